@@ -1,0 +1,97 @@
+#include "App/CommandLine.h"
+
+#include <cstdlib>
+#include <string_view>
+
+const char* Usage() {
+    return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
+           "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
+           "                    [--input-script FILE] [--autoplay] [--frame-stats] [--verbose] [--help]\n"
+           "\n"
+           "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --data-dir DIR      folder of the save file (default: the user's data folder)\n"
+           "  --seed N            seed of every random draw (default 1)\n"
+           "  --width/--height    window size in pixels (default 1280x720)\n"
+           "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
+           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape' per line\n"
+           "  --autoplay          let the autopilot play\n"
+           "  --frame-stats       print frame time statistics at exit\n"
+           "  --verbose           log state transitions and scene loads\n";
+}
+
+namespace {
+bool ParseInt(const char* text, int64_t& out) {
+    char* end = nullptr;
+    long long v = std::strtoll(text, &end, 10);
+    if (!end || *end != '\0' || end == text) return false;
+    out = v;
+    return true;
+}
+bool ParseDouble(const char* text, double& out) {
+    char* end = nullptr;
+    double v = std::strtod(text, &end);
+    if (!end || *end != '\0' || end == text) return false;
+    out = v;
+    return true;
+}
+} // namespace
+
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        auto intValue = [&](int64_t& out, int64_t min) {
+            const char* v = value();
+            if (!v) return false;
+            if (!ParseInt(v, out) || out < min) {
+                error = std::string(arg) + ": '" + v + "' is not a valid number";
+                return false;
+            }
+            return true;
+        };
+        int64_t n = 0;
+        if (arg == "--headless") cl.headless = cl.headlessAsked = true;
+        else if (arg == "--autoplay") cl.autoplay = true;
+        else if (arg == "--frame-stats") cl.frameStats = true;
+        else if (arg == "--verbose") cl.verbose = true;
+        else if (arg == "--help" || arg == "-h") cl.help = true;
+        else if (arg == "--frames") {
+            if (!intValue(cl.frames, 0)) return std::nullopt;
+        } else if (arg == "--screenshot-frame") {
+            if (!intValue(cl.screenshotFrame, 0)) return std::nullopt;
+        } else if (arg == "--seed") {
+            if (!intValue(n, 0)) return std::nullopt;
+            cl.seed = static_cast<uint64_t>(n);
+        } else if (arg == "--width" || arg == "--height") {
+            if (!intValue(n, 64) || n > 16384) {
+                if (error.empty()) error = std::string(arg) + " must be between 64 and 16384";
+                return std::nullopt;
+            }
+            (arg == "--width" ? cl.width : cl.height) = static_cast<int>(n);
+        } else if (arg == "--seconds") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseDouble(v, cl.seconds) || cl.seconds < 0) {
+                error = std::string("--seconds: '") + v + "' is not a valid number";
+                return std::nullopt;
+            }
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            (arg == "--data-dir" ? cl.dataDir : arg == "--screenshot" ? cl.screenshot : cl.inputScript) = v;
+        } else {
+            error = "unknown option '" + std::string(arg) + "'";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}

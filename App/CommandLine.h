@@ -1,0 +1,28 @@
+// The options of the tarvio-drift program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool headless = false;
+    bool headlessAsked = false;
+    int64_t frames = -1;
+    double seconds = -1;
+    std::string dataDir;
+    uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+    std::string screenshot;
+    int64_t screenshotFrame = 90;
+    std::string inputScript;
+    bool autoplay = false;
+    bool frameStats = false;
+    bool verbose = false;
+    bool help = false;
+};
+
+const char* Usage();
+// Nothing (with the problem in `error`) when an option is unknown or its value is bad.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);

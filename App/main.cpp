@@ -1,0 +1,72 @@
+// tarvio-drift: builds the application from the command line, registers the game's scenes and
+// runs it, in a window or headless.
+#include "App/CommandLine.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Save/SaveStore.h"
+#include "Scenes/SceneList.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+// No display to open a window on: play headless instead, as a terminal or CI machine would.
+bool DisplayAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = ParseCommandLine(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "tarvio-drift: %s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    CommandLine cl = *parsed;
+    if (cl.help) {
+        std::printf("%s", Usage());
+        return 0;
+    }
+    if (!cl.headless && !DisplayAvailable()) {
+        std::printf("No display found: playing headless.\n");
+        cl.headless = true;
+    }
+
+    try {
+        Engine::ApplicationConfig config;
+        config.headless = cl.headless;
+        config.width = cl.width;
+        config.height = cl.height;
+        config.maxFrames = cl.frames;
+        config.maxSeconds = cl.seconds;
+        config.screenshotPath = cl.screenshot;
+        config.screenshotFrame = cl.screenshotFrame;
+        config.printFrameStats = cl.frameStats;
+        if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
+        // A headless run without limits would never end; give it a few minutes of game time.
+        if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay) config.maxFrames = 600;
+
+        Engine::Random::InitState(cl.seed);
+        Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
+                                                         : std::filesystem::path(cl.dataDir));
+        Scenes::RegisterAll();
+
+        Engine::Application app(config);
+        if (!app.Open()) return 1;
+        Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
+        int status = app.Run();
+        std::printf("tarvio-drift: ran %lld frames (%s)\n",
+                    static_cast<long long>(Engine::Time::FrameCount()), cl.headless ? "headless" : "window");
+        return status;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarvio-drift: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,52 @@
+#include "Engine/Core/Component.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Lifecycle.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsMarkedForDestroy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || !gameObject_->ActiveInHierarchy()) return;
+    if (enabled) RunEnable();
+    else RunDisable();
+}
+
+void Component::RunAwake() {
+    if (awoken_) return;
+    awoken_ = true;
+    Awake();
+}
+
+void Component::RunStart() {
+    if (started_) return;
+    started_ = true;
+    Start();
+}
+
+void Component::RunEnable() {
+    if (!awoken_ || enabledCalled_ || !enabled_) return;
+    enabledCalled_ = true;
+    OnEnable();
+}
+
+void Component::RunDisable() {
+    if (!enabledCalled_) return;
+    enabledCalled_ = false;
+    OnDisable();
+}
+
+void Component::DestroyNow() {
+    if (gameObject_) gameObject_->Detach(this);
+}
+
+} // namespace Engine

@@ -1,0 +1,66 @@
+// Scene components: behaviour attached to a GameObject, called by the frame loop through the
+// lifecycle below. Created -> Awake, OnEnable; Start before the first update; FixedUpdate per
+// physics step; Update and LateUpdate per frame; OnDisable, OnDestroy at the end.
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* GetGameObject() const { return gameObject_; }
+    Transform* GetTransform() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    RoutineHandle StartRoutine(Routine routine) { return RoutineRunner::Start(this, std::move(routine)); }
+    void StopRoutine(RoutineHandle handle) { RoutineRunner::Stop(handle); }
+    void StopAllRoutines() { RoutineRunner::StopAll(this); }
+
+    // Convenience lookups on the owning object.
+    template <class T>
+    T* GetComponent() const;
+
+    // Lifecycle, for subclasses.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Frame loop side.
+    bool Awoken() const { return awoken_; }
+    bool Started() const { return started_; }
+    void RunAwake();
+    void RunStart();
+    void RunEnable();
+    void RunDisable();
+
+protected:
+    void DestroyNow() override;
+
+private:
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+};
+
+} // namespace Engine
+
+// Component::GetComponent is defined there, once GameObject is complete.
+#include "Engine/Core/GameObject.h"

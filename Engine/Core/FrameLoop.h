@@ -1,0 +1,32 @@
+// One frame of the game, in a fixed order: scene requests, Start for new components, the fixed
+// physics steps (FixedUpdate, then the physics hook), Start again, Update, routines, the
+// after-update hooks (tweens), LateUpdate, the camera hook, rendering, and last the deferred
+// destruction. The windowed application and headless runs share it.
+#pragma once
+
+#include <functional>
+
+namespace Engine {
+
+enum class FramePhase { AfterFixedUpdate, AfterUpdate, AfterLateUpdate, Render };
+
+class FrameLoop {
+public:
+    static constexpr float kMaxFrameDelta = 1.f / 3.f; // a hitch longer than this is clamped
+    static constexpr int kMaxFixedStepsPerFrame = 17;  // ~ kMaxFrameDelta / 0.02
+
+    static void AddHook(FramePhase phase, std::function<void()> hook);
+    static void ClearHooks();
+
+    // `unscaledDelta` is the real elapsed time (or the fixed headless delta).
+    static void Step(float unscaledDelta, double realtime);
+
+    // How far the frame is between the last physics step and the next, 0..1, for drawing
+    // bodies at interpolated placements.
+    static float FixedStepAlpha();
+
+    // Clears the loop's own state (tests).
+    static void Reset();
+};
+
+} // namespace Engine

@@ -1,0 +1,105 @@
+#include "Engine/Core/GameObject.h"
+
+#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : Object(std::move(name)), scene_(scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Scene* scene) {
+    if (!scene) scene = SceneManager::SceneForNewObjects();
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+    GameObject* go = owned.get();
+    scene->Adopt(std::move(owned));
+    go->transform_ = go->AddComponent<Transform>();
+    return go;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    GameObject* go = Create(std::move(name), parent ? parent->GetGameObject()->GetScene() : nullptr);
+    if (parent) go->transform_->SetParent(parent, false);
+    return go;
+}
+
+int GameObject::ChildCount() const { return transform_->ChildCount(); }
+GameObject* GameObject::ChildAt(int index) const { return transform_->GetChild(index)->GetGameObject(); }
+GameObject* GameObject::ParentObject() const {
+    return transform_->Parent() ? transform_->Parent()->GetGameObject() : nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    Lifecycle::Register(c);
+    Lifecycle::RequestAwake(c);
+}
+
+void GameObject::Detach(Component* component) {
+    if (component == transform_) {
+        Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject", this);
+        return;
+    }
+    component->RunDisable();
+    if (component->Awoken()) component->OnDestroy();
+    RoutineRunner::StopAll(component);
+    Lifecycle::Unregister(component);
+    std::erase_if(components_, [&](const auto& c) { return c.get() == component; });
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const GameObject* parent = ParentObject();
+    bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        // Components are called in order; each child follows after its parent's components.
+        const size_t count = components_.size();
+        for (size_t i = 0; i < count && i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (now) {
+                if (Lifecycle::Constructing() && !c->Awoken()) continue; // the scope will wake it
+                c->RunAwake();
+                c->RunEnable();
+            } else {
+                c->RunDisable();
+                RoutineRunner::StopAll(c);
+            }
+        }
+    }
+    for (int i = 0; i < ChildCount(); ++i) ChildAt(i)->RefreshActiveInHierarchy();
+}
+
+void GameObject::MoveToScene(Scene* scene) {
+    if (scene == scene_) return;
+    if (auto owned = scene_->Release(this)) scene->Adopt(std::move(owned));
+    scene_ = scene;
+    for (int i = 0; i < ChildCount(); ++i) ChildAt(i)->MoveToScene(scene);
+}
+
+void GameObject::DestroyNow() { DestroyTree(); }
+
+void GameObject::DestroyTree() {
+    for (int i = ChildCount() - 1; i >= 0; --i) ChildAt(i)->DestroyTree();
+    for (auto& c : components_) c->RunDisable();
+    for (auto& c : components_) {
+        if (c->Awoken()) c->OnDestroy();
+        RoutineRunner::StopAll(c.get());
+        Lifecycle::Unregister(c.get());
+    }
+    transform_->DetachFromParent();
+    // Freeing the object frees its components.
+    scene_->Release(this).reset();
+}
+
+} // namespace Engine

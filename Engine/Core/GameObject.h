@@ -1,0 +1,137 @@
+// Scene objects: a name, a tag, a layer, an active flag, a Transform and any number of
+// components. Objects belong to a Scene; destruction is deferred to the end of the frame.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Component;
+class Transform;
+class Scene;
+
+class GameObject : public Object {
+public:
+    // Creates an object in `scene`, or the active scene when none is given.
+    static GameObject* Create(std::string name = "GameObject", Scene* scene = nullptr);
+    // Creates an object as a child of `parent` (in the parent's scene).
+    static GameObject* Create(std::string name, Transform* parent);
+
+    ~GameObject() override;
+
+    Transform* GetTransform() const { return transform_; }
+    Scene* GetScene() const { return scene_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
+        return out;
+    }
+    // Depth first: this object, then its children in order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // This object, then its parent, up to the root.
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    int ChildCount() const;
+    GameObject* ChildAt(int index) const;
+    GameObject* ParentObject() const;
+
+    // Engine side.
+    void RefreshActiveInHierarchy();
+    void MoveToScene(Scene* scene);
+
+protected:
+    void DestroyNow() override;
+
+private:
+    friend class Scene;
+    friend class Component;
+    GameObject(std::string name, Scene* scene);
+    void Attach(std::unique_ptr<Component> component);
+    void Detach(Component* component);
+    void DestroyTree();
+
+    Scene* scene_ = nullptr;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+};
+
+} // namespace Engine
+
+namespace Engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (auto* t = ChildAt(i)->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !activeInHierarchy_) return out;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (int i = 0; i < ChildCount(); ++i)
+        for (auto* t : ChildAt(i)->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->ParentObject())
+        if (auto* c = o->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+} // namespace Engine
+
+#include "Engine/Core/Transform.h"

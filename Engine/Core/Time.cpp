@@ -1,0 +1,22 @@
+#include "Engine/Core/Time.h"
+
+namespace Engine {
+
+void Time::BeginFrame(float unscaledDelta, double realtime) {
+    unscaledDelta_ = unscaledDelta;
+    delta_ = unscaledDelta * timeScale_;
+    time_ += delta_;
+    unscaledTime_ += unscaledDelta;
+    realtime_ = realtime;
+}
+
+void Time::Reset() {
+    delta_ = unscaledDelta_ = 0.f;
+    fixedDelta_ = 0.02f;
+    timeScale_ = 1.f;
+    time_ = fixedTime_ = unscaledTime_ = realtime_ = 0.0;
+    frameCount_ = 0;
+    inFixedStep_ = false;
+}
+
+} // namespace Engine

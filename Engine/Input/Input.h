@@ -1,0 +1,37 @@
+// What the player is doing this frame: whether the primary pointer is held (left mouse button,
+// a touch, or the Up and W keys for keyboard players), pressed or released this frame, where it
+// is (pixels, origin at the bottom left), and key presses. A backend feeds it once per frame.
+#pragma once
+
+#include "Engine/Math/Vector2.h"
+
+namespace Engine {
+
+enum class Key { Space, Escape, Up, W, Return, Count };
+
+class Input {
+public:
+    static bool PointerHeld();
+    static bool PointerPressedThisFrame() { return pointerPressed_; }
+    static bool PointerReleasedThisFrame() { return pointerReleased_; }
+    static Vector2 PointerPosition() { return pointerPosition_; }
+    static bool GetKey(Key key) { return keys_[static_cast<int>(key)]; }
+    static bool GetKeyDown(Key key) { return keysDown_[static_cast<int>(key)]; }
+
+    // Backend side: BeginFrame clears the per-frame edges, then events arrive.
+    static void BeginFrame();
+    static void SetPointerDown(bool down);
+    static void SetPointerPosition(Vector2 position) { pointerPosition_ = position; }
+    static void SetKey(Key key, bool down);
+    static void Reset();
+
+private:
+    static inline bool pointerDown_ = false;
+    static inline bool pointerPressed_ = false;
+    static inline bool pointerReleased_ = false;
+    static inline Vector2 pointerPosition_{};
+    static inline bool keys_[static_cast<int>(Key::Count)] = {};
+    static inline bool keysDown_[static_cast<int>(Key::Count)] = {};
+};
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+// Scripted input for headless runs and tests: one event a line, "<frame> down", "<frame> up",
+// "<frame> key space", "<frame> key escape" ('#' starts a comment). Applied at the start of the
+// named frame, so a run can tap, hold and release at known frames.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class InputScript {
+public:
+    enum class Action { Down, Up, KeySpace, KeyEscape };
+    struct Event {
+        int64_t frame;
+        Action action;
+    };
+
+    // Throws std::runtime_error naming the file and line on a bad line.
+    static InputScript Parse(const std::string& text, const std::string& fileName);
+    static InputScript LoadFile(const std::string& path);
+
+    // Feeds Input with this frame's events; keys pressed by the script are released next frame.
+    void Apply(int64_t frame);
+    const std::vector<Event>& Events() const { return events_; }
+
+private:
+    std::vector<Event> events_;
+    size_t next_ = 0;
+    bool releaseSpace_ = false;
+    bool releaseEscape_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,342 @@
+#include "Engine/Save/SaveStore.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Save/AtomicFile.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace Engine {
+
+namespace {
+
+// File type names, in the order of SaveStore::Value's alternatives.
+constexpr const char* kTypeNames[] = {"bool", "int", "float", "double", "string", "json"};
+
+template <class T> constexpr const char* TypeName() {
+    if constexpr (std::is_same_v<T, bool>)
+        return kTypeNames[0];
+    else if constexpr (std::is_same_v<T, int>)
+        return kTypeNames[1];
+    else if constexpr (std::is_same_v<T, float>)
+        return kTypeNames[2];
+    else if constexpr (std::is_same_v<T, double>)
+        return kTypeNames[3];
+    else if constexpr (std::is_same_v<T, std::string>)
+        return kTypeNames[4];
+    else
+        return kTypeNames[5];
+}
+
+// JSON has no NaN or infinity; they are written as text so that they survive a reopen.
+nlohmann::json EncodeNumber(double number) {
+    if (std::isnan(number)) return "NaN";
+    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+    return number;
+}
+
+std::optional<double> DecodeNumber(const nlohmann::json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (value == "Infinity") return std::numeric_limits<double>::infinity();
+    if (value == "-Infinity") return -std::numeric_limits<double>::infinity();
+    return std::nullopt;
+}
+
+std::optional<int> DecodeInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return static_cast<int>(n);
+    }
+    return std::nullopt;
+}
+
+// Decodes one {"type":..,"value":..} entry; on failure `problem` names the field at fault.
+template <class Value>
+std::optional<Value> DecodeEntry(const std::string& key, const nlohmann::json& entry, std::string& problem) {
+    const std::string field = "values." + key;
+    if (!entry.is_object()) {
+        problem = "field '" + field + "' is not an object with a type and a value";
+        return std::nullopt;
+    }
+    const auto type = entry.find("type");
+    if (type == entry.end() || !type->is_string()) {
+        problem = "field '" + field + ".type' is missing or not text";
+        return std::nullopt;
+    }
+    const auto value = entry.find("value");
+    if (value == entry.end()) {
+        problem = "field '" + field + ".value' is missing";
+        return std::nullopt;
+    }
+    const std::string& name = type->get_ref<const std::string&>();
+    problem = "field '" + field + ".value' is not a valid " + name;
+    if (name == "bool") {
+        if (value->is_boolean()) return Value(value->get<bool>());
+    } else if (name == "int") {
+        if (auto n = DecodeInt(*value)) return Value(*n);
+    } else if (name == "float") {
+        auto n = DecodeNumber(*value);
+        if (n && (!std::isfinite(*n) || std::fabs(*n) <= std::numeric_limits<float>::max()))
+            return Value(static_cast<float>(*n));
+    } else if (name == "double") {
+        if (auto n = DecodeNumber(*value)) return Value(*n);
+    } else if (name == "string") {
+        if (value->is_string()) return Value(value->get<std::string>());
+    } else if (name == "json") {
+        return Value(*value);
+    } else {
+        problem =
+            "field '" + field + ".type' is \"" + name + "\", not bool, int, float, double, string or json";
+    }
+    return std::nullopt;
+}
+
+template <class Value> nlohmann::json EncodeEntry(const Value& value) {
+    nlohmann::json encoded = std::visit(
+        [](const auto& v) -> nlohmann::json {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_floating_point_v<T>)
+                return EncodeNumber(static_cast<double>(v));
+            else
+                return v;
+        },
+        value);
+    return {{"type", kTypeNames[value.index()]}, {"value", std::move(encoded)}};
+}
+
+std::unique_ptr<SaveStore> g_main;
+
+} // namespace
+
+SaveStore::SaveStore(std::filesystem::path file) : m_file(std::move(file)) {
+    if (!m_file.empty()) Load();
+}
+
+SaveStore::~SaveStore() {
+    if (m_dirty) Save();
+}
+
+std::string SaveStore::Describe() const {
+    return m_file.empty() ? std::string("the in-memory save store") : "save file '" + m_file.string() + "'";
+}
+
+void SaveStore::Load() {
+    // A temporary file left by a crash mid-save is incomplete by definition; the real file is whole.
+    std::string error;
+    AtomicFile::Remove(AtomicFile::TempPath(m_file), error);
+
+    std::string bytes;
+    switch (AtomicFile::ReadAll(m_file, bytes, error)) {
+    case AtomicFile::ReadStatus::Missing:
+        return;
+    case AtomicFile::ReadStatus::Failed:
+        MoveAside(error);
+        return;
+    case AtomicFile::ReadStatus::Ok:
+        break;
+    }
+
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(bytes);
+    } catch (const nlohmann::json::parse_error& e) {
+        MoveAside(std::string("it is not valid JSON (") + e.what() + ")");
+        return;
+    }
+    if (!root.is_object()) return MoveAside("its top level is not an object");
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer())
+        return MoveAside("field 'version' is missing or not a whole number");
+    if (*version != kFormatVersion)
+        return MoveAside("field 'version' is " + version->dump() + " but this game reads version " +
+                         std::to_string(kFormatVersion));
+    const auto values = root.find("values");
+    if (values == root.end() || !values->is_object())
+        return MoveAside("field 'values' is missing or not an object");
+
+    std::string problems;
+    for (const auto& [key, entry] : values->items()) {
+        std::string problem;
+        if (auto value = DecodeEntry<Value>(key, entry, problem))
+            m_values.emplace(key, std::move(*value));
+        else
+            problems += (problems.empty() ? "" : "; ") + problem;
+    }
+    if (problems.empty()) return;
+
+    // Keep the readable values, but keep the original bytes too: the damaged entries may matter.
+    MoveAside(problems);
+    if (!m_values.empty()) {
+        m_dirty = true;
+        Save();
+    }
+}
+
+void SaveStore::MoveAside(const std::string& reason) {
+    std::string error;
+    if (const auto moved = AtomicFile::MoveAside(m_file, error)) {
+        Log::Error("Cannot read " + Describe() + ": " + reason + ". Moved it aside to '" + moved->string() +
+                   "'; starting from defaults");
+        return;
+    }
+    m_locked = true;
+    Log::Error("Cannot read " + Describe() + ": " + reason + ". Could not move it aside (" + error +
+               "), so it will not be written over and progress will not be saved");
+}
+
+bool SaveStore::HasKey(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
+
+void SaveStore::DeleteKey(std::string_view key) {
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) return;
+    m_values.erase(found);
+    Changed();
+}
+
+void SaveStore::DeleteFile() {
+    m_values.clear();
+    m_dirty = false;
+    if (m_file.empty()) return;
+    std::string error;
+    if (!AtomicFile::Remove(m_file, error)) {
+        Log::Error("Cannot delete " + Describe() + ": " + error);
+        return;
+    }
+    m_locked = false;
+}
+
+template <class T> const T* SaveStore::Find(std::string_view key) const {
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) return nullptr;
+    if (const T* value = std::get_if<T>(&found->second)) return value;
+    Log::Warning("Save key '" + std::string(key) + "' in " + Describe() + " is stored as " +
+                 kTypeNames[found->second.index()] + ", not " + TypeName<T>() + "; using the default");
+    return nullptr;
+}
+
+// GetObject lives in the header and reads through Find.
+template const nlohmann::json* SaveStore::Find<nlohmann::json>(std::string_view) const;
+
+void SaveStore::WarnObjectUnreadable(std::string_view key, const char* reason) const {
+    Log::Warning("Save key '" + std::string(key) + "' in " + Describe() +
+                 " does not hold the expected object (" + reason + "); using the default");
+}
+
+bool SaveStore::GetBool(std::string_view key, bool def) const {
+    const bool* value = Find<bool>(key);
+    return value ? *value : def;
+}
+
+int SaveStore::GetInt(std::string_view key, int def) const {
+    const int* value = Find<int>(key);
+    return value ? *value : def;
+}
+
+float SaveStore::GetFloat(std::string_view key, float def) const {
+    const float* value = Find<float>(key);
+    return value ? *value : def;
+}
+
+double SaveStore::GetDouble(std::string_view key, double def) const {
+    const double* value = Find<double>(key);
+    return value ? *value : def;
+}
+
+std::string SaveStore::GetString(std::string_view key, std::string def) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : def;
+}
+
+nlohmann::json SaveStore::GetJson(std::string_view key, nlohmann::json def) const {
+    const nlohmann::json* value = Find<nlohmann::json>(key);
+    return value ? *value : def;
+}
+
+void SaveStore::SetBool(std::string_view key, bool value) {
+    Put(key, value);
+}
+void SaveStore::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
+void SaveStore::SetFloat(std::string_view key, float value) {
+    Put(key, value);
+}
+void SaveStore::SetDouble(std::string_view key, double value) {
+    Put(key, value);
+}
+void SaveStore::SetString(std::string_view key, std::string value) {
+    Put(key, std::move(value));
+}
+void SaveStore::SetJson(std::string_view key, nlohmann::json value) {
+    Put(key, std::move(value));
+}
+
+void SaveStore::Put(std::string_view key, Value value) {
+    // Text that is not UTF-8 cannot be written as JSON; refusing it here keeps every later save working.
+    try {
+        (void)EncodeEntry(value).dump();
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Save key '" + std::string(key) + "' in " + Describe() + " was not stored: " + e.what());
+        return;
+    }
+    m_values.insert_or_assign(std::string(key), std::move(value));
+    Changed();
+}
+
+void SaveStore::Changed() {
+    m_dirty = true;
+    if (m_autoSave) Save();
+}
+
+bool SaveStore::Save() {
+    if (m_file.empty()) return false;
+    if (!m_dirty) return true;
+    if (m_locked) {
+        Log::Error("Not saving: " + Describe() + " could not be read or moved aside");
+        return false;
+    }
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, value] : m_values)
+        values[key] = EncodeEntry(value);
+    const nlohmann::json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
+
+    std::string error;
+    if (!AtomicFile::WriteAll(m_file, root.dump(1, '\t') + "\n", error)) {
+        Log::Error("Cannot write " + Describe() + ": " + error);
+        return false;
+    }
+    m_dirty = false;
+    return true;
+}
+
+SaveStore& SaveStore::Main() {
+    if (!g_main) {
+        Log::Warning("The save store was used before it was opened; values are kept in memory only");
+        g_main = std::make_unique<SaveStore>(std::filesystem::path());
+    }
+    return *g_main;
+}
+
+void SaveStore::OpenMain(const std::filesystem::path& dataDir) {
+    g_main.reset();
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) Log::Error("Cannot create the data folder '" + dataDir.string() + "': " + error.message());
+    g_main = std::make_unique<SaveStore>(dataDir / kMainFileName);
+}
+
+void SaveStore::ResetMain() {
+    g_main.reset();
+}
+
+} // namespace Engine

@@ -1,0 +1,106 @@
+// The save store: typed values (bool, int, float, double, text and JSON objects) by string key in
+// one save file that survives restarts. Each value is kept with its type:
+//   {"version":1,"values":{"CurrentLevel":{"type":"int","value":3}}}
+// Writes are atomic, so a crash mid-save leaves the old or the new file whole. A file that cannot
+// be read is moved aside (never overwritten or deleted) and the store starts from defaults.
+// Depends on Engine/Core/Log and nlohmann-json. Main thread only.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+class SaveStore {
+public:
+    static constexpr int kFormatVersion = 1;
+    static constexpr const char* kMainFileName = "save.json";
+
+    // Reads `file` if it exists. An empty path gives a store that keeps values in memory only.
+    explicit SaveStore(std::filesystem::path file);
+    // Writes pending changes, so values set with auto-save off are not lost on a clean exit.
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    const std::filesystem::path& File() const { return m_file; }
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    // Removes every key and the file itself.
+    void DeleteFile();
+
+    // A value stored under another type reads as `def`, with a warning naming the key.
+    bool GetBool(std::string_view key, bool def) const;
+    int GetInt(std::string_view key, int def) const;
+    float GetFloat(std::string_view key, float def) const;
+    double GetDouble(std::string_view key, double def) const;
+    std::string GetString(std::string_view key, std::string def) const;
+    nlohmann::json GetJson(std::string_view key, nlohmann::json def) const;
+
+    void SetBool(std::string_view key, bool value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetDouble(std::string_view key, double value);
+    void SetString(std::string_view key, std::string value);
+    void SetJson(std::string_view key, nlohmann::json value);
+
+    // Serialisable objects go through nlohmann's to_json / from_json for T.
+    template <class T> T GetObject(std::string_view key, T def) const;
+    template <class T> void SetObject(std::string_view key, const T& value) {
+        SetJson(key, nlohmann::json(value));
+    }
+
+    // On (the default), every change is written at once; off, changes wait for Save().
+    void SetAutoSave(bool on) { m_autoSave = on; }
+    bool AutoSave() const { return m_autoSave; }
+    bool Dirty() const { return m_dirty; }
+
+    // Writes pending changes. False (with an error logged) when they could not be written; they
+    // stay pending and the next Save() tries again. Always false for an in-memory store.
+    bool Save();
+
+    // The game's store, "save.json" inside `dataDir` (created if needed). Used before OpenMain,
+    // Main() warns once and keeps values in memory only.
+    static SaveStore& Main();
+    static void OpenMain(const std::filesystem::path& dataDir);
+    // Writes and closes the game's store; for tests.
+    static void ResetMain();
+
+private:
+    using Value = std::variant<bool, int, float, double, std::string, nlohmann::json>;
+
+    template <class T> const T* Find(std::string_view key) const;
+    void Put(std::string_view key, Value value);
+    void Changed();
+    void Load();
+    void MoveAside(const std::string& reason);
+    std::string Describe() const;
+    void WarnObjectUnreadable(std::string_view key, const char* reason) const;
+
+    std::filesystem::path m_file;
+    std::map<std::string, Value, std::less<>> m_values;
+    bool m_autoSave = true;
+    bool m_dirty = false;
+    // Set when an unreadable file could not be moved aside: it is never written over.
+    bool m_locked = false;
+};
+
+template <class T> T SaveStore::GetObject(std::string_view key, T def) const {
+    const nlohmann::json* json = Find<nlohmann::json>(key);
+    if (!json) return def;
+    try {
+        return json->template get<T>();
+    } catch (const std::exception& e) {
+        WarnObjectUnreadable(key, e.what());
+        return def;
+    }
+}
+
+} // namespace Engine

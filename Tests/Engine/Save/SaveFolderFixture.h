@@ -1,0 +1,63 @@
+// A fresh folder per test for save files, with every log line captured.
+#pragma once
+
+#include "Engine/Core/Log.h"
+#include "Engine/Save/SaveStore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+class SaveFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = fs::temp_directory_path() / ("tarvio-save-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "save.json";
+        Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
+            (level == Engine::LogLevel::Error ? errors : warnings).emplace_back(line);
+        });
+    }
+
+    void TearDown() override {
+        Engine::SaveStore::ResetMain();
+        Engine::Log::Reset();
+        fs::remove_all(dir);
+    }
+
+    // Sorted names of the files in the test folder.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string ReadBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static void WriteBytes(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    fs::path dir;
+    fs::path file;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+};
