@@ -59,11 +59,16 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             return true;
         };
         int64_t n = 0;
-        if (arg == "--headless") cl.headless = cl.headlessAsked = true;
-        else if (arg == "--autoplay") cl.autoplay = true;
-        else if (arg == "--frame-stats") cl.frameStats = true;
-        else if (arg == "--verbose") cl.verbose = true;
-        else if (arg == "--help" || arg == "-h") cl.help = true;
+        if (arg == "--headless")
+            cl.headless = cl.headlessAsked = true;
+        else if (arg == "--autoplay")
+            cl.autoplay = true;
+        else if (arg == "--frame-stats")
+            cl.frameStats = true;
+        else if (arg == "--verbose")
+            cl.verbose = true;
+        else if (arg == "--help" || arg == "-h")
+            cl.help = true;
         else if (arg == "--frames") {
             if (!intValue(cl.frames, 0)) return std::nullopt;
         } else if (arg == "--screenshot-frame") {

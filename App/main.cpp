@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
 
         Engine::Random::InitState(cl.seed);
         Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
-                                                         : std::filesystem::path(cl.dataDir));
+                                                       : std::filesystem::path(cl.dataDir));
         Scenes::RegisterAll();
 
         Engine::Application app(config);

@@ -9,6 +9,8 @@ void RegisterAll() {
     Engine::SceneManager::Register("Boot", [](Engine::Scene&) {});
 }
 
-const char* FirstScene() { return "Boot"; }
+const char* FirstScene() {
+    return "Boot";
+}
 
 } // namespace Scenes

@@ -24,16 +24,29 @@ Event<bool> Application::PauseChanged;
 namespace {
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
-    case SDLK_SPACE: key = Key::Space; return true;
-    case SDLK_ESCAPE: key = Key::Escape; return true;
-    case SDLK_UP: key = Key::Up; return true;
-    case SDLK_w: key = Key::W; return true;
-    case SDLK_RETURN: key = Key::Return; return true;
-    default: return false;
+    case SDLK_SPACE:
+        key = Key::Space;
+        return true;
+    case SDLK_ESCAPE:
+        key = Key::Escape;
+        return true;
+    case SDLK_UP:
+        key = Key::Up;
+        return true;
+    case SDLK_w:
+        key = Key::W;
+        return true;
+    case SDLK_RETURN:
+        key = Key::Return;
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace
@@ -62,8 +75,9 @@ bool Application::Open() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
-                               config_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                         config_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("Cannot open the game window: ") + SDL_GetError());
         SDL_Quit();
@@ -86,7 +100,9 @@ void Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_QUIT:
+            quitRequested_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
@@ -99,7 +115,8 @@ void Application::PollEvents() {
             SDL_GetWindowSize(window_, &ww, &wh);
             float sx = static_cast<float>(Screen::Width()) / static_cast<float>(ww);
             float sy = static_cast<float>(Screen::Height()) / static_cast<float>(wh);
-            Input::SetPointerPosition({static_cast<float>(x) * sx, static_cast<float>(Screen::Height()) - y * sy});
+            Input::SetPointerPosition(
+                {static_cast<float>(x) * sx, static_cast<float>(Screen::Height()) - y * sy});
             break;
         }
         case SDL_FINGERDOWN:
@@ -117,26 +134,38 @@ void Application::PollEvents() {
         }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: FocusChanged.Invoke(true); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                FocusChanged.Invoke(true);
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 // A pointer held when focus goes would otherwise stay held.
                 Input::SetPointerDown(false);
                 FocusChanged.Invoke(false);
                 break;
-            case SDL_WINDOWEVENT_MINIMIZED: PauseChanged.Invoke(true); break;
-            case SDL_WINDOWEVENT_RESTORED: PauseChanged.Invoke(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                PauseChanged.Invoke(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                PauseChanged.Invoke(false);
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
                 int w = 0, h = 0;
                 SDL_GL_GetDrawableSize(window_, &w, &h);
                 Screen::SetSize(w, h);
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: PauseChanged.Invoke(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: PauseChanged.Invoke(false); break;
-        default: break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            PauseChanged.Invoke(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            PauseChanged.Invoke(false);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -176,7 +205,8 @@ int Application::Run() {
 
         const int64_t frame = Time::FrameCount() - 1;
         bool shotTaken = false;
-        if (window_ && !config_.screenshotPath.empty() && frame == std::max<int64_t>(config_.screenshotFrame, 0)) {
+        if (window_ && !config_.screenshotPath.empty() &&
+            frame == std::max<int64_t>(config_.screenshotFrame, 0)) {
             if (!TakeScreenshot(config_.screenshotPath)) return 1;
             shotTaken = true;
         }
@@ -217,13 +247,16 @@ void Application::PrintFrameStats() const {
     if (frameTimes_.empty()) return;
     std::vector<float> sorted = frameTimes_;
     std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * sorted.size()))]; };
-    std::printf("frame stats: %zu frames, work per frame median %.2f ms, p99 %.2f ms, max %.2f ms\n", sorted.size(),
-                at(0.5), at(0.99), sorted.back());
+    auto at = [&](double q) {
+        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * sorted.size()))];
+    };
+    std::printf("frame stats: %zu frames, work per frame median %.2f ms, p99 %.2f ms, max %.2f ms\n",
+                sorted.size(), at(0.5), at(0.99), sorted.back());
 }
 
 std::filesystem::path DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tarvio-drift";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tarvio-drift";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "tarvio-drift";
     return std::filesystem::current_path() / "tarvio-data";

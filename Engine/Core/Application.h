@@ -21,8 +21,8 @@ struct ApplicationConfig {
     bool headless = false;
     int width = 1280;
     int height = 720;
-    int64_t maxFrames = -1;  // -1: until quit
-    double maxSeconds = -1;  // simulated seconds; -1: until quit
+    int64_t maxFrames = -1; // -1: until quit
+    double maxSeconds = -1; // simulated seconds; -1: until quit
     float headlessDelta = 1.f / 60.f;
     std::string screenshotPath;
     int64_t screenshotFrame = -1;

@@ -38,12 +38,20 @@ void AssetDatabase::RegisterType(const std::string& typeName, Factory factory) {
     S().types[typeName] = std::move(factory);
 }
 
-bool AssetDatabase::IsTypeRegistered(const std::string& typeName) { return S().types.count(typeName) > 0; }
+bool AssetDatabase::IsTypeRegistered(const std::string& typeName) {
+    return S().types.count(typeName) > 0;
+}
 
-void AssetDatabase::SetRoot(std::filesystem::path resourcesDir) { S().root = std::move(resourcesDir); }
-const std::filesystem::path& AssetDatabase::Root() { return S().root; }
+void AssetDatabase::SetRoot(std::filesystem::path resourcesDir) {
+    S().root = std::move(resourcesDir);
+}
+const std::filesystem::path& AssetDatabase::Root() {
+    return S().root;
+}
 
-std::string AssetDatabase::FileFor(const std::string& name) { return (S().root / (name + ".json")).string(); }
+std::string AssetDatabase::FileFor(const std::string& name) {
+    return (S().root / (name + ".json")).string();
+}
 
 bool AssetDatabase::Exists(const std::string& name) {
     return S().loaded.count(name) > 0 || std::filesystem::exists(FileFor(name));
@@ -60,7 +68,8 @@ Asset* AssetDatabase::LoadAny(const std::string& name) {
     std::string type;
     reader.ReadRequired("type", type);
     auto factory = s.types.find(type);
-    if (factory == s.types.end()) throw AssetError(file + ": field \"type\" names an unknown asset type \"" + type + "\"");
+    if (factory == s.types.end())
+        throw AssetError(file + ": field \"type\" names an unknown asset type \"" + type + "\"");
 
     // Cached before its fields are read so assets may refer to each other.
     std::unique_ptr<Asset> asset = factory->second();
@@ -96,7 +105,8 @@ std::vector<Asset*> AssetDatabase::LoadFolder(const std::string& folder) {
             names.push_back(name);
     std::sort(names.begin(), names.end());
     std::vector<Asset*> out;
-    for (auto& n : names) out.push_back(LoadAny(n));
+    for (auto& n : names)
+        out.push_back(LoadAny(n));
     return out;
 }
 
@@ -107,8 +117,12 @@ void AssetDatabase::AddAny(const std::string& name, std::unique_ptr<Asset> asset
     raw->OnEnable();
 }
 
-void AssetDatabase::Reset() { S().loaded.clear(); }
+void AssetDatabase::Reset() {
+    S().loaded.clear();
+}
 
-void AssetDatabase::LogError(const std::string& message) { Log::Error(message); }
+void AssetDatabase::LogError(const std::string& message) {
+    Log::Error(message);
+}
 
 } // namespace Engine

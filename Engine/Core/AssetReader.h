@@ -18,11 +18,9 @@ namespace Engine {
 
 // How a JSON value becomes a C++ value; returns false when the value has the wrong kind.
 // Specialise it for a type of your own.
-template <class T, class Enable = void>
-struct JsonValue;
+template <class T, class Enable = void> struct JsonValue;
 
-template <>
-struct JsonValue<bool> {
+template <> struct JsonValue<bool> {
     static bool Read(const nlohmann::json& j, bool& out) {
         if (!j.is_boolean()) return false;
         out = j.get<bool>();
@@ -30,8 +28,7 @@ struct JsonValue<bool> {
     }
 };
 
-template <class T>
-struct JsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+template <class T> struct JsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const nlohmann::json& j, T& out) {
         if (!j.is_number_integer()) return false;
         out = j.get<T>();
@@ -39,8 +36,7 @@ struct JsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
     }
 };
 
-template <class T>
-struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+template <class T> struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static bool Read(const nlohmann::json& j, T& out) {
         if (!j.is_number()) return false;
         out = j.get<T>();
@@ -48,8 +44,7 @@ struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     }
 };
 
-template <class T>
-struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
+template <class T> struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& j, T& out) {
         if (!j.is_number_integer()) return false;
         out = static_cast<T>(j.get<int>());
@@ -57,8 +52,7 @@ struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
     }
 };
 
-template <>
-struct JsonValue<std::string> {
+template <> struct JsonValue<std::string> {
     static bool Read(const nlohmann::json& j, std::string& out) {
         if (!j.is_string()) return false;
         out = j.get<std::string>();
@@ -66,22 +60,12 @@ struct JsonValue<std::string> {
     }
 };
 
-template <>
-struct JsonValue<Vector2> {
-    static bool Read(const nlohmann::json& j, Vector2& out);
-};
-template <>
-struct JsonValue<Vector3> {
-    static bool Read(const nlohmann::json& j, Vector3& out);
-};
+template <> struct JsonValue<Vector2> { static bool Read(const nlohmann::json& j, Vector2& out); };
+template <> struct JsonValue<Vector3> { static bool Read(const nlohmann::json& j, Vector3& out); };
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
-template <>
-struct JsonValue<Color> {
-    static bool Read(const nlohmann::json& j, Color& out);
-};
+template <> struct JsonValue<Color> { static bool Read(const nlohmann::json& j, Color& out); };
 
-template <>
-struct JsonValue<ObjectTemplate> {
+template <> struct JsonValue<ObjectTemplate> {
     static bool Read(const nlohmann::json& j, ObjectTemplate& out) {
         if (!j.is_string()) return false;
         out.name = j.get<std::string>();
@@ -89,8 +73,7 @@ struct JsonValue<ObjectTemplate> {
     }
 };
 
-template <class T>
-struct JsonValue<std::vector<T>> {
+template <class T> struct JsonValue<std::vector<T>> {
     static bool Read(const nlohmann::json& j, std::vector<T>& out) {
         if (!j.is_array()) return false;
         std::vector<T> values(j.size());
@@ -110,23 +93,19 @@ public:
     const std::string& File() const { return file_; }
     bool Has(const char* field) const { return json_.is_object() && json_.contains(field); }
 
-    template <class T>
-    void Read(const char* field, T& out) const {
+    template <class T> void Read(const char* field, T& out) const {
         if (!Has(field)) return;
         if (!JsonValue<T>::Read(json_[field], out)) Fail(field, "has the wrong kind of value");
     }
 
-    template <class T>
-    void ReadRequired(const char* field, T& out) const {
+    template <class T> void ReadRequired(const char* field, T& out) const {
         if (!Has(field)) Fail(field, "is missing");
         Read(field, out);
     }
 
     // A field naming another asset by its resource name.
-    template <class A>
-    void Ref(const char* field, A*& out) const;
-    template <class A>
-    void RefList(const char* field, std::vector<A*>& out) const;
+    template <class A> void Ref(const char* field, A*& out) const;
+    template <class A> void RefList(const char* field, std::vector<A*>& out) const;
 
     // A nested object, read with the same error reporting.
     AssetReader Child(const char* field) const;
@@ -148,8 +127,7 @@ private:
 
 namespace Engine {
 
-template <class A>
-void AssetReader::Ref(const char* field, A*& out) const {
+template <class A> void AssetReader::Ref(const char* field, A*& out) const {
     if (!Has(field)) return;
     const auto& v = json_[field];
     if (v.is_null()) {
@@ -164,8 +142,7 @@ void AssetReader::Ref(const char* field, A*& out) const {
     }
 }
 
-template <class A>
-void AssetReader::RefList(const char* field, std::vector<A*>& out) const {
+template <class A> void AssetReader::RefList(const char* field, std::vector<A*>& out) const {
     if (!Has(field)) return;
     const auto& v = json_[field];
     if (!v.is_array()) Fail(field, "must be a list of asset names");

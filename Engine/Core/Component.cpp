@@ -7,18 +7,23 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsMarkedForDestroy();
+    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsMarkedForDestroy() &&
+           !gameObject_->IsMarkedForDestroy();
 }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!awoken_ || !gameObject_->ActiveInHierarchy()) return;
-    if (enabled) RunEnable();
-    else RunDisable();
+    if (enabled)
+        RunEnable();
+    else
+        RunDisable();
 }
 
 void Component::RunAwake() {

@@ -27,8 +27,7 @@ public:
     void StopAllRoutines() { RoutineRunner::StopAll(this); }
 
     // Convenience lookups on the owning object.
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     // Lifecycle, for subclasses.
     virtual void Awake() {}

@@ -10,16 +10,13 @@
 
 namespace Engine {
 
-template <class Signature>
-class Delegate;
+template <class Signature> class Delegate;
 
-template <class R, class... Args>
-class Delegate<R(Args...)> {
+template <class R, class... Args> class Delegate<R(Args...)> {
 public:
     Delegate() = default;
 
-    template <class T>
-    Delegate(T* target, R (T::*method)(Args...)) : target_(target) {
+    template <class T> Delegate(T* target, R (T::*method)(Args...)) : target_(target) {
         static_assert(sizeof(method) <= sizeof(method_), "member pointer too large");
         std::memcpy(method_, &method, sizeof(method));
         thunk_ = [](void* t, const unsigned char* m, Args... args) -> R {
@@ -50,8 +47,7 @@ public:
     }
 
     // A lambda identified by `key` (usually the object that owns it).
-    template <class F>
-    static Delegate Bind(const void* key, F&& function) {
+    template <class F> static Delegate Bind(const void* key, F&& function) {
         Delegate d;
         d.target_ = const_cast<void*>(key);
         d.function_ = std::make_shared<std::function<R(Args...)>>(std::forward<F>(function));
@@ -67,7 +63,7 @@ public:
     const void* Target() const { return target_; }
 
     bool operator==(const Delegate& other) const {
-        if (function_ || other.function_) return function_ && other.function_ && target_ == other.target_;
+        if (function_ || other.function_) return function_ == other.function_;
         return target_ == other.target_ && thunk_ == other.thunk_ &&
                std::memcmp(method_, other.method_, sizeof(method_)) == 0;
     }

@@ -9,8 +9,7 @@
 
 namespace Engine {
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Handler = Delegate<void(Args...)>;
 
@@ -28,10 +27,12 @@ public:
         if (depth_ == 0) Compact();
     }
     bool Contains(const Handler& handler) const {
-        return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h == handler; });
+        return std::any_of(handlers_.begin(), handlers_.end(),
+                           [&](const Handler& h) { return h == handler; });
     }
     void Clear() {
-        for (auto& h : handlers_) h = Handler();
+        for (auto& h : handlers_)
+            h = Handler();
         dirty_ = true;
         if (depth_ == 0) Compact();
     }
@@ -58,8 +59,9 @@ public:
 private:
     void Compact() {
         if (!dirty_) return;
-        handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return !h; }),
-                        handlers_.end());
+        handlers_.erase(
+            std::remove_if(handlers_.begin(), handlers_.end(), [](const Handler& h) { return !h; }),
+            handlers_.end());
         dirty_ = false;
     }
 

@@ -20,7 +20,8 @@ std::array<std::vector<std::function<void()>>, 4>& Hooks() {
 double g_accumulator = 0.0;
 
 void RunHooks(FramePhase phase) {
-    for (auto& hook : Hooks()[static_cast<size_t>(phase)]) hook();
+    for (auto& hook : Hooks()[static_cast<size_t>(phase)])
+        hook();
 }
 } // namespace
 
@@ -29,7 +30,8 @@ void FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void FrameLoop::ClearHooks() {
-    for (auto& list : Hooks()) list.clear();
+    for (auto& list : Hooks())
+        list.clear();
 }
 
 void FrameLoop::Step(float unscaledDelta, double realtime) {
@@ -67,6 +69,8 @@ float FrameLoop::FixedStepAlpha() {
     return step > 0.f ? std::clamp(static_cast<float>(g_accumulator / step), 0.f, 1.f) : 0.f;
 }
 
-void FrameLoop::Reset() { g_accumulator = 0.0; }
+void FrameLoop::Reset() {
+    g_accumulator = 0.0;
+}
 
 } // namespace Engine

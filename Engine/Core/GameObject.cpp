@@ -26,8 +26,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-int GameObject::ChildCount() const { return transform_->ChildCount(); }
-GameObject* GameObject::ChildAt(int index) const { return transform_->GetChild(index)->GetGameObject(); }
+int GameObject::ChildCount() const {
+    return transform_->ChildCount();
+}
+GameObject* GameObject::ChildAt(int index) const {
+    return transform_->GetChild(index)->GetGameObject();
+}
 GameObject* GameObject::ParentObject() const {
     return transform_->Parent() ? transform_->Parent()->GetGameObject() : nullptr;
 }
@@ -77,21 +81,27 @@ void GameObject::RefreshActiveInHierarchy() {
             }
         }
     }
-    for (int i = 0; i < ChildCount(); ++i) ChildAt(i)->RefreshActiveInHierarchy();
+    for (int i = 0; i < ChildCount(); ++i)
+        ChildAt(i)->RefreshActiveInHierarchy();
 }
 
 void GameObject::MoveToScene(Scene* scene) {
     if (scene == scene_) return;
     if (auto owned = scene_->Release(this)) scene->Adopt(std::move(owned));
     scene_ = scene;
-    for (int i = 0; i < ChildCount(); ++i) ChildAt(i)->MoveToScene(scene);
+    for (int i = 0; i < ChildCount(); ++i)
+        ChildAt(i)->MoveToScene(scene);
 }
 
-void GameObject::DestroyNow() { DestroyTree(); }
+void GameObject::DestroyNow() {
+    DestroyTree();
+}
 
 void GameObject::DestroyTree() {
-    for (int i = ChildCount() - 1; i >= 0; --i) ChildAt(i)->DestroyTree();
-    for (auto& c : components_) c->RunDisable();
+    for (int i = ChildCount() - 1; i >= 0; --i)
+        ChildAt(i)->DestroyTree();
+    for (auto& c : components_)
+        c->RunDisable();
     for (auto& c : components_) {
         if (c->Awoken()) c->OnDestroy();
         RoutineRunner::StopAll(c.get());

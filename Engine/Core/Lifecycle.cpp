@@ -12,7 +12,7 @@ namespace Engine {
 
 namespace {
 struct State {
-    std::vector<Component*> live;       // creation order; null where destroyed
+    std::vector<Component*> live; // creation order; null where destroyed
     std::vector<std::pair<Component*, std::weak_ptr<bool>>> awaitingAwake;
     int constructionDepth = 0;
     int walking = 0;
@@ -31,8 +31,7 @@ void Compact() {
 }
 
 // A failing component must not stop the frame for everyone else.
-template <class F>
-void Guarded(Component* c, const char* phase, F&& f) {
+template <class F> void Guarded(Component* c, const char* phase, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
@@ -40,8 +39,7 @@ void Guarded(Component* c, const char* phase, F&& f) {
     }
 }
 
-template <class F>
-void Walk(F&& f) {
+template <class F> void Walk(F&& f) {
     auto& s = S();
     ++s.walking;
     // Components added while walking are appended; they join from the next phase on.
@@ -55,7 +53,9 @@ void Walk(F&& f) {
 }
 } // namespace
 
-void Lifecycle::Register(Component* component) { S().live.push_back(component); }
+void Lifecycle::Register(Component* component) {
+    S().live.push_back(component);
+}
 
 void Lifecycle::Unregister(Component* component) {
     auto& s = S();
@@ -77,9 +77,13 @@ void Lifecycle::RequestAwake(Component* component) {
     }
 }
 
-bool Lifecycle::Constructing() { return S().constructionDepth > 0; }
+bool Lifecycle::Constructing() {
+    return S().constructionDepth > 0;
+}
 
-void Lifecycle::BeginConstruction() { ++S().constructionDepth; }
+void Lifecycle::BeginConstruction() {
+    ++S().constructionDepth;
+}
 
 void Lifecycle::EndConstruction() {
     auto& s = S();

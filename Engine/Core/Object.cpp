@@ -22,7 +22,9 @@ Object::Object() : Object(std::string()) {}
 Object::Object(std::string name)
     : name_(std::move(name)), id_(g_nextId++), alive_(std::make_shared<bool>(true)) {}
 
-Object::~Object() { *alive_ = false; }
+Object::~Object() {
+    *alive_ = false;
+}
 
 void Object::Destroy(Object* object) {
     if (!object || object->marked_) return;

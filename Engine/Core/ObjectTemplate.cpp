@@ -15,9 +15,13 @@ std::map<std::string, Templates::Builder>& Builders() {
 }
 } // namespace
 
-void Templates::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void Templates::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 
-bool Templates::Exists(const std::string& name) { return Builders().count(name) > 0; }
+bool Templates::Exists(const std::string& name) {
+    return Builders().count(name) > 0;
+}
 
 GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
     auto it = Builders().find(name);
@@ -39,6 +43,8 @@ GameObject* Templates::Instantiate(const std::string& name, Vector3 position, Qu
     return root;
 }
 
-void Templates::Clear() { Builders().clear(); }
+void Templates::Clear() {
+    Builders().clear();
+}
 
 } // namespace Engine

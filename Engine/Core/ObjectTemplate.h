@@ -32,7 +32,9 @@ struct ObjectTemplate {
     std::string name;
 
     explicit operator bool() const { return !name.empty(); }
-    GameObject* Instantiate(Transform* parent = nullptr) const { return Templates::Instantiate(name, parent); }
+    GameObject* Instantiate(Transform* parent = nullptr) const {
+        return Templates::Instantiate(name, parent);
+    }
     GameObject* Instantiate(Vector3 position, Quaternion rotation, Transform* parent = nullptr) const {
         return Templates::Instantiate(name, position, rotation, parent);
     }

@@ -18,9 +18,13 @@ uint32_t RandomSource::NextUInt() {
     return (xorshifted >> rot) | (xorshifted << ((-rot) & 31));
 }
 
-float RandomSource::Value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f); }
+float RandomSource::Value() {
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f);
+}
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int RandomSource::Range(int min, int max) {
     if (max <= min) return min;

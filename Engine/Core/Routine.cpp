@@ -10,30 +10,43 @@ namespace Engine {
 
 bool RoutineWait::Ready() const {
     switch (kind) {
-    case Kind::None: return true;
-    case Kind::Frame: return Time::FrameCount() > frame;
-    case Kind::Scaled: return Time::TimeSinceStart() >= until;
-    case Kind::Real: return Time::RealtimeSinceStartup() >= until;
-    case Kind::Until: return Time::FrameCount() > frame && predicate && predicate();
+    case Kind::None:
+        return true;
+    case Kind::Frame:
+        return Time::FrameCount() > frame;
+    case Kind::Scaled:
+        return Time::TimeSinceStart() >= until;
+    case Kind::Real:
+        return Time::RealtimeSinceStartup() >= until;
+    case Kind::Until:
+        return Time::FrameCount() > frame && predicate && predicate();
     }
     return true;
 }
 
+namespace {
+// The frame a wait was entered in; between frames that is the frame just finished, so the
+// routine resumes in the coming one.
+int64_t WaitFrame() {
+    return Time::InFrame() ? Time::FrameCount() : Time::FrameCount() - 1;
+}
+} // namespace
+
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-    wait = {RoutineWait::Kind::Frame, 0.0, Time::FrameCount(), nullptr};
+    wait = {RoutineWait::Kind::Frame, 0.0, WaitFrame(), nullptr};
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
-    wait = {RoutineWait::Kind::Scaled, Time::TimeSinceStart() + w.seconds, Time::FrameCount(), nullptr};
+    wait = {RoutineWait::Kind::Scaled, Time::TimeSinceStart() + w.seconds, WaitFrame(), nullptr};
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitRealtime w) {
-    wait = {RoutineWait::Kind::Real, Time::RealtimeSinceStartup() + w.seconds, Time::FrameCount(), nullptr};
+    wait = {RoutineWait::Kind::Real, Time::RealtimeSinceStartup() + w.seconds, WaitFrame(), nullptr};
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
     // A predicate that already holds still waits one frame, as a yield would.
-    wait = {RoutineWait::Kind::Until, 0.0, Time::FrameCount(), std::move(w.predicate)};
+    wait = {RoutineWait::Kind::Until, 0.0, WaitFrame(), std::move(w.predicate)};
     return {};
 }
 
@@ -114,8 +127,10 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
 void RoutineRunner::Stop(RoutineHandle handle) {
     for (auto& e : Entries()) {
         if (e.id == handle.id && e.handle) {
-            if (e.handle.done() || g_tickDepth == 0) Finish(e);
-            else e.owner = nullptr, e.ownerLife.reset(), e.id = 0; // finished after it suspends
+            if (e.handle.done() || g_tickDepth == 0)
+                Finish(e);
+            else
+                e.owner = nullptr, e.ownerLife.reset(), e.id = 0; // finished after it suspends
         }
     }
     if (g_tickDepth == 0) Compact();
@@ -124,8 +139,10 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 void RoutineRunner::StopAll(const Component* owner) {
     for (auto& e : Entries()) {
         if (e.owner == owner && e.handle) {
-            if (g_tickDepth == 0) Finish(e);
-            else e.owner = nullptr, e.ownerLife.reset(), e.id = 0;
+            if (g_tickDepth == 0)
+                Finish(e);
+            else
+                e.owner = nullptr, e.ownerLife.reset(), e.id = 0;
         }
     }
     if (g_tickDepth == 0) Compact();
@@ -159,10 +176,13 @@ void RoutineRunner::Tick() {
     Compact();
 }
 
-size_t RoutineRunner::Count() { return Entries().size(); }
+size_t RoutineRunner::Count() {
+    return Entries().size();
+}
 
 void RoutineRunner::Reset() {
-    for (auto& e : Entries()) Finish(e);
+    for (auto& e : Entries())
+        Finish(e);
     Entries().clear();
 }
 

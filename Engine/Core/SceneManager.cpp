@@ -15,15 +15,18 @@ Event<Scene*> SceneManager::SceneUnloaded;
 Event<Scene*, Scene*> SceneManager::ActiveSceneChanged;
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
-    if (done_) callback(*this);
-    else callbacks_.push_back(std::move(callback));
+    if (done_)
+        callback(*this);
+    else
+        callbacks_.push_back(std::move(callback));
 }
 
 void AsyncOperation::Complete() {
     done_ = true;
     auto callbacks = std::move(callbacks_);
     callbacks_.clear();
-    for (auto& cb : callbacks) cb(*this);
+    for (auto& cb : callbacks)
+        cb(*this);
 }
 
 namespace {
@@ -96,7 +99,8 @@ void LoadNow(const Request& r) {
         std::vector<Scene*> others;
         for (auto& sc : s.loaded)
             if (sc.get() != s.persistent) others.push_back(sc.get());
-        for (Scene* sc : others) UnloadNow(sc);
+        for (Scene* sc : others)
+            UnloadNow(sc);
     }
     int index = BuildIndexOf(r.name);
     s.loaded.push_back(std::make_unique<Scene>(r.name, index));
@@ -131,8 +135,12 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     reg.push_back({name, std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return BuildIndexOf(name) >= 0; }
-int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(S().registered.size()); }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return BuildIndexOf(name) >= 0;
+}
+int SceneManager::SceneCountInBuildSettings() {
+    return static_cast<int>(S().registered.size());
+}
 
 std::string SceneManager::SceneNameByBuildIndex(int index) {
     auto& reg = S().registered;
@@ -188,8 +196,12 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     return nullptr;
 }
 
-bool SceneManager::IsSceneLoaded(const std::string& name) { return GetSceneByName(name) != nullptr; }
-int SceneManager::SceneCount() { return static_cast<int>(S().loaded.size()); }
+bool SceneManager::IsSceneLoaded(const std::string& name) {
+    return GetSceneByName(name) != nullptr;
+}
+int SceneManager::SceneCount() {
+    return static_cast<int>(S().loaded.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& l = S().loaded;
@@ -223,13 +235,17 @@ void SceneManager::ProcessRequests() {
     std::deque<Request> batch;
     batch.swap(s.requests);
     for (auto& r : batch) {
-        if (r.load) LoadNow(r);
-        else if (Scene* scene = GetSceneByName(r.name)) UnloadNow(scene);
+        if (r.load)
+            LoadNow(r);
+        else if (Scene* scene = GetSceneByName(r.name))
+            UnloadNow(scene);
         r.op->Complete();
     }
 }
 
-size_t SceneManager::PendingRequests() { return S().requests.size(); }
+size_t SceneManager::PendingRequests() {
+    return S().requests.size();
+}
 
 void SceneManager::Reset() {
     auto& s = S();
@@ -244,6 +260,8 @@ void SceneManager::Reset() {
     s.persistent = nullptr;
 }
 
-void SceneManager::ClearRegistrations() { S().registered.clear(); }
+void SceneManager::ClearRegistrations() {
+    S().registered.clear();
+}
 
 } // namespace Engine

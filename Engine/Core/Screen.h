@@ -7,7 +7,9 @@ class Screen {
 public:
     static int Width() { return width_; }
     static int Height() { return height_; }
-    static float Aspect() { return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.f; }
+    static float Aspect() {
+        return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.f;
+    }
     static void SetSize(int width, int height) {
         width_ = width;
         height_ = height;

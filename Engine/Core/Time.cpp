@@ -8,6 +8,7 @@ void Time::BeginFrame(float unscaledDelta, double realtime) {
     time_ += delta_;
     unscaledTime_ += unscaledDelta;
     realtime_ = realtime;
+    inFrame_ = true;
 }
 
 void Time::Reset() {
@@ -17,6 +18,7 @@ void Time::Reset() {
     time_ = fixedTime_ = unscaledTime_ = realtime_ = 0.0;
     frameCount_ = 0;
     inFixedStep_ = false;
+    inFrame_ = false;
 }
 
 } // namespace Engine

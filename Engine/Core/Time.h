@@ -21,7 +21,12 @@ public:
 
     // Frame loop side.
     static void BeginFrame(float unscaledDelta, double realtime);
-    static void EndFrame() { ++frameCount_; }
+    static void EndFrame() {
+        ++frameCount_;
+        inFrame_ = false;
+    }
+    // True between BeginFrame and EndFrame.
+    static bool InFrame() { return inFrame_; }
     static void SetInFixedStep(bool inStep) { inFixedStep_ = inStep; }
     static void AdvanceFixedTime() { fixedTime_ += fixedDelta_; }
     static double FixedTime() { return fixedTime_; }
@@ -38,6 +43,7 @@ private:
     static inline double realtime_ = 0.0;
     static inline int64_t frameCount_ = 0;
     static inline bool inFixedStep_ = false;
+    static inline bool inFrame_ = false;
 };
 
 } // namespace Engine

@@ -12,7 +12,9 @@ Vector3 Transform::Position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
 
 Quaternion Transform::Rotation() const {
     return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
@@ -71,7 +73,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
-        if (parent->GetGameObject()->GetScene() != go->GetScene()) go->MoveToScene(parent->GetGameObject()->GetScene());
+        if (parent->GetGameObject()->GetScene() != go->GetScene())
+            go->MoveToScene(parent->GetGameObject()->GetScene());
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -86,7 +89,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 

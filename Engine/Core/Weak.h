@@ -8,8 +8,7 @@
 
 namespace Engine {
 
-template <class T>
-class Weak {
+template <class T> class Weak {
 public:
     Weak() = default;
     Weak(T* object) : object_(object) {

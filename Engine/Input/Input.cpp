@@ -2,11 +2,14 @@
 
 namespace Engine {
 
-bool Input::PointerHeld() { return pointerDown_ || GetKey(Key::Up) || GetKey(Key::W); }
+bool Input::PointerHeld() {
+    return pointerDown_ || GetKey(Key::Up) || GetKey(Key::W);
+}
 
 void Input::BeginFrame() {
     pointerPressed_ = pointerReleased_ = false;
-    for (bool& k : keysDown_) k = false;
+    for (bool& k : keysDown_)
+        k = false;
 }
 
 void Input::SetPointerDown(bool down) {
@@ -28,8 +31,10 @@ void Input::SetKey(Key key, bool down) {
 void Input::Reset() {
     pointerDown_ = pointerPressed_ = pointerReleased_ = false;
     pointerPosition_ = {};
-    for (bool& k : keys_) k = false;
-    for (bool& k : keysDown_) k = false;
+    for (bool& k : keys_)
+        k = false;
+    for (bool& k : keysDown_)
+        k = false;
 }
 
 } // namespace Engine

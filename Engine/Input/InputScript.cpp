@@ -33,14 +33,20 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         }
         words >> verb;
         Action action;
-        if (verb == "down") action = Action::Down;
-        else if (verb == "up") action = Action::Up;
+        if (verb == "down")
+            action = Action::Down;
+        else if (verb == "up")
+            action = Action::Up;
         else if (verb == "key") {
             words >> key;
-            if (key == "space") action = Action::KeySpace;
-            else if (key == "escape") action = Action::KeyEscape;
-            else fail("unknown key '" + key + "' (space or escape)");
-        } else fail("unknown event '" + verb + "' (down, up or key)");
+            if (key == "space")
+                action = Action::KeySpace;
+            else if (key == "escape")
+                action = Action::KeyEscape;
+            else
+                fail("unknown key '" + key + "' (space or escape)");
+        } else
+            fail("unknown event '" + verb + "' (down, up or key)");
         std::string extra;
         if (words >> extra) fail("unexpected '" + extra + "'");
         script.events_.push_back({frame, action});
@@ -63,8 +69,12 @@ void InputScript::Apply(int64_t frame) {
     if (releaseEscape_) Input::SetKey(Key::Escape, false), releaseEscape_ = false;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
         switch (events_[next_].action) {
-        case Action::Down: Input::SetPointerDown(true); break;
-        case Action::Up: Input::SetPointerDown(false); break;
+        case Action::Down:
+            Input::SetPointerDown(true);
+            break;
+        case Action::Up:
+            Input::SetPointerDown(false);
+            break;
         case Action::KeySpace:
             Input::SetKey(Key::Space, true);
             releaseSpace_ = true;

@@ -89,9 +89,6 @@ inline float Pow(float f, float p) {
 inline float Exp(float f) {
     return std::exp(f);
 }
-inline float Log(float f) {
-    return std::log(f);
-}
 inline float Floor(float f) {
     return std::floor(f);
 }

@@ -7,9 +7,12 @@ namespace Corvex::Scripts {
 namespace {
 const char* ColourOf(MessageType type) {
     switch (type) {
-    case MessageType::Log: return "white";
-    case MessageType::Warning: return "yellow";
-    case MessageType::Error: return "red";
+    case MessageType::Log:
+        return "white";
+    case MessageType::Warning:
+        return "yellow";
+    case MessageType::Error:
+        return "red";
     }
     return "white";
 }

@@ -97,8 +97,9 @@ TEST_F(SaveFolder, ValueReadAsAnotherTypeGivesDefaultAndNamesKey) {
     }
 
     warnings.clear();
-    EXPECT_EQ(store.GetObject("j", CarRecord{"fallback", 0, {}}), CarRecord{"fallback", 0, {}});
-    EXPECT_EQ(store.GetObject("i", CarRecord{"fallback", 0, {}}), CarRecord{"fallback", 0, {}});
+    const CarRecord fallback{"fallback", 0, {}};
+    EXPECT_EQ(store.GetObject("j", fallback), fallback);
+    EXPECT_EQ(store.GetObject("i", fallback), fallback);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("'j'"), HasSubstr("'i'")));
 }
 

@@ -1,0 +1,46 @@
+// The base of every channel asset: a shared settings asset that publishers raise and listeners
+// register on, calling every handler on the raiser's stack before Raise returns. A handler that
+// throws stops the raise and the exception reaches the raiser.
+#pragma once
+
+#include "Engine/Core/Asset.h"
+#include "Runtime/Architecture/IStackTraceObject.h"
+#include "Runtime/Architecture/ListenerSet.h"
+
+#include <vector>
+
+namespace SOArchitecture {
+
+class BaseChannelSO : public Engine::Asset, public IStackTraceObject {
+public:
+    using Handler = Engine::Delegate<void()>;
+
+    const std::vector<StackTraceEntry>& StackTraces() const override { return _stackTraces; }
+    // Record a raise while debug mode is on; nothing in the game build.
+    void AddStackTrace() override;
+    void AddStackTrace(const DebugValue& value) override;
+
+    // Calls every parameterless listener.
+    virtual void Raise();
+
+    // Registering twice holds one entry; unregistering an absent handler does nothing.
+    void Register(const Handler& handler) { Listeners.Add(handler); }
+    void Unregister(const Handler& handler) { Listeners.Remove(handler); }
+    template <class T>
+    void Register(T* target, void (T::*method)()) {
+        Register(Handler(target, method));
+    }
+    template <class T>
+    void Unregister(T* target, void (T::*method)()) {
+        Unregister(Handler(target, method));
+    }
+
+    ListenerSet<> Listeners;
+
+protected:
+    BaseChannelSO() = default;
+
+    std::vector<StackTraceEntry> _stackTraces;
+};
+
+} // namespace SOArchitecture

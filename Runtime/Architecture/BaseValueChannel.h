@@ -1,0 +1,62 @@
+// A channel that carries a payload and remembers the last value raised. Value listeners hear the
+// value, then plain listeners hear that a raise happened; LastValue changes only once every
+// handler has returned, so a handler reading it during the raise sees the previous value.
+#pragma once
+
+#include "Engine/Core/AssetReader.h"
+#include "Runtime/Architecture/BaseChannelSO.h"
+#include "Runtime/Architecture/SOArchitectureUtility.h"
+
+namespace SOArchitecture {
+
+template <class T>
+class BaseValueChannel : public BaseChannelSO {
+public:
+    using ValueHandler = Engine::Delegate<void(T)>;
+
+    const T& LastValue() const { return _lastValue; }
+
+    // Sends the authored debug value.
+    void Raise() override { Raise(_debugValue); }
+
+    void Raise(T value) {
+        // Only build the boxed record when something keeps it: some channels are raised every step.
+        if (SOArchitectureUtility::IsDebugMode()) AddStackTrace(DebugValue::Of(value));
+        ValueListeners.Invoke(value);
+        Listeners.Invoke();
+        _lastValue = std::move(value);
+    }
+
+    using BaseChannelSO::Register;
+    using BaseChannelSO::Unregister;
+    void Register(const ValueHandler& handler) { ValueListeners.Add(handler); }
+    void Unregister(const ValueHandler& handler) { ValueListeners.Remove(handler); }
+    template <class C>
+    void Register(C* target, void (C::*method)(T)) {
+        Register(ValueHandler(target, method));
+    }
+    template <class C>
+    void Unregister(C* target, void (C::*method)(T)) {
+        Unregister(ValueHandler(target, method));
+    }
+
+    // Reads "debugValue" and "lastValue" when the payload has a JSON form.
+    void Load(const Engine::AssetReader& reader) override {
+        if constexpr (requires(const nlohmann::json& j, T& v) { Engine::JsonValue<T>::Read(j, v); }) {
+            reader.Read("debugValue", _debugValue);
+            reader.Read("lastValue", _lastValue);
+        } else {
+            (void)reader;
+        }
+    }
+
+    ListenerSet<T> ValueListeners;
+
+protected:
+    BaseValueChannel() = default;
+
+    T _debugValue{};
+    T _lastValue{};
+};
+
+} // namespace SOArchitecture

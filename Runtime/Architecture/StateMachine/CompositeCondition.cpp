@@ -1,0 +1,43 @@
+#include "Runtime/Architecture/StateMachine/CompositeCondition.h"
+
+#include "Engine/Core/AssetReader.h"
+
+namespace SOArchitecture::StateMachine {
+
+bool CompositeCondition::IsTrue() const {
+    if (_conditions.empty()) return false;
+    bool result = _conditions[0].IsTrue();
+    LogicOperator pending = _conditions[0]._logicOperator;
+    for (size_t i = 1; i < _conditions.size(); ++i) {
+        const ConditionPair& pair = _conditions[i];
+        if (pending == LogicOperator::Or) {
+            if (result) return true;
+            result = pair.IsTrue();
+        } else {
+            // Read even when the result is already false: a whole And run is always evaluated.
+            const bool value = pair.IsTrue();
+            result = result && value;
+        }
+        pending = pair._logicOperator;
+    }
+    return result;
+}
+
+CompositeCondition CompositeCondition::Read(const Engine::AssetReader& reader) {
+    CompositeCondition composite;
+    const size_t count = reader.Count("conditions");
+    if (count == 0) reader.Fail("conditions", "needs at least one condition pair");
+    for (size_t i = 0; i < count; ++i) {
+        const Engine::AssetReader element = reader.Element("conditions", i);
+        ConditionPair pair;
+        element.Read("negationOperator", pair._negationOperator);
+        element.Read("logicOperator", pair._logicOperator);
+        if (!element.Has("condition")) element.Fail("condition", "is missing");
+        element.Ref("condition", pair._condition);
+        if (!pair._condition) element.Fail("condition", "must name a condition");
+        composite._conditions.push_back(pair);
+    }
+    return composite;
+}
+
+} // namespace SOArchitecture::StateMachine

@@ -1,0 +1,16 @@
+#include "Runtime/Architecture/StateMachine/SetGameStateSO.h"
+
+#include "Engine/Core/AssetReader.h"
+
+namespace SOArchitecture::StateMachine {
+
+void SetGameStateSO::OnEnter() {
+    for (BaseChannelSO* channel : _channels)
+        if (channel) channel->Raise();
+}
+
+void SetGameStateSO::Load(const Engine::AssetReader& reader) { reader.RefList("channels", _channels); }
+
+TARVIO_REGISTER_ASSET(SetGameStateSO);
+
+} // namespace SOArchitecture::StateMachine

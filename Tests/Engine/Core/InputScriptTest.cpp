@@ -1,0 +1,65 @@
+// Scripted input drives the pointer and keys at known frames; bad lines name the file and line.
+#include "Engine/Input/InputScript.h"
+#include "Engine/Input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(InputScriptTest, AppliesEventsAtTheirFrames) {
+    Engine::Input::Reset();
+    auto script =
+        Engine::InputScript::Parse("# a tap and a hold\n2 down\n3 up\n5 key space\n6 down\n", "t.txt");
+    struct Expect {
+        bool held, pressed, released, space;
+    };
+    const Expect frames[] = {{false, false, false, false}, {false, false, false, false},
+                             {true, true, false, false},   {false, false, true, false},
+                             {false, false, false, false}, {false, false, false, true},
+                             {true, true, false, false},   {true, false, false, false}};
+    for (int f = 0; f < 8; ++f) {
+        Engine::Input::BeginFrame();
+        script.Apply(f);
+        EXPECT_EQ(Engine::Input::PointerHeld(), frames[f].held) << "frame " << f;
+        EXPECT_EQ(Engine::Input::PointerPressedThisFrame(), frames[f].pressed) << "frame " << f;
+        EXPECT_EQ(Engine::Input::PointerReleasedThisFrame(), frames[f].released) << "frame " << f;
+        EXPECT_EQ(Engine::Input::GetKeyDown(Engine::Key::Space), frames[f].space) << "frame " << f;
+    }
+    Engine::Input::Reset();
+}
+
+TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 down\nx down\n", "s.txt:2: 'x' is not a frame number"},
+        {"3 jump\n", "s.txt:1: unknown event 'jump'"},
+        {"3 key enter\n", "s.txt:1: unknown key 'enter'"},
+        {"3 down now\n", "s.txt:1: unexpected 'now'"},
+        {"-1 down\n", "s.txt:1: '-1' is not a frame number"},
+    };
+    for (auto [text, expected] : cases) {
+        try {
+            Engine::InputScript::Parse(text, "s.txt");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(InputTest, KeyboardHoldCountsAsThePointer) {
+    Engine::Input::Reset();
+    Engine::Input::BeginFrame();
+    Engine::Input::SetKey(Engine::Key::W, true);
+    EXPECT_TRUE(Engine::Input::PointerHeld());
+    EXPECT_TRUE(Engine::Input::PointerPressedThisFrame());
+    Engine::Input::SetPointerDown(true);
+    Engine::Input::BeginFrame();
+    Engine::Input::SetKey(Engine::Key::W, false);
+    EXPECT_TRUE(Engine::Input::PointerHeld()) << "the mouse is still down";
+    EXPECT_FALSE(Engine::Input::PointerReleasedThisFrame());
+    Engine::Input::Reset();
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+// A test fixture that starts every test from a clean engine: no scenes, components, routines,
+// assets, input or log capture left over from the test before.
+#pragma once
+
+#include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Log.h"
+#include "Tests/Support/EngineReset.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ResetEngine(); }
+    void TearDown() override { ResetEngine(); }
+
+    // Runs `count` frames of `delta` seconds each, on a clock that follows the frames.
+    void RunFrames(int count, float delta = 1.f / 60.f) {
+        for (int i = 0; i < count; ++i) {
+            realtime_ += delta;
+            Engine::FrameLoop::Step(delta, realtime_);
+        }
+    }
+
+    // Collects log lines from here on.
+    void CaptureLog() {
+        Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
+            logLines_.push_back({level, std::string(line)});
+        });
+    }
+    bool LogContains(const std::string& text) const {
+        for (auto& l : logLines_)
+            if (l.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    struct LogLine {
+        Engine::LogLevel level;
+        std::string text;
+    };
+    std::vector<LogLine> logLines_;
+    double realtime_ = 0.0;
+};
+
+} // namespace Testing

@@ -1,0 +1,28 @@
+// Puts the engine's global state back to a clean start: no scenes, components, routines,
+// assets, input or log capture. Tests and benchmarks call it between runs.
+#pragma once
+
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+
+namespace Testing {
+
+inline void ResetEngine() {
+    Engine::SceneManager::Reset();
+    Engine::SceneManager::ClearRegistrations();
+    Engine::RoutineRunner::Reset();
+    Engine::Lifecycle::Reset();
+    Engine::FrameLoop::Reset();
+    Engine::Time::Reset();
+    Engine::AssetDatabase::Reset();
+    Engine::Input::Reset();
+    Engine::Log::Reset();
+}
+
+} // namespace Testing
