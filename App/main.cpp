@@ -6,6 +6,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
 #include "Scenes/SceneList.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
 
         Engine::Application app(config);
         if (!app.Open()) return 1;
+        Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         std::printf("tarvio-drift: ran %lld frames (%s)\n",

@@ -20,7 +20,8 @@ class AnimationCurve {
 public:
     AnimationCurve() = default;
     // Keys are sorted by time; keys sharing a time keep the last one given.
-    explicit AnimationCurve(std::vector<CurveKey> keys, CurveInterpolation interpolation = CurveInterpolation::Smooth);
+    explicit AnimationCurve(std::vector<CurveKey> keys,
+                            CurveInterpolation interpolation = CurveInterpolation::Smooth);
 
     // The designer's default "ease in-out" curve: smooth from (t0, v0) to (t1, v1).
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);

@@ -103,7 +103,8 @@ protected:
 private:
     // Fires a callback whose time lies in [from, to), or at the very end. False once killed.
     bool RunCallback(const Callback& callback, float from, float to, bool quiet) {
-        const bool passed = callback.time >= from && (callback.time < to || (to >= duration && callback.time == to));
+        const bool passed =
+            callback.time >= from && (callback.time < to || (to >= duration && callback.time == to));
         if (quiet || !passed) return true;
         Invoke(callback.call);
         return !RootKilled();

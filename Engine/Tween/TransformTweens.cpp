@@ -26,8 +26,8 @@ Tween Drive(Transform& transform, Get get, Set set, T endValue, float duration) 
 
 Tween DOMove(Transform& transform, Vector3 endValue, float duration) {
     return Drive<Vector3>(
-        transform, [](Transform& t) { return t.Position(); }, [](Transform& t, Vector3 v) { t.SetPosition(v); },
-        endValue, duration);
+        transform, [](Transform& t) { return t.Position(); },
+        [](Transform& t, Vector3 v) { t.SetPosition(v); }, endValue, duration);
 }
 
 Tween DOLocalMove(Transform& transform, Vector3 endValue, float duration) {
@@ -38,8 +38,8 @@ Tween DOLocalMove(Transform& transform, Vector3 endValue, float duration) {
 
 Tween DOScale(Transform& transform, Vector3 endValue, float duration) {
     return Drive<Vector3>(
-        transform, [](Transform& t) { return t.LocalScale(); }, [](Transform& t, Vector3 v) { t.SetLocalScale(v); },
-        endValue, duration);
+        transform, [](Transform& t) { return t.LocalScale(); },
+        [](Transform& t, Vector3 v) { t.SetLocalScale(v); }, endValue, duration);
 }
 
 Tween DOScale(Transform& transform, float endValue, float duration) {
@@ -48,8 +48,8 @@ Tween DOScale(Transform& transform, float endValue, float duration) {
 
 Tween DORotate(Transform& transform, Quaternion endValue, float duration) {
     return Drive<Quaternion>(
-        transform, [](Transform& t) { return t.Rotation(); }, [](Transform& t, Quaternion q) { t.SetRotation(q); },
-        endValue, duration);
+        transform, [](Transform& t) { return t.Rotation(); },
+        [](Transform& t, Quaternion q) { t.SetRotation(q); }, endValue, duration);
 }
 
 Tween DOLocalRotate(Transform& transform, Quaternion endValue, float duration) {
@@ -60,12 +60,14 @@ Tween DOLocalRotate(Transform& transform, Quaternion endValue, float duration) {
 
 Tween DOLocalRotate(Transform& transform, Vector3 eulerAngles, float duration, RotateMode mode) {
     switch (mode) {
-    case RotateMode::Fast: return DOLocalRotate(transform, Quaternion::Euler(eulerAngles), duration);
+    case RotateMode::Fast:
+        return DOLocalRotate(transform, Quaternion::Euler(eulerAngles), duration);
     case RotateMode::FastBeyond360:
         return Drive<Vector3>(
             transform, [](Transform& t) { return t.LocalEulerAngles(); },
             [](Transform& t, Vector3 e) { t.SetLocalRotation(Quaternion::Euler(e)); }, eulerAngles, duration);
-    case RotateMode::LocalAxisAdd: break;
+    case RotateMode::LocalAxisAdd:
+        break;
     }
     // A 0..1 progress drives the added angles; the start rotation is read when the tween starts.
     auto start = std::make_shared<Quaternion>();

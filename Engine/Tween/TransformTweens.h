@@ -20,8 +20,10 @@ Tween DOScale(Transform& transform, Vector3 endValue, float duration);
 Tween DOScale(Transform& transform, float endValue, float duration);
 Tween DORotate(Transform& transform, Quaternion endValue, float duration);
 Tween DOLocalRotate(Transform& transform, Quaternion endValue, float duration);
-Tween DOLocalRotate(Transform& transform, Vector3 eulerAngles, float duration, RotateMode mode = RotateMode::Fast);
+Tween DOLocalRotate(Transform& transform, Vector3 eulerAngles, float duration,
+                    RotateMode mode = RotateMode::Fast);
 // Punches the local scale by up to `punch` and returns it exactly to the start scale.
-Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+Tween DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                   float elasticity = 1.0f);
 
 } // namespace Engine

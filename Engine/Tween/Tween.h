@@ -24,8 +24,7 @@
 namespace Engine {
 
 // The controls shared by Tween and Sequence. Setters return the handle for chaining.
-template <class Self>
-class TweenControls {
+template <class Self> class TweenControls {
 public:
     TweenControls() = default;
     explicit TweenControls(std::weak_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
@@ -89,11 +88,12 @@ public:
 
 namespace detail {
 template <class T>
-constexpr bool IsTweenable = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
-                             std::is_same_v<T, Vector3> || std::is_same_v<T, Quaternion> ||
-                             std::is_same_v<T, Color>;
+constexpr bool IsTweenable =
+    std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
+    std::is_same_v<T, Vector3> || std::is_same_v<T, Quaternion> || std::is_same_v<T, Color>;
 template <class T>
-constexpr bool IsPunchable = std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>;
+constexpr bool IsPunchable =
+    std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>;
 
 template <class T>
 Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration);
@@ -101,8 +101,7 @@ template <class T>
 Tween MakePunchTween(std::function<T()> getter, std::function<void(T)> setter, T amount, float duration,
                      int vibrato, float elasticity);
 
-template <class Getter>
-using GetterValue = std::decay_t<std::invoke_result_t<Getter&>>;
+template <class Getter> using GetterValue = std::decay_t<std::invoke_result_t<Getter&>>;
 } // namespace detail
 
 namespace Tweens {
@@ -114,19 +113,20 @@ template <class Getter, class Setter>
 Tween To(Getter getter, Setter setter, detail::GetterValue<Getter> endValue, float duration) {
     using T = detail::GetterValue<Getter>;
     static_assert(detail::IsTweenable<T>, "tweens animate float, int, Vector2, Vector3, Quaternion or Color");
-    return detail::MakeValueTween<T>(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)),
-                                     endValue, duration);
+    return detail::MakeValueTween<T>(std::function<T()>(std::move(getter)),
+                                     std::function<void(T)>(std::move(setter)), endValue, duration);
 }
 
 // Shakes the value around its start by up to `amount` and brings it back exactly to the start.
 // `vibrato`: how many times it swings; `elasticity` 0..1: how far it swings past the start.
 template <class Getter, class Setter>
-Tween Punch(Getter getter, Setter setter, detail::GetterValue<Getter> amount, float duration, int vibrato = 10,
-            float elasticity = 1.0f) {
+Tween Punch(Getter getter, Setter setter, detail::GetterValue<Getter> amount, float duration,
+            int vibrato = 10, float elasticity = 1.0f) {
     using T = detail::GetterValue<Getter>;
     static_assert(detail::IsPunchable<T>, "punches animate float, Vector2 or Vector3");
-    return detail::MakePunchTween<T>(std::function<T()>(std::move(getter)), std::function<void(T)>(std::move(setter)),
-                                     amount, duration, vibrato, elasticity);
+    return detail::MakePunchTween<T>(std::function<T()>(std::move(getter)),
+                                     std::function<void(T)>(std::move(setter)), amount, duration, vibrato,
+                                     elasticity);
 }
 
 // Calls `callback` after `delay` seconds (scaled time unless SetUpdate(true)).

@@ -10,7 +10,9 @@ namespace Engine::detail {
 
 namespace {
 
-void WarnNested() { Log::Warning("Tween: a tween inside a sequence is controlled through its sequence"); }
+void WarnNested() {
+    Log::Warning("Tween: a tween inside a sequence is controlled through its sequence");
+}
 
 } // namespace
 
@@ -20,7 +22,9 @@ void Invoke(const std::function<void()>& callback) {
     copy();
 }
 
-float TweenCore::TotalDuration() const { return Infinite() ? duration : duration * static_cast<float>(loops); }
+float TweenCore::TotalDuration() const {
+    return Infinite() ? duration : duration * static_cast<float>(loops);
+}
 
 float TweenCore::EndPosition() const {
     return Infinite() ? std::numeric_limits<float>::infinity() : duration * static_cast<float>(loops);
@@ -32,7 +36,8 @@ float TweenCore::EasedProgress(float linear) const {
 
 bool TweenCore::RootKilled() const {
     const TweenCore* root = this;
-    while (root->parent) root = root->parent;
+    while (root->parent)
+        root = root->parent;
     return root->killed;
 }
 

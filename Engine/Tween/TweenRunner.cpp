@@ -19,7 +19,9 @@ RunnerState& State() {
     return state;
 }
 
-bool Runnable(const CorePtr& core) { return !core->killed && !core->parent; }
+bool Runnable(const CorePtr& core) {
+    return !core->killed && !core->parent;
+}
 
 // Top-level live tweens, copied so callbacks may create or kill tweens meanwhile.
 std::vector<CorePtr> Snapshot() {
@@ -32,7 +34,9 @@ std::vector<CorePtr> Snapshot() {
 
 } // namespace
 
-void TweenRunner::Register(std::shared_ptr<detail::TweenCore> tween) { State().pending.push_back(std::move(tween)); }
+void TweenRunner::Register(std::shared_ptr<detail::TweenCore> tween) {
+    State().pending.push_back(std::move(tween));
+}
 
 void TweenRunner::Tick(float scaledDelta, float unscaledDelta) {
     RunnerState& state = State();
@@ -50,7 +54,8 @@ void TweenRunner::Tick(float scaledDelta, float unscaledDelta) {
 void TweenRunner::Reset() {
     RunnerState& state = State();
     for (const auto* list : {&state.active, &state.pending})
-        for (const CorePtr& core : *list) core->killed = true;
+        for (const CorePtr& core : *list)
+            core->killed = true;
     state.active.clear();
     state.pending.clear();
 }
@@ -77,9 +82,12 @@ int TweenRunner::KillEverything(bool complete) {
 
 bool TweenRunner::IsTweening(const void* target) {
     const auto all = Snapshot();
-    return std::any_of(all.begin(), all.end(), [target](const CorePtr& core) { return core->target == target; });
+    return std::any_of(all.begin(), all.end(),
+                       [target](const CorePtr& core) { return core->target == target; });
 }
 
-int TweenRunner::ActiveCount() { return static_cast<int>(Snapshot().size()); }
+int TweenRunner::ActiveCount() {
+    return static_cast<int>(Snapshot().size());
+}
 
 } // namespace Engine

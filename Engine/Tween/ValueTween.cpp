@@ -13,21 +13,29 @@ namespace Engine::detail {
 namespace {
 
 // Unclamped, so overshooting eases (Back, Elastic) overshoot the value too.
-float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
-Vector2 Interpolate(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
-Vector3 Interpolate(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-Quaternion Interpolate(Quaternion a, Quaternion b, float t) { return Quaternion::SlerpUnclamped(a, b, t); }
-Color Interpolate(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
+float Interpolate(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vector2 Interpolate(Vector2 a, Vector2 b, float t) {
+    return a + (b - a) * t;
+}
+Vector3 Interpolate(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
+Quaternion Interpolate(Quaternion a, Quaternion b, float t) {
+    return Quaternion::SlerpUnclamped(a, b, t);
+}
+Color Interpolate(Color a, Color b, float t) {
+    return Color::LerpUnclamped(a, b, t);
+}
 
 } // namespace
 
-template <class T>
-void ValueTween<T>::Startup() {
+template <class T> void ValueTween<T>::Startup() {
     start_ = getter_();
 }
 
-template <class T>
-void ValueTween<T>::Evaluate(float progress, bool, bool) {
+template <class T> void ValueTween<T>::Evaluate(float progress, bool, bool) {
     // The exact end value at the end, whatever rounding the interpolation does.
     const float eased = EasedProgress(progress);
     setter_(progress >= 1.0f && eased == 1.0f ? end_ : Interpolate(start_, end_, eased));
@@ -70,13 +78,11 @@ float PunchWave(float s, int vibrato, float elasticity) {
     return decay * side * std::sin(3.14159265358979f * (scaled - static_cast<float>(index)));
 }
 
-template <class T>
-void PunchTween<T>::Startup() {
+template <class T> void PunchTween<T>::Startup() {
     start_ = getter_();
 }
 
-template <class T>
-void PunchTween<T>::Evaluate(float progress, bool, bool) {
+template <class T> void PunchTween<T>::Evaluate(float progress, bool, bool) {
     if (progress <= 0.0f || progress >= 1.0f) {
         setter_(start_);
         return;

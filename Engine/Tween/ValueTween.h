@@ -10,8 +10,7 @@
 
 namespace Engine::detail {
 
-template <class T>
-class ValueTween final : public TweenCore {
+template <class T> class ValueTween final : public TweenCore {
 public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T endValue)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {}
@@ -47,10 +46,10 @@ private:
 };
 
 // start + amount × a decaying wave that is 0 at both ends.
-template <class T>
-class PunchTween final : public TweenCore {
+template <class T> class PunchTween final : public TweenCore {
 public:
-    PunchTween(std::function<T()> getter, std::function<void(T)> setter, T amount, int vibrato, float elasticity)
+    PunchTween(std::function<T()> getter, std::function<void(T)> setter, T amount, int vibrato,
+               float elasticity)
         : getter_(std::move(getter)), setter_(std::move(setter)), amount_(amount), vibrato_(vibrato),
           elasticity_(elasticity) {}
 

@@ -2,6 +2,7 @@
 // assets, input or log capture. Tests and benchmarks call it between runs.
 #pragma once
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Lifecycle.h"
@@ -9,7 +10,9 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/EngineSystems.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Tween/TweenRunner.h"
 
 namespace Testing {
 
@@ -23,6 +26,9 @@ inline void ResetEngine() {
     Engine::AssetDatabase::Reset();
     Engine::Input::Reset();
     Engine::Log::Reset();
+    Engine::TweenRunner::Reset();
+    Engine::AudioSystem::Reset();
+    Engine::InstallSystems();
 }
 
 } // namespace Testing

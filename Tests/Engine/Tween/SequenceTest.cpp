@@ -68,7 +68,9 @@ TEST_F(SequenceTest, AppendIntervalAndCallbacksFireOnceInTimeOrder) {
 
 TEST_F(SequenceTest, CompleteJumpsThroughEverythingToTheEnd) {
     Sequence s = Sequence::Create();
-    s.Append(ScaleTo(1.0f, 1.0f)).Append(AngleTo(90.0f, 1.0f)).AppendCallback([this] { log.push_back("cb"); });
+    s.Append(ScaleTo(1.0f, 1.0f)).Append(AngleTo(90.0f, 1.0f)).AppendCallback([this] {
+        log.push_back("cb");
+    });
     s.OnComplete([this] { log.push_back("done"); });
     Step(0.5f);
     s.Complete();
@@ -131,7 +133,8 @@ TEST_F(SequenceTest, KillFromInsideAChildCallback) {
 TEST_F(SequenceTest, RealTimeSequenceRunsWhileTimeScaleIsZero) {
     Sequence s = Sequence::Create();
     s.Insert(0.05f, ScaleTo(1.0f, 0.3f)).SetUpdate(true);
-    for (int i = 0; i < 7; ++i) TweenRunner::Tick(0.0f, 0.05f);
+    for (int i = 0; i < 7; ++i)
+        TweenRunner::Tick(0.0f, 0.05f);
     EXPECT_EQ(scale, 1.0f);
     EXPECT_FALSE(s.IsActive());
 }

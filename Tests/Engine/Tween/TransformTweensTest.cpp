@@ -31,7 +31,8 @@ TEST_F(TransformTweensTest, MoveScaleAndRotateReachTheirEnds) {
     Step(0.5f);
     EXPECT_EQ(transform->LocalPosition(), (Vector3{0.5f, 1.0f, 1.5f}));
     EXPECT_EQ(transform->LocalScale(), (Vector3{1.5f, 1.5f, 1.5f}));
-    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 45.0f, 0.0f)), 0.0f, 0.1f);
+    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 45.0f, 0.0f)), 0.0f,
+                0.1f);
     Step(0.5f);
     EXPECT_EQ(transform->LocalPosition(), (Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(transform->LocalScale(), (Vector3{2.0f, 2.0f, 2.0f}));
@@ -52,17 +53,22 @@ TEST_F(TransformTweensTest, WorldMoveAndRotateFollowTheParent) {
 // A full turn adds to the current rotation, passing through the half turn.
 TEST_F(TransformTweensTest, LocalAxisAddTurnsAFullCircle) {
     transform->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 10.0f));
-    DOLocalRotate(*transform, Vector3{0.0f, 0.0f, -360.0f}, 0.4f, RotateMode::LocalAxisAdd).SetEase(Ease::Linear);
+    DOLocalRotate(*transform, Vector3{0.0f, 0.0f, -360.0f}, 0.4f, RotateMode::LocalAxisAdd)
+        .SetEase(Ease::Linear);
     Step(0.2f);
-    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 0.0f, -170.0f)), 0.0f, 0.1f);
+    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 0.0f, -170.0f)), 0.0f,
+                0.1f);
     Step(0.2f);
-    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 0.0f, 10.0f)), 0.0f, 0.1f);
+    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 0.0f, 10.0f)), 0.0f,
+                0.1f);
 }
 
 TEST_F(TransformTweensTest, FastBeyond360InterpolatesTheAngles) {
-    DOLocalRotate(*transform, Vector3{0.0f, 360.0f, 0.0f}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+    DOLocalRotate(*transform, Vector3{0.0f, 360.0f, 0.0f}, 1.0f, RotateMode::FastBeyond360)
+        .SetEase(Ease::Linear);
     Step(0.5f);
-    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 180.0f, 0.0f)), 0.0f, 0.1f);
+    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 180.0f, 0.0f)), 0.0f,
+                0.1f);
 }
 
 TEST_F(TransformTweensTest, PunchScaleReturnsExactlyToTheStartScale) {

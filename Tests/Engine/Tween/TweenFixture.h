@@ -12,6 +12,7 @@ protected:
 
     // `frames` frames of `delta` seconds on both clocks.
     static void Step(float delta, int frames = 1) {
-        for (int i = 0; i < frames; ++i) Engine::TweenRunner::Tick(delta, delta);
+        for (int i = 0; i < frames; ++i)
+            Engine::TweenRunner::Tick(delta, delta);
     }
 };

@@ -65,7 +65,8 @@ TEST_F(TweenTest, TweenCreatedDuringATickStartsOnTheNextTick) {
     Tween spawned;
     FloatTo(1.0f, 1.0f).OnUpdate([&] {
         if (!spawned.IsActive())
-            spawned = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+            spawned = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
+                          .SetEase(Ease::Linear);
     });
     Step(0.25f);
     EXPECT_EQ(other, 0.0f);
@@ -167,7 +168,8 @@ TEST_F(TweenTest, RealTimeTweenRunsWhileGameTimeIsFrozen) {
     float scaled = 0.0f;
     Tweens::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
     FloatTo(1.0f, 1.0f).SetUpdate(true);
-    for (int i = 0; i < 2; ++i) TweenRunner::Tick(0.0f, 0.25f); // time scale 0
+    for (int i = 0; i < 2; ++i)
+        TweenRunner::Tick(0.0f, 0.25f); // time scale 0
     EXPECT_FLOAT_EQ(value, 0.5f);
     EXPECT_EQ(scaled, 0.0f);
     TweenRunner::Tick(0.25f, 0.0f);
@@ -245,9 +247,10 @@ TEST_F(TweenTest, OtherValueTypesInterpolate) {
     Vector2 offset{};
     Tweens::To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3{2.0f, 4.0f, -2.0f}, 1.0f)
         .SetEase(Ease::Linear);
-    Tweens::To([&] { return color; }, [&](Color c) { color = c; }, Color::White(), 1.0f).SetEase(Ease::Linear);
-    Tweens::To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0.0f, 90.0f, 0.0f),
-               1.0f)
+    Tweens::To([&] { return color; }, [&](Color c) { color = c; }, Color::White(), 1.0f)
+        .SetEase(Ease::Linear);
+    Tweens::To([&] { return rotation; }, [&](Quaternion q) { rotation = q; },
+               Quaternion::Euler(0.0f, 90.0f, 0.0f), 1.0f)
         .SetEase(Ease::Linear);
     Tweens::To([&] { return offset; }, [&](Vector2 v) { offset = v; }, Vector2{1.0f, -1.0f}, 1.0f)
         .SetEase(Ease::Linear);
@@ -260,7 +263,8 @@ TEST_F(TweenTest, OtherValueTypesInterpolate) {
 }
 
 TEST_F(TweenTest, AuthoredCurveEases) {
-    FloatTo(1.0f, 1.0f).SetEase(AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}}, CurveInterpolation::Linear));
+    FloatTo(1.0f, 1.0f)
+        .SetEase(AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}}, CurveInterpolation::Linear));
     Step(0.25f);
     EXPECT_FLOAT_EQ(value, 0.5f);
     Step(0.5f);

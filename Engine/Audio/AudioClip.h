@@ -1,0 +1,49 @@
+// Sound data: 16-bit PCM WAV files from Assets/Sounds, decoded once to float samples and shared
+// by name. A settings asset field names a clip by its file stem ("engine_loop").
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AudioClip {
+public:
+    AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+
+    const std::string& Name() const { return name_; }
+    int SampleRate() const { return sampleRate_; }
+    int Channels() const { return channels_; }
+    size_t FrameCount() const { return samples_.size() / static_cast<size_t>(channels_); }
+    float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate_); }
+    // Interleaved samples in -1..1.
+    const std::vector<float>& Samples() const { return samples_; }
+    // One channel's sample at a frame (mono clips answer for every channel).
+    float Sample(size_t frame, int channel) const {
+        return samples_[frame * static_cast<size_t>(channels_) + static_cast<size_t>(channel % channels_)];
+    }
+
+    // Throws std::runtime_error naming the file and what is wrong with it.
+    static std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
+
+private:
+    std::string name_;
+    int sampleRate_;
+    int channels_;
+    std::vector<float> samples_;
+};
+
+// Clips by name, loaded from the sounds folder on first use and kept for the run.
+class AudioClips {
+public:
+    // Throws std::runtime_error when the clip cannot be loaded.
+    static const AudioClip* Load(const std::string& name);
+    static void SetFolder(std::filesystem::path folder);
+    static void Reset();
+};
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+// Mixes every playing audio source through its mixer group into the sound device. Mixing runs
+// on the main thread once per frame and queues just enough audio to stay ahead of the device,
+// so no source state is shared with the audio thread. Without a device (headless runs) sources
+// still advance with the frame time.
+#pragma once
+
+#include <cstddef>
+
+namespace Engine {
+
+class AudioSource;
+
+class AudioSystem {
+public:
+    static constexpr int kDeviceRate = 44100;
+
+    // False (with a warning) when no sound device can be opened; the game plays on silently.
+    static bool OpenDevice();
+    static void CloseDevice();
+    static bool HasDevice();
+
+    static void Register(AudioSource* source);
+    static void Unregister(AudioSource* source);
+
+    // Called once per frame by the frame loop hook.
+    static void Update(float unscaledDelta);
+    // Mixes `frames` stereo frames into `out` (interleaved L R), advancing the sources.
+    static void Mix(float* out, size_t frames);
+    // Advances the sources by `frames` device frames without producing sound.
+    static void Advance(size_t frames);
+
+    static void Reset();
+};
+
+} // namespace Engine

@@ -1,0 +1,107 @@
+#include "Engine/Render/Shaders.h"
+
+namespace Engine::Shaders {
+
+namespace {
+#define TARVIO_SKY_FUNCTION                                                                          \
+    "uniform vec3 uSkyTop;\n"                                                                        \
+    "uniform vec3 uSkyHorizon;\n"                                                                    \
+    "uniform vec3 uSkyBelow;\n"                                                                      \
+    "vec3 SkyColor(vec3 dir) {\n"                                                                    \
+    "    float h = dir.y;\n"                                                                         \
+    "    if (h >= 0.0) return mix(uSkyHorizon, uSkyTop, pow(clamp(h, 0.0, 1.0), 0.6));\n"            \
+    "    return mix(uSkyHorizon, uSkyBelow, clamp(-h * 4.0, 0.0, 1.0));\n"                           \
+    "}\n"
+} // namespace
+
+const char* const kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec4 uTextureTransform; // scale xy, offset zw
+uniform bool uUseTexture;
+uniform bool uUseVertexColor;
+uniform bool uUnlit;
+uniform bool uFog;
+uniform vec3 uLightDirection; // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange; // start, end
+uniform bool uSolidBackground;
+uniform vec3 uBackground;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor;
+    if (uUseVertexColor) base *= vColor;
+    if (uUseTexture) base *= texture(uTexture, vUv * uTextureTransform.xy + uTextureTransform.zw);
+    vec3 color = base.rgb;
+    if (!uUnlit) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        color *= ambient + uLightColor * diffuse;
+    }
+    if (uFog) {
+        vec3 toPoint = vWorld - uCameraPosition;
+        float dist = length(toPoint);
+        float f = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+        vec3 fogColor = uSolidBackground ? uBackground : SkyColor(toPoint / max(dist, 0.0001));
+        color = mix(color, fogColor, f * f * (3.0 - 2.0 * f));
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    fragColor = vec4(SkyColor(dir), 1.0);
+}
+)";
+
+#undef TARVIO_SKY_FUNCTION
+
+} // namespace Engine::Shaders
