@@ -4,6 +4,7 @@
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void InstallSystems(SystemsOptions options) {
                        [] { TweenRunner::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     if (options.sound) AudioSystem::OpenDevice();
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
+    UI::UiSystem::Install(options.graphics);
 }
 
 } // namespace Engine
