@@ -47,6 +47,7 @@ void UiSystem::Render() {
 void UiSystem::Reset() {
     EventSystem::Reset();
     FrameMesh().Clear();
+    GlyphAtlas::Shared().Clear();
 }
 
 } // namespace Engine::UI
