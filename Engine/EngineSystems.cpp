@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ void InstallSystems(SystemsOptions options) {
     if (options.sound) AudioSystem::OpenDevice();
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
     if (options.graphics) Renderer::InstallFrameHook();
+    UI::UiSystem::Install(options.graphics);
 }
 
 } // namespace Engine
