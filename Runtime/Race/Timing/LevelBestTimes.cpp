@@ -1,12 +1,11 @@
 #include "Runtime/Race/Timing/LevelBestTimes.h"
 
 #include "Engine/Save/SaveStore.h"
-#include "Runtime/Race/Timing/LevelTimeDataUnit.h"
 
 namespace Tarvio::Race {
 
 float LevelBestTimes::Load(int raceLevelIndex) {
-    return Engine::SaveStore::Main().GetFloat(Key(raceLevelIndex), LevelEndTimeDataUnit::NoBestTime);
+    return Engine::SaveStore::Main().GetFloat(Key(raceLevelIndex), NoBestTime);
 }
 
 void LevelBestTimes::Store(int raceLevelIndex, float seconds) {

@@ -9,6 +9,7 @@ namespace Tarvio::Race {
 class LevelBestTimes {
 public:
     static constexpr const char* KeyPrefix = "LevelBestTime";
+    static constexpr float NoBestTime = -10.f;
 
     static std::string Key(int raceLevelIndex) { return KeyPrefix + std::to_string(raceLevelIndex); }
     static float Load(int raceLevelIndex);

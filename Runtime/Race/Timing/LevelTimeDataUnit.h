@@ -19,21 +19,4 @@ public:
     float TimeSinceStartLevel = 0.f;
 };
 
-// What the result screens show: the race time and the best time (negative: none yet).
-class LevelEndTimeDataUnit {
-public:
-    static constexpr float NoBestTime = -10.f;
-
-    LevelEndTimeDataUnit(float timeSinceLevelStart, float bestLevelTime)
-        : timeSinceLevelStart_(timeSinceLevelStart), bestLevelTime_(bestLevelTime) {}
-
-    float TimeSinceLevelStart() const { return timeSinceLevelStart_; }
-    float BestLevelTime() const { return bestLevelTime_; }
-    bool HasBestTime() const { return bestLevelTime_ >= 0.f; }
-
-private:
-    float timeSinceLevelStart_;
-    float bestLevelTime_;
-};
-
 } // namespace Tarvio::Race
