@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Tween/TweenRunner.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ void InstallSystems(SystemsOptions options) {
     FrameLoop::ClearHooks();
     FrameLoop::AddHook(FramePhase::AfterUpdate,
                        [] { TweenRunner::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    InstallPhysicsAndCameraHooks();
     if (options.sound) AudioSystem::OpenDevice();
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
 }
