@@ -12,6 +12,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/CameraBrain.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/UI/UiSystem.h"
 
@@ -30,6 +32,8 @@ inline void ResetEngine() {
     Engine::TweenRunner::Reset();
     Engine::AudioSystem::Reset();
     Engine::UI::UiSystem::Reset();
+    Engine::Physics::Reset();
+    Engine::CameraBrain::ResetAll();
     Engine::InstallSystems();
 }
 
