@@ -1,0 +1,17 @@
+// On an end-of-game screen: asks for the music to fade down each time the screen is shown.
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+namespace Tarvio::Runtime::Systems::Audio {
+
+class SwitchAudioVolumeChannelSo;
+
+class EndGameAudioVolumeController : public Engine::Component {
+public:
+    SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+
+    void OnEnable() override;
+};
+
+} // namespace Tarvio::Runtime::Systems::Audio
