@@ -7,8 +7,8 @@
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Audio/AudioClipVolumeAnimationSo.h"
 #include "Runtime/Audio/AudioMusicContainerSo.h"
-#include "Runtime/Audio/SwitchAudioVolumeChannelSo.h"
-#include "Runtime/GameFlow/GameDataManager.h"
+#include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
 
 namespace Tarvio::Runtime::Systems::Audio {
 

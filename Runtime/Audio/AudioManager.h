@@ -19,14 +19,16 @@ namespace Tarvio::Runtime::Systems::Audio {
 
 class AudioMusicContainerSo;
 class AudioClipVolumeAnimationSo;
+namespace Channels {
 class SwitchAudioVolumeChannelSo;
+}
 
 class AudioManager : public Engine::Component {
 public:
     AudioMusicContainerSo* musicContainer = nullptr;
     Engine::AudioSource* musicSource = nullptr;
     SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
-    SwitchAudioVolumeChannelSo* switchMusicVolumeChannel = nullptr;
+    Channels::SwitchAudioVolumeChannelSo* switchMusicVolumeChannel = nullptr;
     AudioClipVolumeAnimationSo* musicVolumeAnimation = nullptr;
 
     void Awake() override;

@@ -1,6 +1,6 @@
 #include "Runtime/Audio/EndGameAudioVolumeController.h"
 
-#include "Runtime/Audio/SwitchAudioVolumeChannelSo.h"
+#include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
 
 namespace Tarvio::Runtime::Systems::Audio {
 

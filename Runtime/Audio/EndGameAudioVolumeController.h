@@ -5,11 +5,13 @@
 
 namespace Tarvio::Runtime::Systems::Audio {
 
+namespace Channels {
 class SwitchAudioVolumeChannelSo;
+}
 
 class EndGameAudioVolumeController : public Engine::Component {
 public:
-    SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+    Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
 
     void OnEnable() override;
 };

@@ -3,7 +3,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Log.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
-#include "Runtime/GameFlow/GameDataManager.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
 
 #include <algorithm>
 

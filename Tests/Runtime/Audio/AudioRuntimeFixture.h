@@ -6,7 +6,7 @@
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Audio/FrameworkAudio.h"
-#include "Runtime/GameFlow/GameDataManager.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <filesystem>

@@ -46,6 +46,7 @@ protected:
         return db;
     }
 
+public:
     Engine::AudioMixer* mixer = nullptr;
     PlainState* gameplay = nullptr;
     PlainState* garage = nullptr;

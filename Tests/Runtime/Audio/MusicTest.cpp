@@ -10,7 +10,7 @@
 #include "Runtime/Audio/AudioClipVolumeAnimationSo.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioMusicContainerSo.h"
-#include "Runtime/Audio/SwitchAudioVolumeChannelSo.h"
+#include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
 #include "Tests/Runtime/Audio/AudioRuntimeFixture.h"
 
 namespace Audio = Tarvio::Runtime::Systems::Audio;
@@ -24,7 +24,7 @@ protected:
         for (int i = 0; i < 3; ++i) clips.push_back(ShortClip(0.25f));
         container = Engine::AssetDatabase::Create<Audio::AudioMusicContainerSo>("Test/Music");
         switchTrack = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("Test/SwitchTrack");
-        switchVolume = Engine::AssetDatabase::Create<Audio::SwitchAudioVolumeChannelSo>("Test/SwitchVolume");
+        switchVolume = Engine::AssetDatabase::Create<Audio::Channels::SwitchAudioVolumeChannelSo>("Test/SwitchVolume");
         animation = Engine::AssetDatabase::Create<Audio::AudioClipVolumeAnimationSo>("Test/Fade");
         animation->forwardCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
         animation->backwardCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
@@ -58,7 +58,7 @@ protected:
     std::vector<std::unique_ptr<Engine::AudioClip>> clips;
     Audio::AudioMusicContainerSo* container = nullptr;
     SOArchitecture::Channels::VoidChannelSO* switchTrack = nullptr;
-    Audio::SwitchAudioVolumeChannelSo* switchVolume = nullptr;
+    Audio::Channels::SwitchAudioVolumeChannelSo* switchVolume = nullptr;
     Audio::AudioClipVolumeAnimationSo* animation = nullptr;
     Engine::AudioSource* source = nullptr;
 };

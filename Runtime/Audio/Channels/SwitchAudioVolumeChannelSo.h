@@ -1,12 +1,11 @@
-// Fade requests for the music volume: Forward when an end-of-game screen shows, Backward when it
-// is left.
+// Turns the music down (forward) or back up (backward) around the end-of-race screens.
 #pragma once
 
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Audio/AnimationPlayDirection.h"
 
-namespace Tarvio::Runtime::Systems::Audio {
+namespace Tarvio::Runtime::Systems::Audio::Channels {
 
 class SwitchAudioVolumeChannelSo : public SOArchitecture::BaseValueChannel<AnimationPlayDirection> {};
 
-} // namespace Tarvio::Runtime::Systems::Audio
+} // namespace Tarvio::Runtime::Systems::Audio::Channels
