@@ -17,14 +17,17 @@ template <> struct JsonValue<AnimationCurve> {
             keys = &j["keys"];
             if (j.contains("interpolation")) {
                 const auto& kind = j["interpolation"];
-                if (kind == "linear") interpolation = CurveInterpolation::Linear;
-                else if (kind != "smooth") return false;
+                if (kind == "linear")
+                    interpolation = CurveInterpolation::Linear;
+                else if (kind != "smooth")
+                    return false;
             }
         }
         if (!keys->is_array() || keys->empty()) return false;
         std::vector<CurveKey> parsed;
         for (const auto& key : *keys) {
-            if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) return false;
+            if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
+                return false;
             parsed.push_back({key[0].get<float>(), key[1].get<float>()});
         }
         out = AnimationCurve(std::move(parsed), interpolation);

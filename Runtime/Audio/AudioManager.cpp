@@ -40,7 +40,8 @@ void AudioManager::ApplyMusicState() {
     if (musicSource) {
         if (!isActiveMusicState) musicSource->Pause();
         // Resume the clip the source still holds rather than starting it over.
-        else if (musicSource->Clip()) musicSource->UnPause();
+        else if (musicSource->Clip())
+            musicSource->UnPause();
     }
     if (playMusicRoutine) StopRoutine(playMusicRoutine);
     playMusicRoutine = {};
@@ -94,14 +95,14 @@ void AudioManager::ChangeMusicVolume(const AudioClipVolumeAnimationSo& animation
     const float target = forward ? animation.endPercent : animation.startPercent;
     volumeTween.Kill();
     Engine::AudioSource* source = musicSource;
-    volumeTween = Engine::Tweens::To([source] { return source->Volume(); },
-                                     [source](float v) { source->SetVolume(v); }, target,
-                                     animation.animDuration)
-                      .SetEase(forward ? animation.forwardCurve : animation.backwardCurve)
-                      .SetLink([life = std::weak_ptr<bool>(source->LifeToken())] {
-                          auto alive = life.lock();
-                          return alive && *alive;
-                      });
+    volumeTween =
+        Engine::Tweens::To([source] { return source->Volume(); }, [source](float v) { source->SetVolume(v); },
+                           target, animation.animDuration)
+            .SetEase(forward ? animation.forwardCurve : animation.backwardCurve)
+            .SetLink([life = std::weak_ptr<bool>(source->LifeToken())] {
+                auto alive = life.lock();
+                return alive && *alive;
+            });
 }
 
 } // namespace Tarvio::Runtime::Systems::Audio

@@ -24,7 +24,9 @@ void SoundsManager::OnDestroy() {
     StateMachineRunner::StateChanged.Remove({this, &SoundsManager::OnStateChanged});
 }
 
-void SoundsManager::OnSoundsSettingChanged(bool isActive) { SetAudible(isActive); }
+void SoundsManager::OnSoundsSettingChanged(bool isActive) {
+    SetAudible(isActive);
+}
 
 void SoundsManager::OnStateChanged(StateSO*, StateSO* to) {
     SetAudible(std::find(availableSoundStates.begin(), availableSoundStates.end(), to) !=
@@ -34,8 +36,8 @@ void SoundsManager::OnStateChanged(StateSO*, StateSO* to) {
 void SoundsManager::SetAudible(bool audible) {
     if (!soundsMixer) return;
     if (!soundsMixer->SetFloat(SoundsVolumeParamName, audible ? playDbVolume : muteDbVolume))
-        Engine::Log::Warning(std::string("the sounds mixer has no \"") + SoundsVolumeParamName + "\" parameter",
-                             this);
+        Engine::Log::Warning(
+            std::string("the sounds mixer has no \"") + SoundsVolumeParamName + "\" parameter", this);
 }
 
 } // namespace Tarvio::Runtime::Systems::Audio

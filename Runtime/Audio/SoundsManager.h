@@ -30,7 +30,8 @@ public:
 
 private:
     void OnSoundsSettingChanged(bool isActive);
-    void OnStateChanged(SOArchitecture::StateMachine::StateSO* from, SOArchitecture::StateMachine::StateSO* to);
+    void OnStateChanged(SOArchitecture::StateMachine::StateSO* from,
+                        SOArchitecture::StateMachine::StateSO* to);
     void SetAudible(bool audible);
 };
 

@@ -37,21 +37,27 @@ void AudioManager::Initialize() {
     s_initialized = true;
 }
 
-bool AudioManager::IsInitialized() { return s_initialized && s_source; }
+bool AudioManager::IsInitialized() {
+    return s_initialized && s_source;
+}
 
 void AudioManager::PlaySfx(const Engine::AudioClip* clip, float volume) {
     if (s_muted || !clip) return;
     if (Engine::AudioSource* source = s_source.Get()) source->PlayOneShot(clip, volume);
 }
 
-bool AudioManager::IsMuted() { return s_muted; }
+bool AudioManager::IsMuted() {
+    return s_muted;
+}
 
 void AudioManager::SetMuted(bool muted) {
     s_muted = muted;
     Engine::SaveStore::Main().SetBool(MutedKey, muted);
 }
 
-Engine::AudioSource* AudioManager::EffectsSource() { return s_source.Get(); }
+Engine::AudioSource* AudioManager::EffectsSource() {
+    return s_source.Get();
+}
 
 void AudioManager::Reset() {
     s_source = nullptr;

@@ -60,9 +60,10 @@ TEST_F(EffectsVolumeTest, TheLatestEventDecides) {
     };
     const std::vector<Step> steps = {
         {"sounds off", [](auto&) { SetSounds(false); }, -80.f},
-        {"enter a listed state", [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage, t.gameplay); }, -2.f},
-        {"enter an unlisted state", [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.gameplay, t.garage); },
-         -80.f},
+        {"enter a listed state",
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage, t.gameplay); }, -2.f},
+        {"enter an unlisted state",
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.gameplay, t.garage); }, -80.f},
         {"sounds on", [](auto&) { SetSounds(true); }, -2.f},
         {"sounds on again", [](auto&) { SetSounds(true); }, -2.f},
     };

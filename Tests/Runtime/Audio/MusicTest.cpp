@@ -21,10 +21,13 @@ class MusicTest : public Testing::AudioRuntimeFixture {
 protected:
     void SetUp() override {
         AudioRuntimeFixture::SetUp();
-        for (int i = 0; i < 3; ++i) clips.push_back(ShortClip(0.25f));
+        for (int i = 0; i < 3; ++i)
+            clips.push_back(ShortClip(0.25f));
         container = Engine::AssetDatabase::Create<Audio::AudioMusicContainerSo>("Test/Music");
-        switchTrack = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("Test/SwitchTrack");
-        switchVolume = Engine::AssetDatabase::Create<Audio::Channels::SwitchAudioVolumeChannelSo>("Test/SwitchVolume");
+        switchTrack =
+            Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("Test/SwitchTrack");
+        switchVolume =
+            Engine::AssetDatabase::Create<Audio::Channels::SwitchAudioVolumeChannelSo>("Test/SwitchVolume");
         animation = Engine::AssetDatabase::Create<Audio::AudioClipVolumeAnimationSo>("Test/Fade");
         animation->forwardCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
         animation->backwardCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
@@ -32,7 +35,8 @@ protected:
 
     void UseClips(int count) {
         container->gameMusic.clear();
-        for (int i = 0; i < count; ++i) container->gameMusic.push_back(clips[static_cast<size_t>(i)].get());
+        for (int i = 0; i < count; ++i)
+            container->gameMusic.push_back(clips[static_cast<size_t>(i)].get());
     }
 
     Audio::AudioManager* NewManager() {
@@ -66,7 +70,8 @@ protected:
 TEST_F(MusicTest, TheNextClipIsNeverTheOneThatJustEnded) {
     UseClips(3);
     auto* manager = NewManager();
-    for (int i = 0; i < 200; ++i) EXPECT_NE(manager->GetRandomClipIndex(2), 2);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_NE(manager->GetRandomClipIndex(2), 2);
 
     RunFrames(1);
     int previous = PlayingIndex();
