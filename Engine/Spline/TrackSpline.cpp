@@ -126,7 +126,9 @@ void TrackSpline::Build() {
     samples_.resize(static_cast<size_t>(count));
     samplePositions_.resize(static_cast<size_t>(count));
 
-    // Arc length of every sample interval, measured on the curve.
+    // Arc length of every sample interval, measured on the curve, and the curve's speed at both
+    // ends of it, which shape the distance-to-parameter mapping inside the interval.
+    intervals_.resize(count > 0 ? static_cast<size_t>(count - 1) : 0);
     length_ = 0.0;
     for (int j = 0; j < count; ++j) {
         sampleU_[static_cast<size_t>(j)] = j * du;
@@ -134,13 +136,18 @@ void TrackSpline::Build() {
         if (j + 1 == count) break;
         const Segment& seg = segments_[static_cast<size_t>(j / sampleRate_)];
         const double t0 = (j % sampleRate_) * du, half = du * 0.5;
+        const auto speed = [&seg](double t) {
+            const float ft = static_cast<float>(t);
+            return static_cast<double>(((seg.a * (3.0f * ft) + seg.b * 2.0f) * ft + seg.c).Magnitude());
+        };
         double interval = 0.0;
-        for (int g = 0; g < 5; ++g) {
-            const float t = static_cast<float>(t0 + half + half * kGaussNodes[g]);
-            const Vector3 d1 = (seg.a * (3.0f * t) + seg.b * 2.0f) * t + seg.c;
-            interval += kGaussWeights[g] * d1.Magnitude();
-        }
-        length_ += interval * half;
+        for (int g = 0; g < 5; ++g)
+            interval += kGaussWeights[g] * speed(t0 + half + half * kGaussNodes[g]);
+        interval *= half;
+        // Speeds beyond three times the mean would let the mapping run backwards; clamp them.
+        intervals_[static_cast<size_t>(j)] = {interval, std::min(speed(t0) * du, 3.0 * interval),
+                                              std::min(speed(t0 + du) * du, 3.0 * interval)};
+        length_ += interval;
     }
     for (int j = 0; j < count; ++j) {
         double& p = samplePercent_[static_cast<size_t>(j)];

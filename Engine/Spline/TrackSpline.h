@@ -126,6 +126,14 @@ private:
     std::vector<Vector3> samplePositions_; // compact copy for the projection scan
     std::vector<double> sampleU_;
     std::vector<double> samplePercent_;
+    // Per sample interval: its length and the curve's speed (metres per interval) at its ends.
+    // Distance inside an interval is taken as the cubic with these end values and slopes.
+    struct Interval {
+        double length, startSpeed, endSpeed;
+        double DistanceAt(double tau) const;
+        double ParameterAt(double distance) const;
+    };
+    std::vector<Interval> intervals_;
     double length_ = 0.0;
 
     std::vector<std::unique_ptr<TrackTrigger>> triggers_;

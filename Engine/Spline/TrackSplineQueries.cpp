@@ -9,6 +9,28 @@
 
 namespace Engine {
 
+double TrackSpline::Interval::DistanceAt(double tau) const {
+    const double t2 = tau * tau, t3 = t2 * tau;
+    return (t3 - 2.0 * t2 + tau) * startSpeed + (3.0 * t2 - 2.0 * t3) * length + (t3 - t2) * endSpeed;
+}
+
+double TrackSpline::Interval::ParameterAt(double distance) const {
+    if (length <= 0.0) return 0.0;
+    // Newton on the monotonic cubic, kept inside a shrinking bracket.
+    double lo = 0.0, hi = 1.0, tau = distance / length;
+    for (int i = 0; i < 6; ++i) {
+        const double error = DistanceAt(tau) - distance;
+        if (std::abs(error) < 1e-7 * length) break;
+        (error > 0.0 ? hi : lo) = tau;
+        const double t2 = tau * tau;
+        const double slope = (3.0 * t2 - 4.0 * tau + 1.0) * startSpeed + (6.0 * tau - 6.0 * t2) * length +
+                             (3.0 * t2 - 2.0 * tau) * endSpeed;
+        const double next = slope > 1e-12 ? tau - error / slope : -1.0;
+        tau = next > lo && next < hi ? next : 0.5 * (lo + hi);
+    }
+    return tau;
+}
+
 TrackSpline::CurvePoint TrackSpline::CurveAt(double u) const {
     const int last = SegmentCount() - 1;
     const int s = std::clamp(static_cast<int>(std::floor(u)), 0, last);
@@ -58,8 +80,12 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
     out.forward = forward;
     out.up = up.Normalized();
     out.right = Vector3::Cross(out.up, forward);
-    out.size = from.size + (to.size - from.size) * c.t;
-    out.color = Color::LerpUnclamped(from.color, to.color, c.t);
+    // Size and colour change evenly with distance between the two control points.
+    const size_t first = static_cast<size_t>(c.segment) * static_cast<size_t>(sampleRate_);
+    const double pa = samplePercent_[first], pb = samplePercent_[first + static_cast<size_t>(sampleRate_)];
+    const float f = pb > pa ? static_cast<float>(std::clamp((percent - pa) / (pb - pa), 0.0, 1.0)) : c.t;
+    out.size = from.size + (to.size - from.size) * f;
+    out.color = Color::LerpUnclamped(from.color, to.color, f);
 }
 
 double TrackSpline::PercentToU(double percent, int& interval) const {
@@ -73,7 +99,8 @@ double TrackSpline::PercentToU(double percent, int& interval) const {
     interval = i;
     const double p0 = samplePercent_[static_cast<size_t>(i)], p1 = samplePercent_[static_cast<size_t>(i) + 1];
     const double f = p1 > p0 ? std::clamp((percent - p0) / (p1 - p0), 0.0, 1.0) : 0.0;
-    return sampleU_[static_cast<size_t>(i)] + f / sampleRate_;
+    const Interval& shape = intervals_[static_cast<size_t>(i)];
+    return sampleU_[static_cast<size_t>(i)] + shape.ParameterAt(f * shape.length) / sampleRate_;
 }
 
 double TrackSpline::UToPercent(double u) const {
@@ -83,7 +110,9 @@ double TrackSpline::UToPercent(double u) const {
     const int k = std::clamp(static_cast<int>(u * sampleRate_), 0, count - 2);
     const double f = std::clamp((u - sampleU_[static_cast<size_t>(k)]) * sampleRate_, 0.0, 1.0);
     const double p0 = samplePercent_[static_cast<size_t>(k)], p1 = samplePercent_[static_cast<size_t>(k) + 1];
-    return f >= 1.0 ? p1 : p0 + (p1 - p0) * f;
+    const Interval& shape = intervals_[static_cast<size_t>(k)];
+    if (f >= 1.0 || shape.length <= 0.0) return f >= 1.0 ? p1 : p0;
+    return p0 + (p1 - p0) * std::clamp(shape.DistanceAt(f) / shape.length, 0.0, 1.0);
 }
 
 void TrackSpline::Evaluate(double percent, TrackSample& result) const {

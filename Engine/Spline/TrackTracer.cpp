@@ -11,11 +11,13 @@ namespace Engine {
 
 void TrackTracer::SetSpline(TrackSpline* spline) {
     spline_ = Weak<TrackSpline>(spline);
+    placed_ = false;
     EvaluateSample();
 }
 
 void TrackTracer::SetPercent(double percent, bool checkTriggers, bool handleJunctions) {
     MoveTo(percent, checkTriggers, handleJunctions);
+    placed_ = true;
 }
 
 double TrackTracer::Travel(double start, float distance, TrackDirection direction) const {
