@@ -2,11 +2,13 @@
 // TrackSplineQueries.cpp).
 #include "Engine/Spline/TrackSpline.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Spline/TrackNode.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Engine {
 
@@ -19,6 +21,11 @@ TrackPoint TransformPoint(const TrackPoint& p, const Matrix4x4& m) {
     out.forwardHandle = m.MultiplyPoint3x4(p.forwardHandle);
     out.normal = m.MultiplyVector(p.normal).Normalized();
     return out;
+}
+
+bool SamePoint(const TrackPoint& a, const TrackPoint& b) {
+    return a.position == b.position && a.normal == b.normal && a.size == b.size && a.color == b.color &&
+           a.backHandle == b.backHandle && a.forwardHandle == b.forwardHandle;
 }
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
@@ -50,26 +57,44 @@ std::vector<TrackPoint> TrackSpline::GetPoints(SplineSpace space) const {
 }
 
 TrackPoint TrackSpline::GetPoint(int index, SplineSpace space) const {
-    const TrackPoint& p = points_.at(static_cast<size_t>(index));
+    if (index < 0 || index >= PointCount()) {
+        Log::Error("TrackSpline '" + Name() + "': no control point " + std::to_string(index) +
+                       " to read (it has " + std::to_string(PointCount()) + ")",
+                   this);
+        return {};
+    }
+    const TrackPoint& p = points_[static_cast<size_t>(index)];
     return space == SplineSpace::Local ? p : TransformPoint(p, CurrentMatrix());
 }
 
 void TrackSpline::SetPoints(const std::vector<TrackPoint>& points, SplineSpace space) {
+    std::vector<TrackPoint> local;
     if (space == SplineSpace::Local) {
-        points_ = points;
+        local = points;
     } else {
         const Matrix4x4 inverse = CurrentMatrix().Inverse();
-        points_.clear();
-        points_.reserve(points.size());
+        local.reserve(points.size());
         for (const auto& p : points)
-            points_.push_back(TransformPoint(p, inverse));
+            local.push_back(TransformPoint(p, inverse));
     }
+    // Writing back what is already there changes nothing: code that rewrites points whenever the
+    // spline rebuilds must not keep it rebuilding.
+    if (std::equal(local.begin(), local.end(), points_.begin(), points_.end(), SamePoint)) return;
+    points_ = std::move(local);
     dirty_ = true;
 }
 
 void TrackSpline::SetPoint(int index, const TrackPoint& point, SplineSpace space) {
-    points_.at(static_cast<size_t>(index)) =
+    if (index < 0 || index >= PointCount()) {
+        Log::Error("TrackSpline '" + Name() + "': no control point " + std::to_string(index) +
+                       " to set (it has " + std::to_string(PointCount()) + ")",
+                   this);
+        return;
+    }
+    const TrackPoint local =
         space == SplineSpace::Local ? point : TransformPoint(point, CurrentMatrix().Inverse());
+    if (SamePoint(local, points_[static_cast<size_t>(index)])) return;
+    points_[static_cast<size_t>(index)] = local;
     dirty_ = true;
 }
 
@@ -160,6 +185,21 @@ void TrackSpline::Build() {
         SampleAt(sampleU_[static_cast<size_t>(j)], samplePercent_[static_cast<size_t>(j)],
                  samples_[static_cast<size_t>(j)]);
         samplePositions_[static_cast<size_t>(j)] = samples_[static_cast<size_t>(j)].position;
+    }
+
+    chunks_.clear();
+    for (int first = 0; first + 1 < count; first += kChunkIntervals) {
+        const int last = std::min(first + kChunkIntervals, count - 1); // last sample of the run
+        Vector3 lo = samplePositions_[static_cast<size_t>(first)], hi = lo;
+        for (int j = first; j <= last; ++j) {
+            lo = Vector3::Min(lo, samplePositions_[static_cast<size_t>(j)]);
+            hi = Vector3::Max(hi, samplePositions_[static_cast<size_t>(j)]);
+        }
+        const Vector3 center = (lo + hi) * 0.5f;
+        float radius = 0.0f;
+        for (int j = first; j <= last; ++j)
+            radius = std::max(radius, Vector3::Distance(center, samplePositions_[static_cast<size_t>(j)]));
+        chunks_.push_back({center, radius * 1.0001f + 1e-4f});
     }
 }
 

@@ -37,9 +37,12 @@ public:
     // Control points.
     int PointCount() const { return static_cast<int>(points_.size()); }
     std::vector<TrackPoint> GetPoints(SplineSpace space = SplineSpace::World) const;
+    // A bad index is logged and reads as a default point.
     TrackPoint GetPoint(int index, SplineSpace space = SplineSpace::World) const;
-    // Replaces every point in one call.
+    // Replaces every point in one call. Setting points to what they already are (to within the
+    // vector equality tolerance) leaves the cache alone.
     void SetPoints(const std::vector<TrackPoint>& points, SplineSpace space = SplineSpace::World);
+    // A bad index is logged and ignored.
     void SetPoint(int index, const TrackPoint& point, SplineSpace space = SplineSpace::World);
 
     bool IsClosed() const { return closed_; }
@@ -109,6 +112,7 @@ private:
     void SampleAt(double u, double percent, TrackSample& out) const;
     double PercentToU(double percent, int& interval) const;
     double UToPercent(double u) const;
+    int IntervalAt(double percent) const;
     void EnsureBuilt() const;
     void Build();
     Matrix4x4 CurrentMatrix() const;
@@ -134,6 +138,13 @@ private:
         double ParameterAt(double distance) const;
     };
     std::vector<Interval> intervals_;
+    // Bounding spheres of runs of kChunkIntervals sample intervals, to prune the projection scan.
+    static constexpr int kChunkIntervals = 8;
+    struct Chunk {
+        Vector3 center;
+        float radius;
+    };
+    std::vector<Chunk> chunks_;
     double length_ = 0.0;
 
     std::vector<std::unique_ptr<TrackTrigger>> triggers_;

@@ -20,7 +20,7 @@ double TrackSpline::Interval::ParameterAt(double distance) const {
     double lo = 0.0, hi = 1.0, tau = distance / length;
     for (int i = 0; i < 6; ++i) {
         const double error = DistanceAt(tau) - distance;
-        if (std::abs(error) < 1e-7 * length) break;
+        if (std::abs(error) < 1e-6 * length) break;
         (error > 0.0 ? hi : lo) = tau;
         const double t2 = tau * tau;
         const double slope = (3.0 * t2 - 4.0 * tau + 1.0) * startSpeed + (6.0 * tau - 6.0 * t2) * length +
@@ -69,7 +69,7 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
 
     const int n = PointCount();
     const TrackPoint& from = worldPoints_[static_cast<size_t>(c.segment)];
-    const TrackPoint& to = worldPoints_[static_cast<size_t>((c.segment + 1) % n)];
+    const TrackPoint& to = worldPoints_[c.segment + 1 < n ? static_cast<size_t>(c.segment) + 1 : 0];
     Vector3 up = Vector3::LerpUnclamped(from.normal, to.normal, c.t);
     up = up - forward * Vector3::Dot(up, forward);
     if (up.SqrMagnitude() < 1e-10f) {
@@ -94,13 +94,25 @@ double TrackSpline::PercentToU(double percent, int& interval) const {
         interval = 0;
         return 0.0;
     }
-    const auto it = std::upper_bound(samplePercent_.begin(), samplePercent_.end(), percent);
-    const int i = std::clamp(static_cast<int>(it - samplePercent_.begin()) - 1, 0, count - 2);
+    const int i = IntervalAt(percent);
     interval = i;
     const double p0 = samplePercent_[static_cast<size_t>(i)], p1 = samplePercent_[static_cast<size_t>(i) + 1];
     const double f = p1 > p0 ? std::clamp((percent - p0) / (p1 - p0), 0.0, 1.0) : 0.0;
     const Interval& shape = intervals_[static_cast<size_t>(i)];
     return sampleU_[static_cast<size_t>(i)] + shape.ParameterAt(f * shape.length) / sampleRate_;
+}
+
+int TrackSpline::IntervalAt(double percent) const {
+    // Percents are spread by distance and sample intervals are of similar length, so the
+    // proportional guess is at or next to the answer.
+    const int last = static_cast<int>(samplePercent_.size()) - 2;
+    int i = std::clamp(static_cast<int>(percent * (last + 1)), 0, last);
+    const double* p = samplePercent_.data();
+    while (i > 0 && p[i] > percent)
+        --i;
+    while (i < last && p[i + 1] <= percent)
+        ++i;
+    return i;
 }
 
 double TrackSpline::UToPercent(double u) const {
@@ -153,10 +165,12 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
     const double uTo = PercentToU(to, last);
     const double du = 1.0 / sampleRate_;
 
-    // Nearest point of the sample polyline within the range.
+    // Nearest point of the sample polyline within the range. Runs of samples are bounded by
+    // spheres; runs are visited nearest bound first and the scan stops once no run can hold a
+    // nearer point.
     float best = std::numeric_limits<float>::max();
     double bestU = uFrom;
-    for (int k = first; k <= last; ++k) {
+    const auto scan = [&](int k) {
         const Vector3 a = samplePositions_[static_cast<size_t>(k)];
         const Vector3 ab = samplePositions_[static_cast<size_t>(k) + 1] - a;
         const double uk = sampleU_[static_cast<size_t>(k)];
@@ -170,6 +184,32 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
             best = d;
             bestU = uk + t * du;
         }
+    };
+    const int firstChunk = first / kChunkIntervals, lastChunk = last / kChunkIntervals;
+    const int chunkCount = lastChunk - firstChunk + 1;
+    float boundsStack[64];
+    std::vector<float> boundsHeap;
+    float* bounds = boundsStack;
+    if (chunkCount > 64) {
+        boundsHeap.resize(static_cast<size_t>(chunkCount));
+        bounds = boundsHeap.data();
+    }
+    for (int c = 0; c < chunkCount; ++c) {
+        const Chunk& chunk = chunks_[static_cast<size_t>(firstChunk + c)];
+        const float gap = std::max(Vector3::Distance(point, chunk.center) - chunk.radius, 0.0f);
+        bounds[c] = gap * gap;
+    }
+    for (;;) {
+        int nearest = -1;
+        for (int c = 0; c < chunkCount; ++c)
+            if (bounds[c] < best && (nearest < 0 || bounds[c] < bounds[nearest])) nearest = c;
+        if (nearest < 0) break;
+        bounds[nearest] = std::numeric_limits<float>::infinity();
+        const int chunk = firstChunk + nearest;
+        const int begin = std::max(first, chunk * kChunkIntervals);
+        const int end = std::min(last, chunk * kChunkIntervals + kChunkIntervals - 1);
+        for (int k = begin; k <= end; ++k)
+            scan(k);
     }
 
     // Refine on the curve: damped Newton on (B(u) - point) . B'(u) = 0 near the polyline's answer.

@@ -66,6 +66,33 @@ TEST_F(TrackSplineCacheTest, ChangesRebuildOnTheNextQueryOrFrameAndNotify) {
     EXPECT_EQ(rebuilds, 3) << "settings set to what they were change nothing";
 }
 
+TEST_F(TrackSplineCacheTest, RewritingThePointsItHoldsDoesNotRebuild) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10}, 3);
+    spline->GetTransform()->SetPosition({5, 0, 5});
+    spline->GetTransform()->SetRotation(Quaternion::Euler(0, 30, 0));
+    RunFrames(1);
+    Counter counter;
+    spline->onRebuild.Add({&counter, &Counter::Count});
+    // What a tile join does every time its spline rebuilds: write a point back in world space.
+    for (int i = 0; i < 5; ++i) {
+        spline->SetPoint(2, spline->GetPoint(2));
+        spline->SetPoints(spline->GetPoints());
+        RunFrames(1);
+    }
+    EXPECT_EQ(counter.count, 0);
+}
+
+TEST_F(TrackSplineCacheTest, BadPointIndexIsReportedAndIgnored) {
+    CaptureLog();
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+    spline->SetName("Tile 3");
+    spline->SetPoint(2, TrackPoint::At({1, 1, 1}));
+    EXPECT_TRUE(LogContains("TrackSpline 'Tile 3': no control point 2 to set"));
+    EXPECT_NEAR(spline->CalculateLength(), 10.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(spline->GetPoint(-1).position, {0, 0, 0}), 0.0f, 1e-6f);
+    EXPECT_TRUE(LogContains("no control point -1 to read"));
+}
+
 TEST_F(TrackSplineCacheTest, PointsAreReadAndWrittenInEitherSpaceAndFollowTheTransform) {
     auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
     Transform* t = spline->GetTransform();
