@@ -49,6 +49,8 @@ void ObjectScatterer::OnDestroy() {
 }
 
 void ObjectScatterer::RebuildImmediate() {
+    // Bring the spline up to date first, so its rebuild notice does not ask for another pass.
+    if (const TrackSpline* spline = Spline()) spline->SampleCount();
     dirty_ = false;
     const TrackSpline* spline = Spline();
     const size_t wanted = spline && !objects.empty() ? static_cast<size_t>(spawnCount_) : 0;

@@ -1,11 +1,12 @@
 // A track spline: a chain of cubic Bezier segments through control points, open or closed, kept
 // as a cache of world-space samples that every query reads.
 //
-// Percent semantics: a percent in [0, 1] is uniform in DISTANCE along the spline. Percent p is
-// the point p x CalculateLength() metres from the start, so CalculateLength(a, b) ==
-// |b - a| x CalculateLength() and Travel(p, d) == p + d / CalculateLength(). Lengths are measured
-// on the curve (Gauss-Legendre quadrature between samples), so they hold at low sample rates.
-// On a closed spline percent 0 and 1 are the same place (the seam); Travel wraps across it.
+// Percents run from 0 to 1 evenly by distance: percent p is the point p x CalculateLength()
+// metres from the start, so CalculateLength(a, b) == |b - a| x CalculateLength() and
+// Travel(p, d) == p + d / CalculateLength(). Lengths are measured on the curve (Gauss-Legendre
+// quadrature per sample interval, and a cubic fitted to the curve's speed inside each interval),
+// so they hold at low sample rates too. On a closed spline percent 0 and 1 are the same place
+// (the seam); Travel wraps across it.
 //
 // Samples: SampleRate() samples per segment (never below 2); sample 0 is at the first point and
 // the last sample at the end (for a closed spline the first point again). Changes to points, the

@@ -47,6 +47,7 @@ TEST_F(TrackSplineShapeTest, EvaluateGivesPositionFrameSizeAndColourAlongAStraig
     EXPECT_NEAR(s.size, 1.5f, 1e-3f);
     EXPECT_NEAR(s.color.r, 0.25f, 1e-3f);
     EXPECT_DOUBLE_EQ(s.percent, 0.25);
+    EXPECT_NEAR(Vector3::Distance(spline->EvaluatePosition(0.25), s.position), 0.0f, 1e-6f);
     // Out-of-range percents are clamped to the ends.
     EXPECT_NEAR(spline->Evaluate(1.5).position.z, 20.0f, 1e-4f);
     EXPECT_NEAR(spline->Evaluate(-1.0).position.z, 0.0f, 1e-4f);
