@@ -171,7 +171,7 @@ void TrackSpline::Build() {
         interval *= half;
         // Speeds beyond three times the mean would let the mapping run backwards; clamp them.
         intervals_[static_cast<size_t>(j)] = {interval, std::min(speed(t0) * du, 3.0 * interval),
-                                              std::min(speed(t0 + du) * du, 3.0 * interval)};
+                                              std::min(speed(t0 + du) * du, 3.0 * interval), 0.0};
         length_ += interval;
     }
     for (int j = 0; j < count; ++j) {
@@ -180,6 +180,17 @@ void TrackSpline::Build() {
     }
     if (count > 1) samplePercent_.back() = 1.0;
     if (length_ <= 1e-9) length_ = 0.0;
+    // Reciprocal percent spans, so queries multiply instead of divide.
+    for (size_t j = 0; j + 1 < samplePercent_.size(); ++j) {
+        const double span = samplePercent_[j + 1] - samplePercent_[j];
+        intervals_[j].percentScale = span > 0.0 ? 1.0 / span : 0.0;
+    }
+    segmentPercentScale_.resize(segments_.size());
+    for (size_t s = 0; s < segments_.size(); ++s) {
+        const size_t first = s * static_cast<size_t>(sampleRate_);
+        const double span = samplePercent_[first + static_cast<size_t>(sampleRate_)] - samplePercent_[first];
+        segmentPercentScale_[s] = span > 0.0 ? 1.0 / span : 0.0;
+    }
 
     for (int j = 0; j < count; ++j) {
         SampleAt(sampleU_[static_cast<size_t>(j)], samplePercent_[static_cast<size_t>(j)],

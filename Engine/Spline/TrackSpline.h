@@ -135,10 +135,12 @@ private:
     // Distance inside an interval is taken as the cubic with these end values and slopes.
     struct Interval {
         double length, startSpeed, endSpeed;
+        double percentScale; // 1 / (percent span), 0 for an empty interval
         double DistanceAt(double tau) const;
         double ParameterAt(double distance) const;
     };
     std::vector<Interval> intervals_;
+    std::vector<double> segmentPercentScale_; // 1 / (percent span) of each segment
     // Bounding spheres of runs of kChunkIntervals sample intervals, to prune the projection scan.
     static constexpr int kChunkIntervals = 8;
     struct Chunk {

@@ -82,8 +82,10 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
     out.right = Vector3::Cross(out.up, forward);
     // Size and colour change evenly with distance between the two control points.
     const size_t first = static_cast<size_t>(c.segment) * static_cast<size_t>(sampleRate_);
-    const double pa = samplePercent_[first], pb = samplePercent_[first + static_cast<size_t>(sampleRate_)];
-    const float f = pb > pa ? static_cast<float>(std::clamp((percent - pa) / (pb - pa), 0.0, 1.0)) : c.t;
+    const double scale = segmentPercentScale_[static_cast<size_t>(c.segment)];
+    const float f = scale > 0.0
+                        ? static_cast<float>(std::clamp((percent - samplePercent_[first]) * scale, 0.0, 1.0))
+                        : c.t;
     out.size = from.size + (to.size - from.size) * f;
     out.color = Color::LerpUnclamped(from.color, to.color, f);
 }
@@ -96,9 +98,9 @@ double TrackSpline::PercentToU(double percent, int& interval) const {
     }
     const int i = IntervalAt(percent);
     interval = i;
-    const double p0 = samplePercent_[static_cast<size_t>(i)], p1 = samplePercent_[static_cast<size_t>(i) + 1];
-    const double f = p1 > p0 ? std::clamp((percent - p0) / (p1 - p0), 0.0, 1.0) : 0.0;
     const Interval& shape = intervals_[static_cast<size_t>(i)];
+    const double f =
+        std::clamp((percent - samplePercent_[static_cast<size_t>(i)]) * shape.percentScale, 0.0, 1.0);
     return sampleU_[static_cast<size_t>(i)] + shape.ParameterAt(f * shape.length) / sampleRate_;
 }
 
