@@ -132,7 +132,7 @@ double TrackSpline::UToPercent(double u) const {
 void TrackSpline::Evaluate(double percent, TrackSample& result) const {
     EnsureBuilt();
     if (samples_.empty()) return;
-    percent = std::clamp(percent, 0.0, 1.0);
+    percent = ClampPercent(percent);
     int interval = 0;
     const double u = PercentToU(percent, interval);
     SampleAt(u, percent, result);
@@ -149,7 +149,7 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     if (samples_.empty()) return GetTransform() ? GetTransform()->Position() : Vector3::Zero();
     if (segments_.empty()) return samples_.front().position;
     int interval = 0;
-    return CurveAt(PercentToU(std::clamp(percent, 0.0, 1.0), interval)).position;
+    return CurveAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
 void TrackSpline::Project(Vector3 point, TrackSample& result, double from, double to) const {
@@ -159,8 +159,8 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
         result = samples_.front();
         return;
     }
-    from = std::clamp(from, 0.0, 1.0);
-    to = std::clamp(to, 0.0, 1.0);
+    from = ClampPercent(from);
+    to = ClampPercent(to);
     if (from > to) std::swap(from, to);
     int first = 0, last = 0;
     const double uFrom = PercentToU(from, first);
@@ -252,17 +252,18 @@ TrackSample TrackSpline::Project(Vector3 point, double from, double to) const {
 
 double TrackSpline::Travel(double start, float distance, TrackDirection direction) const {
     EnsureBuilt();
-    start = std::clamp(start, 0.0, 1.0);
+    start = ClampPercent(start);
     if (length_ <= 0.0) return start;
     double p = start + static_cast<double>(distance) / length_ * static_cast<int>(direction);
     if (p >= 0.0 && p <= 1.0) return p;
+    if (!std::isfinite(p)) return start;
     if (closed_) return p - std::floor(p);
-    return std::clamp(p, 0.0, 1.0);
+    return ClampPercent(p);
 }
 
 float TrackSpline::CalculateLength(double from, double to) const {
     EnsureBuilt();
-    return static_cast<float>(std::abs(std::clamp(to, 0.0, 1.0) - std::clamp(from, 0.0, 1.0)) * length_);
+    return static_cast<float>(std::abs(ClampPercent(to) - ClampPercent(from)) * length_);
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 
 #include "Engine/Core/Transform.h"
 
+#include <limits>
+
 using namespace Engine;
 
 namespace {
@@ -112,6 +114,16 @@ TEST_F(TrackSplineCacheTest, PointsAreReadAndWrittenInEitherSpaceAndFollowTheTra
     EXPECT_NEAR(Vector3::Distance(local.backHandle, {20, 0, 0}), 0.0f, 1e-3f);
     EXPECT_NEAR(Vector3::Distance(local.normal, Vector3::Forward()), 0.0f, 1e-4f);
     EXPECT_NEAR(spline->CalculateLength(), 20.0f, 1e-3f);
+}
+
+TEST_F(TrackSplineCacheTest, NotANumberPercentsAndDistancesReadAsSafeValues) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_NEAR(spline->Evaluate(nan).position.z, 0.0f, 1e-6f);
+    EXPECT_DOUBLE_EQ(spline->Travel(0.4, std::numeric_limits<float>::quiet_NaN()), 0.4);
+    EXPECT_FLOAT_EQ(spline->CalculateLength(nan, 1.0), 10.0f);
+    spline->SetClosed(true);
+    EXPECT_DOUBLE_EQ(spline->Travel(0.4, std::numeric_limits<float>::infinity()), 0.4);
 }
 
 TEST_F(TrackSplineCacheTest, EmptyAndSinglePointSplinesAnswerSafely) {
