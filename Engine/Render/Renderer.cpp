@@ -87,6 +87,11 @@ Mesh& ScratchMesh(const void* owner) {
     return s.mesh;
 }
 
+float DistanceToBox(const Bounds& box, Vector3 p) {
+    const Vector3 nearest = Vector3::Max(box.min, Vector3::Min(box.max, p));
+    return Vector3::Distance(nearest, p);
+}
+
 Vector3 ToVec3(Color c) {
     return {c.r, c.g, c.b};
 }
@@ -149,7 +154,8 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
     const size_t identityOffset = PushInstance(s.instanceData, identity);
     for (const auto& batch : s.batches.Batches()) {
         if (!frustum.Intersects(batch->bounds)) continue;
-        out.push_back({&s.meshes.Get(batch->mesh, s.frame), batch->material, identityOffset, 1, 0.f});
+        out.push_back({&s.meshes.Get(batch->mesh, s.frame), batch->material, identityOffset, 1,
+                       DistanceToBox(batch->bounds, cameraPos)});
         ++s.stats.staticBatches;
         s.stats.renderersDrawn += batch->renderers;
     }
@@ -158,6 +164,7 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
         const GpuGeometry* geometry;
         const Material* material;
         std::vector<Matrix4x4> models;
+        float distance = 1e30f;
     };
     std::map<std::pair<const Mesh*, const Material*>, Group> groups;
     for (const MeshRenderer* r : renderers) {
@@ -178,6 +185,7 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
         g.geometry = &geometry;
         g.material = material;
         g.models.push_back(model);
+        g.distance = std::min(g.distance, DistanceToBox(world, cameraPos));
     }
     for (auto& [key, g] : groups) {
         const size_t offset = PushInstance(s.instanceData, g.models.front());
@@ -304,17 +312,6 @@ void Renderer::RenderFrame(int width, int height) {
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (!solid) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        s.sky.Use();
-        SetSky(s.sky, rs);
-        glUniformMatrix4fv(s.sky.Uniform("uInverseViewProjection"), 1, GL_FALSE,
-                           viewProjection.Inverse().Data());
-        SetVec3(s.sky, "uCameraPosition", cameraPos);
-        DrawFullScreen(s.sky);
-    }
-
     const Frustum frustum(viewProjection);
     std::vector<Draw> opaque, transparent;
     CollectOpaque(frustum, opaque, transparent, cameraPos);
@@ -350,6 +347,20 @@ void Renderer::RenderFrame(int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     RunDraws(opaque, rs.fog);
+
+    // The sky fills only what the scene left empty (depth still at the far plane).
+    if (!solid) {
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        s.sky.Use();
+        SetSky(s.sky, rs);
+        glUniformMatrix4fv(s.sky.Uniform("uInverseViewProjection"), 1, GL_FALSE,
+                           viewProjection.Inverse().Data());
+        SetVec3(s.sky, "uCameraPosition", cameraPos);
+        DrawFullScreen(s.sky);
+        glDepthMask(GL_TRUE);
+        p.Use();
+    }
 
     // Decals lying on the road (shadow, path line, trails) win the depth tie with it.
     glEnable(GL_BLEND);

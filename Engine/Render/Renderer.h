@@ -1,9 +1,10 @@
 // The drawing backend (OpenGL 3.3 core through libepoxy). Once a frame, in the frame loop's
-// Render phase, it draws from the main camera: the sky gradient behind everything, the opaque
-// meshes (static scenery merged into one batch per material, moving meshes sharing a mesh and
-// material drawn instanced), then the transparent pass back to front (blob shadows, the predicted
-// path line, wheel trails, particles), then the overlay passes (the interface), and last the
-// full-screen fade colour. Nothing here runs without a current GL context.
+// Render phase, it draws from the main camera: the opaque meshes near to far (static scenery
+// merged into batches per material and patch of ground, moving meshes sharing a mesh and material
+// drawn instanced), the sky gradient into what they left empty, then the transparent pass back to
+// front (blob shadows, the predicted path line, wheel trails, particles), then the overlay passes
+// (the interface), and last the full-screen fade colour. Nothing here runs without a current GL
+// context.
 //
 // Overlay passes: the interface layer registers a callback with AddOverlayPass; it runs after the
 // 3D scene, lowest order first, with the viewport covering the target, depth test and face culling
