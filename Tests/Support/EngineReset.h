@@ -12,6 +12,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/CameraBrain.h"
 #include "Engine/Tween/TweenRunner.h"
 
 namespace Testing {
@@ -28,6 +30,8 @@ inline void ResetEngine() {
     Engine::Log::Reset();
     Engine::TweenRunner::Reset();
     Engine::AudioSystem::Reset();
+    Engine::Physics::Reset();
+    Engine::CameraBrain::ResetAll();
     Engine::InstallSystems();
 }
 
