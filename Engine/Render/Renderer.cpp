@@ -280,7 +280,7 @@ bool Renderer::IsInitialized() {
     return S().initialized;
 }
 
-void Renderer::RenderFrame(int width, int height) {
+void Renderer::RenderScene(int width, int height) {
     State& s = S();
     if (!s.initialized || width <= 0 || height <= 0) return;
     ++s.frame;
@@ -305,7 +305,10 @@ void Renderer::RenderFrame(int width, int height) {
     const bool solid = camera && camera->clearFlags == CameraClearFlags::SolidColor;
     const Color background = camera ? camera->backgroundColor : rs.skyHorizon;
 
+    // Whatever the interface left behind last frame.
     glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glClearColor(background.r, background.g, background.b, 1.f);
@@ -392,8 +395,15 @@ void Renderer::RenderFrame(int width, int height) {
         (*pass)();
     }
 
+    EvictUnused();
+}
+
+void Renderer::DrawFade(int width, int height) {
+    State& s = S();
+    if (!s.initialized || width <= 0 || height <= 0) return;
     if (s.fadeColor.a > 0.f) {
         glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DEPTH_TEST);
@@ -405,7 +415,11 @@ void Renderer::RenderFrame(int width, int height) {
         glBindVertexArray(0);
         glUseProgram(0);
     }
-    EvictUnused();
+}
+
+void Renderer::RenderFrame(int width, int height) {
+    RenderScene(width, height);
+    DrawFade(width, height);
 }
 
 int Renderer::AddOverlayPass(std::function<void()> pass, int order) {
@@ -430,17 +444,26 @@ const RenderStats& Renderer::Stats() {
     return S().stats;
 }
 
+namespace {
+// Starts the renderer on the first frame drawn; a context that cannot run it is reported once.
+bool Ready() {
+    State& s = S();
+    if (s.initialized) return true;
+    if (s.failed) return false;
+    if (!Renderer::Initialize()) s.failed = true;
+    return s.initialized;
+}
+} // namespace
+
 void Renderer::InstallFrameHook() {
     FrameLoop::AddHook(FramePhase::Render, [] {
-        State& s = S();
-        if (!s.initialized) {
-            if (s.failed) return;
-            if (!Initialize()) {
-                s.failed = true;
-                return;
-            }
-        }
-        RenderFrame(Screen::Width(), Screen::Height());
+        if (Ready()) RenderScene(Screen::Width(), Screen::Height());
+    });
+}
+
+void Renderer::InstallFadeHook() {
+    FrameLoop::AddHook(FramePhase::Render, [] {
+        if (Ready()) DrawFade(Screen::Width(), Screen::Height());
     });
 }
 
