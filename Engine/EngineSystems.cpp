@@ -3,7 +3,9 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Engine {
 
@@ -13,6 +15,8 @@ void InstallSystems(SystemsOptions options) {
                        [] { TweenRunner::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     if (options.sound) AudioSystem::OpenDevice();
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
+    if (options.graphics) Renderer::InstallFrameHook();
+    UI::UiSystem::Install(options.graphics);
 }
 
 } // namespace Engine

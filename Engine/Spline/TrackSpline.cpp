@@ -1,0 +1,202 @@
+// Control points, settings and the sample cache of TrackSpline (queries live in
+// TrackSplineQueries.cpp).
+#include "Engine/Spline/TrackSpline.h"
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Spline/TrackNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+TrackPoint TransformPoint(const TrackPoint& p, const Matrix4x4& m) {
+    TrackPoint out = p;
+    out.position = m.MultiplyPoint3x4(p.position);
+    out.backHandle = m.MultiplyPoint3x4(p.backHandle);
+    out.forwardHandle = m.MultiplyPoint3x4(p.forwardHandle);
+    out.normal = m.MultiplyVector(p.normal).Normalized();
+    return out;
+}
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+    for (int i = 0; i < 16; ++i)
+        if (a.m[i] != b.m[i]) return false;
+    return true;
+}
+
+// Five-point Gauss-Legendre nodes and weights on [-1, 1].
+constexpr double kGaussNodes[5] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                   0.9061798459386640};
+constexpr double kGaussWeights[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                     0.2369268850561891, 0.2369268850561891};
+
+} // namespace
+
+Matrix4x4 TrackSpline::CurrentMatrix() const {
+    return GetTransform() ? GetTransform()->LocalToWorldMatrix() : Matrix4x4::Identity();
+}
+
+std::vector<TrackPoint> TrackSpline::GetPoints(SplineSpace space) const {
+    if (space == SplineSpace::Local) return points_;
+    const Matrix4x4 m = CurrentMatrix();
+    std::vector<TrackPoint> out;
+    out.reserve(points_.size());
+    for (const auto& p : points_)
+        out.push_back(TransformPoint(p, m));
+    return out;
+}
+
+TrackPoint TrackSpline::GetPoint(int index, SplineSpace space) const {
+    const TrackPoint& p = points_.at(static_cast<size_t>(index));
+    return space == SplineSpace::Local ? p : TransformPoint(p, CurrentMatrix());
+}
+
+void TrackSpline::SetPoints(const std::vector<TrackPoint>& points, SplineSpace space) {
+    if (space == SplineSpace::Local) {
+        points_ = points;
+    } else {
+        const Matrix4x4 inverse = CurrentMatrix().Inverse();
+        points_.clear();
+        points_.reserve(points.size());
+        for (const auto& p : points)
+            points_.push_back(TransformPoint(p, inverse));
+    }
+    dirty_ = true;
+}
+
+void TrackSpline::SetPoint(int index, const TrackPoint& point, SplineSpace space) {
+    points_.at(static_cast<size_t>(index)) =
+        space == SplineSpace::Local ? point : TransformPoint(point, CurrentMatrix().Inverse());
+    dirty_ = true;
+}
+
+void TrackSpline::SetClosed(bool closed) {
+    if (closed_ == closed) return;
+    closed_ = closed;
+    dirty_ = true;
+}
+
+void TrackSpline::SetSampleRate(int samplesPerSegment) {
+    const int rate = std::max(samplesPerSegment, MinSampleRate);
+    if (rate == sampleRate_) return;
+    sampleRate_ = rate;
+    dirty_ = true;
+}
+
+void TrackSpline::RebuildImmediate() {
+    Build();
+    dirty_ = false;
+    onRebuild.Invoke();
+}
+
+void TrackSpline::EnsureBuilt() const {
+    // The cache is logically part of the spline's value, so const queries may refresh it.
+    if (dirty_) const_cast<TrackSpline*>(this)->RebuildImmediate();
+}
+
+void TrackSpline::Update() {
+    if (!dirty_ && !SameMatrix(builtMatrix_, CurrentMatrix())) dirty_ = true;
+    if (dirty_) RebuildImmediate();
+}
+
+void TrackSpline::Build() {
+    builtMatrix_ = CurrentMatrix();
+    worldPoints_.clear();
+    for (const auto& p : points_)
+        worldPoints_.push_back(TransformPoint(p, builtMatrix_));
+    const int n = PointCount();
+
+    segments_.clear();
+    const int segmentCount = n < 2 ? 0 : (closed_ ? n : n - 1);
+    for (int s = 0; s < segmentCount; ++s) {
+        const TrackPoint& from = worldPoints_[static_cast<size_t>(s)];
+        const TrackPoint& to = worldPoints_[static_cast<size_t>((s + 1) % n)];
+        const Vector3 p0 = from.position, p1 = from.forwardHandle, p2 = to.backHandle, p3 = to.position;
+        segments_.push_back(
+            {(p3 - p0) + (p1 - p2) * 3.0f, (p0 - p1 * 2.0f + p2) * 3.0f, (p1 - p0) * 3.0f, p0});
+    }
+
+    const int count = n == 0 ? 0 : segmentCount * sampleRate_ + 1;
+    const double du = 1.0 / sampleRate_;
+    sampleU_.resize(static_cast<size_t>(count));
+    samplePercent_.resize(static_cast<size_t>(count));
+    samples_.resize(static_cast<size_t>(count));
+    samplePositions_.resize(static_cast<size_t>(count));
+
+    // Arc length of every sample interval, measured on the curve.
+    length_ = 0.0;
+    for (int j = 0; j < count; ++j) {
+        sampleU_[static_cast<size_t>(j)] = j * du;
+        samplePercent_[static_cast<size_t>(j)] = length_;
+        if (j + 1 == count) break;
+        const Segment& seg = segments_[static_cast<size_t>(j / sampleRate_)];
+        const double t0 = (j % sampleRate_) * du, half = du * 0.5;
+        double interval = 0.0;
+        for (int g = 0; g < 5; ++g) {
+            const float t = static_cast<float>(t0 + half + half * kGaussNodes[g]);
+            const Vector3 d1 = (seg.a * (3.0f * t) + seg.b * 2.0f) * t + seg.c;
+            interval += kGaussWeights[g] * d1.Magnitude();
+        }
+        length_ += interval * half;
+    }
+    for (int j = 0; j < count; ++j) {
+        double& p = samplePercent_[static_cast<size_t>(j)];
+        p = length_ > 1e-9 ? p / length_ : (count > 1 ? static_cast<double>(j) / (count - 1) : 0.0);
+    }
+    if (count > 1) samplePercent_.back() = 1.0;
+    if (length_ <= 1e-9) length_ = 0.0;
+
+    for (int j = 0; j < count; ++j) {
+        SampleAt(sampleU_[static_cast<size_t>(j)], samplePercent_[static_cast<size_t>(j)],
+                 samples_[static_cast<size_t>(j)]);
+        samplePositions_[static_cast<size_t>(j)] = samples_[static_cast<size_t>(j)].position;
+    }
+}
+
+double TrackSpline::GetPointPercent(int index) const {
+    EnsureBuilt();
+    if (index <= 0 || samplePercent_.empty()) return 0.0;
+    const size_t sample = static_cast<size_t>(index) * static_cast<size_t>(sampleRate_);
+    return sample < samplePercent_.size() ? samplePercent_[sample] : 1.0;
+}
+
+const std::vector<TrackSample>& TrackSpline::Samples() const {
+    EnsureBuilt();
+    return samples_;
+}
+
+TrackTrigger& TrackSpline::AddTrigger(double position, TrackTrigger::Type type, std::string name) {
+    auto trigger = std::make_unique<TrackTrigger>();
+    trigger->name = std::move(name);
+    trigger->position = position;
+    trigger->type = type;
+    triggers_.push_back(std::move(trigger));
+    return *triggers_.back();
+}
+
+void TrackSpline::RemoveTrigger(const TrackTrigger& trigger) {
+    std::erase_if(triggers_, [&](const auto& t) { return t.get() == &trigger; });
+}
+
+TrackNode* TrackSpline::GetNode(int index) const {
+    for (const auto& link : nodeLinks_)
+        if (link.pointIndex == index && link.node) return link.node.Get();
+    return nullptr;
+}
+
+void TrackSpline::LinkNode(int pointIndex, TrackNode* node) {
+    for (const auto& link : nodeLinks_)
+        if (link.pointIndex == pointIndex && link.node == node) return;
+    nodeLinks_.push_back({pointIndex, Weak<TrackNode>(node)});
+}
+
+void TrackSpline::UnlinkNode(int pointIndex, const TrackNode* node) {
+    std::erase_if(nodeLinks_, [&](const NodeLink& l) {
+        return !l.node || (l.pointIndex == pointIndex && l.node.Get() == node);
+    });
+}
+
+} // namespace Engine

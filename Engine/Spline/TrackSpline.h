@@ -1,0 +1,135 @@
+// A track spline: a chain of cubic Bezier segments through control points, open or closed, kept
+// as a cache of world-space samples that every query reads.
+//
+// Percent semantics: a percent in [0, 1] is uniform in DISTANCE along the spline. Percent p is
+// the point p x CalculateLength() metres from the start, so CalculateLength(a, b) ==
+// |b - a| x CalculateLength() and Travel(p, d) == p + d / CalculateLength(). Lengths are measured
+// on the curve (Gauss-Legendre quadrature between samples), so they hold at low sample rates.
+// On a closed spline percent 0 and 1 are the same place (the seam); Travel wraps across it.
+//
+// Samples: SampleRate() samples per segment (never below 2); sample 0 is at the first point and
+// the last sample at the end (for a closed spline the first point again). Changes to points, the
+// closed flag or the sample rate mark the cache dirty; it is rebuilt by the next query, by the
+// next frame, or at once by RebuildImmediate(). Moving the spline's transform is picked up by the
+// next frame or RebuildImmediate(). Each rebuild raises onRebuild.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Weak.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Spline/TrackPoint.h"
+#include "Engine/Spline/TrackSample.h"
+#include "Engine/Spline/TrackTrigger.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class TrackNode;
+
+class TrackSpline : public Component {
+public:
+    static constexpr int MinSampleRate = 2;
+    static constexpr int DefaultSampleRate = 10;
+
+    // Control points.
+    int PointCount() const { return static_cast<int>(points_.size()); }
+    std::vector<TrackPoint> GetPoints(SplineSpace space = SplineSpace::World) const;
+    TrackPoint GetPoint(int index, SplineSpace space = SplineSpace::World) const;
+    // Replaces every point in one call.
+    void SetPoints(const std::vector<TrackPoint>& points, SplineSpace space = SplineSpace::World);
+    void SetPoint(int index, const TrackPoint& point, SplineSpace space = SplineSpace::World);
+
+    bool IsClosed() const { return closed_; }
+    void SetClosed(bool closed);
+    int SampleRate() const { return sampleRate_; }
+    // Values below MinSampleRate are raised to it.
+    void SetSampleRate(int samplesPerSegment);
+
+    // Marks the cache for rebuilding (next query or frame); RebuildImmediate rebuilds now.
+    void Rebuild() { dirty_ = true; }
+    void RebuildImmediate();
+    Event<> onRebuild;
+
+    // Queries. Percents outside [0, 1] are clamped.
+    TrackSample Evaluate(double percent) const;
+    void Evaluate(double percent, TrackSample& result) const;
+    Vector3 EvaluatePosition(double percent) const;
+    // The nearest point of the spline to `point` between percents `from` and `to` (not just the
+    // nearest sample). An empty spline leaves `result` unchanged.
+    void Project(Vector3 point, TrackSample& result, double from = 0.0, double to = 1.0) const;
+    TrackSample Project(Vector3 point, double from = 0.0, double to = 1.0) const;
+    // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
+    // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
+    double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const;
+    // Metres between two percents, in either order (never across the seam).
+    float CalculateLength(double from = 0.0, double to = 1.0) const;
+
+    // The cached samples, in order.
+    const std::vector<TrackSample>& Samples() const;
+    int SampleCount() const { return static_cast<int>(Samples().size()); }
+    // The percent at control point `index` (the seam's 0 for the first point of a closed spline).
+    double GetPointPercent(int index) const;
+
+    // Triggers, kept in the order added; references stay valid until removed.
+    TrackTrigger& AddTrigger(double position, TrackTrigger::Type type = TrackTrigger::Type::Double,
+                             std::string name = {});
+    void RemoveTrigger(const TrackTrigger& trigger);
+    const std::vector<std::unique_ptr<TrackTrigger>>& Triggers() const { return triggers_; }
+
+    // The junction node linked to control point `index`, if any (TrackNode keeps this up to date).
+    TrackNode* GetNode(int index) const;
+    struct NodeLink {
+        int pointIndex;
+        Weak<TrackNode> node;
+    };
+    const std::vector<NodeLink>& NodeLinks() const { return nodeLinks_; }
+
+    void Update() override;
+
+private:
+    friend class TrackNode;
+    void LinkNode(int pointIndex, TrackNode* node);
+    void UnlinkNode(int pointIndex, const TrackNode* node);
+
+    // Cubic a t^3 + b t^2 + c t + d of one segment, world space.
+    struct Segment {
+        Vector3 a, b, c, d;
+    };
+    // Position and derivatives at global curve parameter u in [0, segment count].
+    struct CurvePoint {
+        Vector3 position, d1, d2;
+        int segment;
+        float t;
+    };
+    int SegmentCount() const { return static_cast<int>(segments_.size()); }
+    CurvePoint CurveAt(double u) const;
+    void SampleAt(double u, double percent, TrackSample& out) const;
+    double PercentToU(double percent, int& interval) const;
+    double UToPercent(double u) const;
+    void EnsureBuilt() const;
+    void Build();
+    Matrix4x4 CurrentMatrix() const;
+
+    std::vector<TrackPoint> points_; // local space
+    bool closed_ = false;
+    int sampleRate_ = DefaultSampleRate;
+    bool dirty_ = true;
+
+    // Cache, world space.
+    Matrix4x4 builtMatrix_ = Matrix4x4::Identity();
+    std::vector<TrackPoint> worldPoints_;
+    std::vector<Segment> segments_;
+    std::vector<TrackSample> samples_;
+    std::vector<Vector3> samplePositions_; // compact copy for the projection scan
+    std::vector<double> sampleU_;
+    std::vector<double> samplePercent_;
+    double length_ = 0.0;
+
+    std::vector<std::unique_ptr<TrackTrigger>> triggers_;
+    std::vector<NodeLink> nodeLinks_;
+};
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+// Loading and lookups of the road-mesh settings.
+#include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
+
+#include "Engine/Core/AssetDatabase.h"
+#include "Runtime/Levels/Meshes/SimpleMeshGenerationSettingsSo.h"
+#include "Runtime/Levels/Meshes/TileMeshesContainerSo.h"
+
+namespace Tarvio::Levels {
+
+namespace {
+// A resource name may be a single asset or a folder of them; the first of the kind wins.
+template <class T> T* LoadFirst(const std::string& name) {
+    if (Engine::AssetDatabase::Exists(name)) return Engine::AssetDatabase::TryLoad<T>(name);
+    try {
+        auto all = Engine::AssetDatabase::LoadAll<T>(name);
+        return all.empty() ? nullptr : all.front();
+    } catch (const Engine::AssetError&) {
+        return nullptr;
+    }
+}
+} // namespace
+
+void SplineMeshGenerationHelper::LoadData() {
+    simpleMeshGenerationSettingsSo =
+        LoadFirst<SimpleMeshGenerationSettingsSo>(SimpleMeshGenerationSettingsPath);
+    tileMeshesContainerSo = LoadFirst<TileMeshesContainerSo>(TileMeshesContainerPath);
+    editorDataLoaded = true;
+}
+
+void SplineMeshGenerationHelper::EditorLoadData() {
+    if (!editorDataLoaded) LoadData();
+}
+
+std::optional<MeshInformationCell> SplineMeshGenerationHelper::GetTileMesh(TileType type) {
+    EditorLoadData();
+    if (!tileMeshesContainerSo) return std::nullopt;
+    return tileMeshesContainerSo->GetTileMesh(type);
+}
+
+std::optional<SplineMeshGenerationInformationCell>
+SplineMeshGenerationHelper::GetSimpleGenerationSettings(TileType type) {
+    // Our tools and the game share one process model, so the lazy load covers both.
+    EditorLoadData();
+    return GetSimpleGenerationSettingsPreload(type);
+}
+
+std::optional<SplineMeshGenerationInformationCell>
+SplineMeshGenerationHelper::GetSimpleGenerationSettingsPreload(TileType type) {
+    if (!simpleMeshGenerationSettingsSo) return std::nullopt;
+    return simpleMeshGenerationSettingsSo->GetMeshGenerationSetting(type);
+}
+
+std::optional<SplineMeshGenerationInformationCell>
+SplineMeshGenerationHelper::GetSimpleGenerationSettingsWithLoad(TileType type) {
+    EditorLoadData();
+    return GetSimpleGenerationSettingsPreload(type);
+}
+
+void SplineMeshGenerationHelper::Reset() {
+    editorDataLoaded = false;
+    simpleMeshGenerationSettingsSo = nullptr;
+    tileMeshesContainerSo = nullptr;
+}
+
+} // namespace Tarvio::Levels

@@ -1,0 +1,44 @@
+// The two road-mesh settings assets, loaded once and read by every tile from static fields.
+#pragma once
+
+#include "Runtime/Levels/Meshes/MeshInformationCell.h"
+#include "Runtime/Levels/Meshes/SplineMeshGenerationInformationCell.h"
+#include "Runtime/Levels/TileType.h"
+
+#include <optional>
+
+namespace Tarvio::Levels {
+
+class SimpleMeshGenerationSettingsSo;
+class TileMeshesContainerSo;
+
+class SplineMeshGenerationHelper {
+public:
+    static constexpr const char* SimpleMeshGenerationSettingsPath = "MeshGeneration/SplineMeshGeneration";
+    static constexpr const char* TileMeshesContainerPath = "MeshGeneration/Meshes";
+
+    // Loads the first settings asset of each kind found under the two names.
+    static void LoadData();
+    // LoadData, unless it has run already.
+    static void EditorLoadData();
+
+    static std::optional<MeshInformationCell> GetTileMesh(TileType type);
+    static std::optional<SplineMeshGenerationInformationCell> GetSimpleGenerationSettings(TileType type);
+    static std::optional<SplineMeshGenerationInformationCell>
+    GetSimpleGenerationSettingsPreload(TileType type);
+    static std::optional<SplineMeshGenerationInformationCell>
+    GetSimpleGenerationSettingsWithLoad(TileType type);
+
+    static SimpleMeshGenerationSettingsSo* SimpleSettings() { return simpleMeshGenerationSettingsSo; }
+    static TileMeshesContainerSo* TileMeshes() { return tileMeshesContainerSo; }
+
+    // Forgets the loaded assets (tests reset the asset database under them).
+    static void Reset();
+
+private:
+    static inline bool editorDataLoaded = false;
+    static inline SimpleMeshGenerationSettingsSo* simpleMeshGenerationSettingsSo = nullptr;
+    static inline TileMeshesContainerSo* tileMeshesContainerSo = nullptr;
+};
+
+} // namespace Tarvio::Levels

@@ -1,0 +1,76 @@
+// Road mesh settings per tile type.
+#include "Runtime/Levels/Meshes/TileMeshGenerator.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Spline/SplineMeshGenerator.h"
+#include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
+
+#include <string>
+
+namespace Tarvio::Levels {
+
+void TileMeshGenerator::Setup(Engine::MeshRenderer* renderer, Engine::SplineMeshGenerator* generator) {
+    _meshRenderer = renderer;
+    _meshGenerator = generator;
+}
+
+void TileMeshGenerator::Awake() {
+    if (!_meshRenderer) _meshRenderer = GetComponent<Engine::MeshRenderer>();
+    if (!_meshGenerator) _meshGenerator = GetComponent<Engine::SplineMeshGenerator>();
+}
+
+std::optional<MeshInformationCell> TileMeshGenerator::GetMeshInformation() const {
+    return SplineMeshGenerationHelper::GetTileMesh(attachedTileType);
+}
+
+std::optional<SplineMeshGenerationInformationCell> TileMeshGenerator::GetMeshGenerationInformation() const {
+    return SplineMeshGenerationHelper::GetSimpleGenerationSettings(attachedTileType);
+}
+
+void TileMeshGenerator::ApplyGenerationSettings(TileType type) {
+    attachedTileType = type;
+    Engine::SplineMeshChannel* channel = GetOrCreateAvailableChannelToApplySettings(0);
+    auto settings = SplineMeshGenerationHelper::GetSimpleGenerationSettings(type);
+    if (!channel || !settings || channel->MeshCount() == 0) return;
+    Engine::SplineMeshDefinition& definition = channel->GetMesh(0);
+    definition.scale = {settings->xScale, settings->yScale, settings->zScale};
+    definition.offset = Engine::Vector3::Up() * settings->yOffset;
+    _meshGenerator->RebuildImmediate();
+}
+
+Engine::SplineMeshChannel* TileMeshGenerator::GetOrCreateAvailableChannelToApplySettings(int layer) {
+    auto* generator = _meshGenerator.Get();
+    auto info = SplineMeshGenerationHelper::GetTileMesh(attachedTileType);
+    if (!generator || !info || !info->attachedMesh) return nullptr;
+    const std::string name(TileTypeName(attachedTileType));
+    if (layer >= generator->ChannelCount()) return &generator->AddChannel(info->attachedMesh, name);
+    Engine::SplineMeshChannel& channel = generator->GetChannel(layer);
+    channel.SetName(name);
+    for (int i = channel.MeshCount() - 1; i >= 0; --i)
+        channel.RemoveMesh(i);
+    channel.AddMesh(info->attachedMesh);
+    return &channel;
+}
+
+void TileMeshGenerator::Refresh(Engine::TrackSpline* spline) {
+    auto* generator = _meshGenerator.Get();
+    if (!generator) return;
+    generator->SetSpline(spline);
+    // Built while the level loads, never in the middle of a race.
+    generator->RebuildImmediate();
+}
+
+void TileMeshGenerator::SetMaterial(Engine::Material* material) {
+    if (auto* renderer = _meshRenderer.Get()) renderer->SetSharedMaterial(material);
+}
+
+float TileMeshGenerator::MeshXSize() {
+    auto info = GetMeshInformation();
+    auto settings = GetMeshGenerationInformation();
+    // A driven type needs both entries; without them the road has no width rather than a crash.
+    if (!info || !settings) return 0.f;
+    return info->xSizeMultiple * settings->xScale;
+}
+
+} // namespace Tarvio::Levels

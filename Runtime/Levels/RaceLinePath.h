@@ -1,0 +1,27 @@
+// The level's race line: one closed spline along the road that the drifting car is pulled along
+// lap after lap. Past its end the car continues from its start, so it continues into itself.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Weak.h"
+#include "Runtime/Levels/IRacePath.h"
+
+namespace Tarvio::Levels {
+
+class RaceLinePath : public Engine::Component, public IRacePath {
+public:
+    static constexpr int PlayTimeSampleRate = 10;
+
+    void SetSpline(Engine::TrackSpline* spline);
+
+    IRacePath* SplineEndReached() override { return this; }
+    Engine::TrackSpline* GetSpline() override { return spline.Get(); }
+
+    // Races at PlayTimeSampleRate, rebuilt at once.
+    void Awake() override;
+
+private:
+    Engine::Weak<Engine::TrackSpline> spline;
+};
+
+} // namespace Tarvio::Levels

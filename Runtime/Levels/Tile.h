@@ -1,0 +1,97 @@
+// One piece of road: its own spline (a piece of the road's centre line), the junction node at its
+// end, links to its neighbours in driving order and the road meshes bent along it. The game only
+// reads tiles; the join operations below are what the level tools use to keep a chain of tiles
+// meeting end to start with smooth handles.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/Weak.h"
+#include "Engine/Math/Vector3.h"
+#include "Runtime/Levels/IRacePath.h"
+#include "Runtime/Levels/TileType.h"
+
+#include <vector>
+
+namespace Engine {
+class Material;
+class Texture;
+class TrackNode;
+class TrackSpline;
+class Transform;
+} // namespace Engine
+
+namespace Tarvio::Levels {
+
+class TileMesh;
+
+class Tile : public Engine::Component, public IRacePath {
+public:
+    TileType Type() const { return _type; }
+    const Engine::Texture* Icon() const { return _icon; }
+    bool CanAppendTile() const { return NextTile() == nullptr; }
+    // Position and rotation of the end node; null when the tile has none.
+    Engine::Transform* NodeTransform() const;
+    Tile* PreviousTile() const { return _previousTile.Get(); }
+    Tile* NextTile() const { return _nextTile.Get(); }
+    Engine::TrackSpline* Spline() const { return _splineInstance.Get(); }
+    Engine::TrackNode* Node() const { return _node.Get(); }
+    // The first road mesh found by the last refresh, or null when there is none.
+    TileMesh* FirstOrClosestTileMesh() const;
+    const std::vector<TileMesh*>& Meshes() const { return _meshes; }
+    bool IsDirty() const { return _isDirty; }
+
+    IRacePath* SplineEndReached() override { return NextTile(); }
+    Engine::TrackSpline* GetSpline() override { return Spline(); }
+
+    // Length of the tile's spline from percent 0 to 1 (0 without a spline).
+    float GetLength() const;
+    void SetMaterial(Engine::Material* material);
+    // Collects the road-mesh components under the tile and has each take this tile's settings
+    // and follow its spline.
+    void RefreshTileMesh() { RefreshMeshes(); }
+
+    // Set up by whoever builds the tile (level tools, location builder), before it wakes.
+    void SetType(TileType type) { _type = type; }
+    void SetIcon(const Engine::Texture* icon) { _icon = icon; }
+    void SetSplinePrefab(Engine::ObjectTemplate prefab) { _splinePrefab = std::move(prefab); }
+    const Engine::ObjectTemplate& SplinePrefab() const { return _splinePrefab; }
+    void SetSplineInstance(Engine::TrackSpline* spline);
+    void SetNode(Engine::TrackNode* node);
+    void SetDefaultMeshes(std::vector<Engine::ObjectTemplate> meshes) { _defaultMeshes = std::move(meshes); }
+    const std::vector<Engine::ObjectTemplate>& DefaultMeshes() const { return _defaultMeshes; }
+
+    // Authoring operations.
+    // Places this tile at the end of `tile` (its last control point, its end node's rotation).
+    void ConnectPrevious(Tile* tile);
+    // Links this tile's end node to the first control point of `tile`.
+    void ConnectNext(Tile* tile);
+    // The spline changed: the joins are recomputed at the next frame (or by UpdateJoins).
+    void OnSplineRebuilt() { _isDirty = true; }
+    // Resolution, connection to the next tile, end node; then clean.
+    void UpdateJoins();
+    void UpdateResolution();
+    void UpdateConnections();
+    void UpdateEndNode();
+    // Moves the end node to `position` and turns it along the spline's last sample.
+    void UpdateEndNodeTransform(Engine::Vector3 position);
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void RefreshMeshes();
+
+    TileType _type = TileType::Road;
+    const Engine::Texture* _icon = nullptr;
+    Engine::ObjectTemplate _splinePrefab;
+    Engine::Weak<Engine::TrackNode> _node;
+    Engine::Weak<Tile> _nextTile;
+    Engine::Weak<Tile> _previousTile;
+    Engine::Weak<Engine::TrackSpline> _splineInstance;
+    std::vector<Engine::ObjectTemplate> _defaultMeshes;
+    std::vector<TileMesh*> _meshes;
+    bool _isDirty = false;
+};
+
+} // namespace Tarvio::Levels
