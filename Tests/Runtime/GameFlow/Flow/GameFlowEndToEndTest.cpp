@@ -78,7 +78,8 @@ protected:
     }
 
     void LeaveGameplay(LeaveGameplayStatus status) {
-        Engine::AssetDatabase::Load<Channels::LeaveGameplayChannelSo>("GameFlow/Channels/LeaveGameplay")->Raise(status);
+        Engine::AssetDatabase::Load<Channels::LeaveGameplayChannelSo>("GameFlow/Channels/LeaveGameplay")
+            ->Raise(status);
         RunFrames(2);
     }
 
@@ -121,10 +122,10 @@ TEST_F(GameFlowEndToEndTest, ALossLeadsBackToTheSameLevel) {
     Tap();
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
-    EXPECT_EQ(FlowLines(start), (Lines{"PreGame \u279C Gameplay", "Gameplay \u279C GameOver",
-                                       "GameOver \u279C PreGame", "Scene unloaded: Location_01",
-                                       "Scene loaded: Location_01", "Scene unloaded: Gameplay",
-                                       "Scene loaded: Gameplay"}));
+    EXPECT_EQ(FlowLines(start),
+              (Lines{"PreGame \u279C Gameplay", "Gameplay \u279C GameOver", "GameOver \u279C PreGame",
+                     "Scene unloaded: Location_01", "Scene loaded: Location_01", "Scene unloaded: Gameplay",
+                     "Scene loaded: Gameplay"}));
 }
 
 } // namespace
