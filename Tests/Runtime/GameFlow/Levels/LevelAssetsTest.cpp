@@ -19,7 +19,7 @@ TEST_F(LevelAssetsTest, TheAuthoredListHoldsEightLevelsWithTheirLocationsInOrder
     auto* list = Engine::AssetDatabase::Load<GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
     ASSERT_EQ(list->levels.size(), 8u);
     for (size_t i = 0; i < list->levels.size(); ++i) {
-        char digits[8];
+        char digits[24];
         std::snprintf(digits, sizeof digits, "%02zu", i + 1);
         const std::string number = digits;
         const LevelSO* location = list->levels[i]->raceLocation;
