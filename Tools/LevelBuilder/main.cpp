@@ -55,8 +55,10 @@ int main(int argc, char** argv) {
                                                       out.generic_string());
             Tarvio::Levels::LevelFileWriter::WriteFile(built.file, out);
             std::string radii;
-            for (float r : built.radii)
-                radii += " " + std::to_string(static_cast<int>(r));
+            for (float r : built.radii) {
+                radii += ' ';
+                radii += std::to_string(static_cast<int>(r));
+            }
             const float tightest =
                 built.radii.empty() ? 0.f : *std::min_element(built.radii.begin(), built.radii.end());
             std::printf("%s: %zu tiles, length %.1f m, tightest bend %.0f m, bend radii:%s (stretch %+.1f m, "
