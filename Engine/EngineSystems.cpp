@@ -4,7 +4,9 @@
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Engine {
 
@@ -15,6 +17,8 @@ void InstallSystems(SystemsOptions options) {
     InstallPhysicsAndCameraHooks();
     if (options.sound) AudioSystem::OpenDevice();
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
+    if (options.graphics) Renderer::InstallFrameHook();
+    UI::UiSystem::Install(options.graphics);
 }
 
 } // namespace Engine

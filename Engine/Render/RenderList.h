@@ -9,8 +9,7 @@
 
 namespace Engine {
 
-template <class T>
-class RenderList {
+template <class T> class RenderList {
 public:
     static const std::vector<T*>& All() { return Items(); }
     static void Add(T* item) {

@@ -3,14 +3,14 @@
 namespace Engine::Shaders {
 
 namespace {
-#define TARVIO_SKY_FUNCTION                                                                          \
-    "uniform vec3 uSkyTop;\n"                                                                        \
-    "uniform vec3 uSkyHorizon;\n"                                                                    \
-    "uniform vec3 uSkyBelow;\n"                                                                      \
-    "vec3 SkyColor(vec3 dir) {\n"                                                                    \
-    "    float h = dir.y;\n"                                                                         \
-    "    if (h >= 0.0) return mix(uSkyHorizon, uSkyTop, pow(clamp(h, 0.0, 1.0), 0.6));\n"            \
-    "    return mix(uSkyHorizon, uSkyBelow, clamp(-h * 4.0, 0.0, 1.0));\n"                           \
+#define TARVIO_SKY_FUNCTION                                                                                  \
+    "uniform vec3 uSkyTop;\n"                                                                                \
+    "uniform vec3 uSkyHorizon;\n"                                                                            \
+    "uniform vec3 uSkyBelow;\n"                                                                              \
+    "vec3 SkyColor(vec3 dir) {\n"                                                                            \
+    "    float h = dir.y;\n"                                                                                 \
+    "    if (h >= 0.0) return mix(uSkyHorizon, uSkyTop, pow(clamp(h, 0.0, 1.0), 0.6));\n"                    \
+    "    return mix(uSkyHorizon, uSkyBelow, clamp(-h * 4.0, 0.0, 1.0));\n"                                   \
     "}\n"
 } // namespace
 
@@ -19,17 +19,20 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance: the model matrix and the matrix for normals (its inverse transpose).
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aNormalX;
+layout(location = 9) in vec4 aNormalY;
+layout(location = 10) in vec4 aNormalZ;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = mat3(aNormalX.xyz, aNormalY.xyz, aNormalZ.xyz) * aNormal;
     vColor = aColor;
     vUv = aUv;
     gl_Position = uViewProjection * world;
@@ -88,6 +91,19 @@ void main() {
     vNdc = p;
     gl_Position = vec4(p, 1.0, 1.0);
 }
+)";
+
+const char* const kFadeVertex = R"(#version 330 core
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kFadeFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
 )";
 
 const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(

@@ -3,13 +3,16 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Runtime/Architecture/StateMachine/StateMachineUtility.h"
-#include "Runtime/Framework/DebugExtensions.h"
 
 namespace SOArchitecture::StateMachine {
 
-StateMachineRunner::~StateMachineRunner() { Shutdown(); }
+StateMachineRunner::~StateMachineRunner() {
+    Shutdown();
+}
 
-StateSO* StateMachineRunner::GetCurrentState() { return s_currentGraph ? s_currentGraph->CurrentState() : nullptr; }
+StateSO* StateMachineRunner::GetCurrentState() {
+    return s_currentGraph ? s_currentGraph->CurrentState() : nullptr;
+}
 
 void StateMachineRunner::Reset() {
     StateChanged.Clear();
@@ -31,10 +34,12 @@ void StateMachineRunner::Update() {
     if (_runtimeGraph) _runtimeGraph->Run();
 }
 
-void StateMachineRunner::OnDestroy() { Shutdown(); }
+void StateMachineRunner::OnDestroy() {
+    Shutdown();
+}
 
 void StateMachineRunner::OnStateChanged(StateSO* from, StateSO* to) {
-    if (_logTransitions) Corvex::Scripts::DebugExtensions::DebugMessage(StateMachineUtility::GetTransitionString(from, to));
+    if (_logTransitions) Engine::Log::Info(StateMachineUtility::GetTransitionString(from, to));
     StateChanged.Invoke(from, to);
 }
 

@@ -3,8 +3,8 @@
 
 #include "Engine/Core/AssetDatabase.h"
 
-namespace Tarvio::Runtime::Systems::Audio {
+namespace Tarvio::Runtime::Systems::Audio::Channels {
 
 TARVIO_REGISTER_ASSET(SwitchAudioVolumeChannelSo);
 
-} // namespace Tarvio::Runtime::Systems::Audio
+} // namespace Tarvio::Runtime::Systems::Audio::Channels

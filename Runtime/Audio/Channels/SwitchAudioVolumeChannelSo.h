@@ -4,8 +4,8 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Audio/AnimationPlayDirection.h"
 
-namespace Tarvio::Runtime::Systems::Audio {
+namespace Tarvio::Runtime::Systems::Audio::Channels {
 
 class SwitchAudioVolumeChannelSo : public SOArchitecture::BaseValueChannel<AnimationPlayDirection> {};
 
-} // namespace Tarvio::Runtime::Systems::Audio
+} // namespace Tarvio::Runtime::Systems::Audio::Channels

@@ -4,8 +4,8 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Cars/SplineFollower/BreakCheckTraceElement.h"
 
-namespace Tarvio::Cars {
+namespace Tarvio::Cars::Channels {
 
 class BreakCheckTraceChannelSO : public SOArchitecture::BaseValueChannel<BreakCheckTraceElement> {};
 
-} // namespace Tarvio::Cars
+} // namespace Tarvio::Cars::Channels

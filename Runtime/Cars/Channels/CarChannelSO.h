@@ -4,8 +4,8 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Cars/CarSpawnInformation.h"
 
-namespace Tarvio::Cars {
+namespace Tarvio::Cars::Channels {
 
 class CarChannelSO : public SOArchitecture::BaseValueChannel<CarSpawnInformation> {};
 
-} // namespace Tarvio::Cars
+} // namespace Tarvio::Cars::Channels

@@ -6,11 +6,11 @@
 
 #include "Engine/Core/AssetDatabase.h"
 
-namespace Tarvio::Cars {
+namespace Tarvio::Cars::Channels {
 
 TARVIO_REGISTER_ASSET(ChangeFollowSettingsSO);
 TARVIO_REGISTER_ASSET(BreakCheckTraceChannelSO);
 TARVIO_REGISTER_ASSET(CarChannelSO);
 TARVIO_REGISTER_ASSET(SendCarMoveInformationChannel);
 
-} // namespace Tarvio::Cars
+} // namespace Tarvio::Cars::Channels

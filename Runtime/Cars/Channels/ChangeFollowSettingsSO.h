@@ -4,8 +4,8 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Cars/Camera/CameraFollowSettings.h"
 
-namespace Tarvio::Cars {
+namespace Tarvio::Cars::Channels {
 
 class ChangeFollowSettingsSO : public SOArchitecture::BaseValueChannel<CameraFollowSettings> {};
 
-} // namespace Tarvio::Cars
+} // namespace Tarvio::Cars::Channels

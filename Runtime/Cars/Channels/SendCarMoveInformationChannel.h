@@ -4,8 +4,8 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Cars/CarMoveInformation.h"
 
-namespace Tarvio::Cars {
+namespace Tarvio::Cars::Channels {
 
 class SendCarMoveInformationChannel : public SOArchitecture::BaseValueChannel<CarMoveInformation> {};
 
-} // namespace Tarvio::Cars
+} // namespace Tarvio::Cars::Channels

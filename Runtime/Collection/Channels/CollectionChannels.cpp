@@ -4,9 +4,9 @@
 
 #include "Engine/Core/AssetDatabase.h"
 
-namespace Tarvio::Collection {
+namespace Tarvio::Collection::Channels {
 
 TARVIO_REGISTER_ASSET(ItemChannelSO);
 TARVIO_REGISTER_ASSET(OpenCarCustomizationChannelSo);
 
-} // namespace Tarvio::Collection
+} // namespace Tarvio::Collection::Channels

@@ -7,8 +7,8 @@ namespace InventorySystem {
 class ItemSO;
 }
 
-namespace Tarvio::Collection {
+namespace Tarvio::Collection::Channels {
 
 class ItemChannelSO : public SOArchitecture::BaseValueChannel<InventorySystem::ItemSO*> {};
 
-} // namespace Tarvio::Collection
+} // namespace Tarvio::Collection::Channels

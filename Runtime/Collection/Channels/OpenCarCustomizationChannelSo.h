@@ -4,9 +4,9 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Collection/Customization/OpenCarCustomizationDataUnit.h"
 
-namespace Tarvio::Collection {
+namespace Tarvio::Collection::Channels {
 
 class OpenCarCustomizationChannelSo : public SOArchitecture::BaseValueChannel<OpenCarCustomizationDataUnit> {
 };
 
-} // namespace Tarvio::Collection
+} // namespace Tarvio::Collection::Channels

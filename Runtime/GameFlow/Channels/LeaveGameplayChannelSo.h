@@ -4,8 +4,8 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/GameFlow/GameStates/LeaveGameplayStatus.h"
 
-namespace Tarvio::GameFlow {
+namespace Tarvio::GameFlow::Channels {
 
 class LeaveGameplayChannelSo : public SOArchitecture::BaseValueChannel<LeaveGameplayStatus> {};
 
-} // namespace Tarvio::GameFlow
+} // namespace Tarvio::GameFlow::Channels

@@ -6,11 +6,11 @@
 
 #include "Engine/Core/AssetDatabase.h"
 
-namespace Tarvio::Race {
+namespace Tarvio::Race::Channels {
 
 TARVIO_REGISTER_ASSET(SendDriftPointsChannelSo);
 TARVIO_REGISTER_ASSET(SendDriftProviderChannelSo);
 TARVIO_REGISTER_ASSET(SendLevelEndTimeDataChannelSo);
 TARVIO_REGISTER_ASSET(SendTimeInformationChannelSo);
 
-} // namespace Tarvio::Race
+} // namespace Tarvio::Race::Channels

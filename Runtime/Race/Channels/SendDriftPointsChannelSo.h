@@ -5,8 +5,8 @@
 #include "Engine/Core/Delegate.h"
 #include "Runtime/Architecture/BaseValueChannel.h"
 
-namespace Tarvio::Race {
+namespace Tarvio::Race::Channels {
 
 class SendDriftPointsChannelSo : public SOArchitecture::BaseValueChannel<Engine::Delegate<void(int)>> {};
 
-} // namespace Tarvio::Race
+} // namespace Tarvio::Race::Channels

@@ -4,9 +4,11 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 
 namespace Tarvio::Race {
-
 class IVehicleDriftProvider;
+}
+
+namespace Tarvio::Race::Channels {
 
 class SendDriftProviderChannelSo : public SOArchitecture::BaseValueChannel<IVehicleDriftProvider*> {};
 
-} // namespace Tarvio::Race
+} // namespace Tarvio::Race::Channels

@@ -5,9 +5,9 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Race/Timing/LevelEndTimeDataUnit.h"
 
-namespace Tarvio::Race {
+namespace Tarvio::Race::Channels {
 
 class SendLevelEndTimeDataChannelSo
     : public SOArchitecture::BaseValueChannel<Engine::Delegate<void(LevelEndTimeDataUnit)>> {};
 
-} // namespace Tarvio::Race
+} // namespace Tarvio::Race::Channels

@@ -4,9 +4,11 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 
 namespace Tarvio::Race {
-
 class LevelTimeDataUnit;
+}
+
+namespace Tarvio::Race::Channels {
 
 class SendTimeInformationChannelSo : public SOArchitecture::BaseValueChannel<LevelTimeDataUnit*> {};
 
-} // namespace Tarvio::Race
+} // namespace Tarvio::Race::Channels

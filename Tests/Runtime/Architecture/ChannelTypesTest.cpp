@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(ChannelFileTest, AuthoredDebugAndLastValuesAreRead) {
-    using Tarvio::GameFlow::LeaveGameplayChannelSo;
     using Tarvio::GameFlow::LeaveGameplayStatus;
+    using Tarvio::GameFlow::Channels::LeaveGameplayChannelSo;
     Write("Channels/Leave", R"({"type": "LeaveGameplayChannelSo", "debugValue": 1, "lastValue": 0})");
     auto* channel = Engine::AssetDatabase::Load<LeaveGameplayChannelSo>("Channels/Leave");
     EXPECT_EQ(channel->LastValue(), LeaveGameplayStatus::Win);
