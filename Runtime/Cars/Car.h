@@ -28,7 +28,8 @@ public:
 
     // Takes the stats, the parts, the road path and the line to follow, then puts the car at its
     // start (every model ends with its own Respawn).
-    virtual void Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path, Levels::IRacePath* racePath) = 0;
+    virtual void Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,
+                            Levels::IRacePath* racePath) = 0;
     // From now on, change speed toward the top speed.
     virtual void Accelerate() = 0;
     // From now on, change speed toward the braking target.
@@ -42,7 +43,9 @@ public:
 
     // True: alive and on the road; false: it has left the road.
     void AddAliveStateHandler(const AliveStateHandler& handler) { onChangedIsAliveStateEvent.Add(handler); }
-    void RemoveAliveStateHandler(const AliveStateHandler& handler) { onChangedIsAliveStateEvent.Remove(handler); }
+    void RemoveAliveStateHandler(const AliveStateHandler& handler) {
+        onChangedIsAliveStateEvent.Remove(handler);
+    }
 
 protected:
     void OnChangedAliveState(bool isAlive) { onChangedIsAliveStateEvent.Invoke(isAlive); }

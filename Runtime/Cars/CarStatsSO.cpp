@@ -22,7 +22,8 @@ void CarStatsSO::Load(const Engine::AssetReader& reader) {
     if (_minSpeed < 0.f || _minSpeed > _maxSpeed) reader.Fail("minSpeed", "must lie between 0 and maxSpeed");
     if (_acceleration < 0.f) reader.Fail("acceleration", "must not be negative");
     if (_brake < 0.f) reader.Fail("brake", "must not be negative");
-    if (speedDistanceLookCoefficient < 0.f) reader.Fail("speedDistanceLookCoefficient", "must not be negative");
+    if (speedDistanceLookCoefficient < 0.f)
+        reader.Fail("speedDistanceLookCoefficient", "must not be negative");
 }
 
 } // namespace Tarvio::Cars

@@ -15,7 +15,9 @@ public:
     float MinSpeed() const { return _minSpeed; }
     float MachineHandling() const { return machineHandling; }
     float SidewaysFriction() const { return sidewaysFriction; }
-    float RaceLineFollowingInertialOffsetCoefficient() const { return raceLineFollowingInertialOffsetCoefficient; }
+    float RaceLineFollowingInertialOffsetCoefficient() const {
+        return raceLineFollowingInertialOffsetCoefficient;
+    }
     float SpeedDistanceLookCoefficient() const { return speedDistanceLookCoefficient; }
 
     // Fails, naming the file and field, on values the movement would divide by or run backward on.
