@@ -14,9 +14,12 @@ void Boot::Start() {
 }
 
 Engine::Routine Boot::LoadStartScenes() {
-    auto load = Engine::SceneManager::LoadSceneAsync(_managersScene->SceneName(), Engine::LoadSceneMode::Additive);
+    auto load =
+        Engine::SceneManager::LoadSceneAsync(_managersScene->SceneName(), Engine::LoadSceneMode::Additive);
     if (!load) co_return;
-    co_await Engine::WaitUntil{[load] { return load->IsDone(); }};
+    // A plain pointer: the frame keeps the operation alive, and GCC 12 mishandles awaiting
+    // temporaries that own a shared pointer.
+    co_await Engine::WaitUntil{[op = load.get()] { return op->IsDone(); }};
 
     // The boot scene goes away (with this component) once the requests below have been sent.
     Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::SceneNameByBuildIndex(0));

@@ -71,7 +71,7 @@ Engine::Routine SceneLoader::RunCommands() {
         // type is left loaded beside the new one).
         if (!command.ShouldLoad || _loadedSceneByType.contains(scene->Type())) {
             if (auto unload = BeginUnload(*data)) {
-                co_await Engine::WaitUntil{[unload] { return unload->IsDone(); }};
+                co_await Engine::WaitUntil{[op = unload.get()] { return op->IsDone(); }};
                 FinishUnload(*data);
             }
             if (!command.ShouldLoad) continue;
@@ -85,8 +85,9 @@ Engine::Routine SceneLoader::RunCommands() {
                                this);
             continue;
         }
-        co_await Engine::WaitUntil{[load] { return load->IsDone(); }};
-        if (data->SetActive) Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(scene->SceneName()));
+        co_await Engine::WaitUntil{[op = load.get()] { return op->IsDone(); }};
+        if (data->SetActive)
+            Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(scene->SceneName()));
         _loadedSceneByType[scene->Type()] = scene;
         if (_logLoads) Engine::Log::Info("Scene loaded: " + scene->SceneName());
         if (data->OnComplete) data->OnComplete();
