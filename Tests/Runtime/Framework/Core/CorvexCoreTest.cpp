@@ -1,8 +1,8 @@
 // The framework start-up: the initialiser order of the game's table, reciprocal dependencies, the
 // managers holder and its spaced names, and the load hooks after the first scene.
+#include "Runtime/Framework/Core/CorvexCore.h"
 #include "Engine/Core/SceneManager.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
-#include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
 #include "Runtime/Framework/FadeGameSystem/FadeGameManagerBehaviour.h"
 #include "Tests/Support/EngineFixture.h"
@@ -64,7 +64,9 @@ TEST_F(CorvexCoreTest, ADependencyDeclaredLaterMovesBeforeItsDependant) {
     std::vector<AppLaunchInitializer> reversed(kGameTable.rbegin(), kGameTable.rend());
     const auto order = Names(CorvexCore::OrderInitializers(reversed));
     ASSERT_EQ(order.size(), kGameTable.size());
-    auto position = [&](const std::string& name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    auto position = [&](const std::string& name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
     for (const auto& initializer : kGameTable)
         for (const auto& dependency : initializer.dependencies)
             EXPECT_LT(position(dependency), position(initializer.className)) << initializer.className;
@@ -73,7 +75,8 @@ TEST_F(CorvexCoreTest, ADependencyDeclaredLaterMovesBeforeItsDependant) {
 TEST_F(CorvexCoreTest, ReciprocalDependenciesAreReportedAndLeftAsFound) {
     CaptureLog();
     std::vector<AppLaunchInitializer> list = {{"Alpha", {"Beta"}}, {"Beta", {"Alpha"}}, {"Gamma", {}}};
-    EXPECT_EQ(Names(CorvexCore::OrderInitializers(list)), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(Names(CorvexCore::OrderInitializers(list)),
+              (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
     EXPECT_TRUE(LogContains("Reciprocal Interdependence between Alpha and Beta"));
 }
 

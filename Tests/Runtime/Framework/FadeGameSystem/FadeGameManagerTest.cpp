@@ -1,9 +1,9 @@
 // The framework fade system: one fade at a time, the done notifications, and the timing of the
 // three fade animations.
+#include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
-#include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
 #include "Scenes/SceneBuilders.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -84,8 +84,8 @@ TEST_F(FadeGameManagerTest, EachPresetReportsDoneWhenItsLastStepEnds) {
     const PresetCase cases[] = {
         {"Game Fade System/Alpha Fade", FadeType::FadeIn, 0.5f},
         {"Game Fade System/Alpha Fade", FadeType::FadeOut, 0.5f},
-        {"Game Fade System/Circle Fade", FadeType::FadeIn, 1.4f},  // background, then the circle
-        {"Game Fade System/Circle Fade", FadeType::FadeOut, 1.4f}, // the circle, then background
+        {"Game Fade System/Circle Fade", FadeType::FadeIn, 1.4f},    // background, then the circle
+        {"Game Fade System/Circle Fade", FadeType::FadeOut, 1.4f},   // the circle, then background
         {"Game Fade System/Diagonal Fade", FadeType::FadeIn, 0.6f},  // the second image's fade
         {"Game Fade System/Diagonal Fade", FadeType::FadeOut, 0.9f}, // half a fade late
     };

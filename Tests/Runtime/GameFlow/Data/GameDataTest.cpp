@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("tarvio-gamedata-" + std::to_string(::getpid()) + "-" + info->name());
+        dir = fs::temp_directory_path() /
+              ("tarvio-gamedata-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir);
         Restart();
     }
@@ -81,7 +82,9 @@ struct Garage {
     std::string colour;
     bool operator==(const Garage&) const = default;
 };
-void to_json(nlohmann::json& j, const Garage& g) { j = {{"carId", g.carId}, {"colour", g.colour}}; }
+void to_json(nlohmann::json& j, const Garage& g) {
+    j = {{"carId", g.carId}, {"colour", g.colour}};
+}
 void from_json(const nlohmann::json& j, Garage& g) {
     j.at("carId").get_to(g.carId);
     j.at("colour").get_to(g.colour);

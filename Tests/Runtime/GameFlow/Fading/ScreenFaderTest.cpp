@@ -1,8 +1,8 @@
 // The screen fader's completion rules: a fade's completion runs when it ends or, interrupted, as
 // the next request arrives; a shown screen's cover switches off; without a fader nothing runs.
+#include "Runtime/GameFlow/Fading/ScreenFader.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
-#include "Runtime/GameFlow/Fading/ScreenFader.h"
 #include "Tests/Support/EngineFixture.h"
 
 using namespace Tarvio::GameFlow;

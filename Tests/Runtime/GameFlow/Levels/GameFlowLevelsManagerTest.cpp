@@ -1,11 +1,11 @@
 // The levels manager swaps the location on every pre-game entry: the previous one is unloaded
 // (when it is loaded) before the current level's one is requested.
+#include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
-#include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <string>
@@ -25,7 +25,8 @@ protected:
         for (int i = 1; i <= 2; ++i) {
             auto* location = Engine::AssetDatabase::Create<LevelSO>("Test/Location" + std::to_string(i));
             location->_sceneName = "Location_0" + std::to_string(i);
-            auto* level = Engine::AssetDatabase::Create<GameFlowLoopLevelSo>("Test/Level" + std::to_string(i));
+            auto* level =
+                Engine::AssetDatabase::Create<GameFlowLoopLevelSo>("Test/Level" + std::to_string(i));
             level->raceLocation = location;
             level->loopsCount = i;
             list->levels.push_back(level);

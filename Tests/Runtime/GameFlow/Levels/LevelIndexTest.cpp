@@ -14,7 +14,8 @@ protected:
     GameFlowLevelsContainerSo* MakeList(int count) {
         auto* list = Engine::AssetDatabase::Create<GameFlowLevelsContainerSo>("Test/Levels");
         for (int i = 0; i < count; ++i)
-            list->levels.push_back(Engine::AssetDatabase::Create<GameFlowLoopLevelSo>("Test/Level" + std::to_string(i)));
+            list->levels.push_back(
+                Engine::AssetDatabase::Create<GameFlowLoopLevelSo>("Test/Level" + std::to_string(i)));
         return list;
     }
 };
@@ -27,8 +28,8 @@ struct IndexCase {
 TEST_F(LevelIndexTest, NumbersWithinTheListTakeTheirEntryAndLaterOnesTheSeededPick) {
     const GameFlowLevelsContainerSo* list = MakeList(5);
     const IndexCase cases[] = {
-        {1, 0}, {2, 1}, {5, 4},          // the authored list
-        {6, 0}, {9, 2}, {10, 4}, {21, 4}, // seeded with the number minus one
+        {1, 0},   {2, 1}, {5, 4},           // the authored list
+        {6, 0},   {9, 2}, {10, 4}, {21, 4}, // seeded with the number minus one
         {101, 2},
     };
     for (const auto& c : cases) {
@@ -63,7 +64,7 @@ TEST(SubtractiveRandomTest, SamplesMatchThePublishedGenerator) {
     // From a separate reference implementation of the published generator (modulus
     // 2147483647, seed constant 161803398, indexes 0 and 31 after seeding).
     const SampleCase cases[] = {
-        {0, 1976681210, 551155468},   {1, 787814235, 446536433},   {5, 327313629, 28060293},
+        {0, 1976681210, 551155468},      {1, 787814235, 446536433},  {5, 327313629, 28060293},
         {12345, 1317118433, 1814323887}, {-7, 97063326, 1966305870},
     };
     for (const auto& c : cases) {

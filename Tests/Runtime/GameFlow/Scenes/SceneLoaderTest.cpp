@@ -1,10 +1,10 @@
 // The scene loader: one request at a time in sending order, the reload rule of the type table,
 // unloads that the table does not allow, and requests for scenes the engine does not know.
+#include "Runtime/GameFlow/Scenes/SceneLoader.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
-#include "Runtime/GameFlow/Scenes/SceneLoader.h"
 #include "Runtime/GameFlow/Scenes/SceneSO.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -21,7 +21,8 @@ protected:
         EngineFixture::SetUp();
         channel = Engine::AssetDatabase::Create<SceneLoadChannelSO>("Test/SceneLoad");
         for (const char* name : {"GameplayA", "GameplayB", "Location1", "Menu"}) {
-            Engine::SceneManager::Register(name, [this, name](Engine::Scene&) { events.push_back(std::string("load ") + name); });
+            Engine::SceneManager::Register(
+                name, [this, name](Engine::Scene&) { events.push_back(std::string("load ") + name); });
         }
         Engine::SceneManager::SceneUnloaded.Add(onUnloaded);
         gameplayA = MakeScene("GameplayA", SceneType::Gameplay);

@@ -1,9 +1,9 @@
 // The operator object follows the active scene, waiting for the next unload when asked to, and
 // ignores changes away from the blocking scene.
+#include "Runtime/GameFlow/Scenes/SwitchActiveSceneOperatorListener.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
-#include "Runtime/GameFlow/Scenes/SwitchActiveSceneOperatorListener.h"
 #include "Tests/Support/EngineFixture.h"
 
 using Tarvio::GameFlow::SwitchActiveSceneOperatorListener;
@@ -21,7 +21,8 @@ protected:
 
     SwitchActiveSceneOperatorListener* MakeListener(bool waitForUnload, std::string blockScene = "") {
         Engine::ConstructionScope scope; // fields are set before Awake
-        auto* listener = Engine::GameObject::Create("Listener")->AddComponent<SwitchActiveSceneOperatorListener>();
+        auto* listener =
+            Engine::GameObject::Create("Listener")->AddComponent<SwitchActiveSceneOperatorListener>();
         listener->operatorObject = target;
         listener->activeScene = "Gameplay";
         listener->blockScene = std::move(blockScene);
