@@ -65,9 +65,10 @@ struct State {
     std::vector<float> instanceData;
 };
 
+// Never destroyed: at exit the GL context goes before statics do, and its objects with it.
 State& S() {
-    static State state;
-    return state;
+    static auto* state = new State();
+    return *state;
 }
 
 constexpr uint64_t kKeepUnusedFrames = 120;
