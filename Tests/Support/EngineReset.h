@@ -12,7 +12,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/CameraBrain.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Testing {
 
@@ -28,6 +31,9 @@ inline void ResetEngine() {
     Engine::Log::Reset();
     Engine::TweenRunner::Reset();
     Engine::AudioSystem::Reset();
+    Engine::UI::UiSystem::Reset();
+    Engine::Physics::Reset();
+    Engine::CameraBrain::ResetAll();
     Engine::InstallSystems();
 }
 
