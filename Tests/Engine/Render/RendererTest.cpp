@@ -1,6 +1,9 @@
 // What the renderer puts on screen: a quad where the camera sees it and sky elsewhere, the
 // aspect at two target sizes, fog, per-vertex alpha, overlays and the fade over everything,
 // and static and instanced batching that keep draw calls few without moving anything.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Render/Models.h"
+#include "Engine/Render/Texture.h"
 #include "Tests/Engine/Render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +228,41 @@ TEST_F(RendererContentTest, TrianglesWithIndicesPastTheVerticesAreDropped) {
     Draw();
     EXPECT_EQ(Engine::Renderer::Stats().triangles, 2);
     EXPECT_TRUE(Testing::Near(Pixel(80, 45), Color::Red()));
+}
+
+} // namespace
+
+namespace {
+
+class BlobShadowTest : public Testing::RenderFixture {
+protected:
+    void TearDown() override {
+        Engine::Models::Reset();
+        Engine::Textures::Reset();
+        RenderFixture::TearDown();
+    }
+};
+
+// The game's shadow model with its material, seen from straight above on a white ground: dark in
+// the middle, fading out before the grid's edge.
+TEST_F(BlobShadowTest, ShadowIsDarkInTheMiddleAndSoftAtTheRim) {
+    auto* camera = MakeCamera({0.f, 6.f, 0.f});
+    camera->GetTransform()->SetRotation(Engine::Quaternion::Euler(90.f, 0.f, 0.f));
+    camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::White();
+    auto* material = Engine::AssetDatabase::Load<Engine::Material>("Materials/BlobShadow");
+    ASSERT_NE(material->texture, nullptr);
+    MakeRenderer(Engine::Models::GetMesh("shadow_blob"), material, {});
+    Draw();
+    const Color middle = Pixel(80, 45);
+    EXPECT_LT(middle.r, 0.6f);
+    // The grid is 2.9 wide: at x = 1.42 (its edge) the texture has faded out.
+    const Vector3 edge = camera->WorldToScreenPoint({1.42f, 0.f, 0.f}, 160, 90);
+    EXPECT_GT(Pixel(static_cast<int>(edge.x), static_cast<int>(edge.y)).r, 0.95f);
+    const Vector3 half = camera->WorldToScreenPoint({1.15f, 0.f, 0.f}, 160, 90);
+    const Color between = Pixel(static_cast<int>(half.x), static_cast<int>(half.y));
+    EXPECT_GT(between.r, middle.r);
+    EXPECT_LT(between.r, 0.97f);
 }
 
 } // namespace
