@@ -74,7 +74,7 @@ TEST_F(RendererTest, FarGeometryFadesIntoTheSky) {
     Engine::RenderSettings::Current().fogStart = 10.f;
     Engine::RenderSettings::Current().fogEnd = 40.f;
     MakeCamera();
-    // Fog is worked out per vertex, so the far wall is cut into cells as scenery meshes are.
+    // The fog takes the sky colour per vertex, so the far wall is cut into cells as scenery is.
     Engine::Mesh nearQuad = Quad(1.f), farQuad = Grid(30.f, 12);
     MakeRenderer(&nearQuad, &red_, {-1.f, 0.f, 5.f});
     MakeRenderer(&farQuad, &red_, {15.f, 0.f, 100.f});
