@@ -2,6 +2,8 @@
 // aspect at two target sizes, fog, per-vertex alpha, overlays and the fade over everything,
 // and static and instanced batching that keep draw calls few without moving anything.
 #include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/EngineSystems.h"
 #include "Engine/Render/Models.h"
 #include "Engine/Render/Texture.h"
 #include "Tests/Engine/Render/RenderFixture.h"
@@ -263,6 +265,40 @@ TEST_F(BlobShadowTest, ShadowIsDarkInTheMiddleAndSoftAtTheRim) {
     const Color between = Pixel(static_cast<int>(half.x), static_cast<int>(half.y));
     EXPECT_GT(between.r, middle.r);
     EXPECT_LT(between.r, 0.97f);
+}
+
+} // namespace
+
+namespace {
+
+class RendererHookTest : public Testing::RenderFixture {
+protected:
+    void TearDown() override {
+        Engine::Screen::SetSize(1280, 720);
+        Engine::Renderer::SetFadeColor(Color::Clear());
+        RenderFixture::TearDown();
+    }
+};
+
+// The engine's systems with graphics draw each frame at the screen's size, the fade last.
+TEST_F(RendererHookTest, FrameLoopDrawsTheSceneAtTheScreenSizeWithTheFadeOnTop) {
+    Engine::InstallSystems({.graphics = true});
+    Engine::Screen::SetSize(target_.Width(), target_.Height());
+    MakeCamera();
+    Engine::Mesh quad = Quad(2.f);
+    Engine::Material red("Red");
+    red.color = Color::Red();
+    red.unlit = true;
+    MakeRenderer(&quad, &red, {0.f, 0.f, 5.f});
+    target_.Bind();
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(Pixel(80, 45), Color::Red()));
+    EXPECT_FALSE(Testing::Near(Pixel(2, 2), Color::Red()));
+
+    Engine::Renderer::SetFadeColor({0.f, 0.f, 0.f, 0.5f});
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(Pixel(80, 45), Color{0.5f, 0.f, 0.f, 1.f}, 0.05f));
+    Engine::RenderTarget::Unbind();
 }
 
 } // namespace
