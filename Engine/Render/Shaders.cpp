@@ -9,7 +9,7 @@ namespace {
     "uniform vec3 uSkyBelow;\n"                                                                              \
     "vec3 SkyColor(vec3 dir) {\n"                                                                            \
     "    float h = dir.y;\n"                                                                                 \
-    "    if (h >= 0.0) return mix(uSkyHorizon, uSkyTop, pow(clamp(h, 0.0, 1.0), 0.6));\n"                    \
+    "    if (h >= 0.0) return mix(uSkyHorizon, uSkyTop, sqrt(clamp(h, 0.0, 1.0)));\n"                        \
     "    return mix(uSkyHorizon, uSkyBelow, clamp(-h * 4.0, 0.0, 1.0));\n"                                   \
     "}\n"
 } // namespace
@@ -84,14 +84,25 @@ void main() {
 }
 )";
 
+// The view ray through each corner is worked out per vertex: unnormalised it is linear across
+// the screen, so the pixels only normalise it.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vRay;
 void main() {
     // One triangle that covers the screen.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCameraPosition;
     gl_Position = vec4(p, 1.0, 1.0);
 }
+)";
+
+const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
+in vec3 vRay;
+out vec4 fragColor;
+void main() { fragColor = vec4(SkyColor(normalize(vRay)), 1.0); }
 )";
 
 const char* const kFadeVertex = R"(#version 330 core
@@ -105,18 +116,6 @@ const char* const kFadeFragment = R"(#version 330 core
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() { fragColor = uColor; }
-)";
-
-const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCameraPosition;
-out vec4 fragColor;
-void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
-    fragColor = vec4(SkyColor(dir), 1.0);
-}
 )";
 
 #undef TARVIO_SKY_FUNCTION
