@@ -5,16 +5,12 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
-#include "Runtime/Framework/Core/CorvexCore.h"
-#include "Runtime/Framework/Debugging/DebuggingManager.h"
-#include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
-#include "Scenes/SceneList.h"
 #include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/GameBoot.h"
 
 #include <algorithm>
 #include <string>
@@ -29,25 +25,13 @@ class GameFlowEndToEndTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        Corvex::Scripts::Systems::DebuggingManager::Reset();
-        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
-        StateMachineRunner::Reset();
-        Engine::SaveStore::ResetMain(); // values in memory: a first start
-        GameDataManager::Reset();
         CaptureLog();
-        Scenes::RegisterAll({.verbose = true});
-        Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = true});
-        Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
+        Testing::BootGame({.verbose = true});
         RunFrames(30);
     }
     void TearDown() override {
         Engine::SceneManager::Reset();
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
-        StateMachineRunner::Reset();
-        GameDataManager::Reset();
-        Engine::SaveStore::ResetMain();
+        Testing::ResetGameFlow();
         EngineFixture::TearDown();
     }
 
@@ -127,6 +111,26 @@ TEST_F(GameFlowEndToEndTest, ALossLeadsBackToTheSameLevel) {
               (Lines{"PreGame \u279C Gameplay", "Gameplay \u279C GameOver", "GameOver \u279C PreGame",
                      "Scene unloaded: Location_01", "Scene loaded: Location_01", "Scene unloaded: Gameplay",
                      "Scene loaded: Gameplay"}));
+}
+
+TEST_F(GameFlowEndToEndTest, TheGarageTakesTheGameplaySceneAwayAndPreGameBringsItBack) {
+    const size_t start = logLines_.size();
+    auto raise = [this](const char* channel) {
+        Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(channel)->Raise();
+        RunFrames(8);
+    };
+    raise("GameFlow/Channels/OpenGarage");
+    EXPECT_EQ(CurrentState(), "GameFlow/States/Garage");
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("Garage"));
+    EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Gameplay"));
+    raise("GameFlow/Channels/ShowGameplay"); // only pre-game listens
+    EXPECT_EQ(CurrentState(), "GameFlow/States/Garage");
+    raise("GameFlow/Channels/ExitGarage");
+    EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
+    EXPECT_EQ(FlowLines(start),
+              (Lines{"PreGame \u279C Garage", "Scene unloaded: Gameplay", "Scene loaded: Garage",
+                     "Garage \u279C PreGame", "Scene unloaded: Garage", "Scene unloaded: Location_01",
+                     "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
 }
 
 } // namespace
