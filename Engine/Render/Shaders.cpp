@@ -102,7 +102,11 @@ void main() {
 const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
 in vec3 vRay;
 out vec4 fragColor;
-void main() { fragColor = vec4(SkyColor(normalize(vRay)), 1.0); }
+void main() {
+    // A touch of ordered noise hides the 8-bit steps of the wide, slow gradient.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    fragColor = vec4(SkyColor(normalize(vRay)) + (noise - 0.5) / 255.0, 1.0);
+}
 )";
 
 const char* const kFadeVertex = R"(#version 330 core
