@@ -1,12 +1,13 @@
 // render-preview: draws the showcase race scene offscreen, writes it as a PNG and prints how long
 // each frame took to draw. Runs without a display when the driver offers surfaceless EGL.
-//     render-preview OUT.png [--size 1280x720] [--time SECONDS] [--frames N] [--props N]
+//     render-preview OUT.png [--size 1280x720] [--time SECONDS] [--frames N] [--props N] [--car NAME]
 #include "Showcase.h"
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Models.h"
 #include "Engine/Render/OffscreenContext.h"
 #include "Engine/Render/RenderTarget.h"
 #include "Engine/Render/Renderer.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     std::string out = argv[1];
     int width = 1280, height = 720, frames = 90, props = 400;
     float time = 6.3f;
+    std::string car = "car_sport";
     for (int i = 2; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--size"))
             std::sscanf(argv[i + 1], "%dx%d", &width, &height);
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
             frames = std::stoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--props"))
             props = std::stoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--car"))
+            car = argv[i + 1];
     }
     std::string error;
     auto context = Engine::OffscreenContext::Create(error);
@@ -50,7 +54,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render-preview: %s\n", error.c_str());
         return 1;
     }
-    RenderPreview::Showcase scene(props);
+    if (!Engine::Models::Get(car)) {
+        std::fprintf(stderr, "render-preview: no car model \"%s\"\n", car.c_str());
+        return 1;
+    }
+    RenderPreview::Showcase scene(props, car);
     // Simulate the run up to `time` at 60 frames a second, drawing the last `frames` frames.
     const float dt = 1.f / 60.f;
     const int total = std::max(static_cast<int>(time / dt), frames + 1);
