@@ -5,6 +5,8 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/RenderList.h"
 
+#include <cmath>
+
 namespace Engine {
 
 namespace {
@@ -88,7 +90,10 @@ void ParticleEmitter::Simulate(float deltaTime) {
         Emit(due);
         if (elapsed_ >= duration) {
             if (looping) {
-                elapsed_ = 0.f;
+                // Keep the overshoot so a loop's length does not drift with the frame rate.
+                elapsed_ = duration > 0.f ? std::fmod(elapsed_, duration) : 0.f;
+                for (const auto& burst : bursts)
+                    if (burst.time < elapsed_) Emit(burst.count);
             } else {
                 playing_ = false;
             }

@@ -31,9 +31,10 @@ public:
     }
 
 private:
+    // Never destroyed: scenes torn down at exit still unregister their components.
     static std::vector<T*>& Items() {
-        static std::vector<T*> items;
-        return items;
+        static auto* items = new std::vector<T*>();
+        return *items;
     }
 };
 

@@ -65,9 +65,10 @@ struct State {
     std::vector<float> instanceData;
 };
 
+// Never destroyed: at exit the GL context goes before statics do, and its objects with it.
 State& S() {
-    static State state;
-    return state;
+    static auto* state = new State();
+    return *state;
 }
 
 constexpr uint64_t kKeepUnusedFrames = 120;
@@ -85,6 +86,11 @@ Mesh& ScratchMesh(const void* owner) {
     Scratch& s = S().scratch[owner];
     s.lastUsed = S().frame;
     return s.mesh;
+}
+
+float DistanceToBox(const Bounds& box, Vector3 p) {
+    const Vector3 nearest = Vector3::Max(box.min, Vector3::Min(box.max, p));
+    return Vector3::Distance(nearest, p);
 }
 
 Vector3 ToVec3(Color c) {
@@ -149,7 +155,8 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
     const size_t identityOffset = PushInstance(s.instanceData, identity);
     for (const auto& batch : s.batches.Batches()) {
         if (!frustum.Intersects(batch->bounds)) continue;
-        out.push_back({&s.meshes.Get(batch->mesh, s.frame), batch->material, identityOffset, 1, 0.f});
+        out.push_back({&s.meshes.Get(batch->mesh, s.frame), batch->material, identityOffset, 1,
+                       DistanceToBox(batch->bounds, cameraPos)});
         ++s.stats.staticBatches;
         s.stats.renderersDrawn += batch->renderers;
     }
@@ -158,6 +165,7 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
         const GpuGeometry* geometry;
         const Material* material;
         std::vector<Matrix4x4> models;
+        float distance = 1e30f;
     };
     std::map<std::pair<const Mesh*, const Material*>, Group> groups;
     for (const MeshRenderer* r : renderers) {
@@ -178,6 +186,7 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
         g.geometry = &geometry;
         g.material = material;
         g.models.push_back(model);
+        g.distance = std::min(g.distance, DistanceToBox(world, cameraPos));
     }
     for (auto& [key, g] : groups) {
         const size_t offset = PushInstance(s.instanceData, g.models.front());
@@ -272,7 +281,7 @@ bool Renderer::IsInitialized() {
     return S().initialized;
 }
 
-void Renderer::RenderFrame(int width, int height) {
+void Renderer::RenderScene(int width, int height) {
     State& s = S();
     if (!s.initialized || width <= 0 || height <= 0) return;
     ++s.frame;
@@ -297,23 +306,15 @@ void Renderer::RenderFrame(int width, int height) {
     const bool solid = camera && camera->clearFlags == CameraClearFlags::SolidColor;
     const Color background = camera ? camera->backgroundColor : rs.skyHorizon;
 
+    // Whatever the interface left behind last frame.
     glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glClearColor(background.r, background.g, background.b, 1.f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    if (!solid) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        s.sky.Use();
-        SetSky(s.sky, rs);
-        glUniformMatrix4fv(s.sky.Uniform("uInverseViewProjection"), 1, GL_FALSE,
-                           viewProjection.Inverse().Data());
-        SetVec3(s.sky, "uCameraPosition", cameraPos);
-        DrawFullScreen(s.sky);
-    }
 
     const Frustum frustum(viewProjection);
     std::vector<Draw> opaque, transparent;
@@ -351,6 +352,20 @@ void Renderer::RenderFrame(int width, int height) {
     glDepthFunc(GL_LEQUAL);
     RunDraws(opaque, rs.fog);
 
+    // The sky fills only what the scene left empty (depth still at the far plane).
+    if (!solid) {
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        s.sky.Use();
+        SetSky(s.sky, rs);
+        glUniformMatrix4fv(s.sky.Uniform("uInverseViewProjection"), 1, GL_FALSE,
+                           viewProjection.Inverse().Data());
+        SetVec3(s.sky, "uCameraPosition", cameraPos);
+        DrawFullScreen(s.sky);
+        glDepthMask(GL_TRUE);
+        p.Use();
+    }
+
     // Decals lying on the road (shadow, path line, trails) win the depth tie with it.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -381,8 +396,15 @@ void Renderer::RenderFrame(int width, int height) {
         (*pass)();
     }
 
+    EvictUnused();
+}
+
+void Renderer::DrawFade(int width, int height) {
+    State& s = S();
+    if (!s.initialized || width <= 0 || height <= 0) return;
     if (s.fadeColor.a > 0.f) {
         glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DEPTH_TEST);
@@ -394,7 +416,11 @@ void Renderer::RenderFrame(int width, int height) {
         glBindVertexArray(0);
         glUseProgram(0);
     }
-    EvictUnused();
+}
+
+void Renderer::RenderFrame(int width, int height) {
+    RenderScene(width, height);
+    DrawFade(width, height);
 }
 
 int Renderer::AddOverlayPass(std::function<void()> pass, int order) {
@@ -419,17 +445,26 @@ const RenderStats& Renderer::Stats() {
     return S().stats;
 }
 
+namespace {
+// Starts the renderer on the first frame drawn; a context that cannot run it is reported once.
+bool Ready() {
+    State& s = S();
+    if (s.initialized) return true;
+    if (s.failed) return false;
+    if (!Renderer::Initialize()) s.failed = true;
+    return s.initialized;
+}
+} // namespace
+
 void Renderer::InstallFrameHook() {
     FrameLoop::AddHook(FramePhase::Render, [] {
-        State& s = S();
-        if (!s.initialized) {
-            if (s.failed) return;
-            if (!Initialize()) {
-                s.failed = true;
-                return;
-            }
-        }
-        RenderFrame(Screen::Width(), Screen::Height());
+        if (Ready()) RenderScene(Screen::Width(), Screen::Height());
+    });
+}
+
+void Renderer::InstallFadeHook() {
+    FrameLoop::AddHook(FramePhase::Render, [] {
+        if (Ready()) DrawFade(Screen::Width(), Screen::Height());
     });
 }
 

@@ -1,15 +1,17 @@
 // The drawing backend (OpenGL 3.3 core through libepoxy). Once a frame, in the frame loop's
-// Render phase, it draws from the main camera: the sky gradient behind everything, the opaque
-// meshes (static scenery merged into one batch per material, moving meshes sharing a mesh and
-// material drawn instanced), then the transparent pass back to front (blob shadows, the predicted
-// path line, wheel trails, particles), then the overlay passes (the interface), and last the
-// full-screen fade colour. Nothing here runs without a current GL context.
+// Render phase, it draws from the main camera: the opaque meshes near to far (static scenery
+// merged into batches per material and patch of ground, moving meshes sharing a mesh and material
+// drawn instanced), the sky gradient into what they left empty, then the transparent pass back to
+// front (blob shadows, the predicted path line, wheel trails, particles), then the overlay passes
+// (the interface), and last the full-screen fade colour. Nothing here runs without a current GL
+// context.
 //
-// Overlay passes: the interface layer registers a callback with AddOverlayPass; it runs after the
-// 3D scene, lowest order first, with the viewport covering the target, depth test and face culling
-// off, alpha blending on (src alpha, one minus src alpha) and no program or vertex array bound.
-// A pass may change any GL state except the bound framebuffer; the renderer sets what it needs
-// again next frame.
+// Drawing over the scene: the interface layer either draws in its own Render-phase hook installed
+// between InstallFrameHook and InstallFadeHook, or registers a callback with AddOverlayPass, which
+// runs after the 3D scene, lowest order first, with the viewport covering the target, depth test
+// and face culling off, alpha blending on (src alpha, one minus src alpha) and no program or
+// vertex array bound. Either may change any GL state except the bound framebuffer; the renderer
+// sets what it needs again.
 #pragma once
 
 #include "Engine/Math/Color.h"
@@ -35,9 +37,13 @@ public:
     static void Shutdown();
     static bool IsInitialized();
 
-    // Draws one frame into the bound framebuffer, `width` x `height` pixels. The camera's aspect
-    // follows the size, so a resized window keeps its view.
+    // Draws one frame into the bound framebuffer, `width` x `height` pixels: RenderScene, then
+    // DrawFade. The camera's aspect follows the size, so a resized window keeps its view.
     static void RenderFrame(int width, int height);
+    // The 3D scene and the overlay passes.
+    static void RenderScene(int width, int height);
+    // The fade colour over the whole target (nothing while its alpha is 0).
+    static void DrawFade(int width, int height);
 
     // Registers drawing to do after the 3D scene (see above); returns an id for RemoveOverlayPass.
     static int AddOverlayPass(std::function<void()> pass, int order = 0);
@@ -50,8 +56,10 @@ public:
     // Figures of the last frame drawn.
     static const RenderStats& Stats();
 
-    // Installs RenderFrame on the frame loop's Render phase at the screen size (initialising first).
+    // Frame loop hooks at the screen size, starting the renderer on first use: RenderScene first
+    // in the Render phase, and DrawFade last, after any interface hooks installed in between.
     static void InstallFrameHook();
+    static void InstallFadeHook();
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/GlyphAtlas.h"
 #include "Engine/UI/UiFrame.h"
@@ -25,8 +26,12 @@ UiRenderer& Renderer() {
 
 void UiSystem::Install(bool graphics) {
     FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::Process(); });
+    // Installing again (a restart, tests) replaces the pass rather than drawing twice.
+    static int overlayPass = -1;
+    if (overlayPass >= 0) Renderer::RemoveOverlayPass(overlayPass);
+    overlayPass = -1;
     if (graphics)
-        FrameLoop::AddHook(FramePhase::Render, [] { Render(); });
+        overlayPass = Renderer::AddOverlayPass([] { Render(); });
     else
         FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { UiFrame::Collect(); });
 }
@@ -47,6 +52,7 @@ void UiSystem::Render() {
 void UiSystem::Reset() {
     EventSystem::Reset();
     FrameMesh().Clear();
+    GlyphAtlas::Shared().Clear();
 }
 
 } // namespace Engine::UI

@@ -1,6 +1,7 @@
-// The interface's place in the frame: pointer events after the frame update, then (after late
-// update, when everything has moved) layout and, with a graphics context, drawing over the
-// scene. Headless runs lay out and dispatch the same way and skip the drawing.
+// The interface's place in the frame: pointer events after the frame update, then layout and,
+// with a graphics context, drawing as the renderer's overlay pass after the 3D scene (under the
+// full-screen fade). Headless runs lay out after late update and dispatch the same way, and skip
+// the drawing.
 #pragma once
 
 namespace Engine::UI {

@@ -27,6 +27,11 @@ void Tile::SetNode(Engine::TrackNode* node) {
     _node = node;
 }
 
+void Tile::RestoreLinks(Tile* previous, Tile* next) {
+    _previousTile = previous;
+    _nextTile = next;
+}
+
 float Tile::GetLength() const {
     auto* spline = Spline();
     return spline ? spline->CalculateLength(0.0, 1.0) : 0.f;

@@ -61,6 +61,9 @@ public:
     void SetDefaultMeshes(std::vector<Engine::ObjectTemplate> meshes) { _defaultMeshes = std::move(meshes); }
     const std::vector<Engine::ObjectTemplate>& DefaultMeshes() const { return _defaultMeshes; }
 
+    // Restores the links as stored with a level, without moving anything.
+    void RestoreLinks(Tile* previous, Tile* next);
+
     // Authoring operations.
     // Places this tile at the end of `tile` (its last control point, its end node's rotation).
     void ConnectPrevious(Tile* tile);

@@ -18,7 +18,8 @@ void BuildManagersScene(Engine::Scene& scene) {
     loader->_loadScene = loadChannel;
     loader->_logLoads = Options().verbose;
 
-    auto* levels = Engine::GameObject::Create("Levels Manager", &scene)->AddComponent<GameFlowLevelsManager>();
+    auto* levels =
+        Engine::GameObject::Create("Levels Manager", &scene)->AddComponent<GameFlowLevelsManager>();
     levels->levelsContainer = AssetDatabase::Load<GameFlowLevelsContainerSo>(Assets::LevelList);
     levels->enteredPreGameStateChannel =
         AssetDatabase::Load<Channels::EnteredPreGameStateChannel>(Assets::EnteredPreGameStateChannel);

@@ -23,11 +23,11 @@ ScreenCover* AddCover(Engine::GameObject& object, float alpha, Engine::Vector2 s
 
 void RegisterFadeTemplates() {
     using namespace Corvex::Presets;
-    Engine::Templates::Register(Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::FadeSystemTemplate,
-                                [](Engine::GameObject& root) {
-                                    root.AddComponent<
-                                        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManagerBehaviour>();
-                                });
+    Engine::Templates::Register(
+        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::FadeSystemTemplate,
+        [](Engine::GameObject& root) {
+            root.AddComponent<Corvex::Scripts::Systems::FadeGameSystem::FadeGameManagerBehaviour>();
+        });
 
     Engine::Templates::Register("Game Fade System/Alpha Fade", [](Engine::GameObject& root) {
         auto* fade = root.AddComponent<AlphaFade>();

@@ -36,7 +36,8 @@ void BuildUIScene(Engine::Scene& scene) {
 
     AddTapControl(scene, "Pre-Game Start Control", Assets::ShowGameplayChannel, Assets::PreGameState, false);
     AddTapControl(scene, "Win Next Control", Assets::ExitWinChannel, Assets::WinState, true);
-    AddTapControl(scene, "Game Over Retry Control", Assets::ExitGameOverChannel, Assets::GameOverState, false);
+    AddTapControl(scene, "Game Over Retry Control", Assets::ExitGameOverChannel, Assets::GameOverState,
+                  false);
 }
 
 } // namespace Scenes

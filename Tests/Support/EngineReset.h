@@ -15,6 +15,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Testing {
 
@@ -30,6 +31,7 @@ inline void ResetEngine() {
     Engine::Log::Reset();
     Engine::TweenRunner::Reset();
     Engine::AudioSystem::Reset();
+    Engine::UI::UiSystem::Reset();
     Engine::Physics::Reset();
     Engine::CameraBrain::ResetAll();
     Engine::InstallSystems();

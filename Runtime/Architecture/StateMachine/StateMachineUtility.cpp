@@ -11,7 +11,8 @@ std::string StateMachineUtility::AssetName(const StateSO* state) {
 }
 
 std::string StateMachineUtility::GetTransitionString(const StateSO* from, const StateSO* to) {
-    return (from ? AssetName(from) : std::string("Any")) + " \u279C " + (to ? AssetName(to) : std::string("Exit"));
+    return (from ? AssetName(from) : std::string("Any")) + " \u279C " +
+           (to ? AssetName(to) : std::string("Exit"));
 }
 
 } // namespace SOArchitecture::StateMachine

@@ -22,5 +22,5 @@ public:
 #define CORVEX_HOOK_CONCAT2(a, b) a##b
 #define CORVEX_HOOK_CONCAT(a, b) CORVEX_HOOK_CONCAT2(a, b)
 #define CORVEX_AFTER_FIRST_SCENE_LOAD(Class, Method)                                                         \
-    static const ::Corvex::Scripts::Systems::AfterFirstSceneLoad CORVEX_HOOK_CONCAT(corvexAfterLoad_, __LINE__)(                  \
-        #Class "." #Method, &Class::Method)
+    static const ::Corvex::Scripts::Systems::AfterFirstSceneLoad CORVEX_HOOK_CONCAT(                         \
+        corvexAfterLoad_, __LINE__)(#Class "." #Method, &Class::Method)

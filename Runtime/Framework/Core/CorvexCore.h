@@ -29,7 +29,8 @@ public:
 
     // The initialisers in the order to run them. A dependency found after its dependant moves
     // before it; two initialisers that need each other are reported and left as found.
-    static std::vector<AppLaunchInitializer> OrderInitializers(std::vector<AppLaunchInitializer> initializers);
+    static std::vector<AppLaunchInitializer>
+    OrderInitializers(std::vector<AppLaunchInitializer> initializers);
     static void InitializeManagers(const StartupOptions& options = {});
 
     // A new object under the managers holder, named after T's class with blanks before its inner

@@ -11,14 +11,10 @@ namespace {
 // code: registrations arrive in whatever order the program's files are initialised, and are
 // collected in this order (a class not listed here comes after these, by name).
 constexpr std::array<std::string_view, 18> kDeclarationOrder = {
-    "PubSubManager",    "UpgradesManager",
-    "TimerManager",     "ScoreManager",
-    "VibrationManager", "PoolingManager",
-    "OfflineManager",   "InputManager",
-    "GraphicsManager",  "FadeGameManager",
-    "CreativeManager",  "ConsoleDefaultActionsAndVariables",
-    "AudioManager",     "AnalyticsManager",
-    "AnalyticsSdkManager", "AttributionManager",
+    "PubSubManager",    "UpgradesManager",    "TimerManager",        "ScoreManager",
+    "VibrationManager", "PoolingManager",     "OfflineManager",      "InputManager",
+    "GraphicsManager",  "FadeGameManager",    "CreativeManager",     "ConsoleDefaultActionsAndVariables",
+    "AudioManager",     "AnalyticsManager",   "AnalyticsSdkManager", "AttributionManager",
     "SocialSdkManager", "AdvertisingManager",
 };
 
@@ -44,10 +40,11 @@ InvokeOnAppLaunch::InvokeOnAppLaunch(const char* className, void (*initialize)()
 
 std::vector<AppLaunchInitializer> InvokeOnAppLaunch::Collect() {
     std::vector<AppLaunchInitializer> all = Registered();
-    std::stable_sort(all.begin(), all.end(), [](const AppLaunchInitializer& a, const AppLaunchInitializer& b) {
-        const size_t ia = DeclarationIndex(a.className), ib = DeclarationIndex(b.className);
-        return ia != ib ? ia < ib : (ia == kDeclarationOrder.size() && a.className < b.className);
-    });
+    std::stable_sort(
+        all.begin(), all.end(), [](const AppLaunchInitializer& a, const AppLaunchInitializer& b) {
+            const size_t ia = DeclarationIndex(a.className), ib = DeclarationIndex(b.className);
+            return ia != ib ? ia < ib : (ia == kDeclarationOrder.size() && a.className < b.className);
+        });
     return all;
 }
 

@@ -19,7 +19,8 @@ struct AppLaunchInitializer {
 
 class InvokeOnAppLaunch {
 public:
-    InvokeOnAppLaunch(const char* className, void (*initialize)(), std::vector<std::string> dependencies = {});
+    InvokeOnAppLaunch(const char* className, void (*initialize)(),
+                      std::vector<std::string> dependencies = {});
 
     // Every registered initialiser, in the declaration order of its class.
     static std::vector<AppLaunchInitializer> Collect();
@@ -30,6 +31,5 @@ public:
 #define CORVEX_LAUNCH_CONCAT2(a, b) a##b
 #define CORVEX_LAUNCH_CONCAT(a, b) CORVEX_LAUNCH_CONCAT2(a, b)
 #define CORVEX_INVOKE_ON_APP_LAUNCH(Class, Method, ...)                                                      \
-    static const ::Corvex::Scripts::Systems::InvokeOnAppLaunch CORVEX_LAUNCH_CONCAT(corvexOnAppLaunch_,       \
-                                                                                    __LINE__)(               \
-        #Class, &Class::Method, {__VA_ARGS__})
+    static const ::Corvex::Scripts::Systems::InvokeOnAppLaunch CORVEX_LAUNCH_CONCAT(                         \
+        corvexOnAppLaunch_, __LINE__)(#Class, &Class::Method, {__VA_ARGS__})

@@ -12,9 +12,12 @@ namespace Tarvio::GameFlow {
 
 class ScreenFadeChannelSO : public SOArchitecture::BaseChannelSO {
 public:
-    using FadeHandler = Engine::Delegate<void(bool showScreen, float duration, std::function<void()> onComplete)>;
+    using FadeHandler =
+        Engine::Delegate<void(bool showScreen, float duration, std::function<void()> onComplete)>;
 
-    void ShowScreen(std::function<void()> onComplete = {}) { OnRaised.Invoke(true, _fadeDuration, std::move(onComplete)); }
+    void ShowScreen(std::function<void()> onComplete = {}) {
+        OnRaised.Invoke(true, _fadeDuration, std::move(onComplete));
+    }
     void HideScreen(std::function<void()> onComplete = {}) {
         OnRaised.Invoke(false, _fadeDuration, std::move(onComplete));
     }

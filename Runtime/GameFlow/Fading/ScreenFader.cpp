@@ -15,11 +15,13 @@ void ScreenFadeChannelSO::Load(const Engine::AssetReader& reader) {
 TARVIO_REGISTER_ASSET(ScreenFadeChannelSO);
 
 void ScreenFader::OnEnable() {
-    if (_fadeChannel) _fadeChannel->OnRaised.Add(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
+    if (_fadeChannel)
+        _fadeChannel->OnRaised.Add(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
 }
 
 void ScreenFader::OnDisable() {
-    if (_fadeChannel) _fadeChannel->OnRaised.Remove(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
+    if (_fadeChannel)
+        _fadeChannel->OnRaised.Remove(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
 }
 
 void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> onComplete) {

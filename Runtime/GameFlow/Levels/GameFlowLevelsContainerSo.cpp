@@ -8,7 +8,8 @@ namespace Tarvio::GameFlow {
 int GameFlowLevelsContainerSo::GetLevelInformationIndex(int levelIndex) const {
     const int index = levelIndex - 1;
     if (index < 0) {
-        Corvex::Scripts::DebugExtensions::DebugMessage("Invalid level index!", Corvex::Scripts::MessageType::Warning);
+        Corvex::Scripts::DebugExtensions::DebugMessage("Invalid level index!",
+                                                       Corvex::Scripts::MessageType::Warning);
         return -1;
     }
     if (index < static_cast<int>(levels.size())) return index;

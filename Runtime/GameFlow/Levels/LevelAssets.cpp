@@ -17,7 +17,8 @@ void GameFlowLevelSo::Load(const Engine::AssetReader& reader) {
     reader.Ref("raceLocation", raceLocation);
     if (!raceLocation) reader.Fail("raceLocation", "must name a level location");
     reader.Read("maximumTimeToCompleteLevel", maximumTimeToCompleteLevel);
-    if (maximumTimeToCompleteLevel <= 0.f) reader.Fail("maximumTimeToCompleteLevel", "must be above 0 seconds");
+    if (maximumTimeToCompleteLevel <= 0.f)
+        reader.Fail("maximumTimeToCompleteLevel", "must be above 0 seconds");
 }
 
 void GameFlowLoopLevelSo::Load(const Engine::AssetReader& reader) {

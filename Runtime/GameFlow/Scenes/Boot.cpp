@@ -14,7 +14,8 @@ void Boot::Start() {
 }
 
 Engine::Routine Boot::LoadStartScenes() {
-    auto load = Engine::SceneManager::LoadSceneAsync(_managersScene->SceneName(), Engine::LoadSceneMode::Additive);
+    auto load =
+        Engine::SceneManager::LoadSceneAsync(_managersScene->SceneName(), Engine::LoadSceneMode::Additive);
     if (!load) co_return;
     // A plain pointer: the frame keeps the operation alive, and GCC 12 mishandles awaiting
     // temporaries that own a shared pointer.

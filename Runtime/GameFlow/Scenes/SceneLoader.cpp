@@ -86,7 +86,8 @@ Engine::Routine SceneLoader::RunCommands() {
             continue;
         }
         co_await Engine::WaitUntil{[op = load.get()] { return op->IsDone(); }};
-        if (data->SetActive) Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(scene->SceneName()));
+        if (data->SetActive)
+            Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(scene->SceneName()));
         _loadedSceneByType[scene->Type()] = scene;
         if (_logLoads) Engine::Log::Info("Scene loaded: " + scene->SceneName());
         if (data->OnComplete) data->OnComplete();

@@ -8,12 +8,14 @@ namespace Tarvio::GameFlow {
 
 void SwitchActiveSceneOperatorListener::Awake() {
     SwitchOperator(activeByDefault);
-    Engine::SceneManager::ActiveSceneChanged.Add({this, &SwitchActiveSceneOperatorListener::OnActiveSceneChanged});
+    Engine::SceneManager::ActiveSceneChanged.Add(
+        {this, &SwitchActiveSceneOperatorListener::OnActiveSceneChanged});
     Engine::SceneManager::SceneUnloaded.Add({this, &SwitchActiveSceneOperatorListener::OnSceneUnloaded});
 }
 
 void SwitchActiveSceneOperatorListener::OnDestroy() {
-    Engine::SceneManager::ActiveSceneChanged.Remove({this, &SwitchActiveSceneOperatorListener::OnActiveSceneChanged});
+    Engine::SceneManager::ActiveSceneChanged.Remove(
+        {this, &SwitchActiveSceneOperatorListener::OnActiveSceneChanged});
     Engine::SceneManager::SceneUnloaded.Remove({this, &SwitchActiveSceneOperatorListener::OnSceneUnloaded});
 }
 

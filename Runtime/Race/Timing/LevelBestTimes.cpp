@@ -1,15 +1,15 @@
 #include "Runtime/Race/Timing/LevelBestTimes.h"
 
-#include "Engine/Save/SaveStore.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
 
 namespace Tarvio::Race {
 
 float LevelBestTimes::Load(int raceLevelIndex) {
-    return Engine::SaveStore::Main().GetFloat(Key(raceLevelIndex), NoBestTime);
+    return GameFlow::GameDataManager::LoadParameter<float>(Key(raceLevelIndex), NoBestTime);
 }
 
 void LevelBestTimes::Store(int raceLevelIndex, float seconds) {
-    Engine::SaveStore::Main().SetFloat(Key(raceLevelIndex), seconds);
+    GameFlow::GameDataManager::SaveParameter<float>(Key(raceLevelIndex), seconds);
 }
 
 float LevelBestTimes::Resolve(float storedBest, float raceTime, bool won, bool& store) {

@@ -67,6 +67,26 @@ protected:
         return m;
     }
 
+    // The same quad cut into cells x cells.
+    static Engine::Mesh Grid(float size, int cells, Engine::Color color = Engine::Color::White()) {
+        Engine::Mesh m("Grid");
+        const float step = size / static_cast<float>(cells);
+        for (int j = 0; j <= cells; ++j)
+            for (int i = 0; i <= cells; ++i) {
+                m.vertices.push_back({-size * 0.5f + step * i, -size * 0.5f + step * j, 0.f});
+                m.normals.push_back({0.f, 0.f, -1.f});
+                m.colors.push_back(color);
+            }
+        const auto at = [&](int i, int j) { return static_cast<uint32_t>(j * (cells + 1) + i); };
+        for (int j = 0; j < cells; ++j)
+            for (int i = 0; i < cells; ++i)
+                m.triangles.insert(m.triangles.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j),
+                                                       at(i + 1, j + 1), at(i + 1, j)});
+        m.RecalculateBounds();
+        m.MarkChanged();
+        return m;
+    }
+
     Engine::MeshRenderer* MakeRenderer(const Engine::Mesh* mesh, Engine::Material* material,
                                        Engine::Vector3 at) {
         auto* go = Engine::GameObject::Create("Renderer");

@@ -71,7 +71,8 @@ TEST_F(RendererTest, FarGeometryFadesIntoTheSky) {
     Engine::RenderSettings::Current().fogStart = 10.f;
     Engine::RenderSettings::Current().fogEnd = 40.f;
     MakeCamera();
-    Engine::Mesh nearQuad = Quad(1.f), farQuad = Quad(30.f);
+    // Fog is worked out per vertex, so the far wall is cut into cells as scenery meshes are.
+    Engine::Mesh nearQuad = Quad(1.f), farQuad = Grid(30.f, 12);
     MakeRenderer(&nearQuad, &red_, {-1.f, 0.f, 5.f});
     MakeRenderer(&farQuad, &red_, {15.f, 0.f, 100.f});
     Draw();

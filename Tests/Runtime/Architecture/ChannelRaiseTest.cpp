@@ -41,8 +41,8 @@ TEST_F(ChannelRaiseTest, ValueHandlersRunBeforePlainOnesAndSeeThePreviousValue) 
     channel.Register(&b, &Listener::OnValue);
     channel.Raise(3);
     channel.Raise(7);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:3 last=0", "b:3 last=0", "a:raised", "a:7 last=3", "b:7 last=3",
-                                             "a:raised"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:3 last=0", "b:3 last=0", "a:raised", "a:7 last=3",
+                                             "b:7 last=3", "a:raised"}));
     EXPECT_EQ(channel.LastValue(), 7);
 }
 
@@ -62,6 +62,17 @@ TEST_F(ChannelRaiseTest, RegisteringTwiceHoldsOnceAndOneUnregisterRemoves) {
     // Unregistering what is not registered does nothing.
     channel.Unregister(&b, &Listener::OnValue);
     EXPECT_EQ(channel.ValueListeners.Count(), 0u);
+}
+
+TEST_F(ChannelRaiseTest, ADerivedTargetWithAnInheritedMethodIsOneHandler) {
+    struct Derived : Listener {};
+    Derived d{{"d", &log, &channel}};
+    channel.Register(&d, &Listener::OnRaised);
+    channel.Register(static_cast<Listener*>(&d), &Listener::OnRaised);
+    channel.Raise(1);
+    channel.Unregister(&d, &Listener::OnRaised);
+    channel.Raise(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"d:raised"}));
 }
 
 TEST_F(ChannelRaiseTest, NoReplayForALateListener) {
@@ -84,7 +95,8 @@ TEST_F(ChannelRaiseTest, ParameterlessRaiseSendsTheAuthoredDebugValue) {
 TEST_F(ChannelRaiseTest, AFailingHandlerStopsTheRaiseAndKeepsTheLastValue) {
     channel.Raise(1);
     int key = 0;
-    const IntHandler failing = IntHandler::Bind(&key, [](int) { throw std::runtime_error("handler failed"); });
+    const IntHandler failing =
+        IntHandler::Bind(&key, [](int) { throw std::runtime_error("handler failed"); });
     channel.Register(&a, &Listener::OnValue);
     channel.Register(failing);
     channel.Register(&b, &Listener::OnValue);
@@ -109,8 +121,8 @@ TEST_F(ChannelRaiseTest, NestedRaiseOfTheSameChannelRunsToCompletionFirst) {
     channel.Register(&b, &Listener::OnValue);
     channel.Register(&a, &Listener::OnRaised);
     channel.Raise(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:1 last=0", "a:2 last=0", "b:2 last=0", "a:raised", "b:1 last=2",
-                                             "a:raised"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1 last=0", "a:2 last=0", "b:2 last=0", "a:raised",
+                                             "b:1 last=2", "a:raised"}));
     // The inner raise stored its value first; the outer one finishes last.
     EXPECT_EQ(channel.LastValue(), 1);
 }
@@ -124,7 +136,8 @@ struct ChangeCase {
     std::vector<std::string> secondRaise;
 };
 
-class ChannelChangeDuringRaiseTest : public ChannelRaiseTest, public ::testing::WithParamInterface<ChangeCase> {};
+class ChannelChangeDuringRaiseTest : public ChannelRaiseTest,
+                                     public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(ChannelChangeDuringRaiseTest, TheWalkNeitherCrashesNorSkipsOthers) {
     const ChangeCase& c = GetParam();
@@ -137,12 +150,17 @@ TEST_P(ChannelChangeDuringRaiseTest, TheWalkNeitherCrashesNorSkipsOthers) {
         log.push_back("changer");
         if (!armed) return;
         switch (c.change) {
-        case Change::UnregisterSelf: channel.Unregister(changer); break;
-        case Change::UnregisterLater: channel.Unregister(&b, &Listener::OnValue); break;
+        case Change::UnregisterSelf:
+            channel.Unregister(changer);
+            break;
+        case Change::UnregisterLater:
+            channel.Unregister(&b, &Listener::OnValue);
+            break;
         case Change::RegisterNew:
             // Enough registrations to move the array while the walk is on it.
             channel.Register(&late, &Listener::OnValue);
-            for (int& filler : fillerKeys) channel.Register(IntHandler::Bind(&filler, [](int) {}));
+            for (int& filler : fillerKeys)
+                channel.Register(IntHandler::Bind(&filler, [](int) {}));
             break;
         case Change::UnregisterAndRegisterAgain:
             channel.Unregister(&a, &Listener::OnValue);
@@ -165,7 +183,8 @@ TEST_P(ChannelChangeDuringRaiseTest, TheWalkNeitherCrashesNorSkipsOthers) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChannelChangeDuringRaiseTest,
     ::testing::Values(
-        ChangeCase{Change::UnregisterSelf, {"a:1 last=0", "changer", "b:1 last=0"}, {"a:2 last=1", "b:2 last=1"}},
+        ChangeCase{
+            Change::UnregisterSelf, {"a:1 last=0", "changer", "b:1 last=0"}, {"a:2 last=1", "b:2 last=1"}},
         ChangeCase{Change::UnregisterLater, {"a:1 last=0", "changer"}, {"a:2 last=1", "changer"}},
         // A handler registered during a raise is first called by the next raise.
         ChangeCase{Change::RegisterNew,
@@ -180,11 +199,14 @@ TEST_F(ChannelRaiseTest, ManyRegistrationsAndRemovalsKeepTheSetConsistent) {
     // Interleaved removals compact the set; the survivors keep registration order.
     std::vector<Listener> listeners;
     listeners.reserve(100);
-    for (int i = 0; i < 100; ++i) listeners.push_back({std::to_string(i), &log, &channel});
-    for (auto& l : listeners) channel.Register(&l, &Listener::OnRaised);
+    for (int i = 0; i < 100; ++i)
+        listeners.push_back({std::to_string(i), &log, &channel});
+    for (auto& l : listeners)
+        channel.Register(&l, &Listener::OnRaised);
     for (int i = 0; i < 100; ++i)
         if (i % 3 != 0) channel.Unregister(&listeners[i], &Listener::OnRaised);
-    for (auto& l : listeners) channel.Register(&l, &Listener::OnRaised); // present ones stay once
+    for (auto& l : listeners)
+        channel.Register(&l, &Listener::OnRaised); // present ones stay once
     channel.Raise(0);
     ASSERT_EQ(log.size(), 100u);
     EXPECT_EQ(log[0], "0:raised");

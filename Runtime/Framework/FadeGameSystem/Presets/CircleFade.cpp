@@ -32,7 +32,8 @@ void CircleFade::StartFadeIn(FadeCompletion completion) {
     if (circleMask) circleMask->SetEnabled(true);
     if (fadeImage) fadeImage->SetAlpha(0.f);
     if (circleTransform)
-        circleTransform->SetLocalScale(Engine::Vector3(circleTargetScale, circleTargetScale, circleTargetScale));
+        circleTransform->SetLocalScale(
+            Engine::Vector3(circleTargetScale, circleTargetScale, circleTargetScale));
     tweenFade = Engine::Sequence::Create();
     tweenFade.Append(ImageTween(1.f)).Append(CircleTween(CircleClosedScale));
     Engine::Weak<CircleFade> self(this);
@@ -46,7 +47,8 @@ void CircleFade::StartFadeOut(FadeCompletion completion) {
     if (circleMask) circleMask->SetEnabled(true);
     if (fadeImage) fadeImage->SetAlpha(1.f);
     if (circleTransform)
-        circleTransform->SetLocalScale(Engine::Vector3(CircleClosedScale, CircleClosedScale, CircleClosedScale));
+        circleTransform->SetLocalScale(
+            Engine::Vector3(CircleClosedScale, CircleClosedScale, CircleClosedScale));
     tweenFade = Engine::Sequence::Create();
     tweenFade.Append(CircleTween(circleTargetScale)).Append(ImageTween(0.f));
     Engine::Weak<CircleFade> self(this);

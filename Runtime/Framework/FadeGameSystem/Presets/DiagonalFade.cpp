@@ -53,12 +53,15 @@ void DiagonalFade::StartFadeIn(FadeCompletion completion) {
     if (fadeSquare2) fadeSquare2->offset = {};
     Engine::Weak<DiagonalFade> self(this);
     tweens.push_back(AlphaTween(fadeImage1, 1.f, fadeDurationAnim, backgroundEase));
-    tweens.push_back(AlphaTween(fadeImage2, 1.f, fadeDurationAnim, backgroundEase).OnComplete([self, completion] {
-        completion->TrySetResult(true);
-        if (self) self->FadeInDone();
-    }));
-    tweens.push_back(OffsetTween(fadeSquare1, -targetFadeSquare, fadeDurationAnim, diagonalEase).SetDelay(half));
-    tweens.push_back(OffsetTween(fadeSquare2, targetFadeSquare, fadeDurationAnim, diagonalEase).SetDelay(half));
+    tweens.push_back(
+        AlphaTween(fadeImage2, 1.f, fadeDurationAnim, backgroundEase).OnComplete([self, completion] {
+            completion->TrySetResult(true);
+            if (self) self->FadeInDone();
+        }));
+    tweens.push_back(
+        OffsetTween(fadeSquare1, -targetFadeSquare, fadeDurationAnim, diagonalEase).SetDelay(half));
+    tweens.push_back(
+        OffsetTween(fadeSquare2, targetFadeSquare, fadeDurationAnim, diagonalEase).SetDelay(half));
 }
 
 void DiagonalFade::StartFadeOut(FadeCompletion completion) {
