@@ -26,7 +26,8 @@ void CarParts::UpdatePartsOnCarMoved(Engine::Vector3 moveDirection, float moveme
 
 void CarParts::UpdatePartsOnCarRotated(float relativePathRotationAngle) {
     if (wheelsTrailController && driftVisualSettings)
-        wheelsTrailController->ChangeTrailsState(relativePathRotationAngle >= driftVisualSettings->MinDriftDeltaAngle());
+        wheelsTrailController->ChangeTrailsState(relativePathRotationAngle >=
+                                                 driftVisualSettings->MinDriftDeltaAngle());
     if (carSoundsController) carSoundsController->OnCarRotated(relativePathRotationAngle);
     if (carSmokeController) carSmokeController->OnCarRotated(relativePathRotationAngle);
 }

@@ -48,7 +48,8 @@ void CarSpawner::SpawnCars() {
         Engine::Log::Warning("Not paths in the current level!", this);
         return;
     }
-    const Engine::ObjectTemplate parts = currentCarPartsProvider ? currentCarPartsProvider() : _defaultCarParts;
+    const Engine::ObjectTemplate parts =
+        currentCarPartsProvider ? currentCarPartsProvider() : _defaultCarParts;
     Levels::Path* path = paths[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(paths.size())))];
     const Levels::LevelPathDataCell pathCell(path, level->RacePath());
     Car* car = SpawnCar(_controller, _car, parts, _stats, pathCell);
@@ -56,19 +57,21 @@ void CarSpawner::SpawnCars() {
     if (car && _playerSpawned) _playerSpawned->Raise(CarSpawnInformation(car, path));
 }
 
-Car* CarSpawner::SpawnCar(const Engine::ObjectTemplate& controllerPrefab, const Engine::ObjectTemplate& carPrefab,
-                          const Engine::ObjectTemplate& partsPrefab, CarStatsSO* stats,
-                          const Levels::LevelPathDataCell& pathCell) {
+Car* CarSpawner::SpawnCar(const Engine::ObjectTemplate& controllerPrefab,
+                          const Engine::ObjectTemplate& carPrefab, const Engine::ObjectTemplate& partsPrefab,
+                          CarStatsSO* stats, const Levels::LevelPathDataCell& pathCell) {
     Engine::GameObject* carObject = carPrefab.Instantiate(GetTransform());
     Car* car = carObject ? carObject->GetComponent<Car>() : nullptr;
     if (!car || !stats) {
-        Engine::Log::Error("Car template \"" + carPrefab.name + "\" has no Car, or the spawner has no stats", this);
+        Engine::Log::Error("Car template \"" + carPrefab.name + "\" has no Car, or the spawner has no stats",
+                           this);
         if (carObject) Engine::Object::Destroy(carObject);
         return nullptr;
     }
     Engine::GameObject* partsObject = partsPrefab.Instantiate(carObject->GetTransform());
     CarParts* parts = partsObject ? partsObject->GetComponent<CarParts>() : nullptr;
-    if (partsPrefab && !parts) Engine::Log::Error("Car parts template \"" + partsPrefab.name + "\" has no CarParts", this);
+    if (partsPrefab && !parts)
+        Engine::Log::Error("Car parts template \"" + partsPrefab.name + "\" has no CarParts", this);
     Engine::GameObject* controllerObject = controllerPrefab.Instantiate(carObject->GetTransform());
     CarController* controller = controllerObject ? controllerObject->GetComponent<CarController>() : nullptr;
     car->Initialize(stats, parts, pathCell.SelectedPath(), pathCell.AttachedPathToFollow());

@@ -26,14 +26,16 @@ void CameraOperator::Awake() {
 
 void CameraOperator::OnEnable() {
     if (_playerSpawned) _playerSpawned->Register(this, &CameraOperator::OnPlayerSpawned);
-    if (changedFollowSettings) changedFollowSettings->Register(this, &CameraOperator::OnChangedFollowSettings);
+    if (changedFollowSettings)
+        changedFollowSettings->Register(this, &CameraOperator::OnChangedFollowSettings);
     if (carSpeedChannel) carSpeedChannel->Register(this, &CameraOperator::OnGotPlayerCarSpeed);
 }
 
 void CameraOperator::OnDisable() {
     ToDefaultState();
     if (_playerSpawned) _playerSpawned->Unregister(this, &CameraOperator::OnPlayerSpawned);
-    if (changedFollowSettings) changedFollowSettings->Unregister(this, &CameraOperator::OnChangedFollowSettings);
+    if (changedFollowSettings)
+        changedFollowSettings->Unregister(this, &CameraOperator::OnChangedFollowSettings);
     if (carSpeedChannel) carSpeedChannel->Unregister(this, &CameraOperator::OnGotPlayerCarSpeed);
 }
 
@@ -79,7 +81,8 @@ void CameraOperator::OnGotPlayerCarSpeed(CarMoveInformation move) {
                                               Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime() * 2.5f)));
     const Vector3 local = targetObject->GetTransform()->InverseTransformPoint(point->Position());
     if (framingTransposer)
-        framingTransposer->trackedObjectOffset = {local.x * pointFollowWeight, 0.f, local.z * pointFollowWeight};
+        framingTransposer->trackedObjectOffset = {local.x * pointFollowWeight, 0.f,
+                                                  local.z * pointFollowWeight};
 }
 
 void CameraOperator::OnChangedFollowSettings(CameraFollowSettings settings) {
@@ -89,7 +92,8 @@ void CameraOperator::OnChangedFollowSettings(CameraFollowSettings settings) {
         _gameplayCamera->SetFollow(followedTransform);
         _gameplayCamera->SetLookAt(followedTransform);
     }
-    if (cameraBrain) cameraBrain->SetUpdateMethod(static_cast<Engine::CameraUpdateMethod>(settings.UpdateMethod()));
+    if (cameraBrain)
+        cameraBrain->SetUpdateMethod(static_cast<Engine::CameraUpdateMethod>(settings.UpdateMethod()));
     if (followedTransform) {
         if (pointOnDistance) pointOnDistance->GetTransform()->SetPosition(followedTransform->Position());
         if (framingTransposer) framingTransposer->trackedObjectOffset = Vector3::Zero();

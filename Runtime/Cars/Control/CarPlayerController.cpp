@@ -45,7 +45,8 @@ void CarPlayerController::OnEnable() {
 
 void CarPlayerController::OnDisable() {
     StateMachineRunner::StateChanged.Remove({this, &CarPlayerController::OnStateChanged});
-    if (Car* car = _car.Get()) car->RemoveAliveStateHandler({this, &CarPlayerController::OnChangedCarAliveState});
+    if (Car* car = _car.Get())
+        car->RemoveAliveStateHandler({this, &CarPlayerController::OnChangedCarAliveState});
 }
 
 void CarPlayerController::OnDestroy() {
@@ -76,7 +77,8 @@ void CarPlayerController::Update() {
 void CarPlayerController::OnChangedCarAliveState(bool isAlive) {
     if (!changeFollowSettingsChannel) return;
     Car* car = _car.Get();
-    changeFollowSettingsChannel->Raise(CameraFollowSettings(isAlive && car ? car->GetGameObject() : nullptr, 0));
+    changeFollowSettingsChannel->Raise(
+        CameraFollowSettings(isAlive && car ? car->GetGameObject() : nullptr, 0));
 }
 
 } // namespace Tarvio::Cars

@@ -29,9 +29,9 @@
 
 namespace Tarvio::Cars {
 
-using Engine::Mathf::Clamp01;
 using Engine::Quaternion;
 using Engine::Vector3;
+using Engine::Mathf::Clamp01;
 using GameFlow::LeaveGameplayStatus;
 
 SplineDriftCar::SplineDriftCar() = default;
@@ -53,7 +53,8 @@ float SplineDriftCar::AccelerationDeltaTime() const {
     return Engine::Time::DeltaTime() * 100.f;
 }
 
-void SplineDriftCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path, Levels::IRacePath* racePath) {
+void SplineDriftCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,
+                                Levels::IRacePath* racePath) {
     _stats = stats;
     _parts = parts;
     _path = path;
@@ -69,8 +70,8 @@ void SplineDriftCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path
     GameFlow::GameFlowLevelSo* level = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
     carDriftProgressCalculator = std::make_unique<DriftProgressCalculator>(
         sendProgressChannel, _splineProjector, _startRacePath, level ? level->FinishCrossesCount() : 1);
-    trajectoryPredictionService =
-        std::make_unique<Race::DriftCarTrajectoryPredictionService>(_splineProjector, carDriftForceCalculator.get());
+    trajectoryPredictionService = std::make_unique<Race::DriftCarTrajectoryPredictionService>(
+        _splineProjector, carDriftForceCalculator.get());
 
     ResetSplineFollow(_startRacePath);
     respawnPercent = 0.01f;
@@ -96,7 +97,8 @@ float SplineDriftCar::GetMovementSpeedPercent() {
 void SplineDriftCar::SetTrajectoryPrediction(Race::ITrajectoryPrediction* prediction) {
     if (!trajectoryPredictionService) {
         Corvex::Scripts::DebugExtensions::DebugMessage(
-            "Trying to initilize trajectory prediction service before creating!", Corvex::Scripts::MessageType::Warning);
+            "Trying to initilize trajectory prediction service before creating!",
+            Corvex::Scripts::MessageType::Warning);
         return;
     }
     trajectoryPredictionService->SetTrajectoryPredictionController(prediction, this, carRoadFollower);
@@ -105,15 +107,15 @@ void SplineDriftCar::SetTrajectoryPrediction(Race::ITrajectoryPrediction* predic
 void SplineDriftCar::FixedUpdate() {
     if (!isAliveCar || !splineFollowPath || !_splineProjector || !_rigidbody) return;
     Move();
-    trajectoryPredictionService->GenerateMovementTrajectory(carPosition, splineFollowPath, movementForwardDirection,
-                                                            movementForceDirection, _movementSpeed);
+    trajectoryPredictionService->GenerateMovementTrajectory(
+        carPosition, splineFollowPath, movementForwardDirection, movementForceDirection, _movementSpeed);
     if (!IsCarInsideTrack()) {
         ApplyDeathState();
         return;
     }
     if (sendSpeedChannel)
-        sendSpeedChannel->Raise(
-            CarMoveInformation(_movementSpeed, splineFollowPath, static_cast<float>(_splineProjector->Percent())));
+        sendSpeedChannel->Raise(CarMoveInformation(_movementSpeed, splineFollowPath,
+                                                   static_cast<float>(_splineProjector->Percent())));
 }
 
 void SplineDriftCar::Move() {
@@ -124,10 +126,9 @@ void SplineDriftCar::Move() {
     _rigidbody->SetVelocity({});
     _rigidbody->SetAngularVelocity({});
     _movementSpeed += Engine::Mathf::Clamp(_wantedSpeed - _movementSpeed, -1.f, 1.f) * _acceleration * dt;
-    const Vector3 displacement =
-        carDriftForceCalculator->CalculateForceMovement(movementForwardDirection, movementForceDirection,
-                                                        movementInertialDirection, carPosition, _movementSpeed, dt,
-                                                        splineFollowPath);
+    const Vector3 displacement = carDriftForceCalculator->CalculateForceMovement(
+        movementForwardDirection, movementForceDirection, movementInertialDirection, carPosition,
+        _movementSpeed, dt, splineFollowPath);
     carDriftProgressCalculator->IncreasePathTraveled(carPosition + displacement, splineFollowPath);
     carPosition += displacement;
     _rigidbody->MovePosition(carPosition);
@@ -146,10 +147,12 @@ void SplineDriftCar::ResetForces() {
 void SplineDriftCar::RotateCar() {
     const float dt = Engine::Time::DeltaTime();
     const Engine::TrackSample& p = _splineProjector->CurrentSample();
-    targetLookSample = racePathCalculator->CalculateSplineSample(splineFollowPath, _splineProjector->Percent(),
-                                                                 _stats->SpeedDistanceLookCoefficient() * _movementSpeed);
-    Vector3 aim = targetLookSample && _movementSpeed >= MinimumCriticalSpeedDrift ? targetLookSample->position - carPosition
-                                                                                  : p.forward;
+    targetLookSample =
+        racePathCalculator->CalculateSplineSample(splineFollowPath, _splineProjector->Percent(),
+                                                  _stats->SpeedDistanceLookCoefficient() * _movementSpeed);
+    Vector3 aim = targetLookSample && _movementSpeed >= MinimumCriticalSpeedDrift
+                      ? targetLookSample->position - carPosition
+                      : p.forward;
     aim = Vector3::ClampMagnitude(aim, 1.f);
     const float k = Clamp01(_movementSpeed / _stats->MaxSpeed());
     const Vector3 blended = movementForceDirection + (aim - movementForceDirection) * k;
@@ -164,7 +167,8 @@ void SplineDriftCar::RotateCar() {
 
     const float angle = Vector3::Angle(carRotation * Vector3::Forward(), p.forward);
     if (_parts) _parts->UpdatePartsOnCarRotated(angle);
-    if (carDriftProvider) carDriftProvider->RaiseDriftAngleInformationSending(Race::DriftInformation(angle, p.forward, p.up));
+    if (carDriftProvider)
+        carDriftProvider->RaiseDriftAngleInformationSending(Race::DriftInformation(angle, p.forward, p.up));
 }
 
 void SplineDriftCar::OnSplineEndReached(double) {
@@ -177,7 +181,8 @@ void SplineDriftCar::OnSplineEndReached(double) {
     Engine::TrackSpline* from = splineFollowPath->GetSpline();
     Engine::TrackSpline* to = next->GetSpline();
     if (from && to)
-        SplineFollowerHelper::SwitchFollowingSpline(*_splineProjector, *from, *to, 1.0 - _splineProjector->Percent());
+        SplineFollowerHelper::SwitchFollowingSpline(*_splineProjector, *from, *to,
+                                                    1.0 - _splineProjector->Percent());
     if (Levels::Tile* tile = _currentTile.Get(); tile && tile->NextTile()) _currentTile = tile->NextTile();
     splineFollowPath = next;
 }

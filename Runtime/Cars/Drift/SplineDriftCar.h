@@ -58,7 +58,8 @@ public:
     SplineDriftCar();
     ~SplineDriftCar() override;
 
-    void Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path, Levels::IRacePath* racePath) override;
+    void Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,
+                    Levels::IRacePath* racePath) override;
     void Accelerate() override;
     void Brake() override;
     void Respawn() override;

@@ -1,5 +1,6 @@
 // The race camera's operator: the target and one fly-in per scene, framing toward the point
 // ahead on the race line, and the follow settings the controller sends.
+#include "Runtime/Cars/Camera/CameraOperator.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
@@ -7,7 +8,6 @@
 #include "Engine/Render/FramingTransposer.h"
 #include "Engine/Render/VirtualCamera.h"
 #include "Engine/Tween/TweenRunner.h"
-#include "Runtime/Cars/Camera/CameraOperator.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/Cars/Channels/CarChannelSO.h"
 #include "Runtime/Cars/Channels/ChangeFollowSettingsSO.h"
@@ -135,7 +135,8 @@ TEST_F(CameraOperatorTest, LookAtOperatorFacesTheWayTheCameraFaces) {
     Camera::Main()->GetTransform()->SetRotation(Quaternion::Euler(0.f, 40.f, 0.f));
     auto* label = GameObject::Create("Label")->AddComponent<Cars::LookAtOperator>();
     RunFrames(1);
-    EXPECT_NEAR(Vector3::Angle(label->GetTransform()->Forward(), Camera::Main()->GetTransform()->Forward()), 0.f, 0.01f);
+    EXPECT_NEAR(Vector3::Angle(label->GetTransform()->Forward(), Camera::Main()->GetTransform()->Forward()),
+                0.f, 0.01f);
 }
 
 } // namespace

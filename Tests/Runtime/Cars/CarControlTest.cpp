@@ -59,18 +59,21 @@ protected:
         touch = AssetDatabase::Create<SOArchitecture::Channels::BoolChannel>("touch");
         follow = AssetDatabase::Create<Cars::Channels::ChangeFollowSettingsSO>("follow");
         providers = AssetDatabase::Create<Race::Channels::SendDriftProviderChannelSo>("providers");
-        touch->Register(Delegate<void(bool)>::Bind(this, [this](bool held) { log.push_back(held ? "touch" : "free"); }));
-        follow->Register(Delegate<void(Cars::CameraFollowSettings)>::Bind(this, [this](Cars::CameraFollowSettings s) {
-            followTargets.push_back(s.FollowTarget());
-            EXPECT_EQ(s.UpdateMethod(), 0);
-        }));
+        touch->Register(
+            Delegate<void(bool)>::Bind(this, [this](bool held) { log.push_back(held ? "touch" : "free"); }));
+        follow->Register(
+            Delegate<void(Cars::CameraFollowSettings)>::Bind(this, [this](Cars::CameraFollowSettings s) {
+                followTargets.push_back(s.FollowTarget());
+                EXPECT_EQ(s.UpdateMethod(), 0);
+            }));
 
         auto* carObject = GameObject::Create("Car");
         car = carObject->AddComponent<RecordingCar>();
         car->log = &log;
         {
             ConstructionScope scope;
-            controller = GameObject::Create("Controller", carObject->GetTransform())->AddComponent<Cars::CarPlayerController>();
+            controller = GameObject::Create("Controller", carObject->GetTransform())
+                             ->AddComponent<Cars::CarPlayerController>();
             controller->activeControlState = raceState;
             controller->changeFollowSettingsChannel = follow;
             controller->sendDriftProviderChannel = providers;
@@ -120,7 +123,8 @@ TEST_F(CarControlTest, InTheRaceStateTheTouchIsPublishedEveryFrame) {
     const std::vector<bool> touches{true, true, false, false, true};
     for (bool held : touches) {
         Frame(held);
-        EXPECT_EQ(log, (held ? std::vector<std::string>{"accelerate", "touch"} : std::vector<std::string>{"brake", "free"}));
+        EXPECT_EQ(log, (held ? std::vector<std::string>{"accelerate", "touch"}
+                             : std::vector<std::string>{"brake", "free"}));
     }
 }
 
@@ -164,12 +168,15 @@ protected:
         laps->loopsCount = 3;
         crossed = AssetDatabase::Create<SOArchitecture::Channels::IntChannelSO>("crossed");
         leave = AssetDatabase::Create<GameFlow::Channels::LeaveGameplayChannelSo>("leave");
-        crossed->Register(Delegate<void(int)>::Bind(this, [this](int lap) { log.push_back("lap " + std::to_string(lap)); }));
-        leave->Register(Delegate<void(GameFlow::LeaveGameplayStatus)>::Bind(this, [this](GameFlow::LeaveGameplayStatus s) {
-            log.push_back(s == GameFlow::LeaveGameplayStatus::Win ? "win" : "other");
-        }));
+        crossed->Register(Delegate<void(int)>::Bind(
+            this, [this](int lap) { log.push_back("lap " + std::to_string(lap)); }));
+        leave->Register(Delegate<void(GameFlow::LeaveGameplayStatus)>::Bind(
+            this, [this](GameFlow::LeaveGameplayStatus s) {
+                log.push_back(s == GameFlow::LeaveGameplayStatus::Win ? "win" : "other");
+            }));
         ConstructionScope scope;
-        finish = GameObject::Create("Collider", car->GetTransform())->AddComponent<Cars::CarInteractionController>();
+        finish = GameObject::Create("Collider", car->GetTransform())
+                     ->AddComponent<Cars::CarInteractionController>();
         finish->attachedCar = car;
         finish->crossedFinishLineChannel = crossed;
         finish->leaveGameplayChannel = leave;
@@ -185,7 +192,8 @@ TEST_F(FinishCrossingTest, ThreeLapsAnnounceTwoAndThreeThenWinOnce) {
     RunFrames(1);
     finish->SetLevelInformation(laps);
     log.clear();
-    for (int i = 0; i < 4; ++i) Cross();
+    for (int i = 0; i < 4; ++i)
+        Cross();
     EXPECT_EQ(log, (std::vector<std::string>{"lap 2", "lap 3", "win"}));
 }
 

@@ -49,10 +49,12 @@ protected:
             this, [this](GameFlow::LeaveGameplayStatus s) {
                 events.push_back(s == GameFlow::LeaveGameplayStatus::Lose ? "lose" : "other");
             }));
-        world.moves->Register(
-            Delegate<void(Cars::CarMoveInformation)>::Bind(this, [this](Cars::CarMoveInformation) { events.push_back("move"); }));
+        world.moves->Register(Delegate<void(Cars::CarMoveInformation)>::Bind(
+            this, [this](Cars::CarMoveInformation) { events.push_back("move"); }));
     }
-    int Count(const std::string& what) const { return static_cast<int>(std::count(events.begin(), events.end(), what)); }
+    int Count(const std::string& what) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), what));
+    }
 
     Testing::TestRoad road;
     Testing::DriftCarWorld world;
@@ -153,14 +155,15 @@ TEST_F(SplineDriftCarTest, DriftReportsTheBodyAngleToTheRoad) {
     world.Initialize(road);
     Race::PlayerCarDriftProvider provider(world.car);
     std::vector<float> angles;
-    provider.RegisterCarDriftObserver(
-        Delegate<void(Race::DriftInformation)>::Bind(this, [&](Race::DriftInformation d) { angles.push_back(d.DriftDeltaAngle()); }));
+    provider.RegisterCarDriftObserver(Delegate<void(Race::DriftInformation)>::Bind(
+        this, [&](Race::DriftInformation d) { angles.push_back(d.DriftDeltaAngle()); }));
     world.car->ConnectDriftProvider(&provider);
     RunFrames(90);
     ASSERT_FALSE(angles.empty());
     // At speed in the bend the body stands at a clear angle to the road.
     EXPECT_GT(*std::max_element(angles.begin(), angles.end()), 5.f);
-    EXPECT_EQ(world.car->GetMovementSpeedPercent(), Mathf::Clamp01((world.car->GetMovementSpeed() - 20.f) / 180.f));
+    EXPECT_EQ(world.car->GetMovementSpeedPercent(),
+              Mathf::Clamp01((world.car->GetMovementSpeed() - 20.f) / 180.f));
 }
 
 } // namespace
