@@ -13,6 +13,7 @@
 #include "Engine/EngineSystems.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
 
 namespace Testing {
 
@@ -28,6 +29,7 @@ inline void ResetEngine() {
     Engine::Log::Reset();
     Engine::TweenRunner::Reset();
     Engine::AudioSystem::Reset();
+    Tarvio::Levels::SplineMeshGenerationHelper::Reset();
     Engine::InstallSystems();
 }
 

@@ -1,11 +1,14 @@
 // Road source meshes as OBJ text.
 #include "Tools/LevelBuilder/RoadModels.h"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace LevelBuilder {
 
@@ -34,6 +37,19 @@ public:
             Face({{x, 0, 0}, {x, kTop, 0}, {x, kTop, 1}, {x, 0, 1}}, c);
         else
             Face({{x, 0, 0}, {x, 0, 1}, {x, kTop, 1}, {x, kTop, 0}}, c);
+    }
+    // A convex polygon, clockwise seen from outside.
+    void Polygon(const std::vector<std::array<float, 3>>& points, Rgb c) {
+        std::ostringstream face;
+        face << "f";
+        for (const auto& p : points) {
+            char line[128];
+            std::snprintf(line, sizeof line, "v %.4f %.4f %.4f %.3f %.3f %.3f\n", p[0], p[1], p[2], c.r, c.g,
+                          c.b);
+            body_ << line;
+            face << ' ' << ++count_;
+        }
+        body_ << face.str() << "\n";
     }
     std::string Text(const std::string& title) const {
         return "# " + title + " (written by level-builder)\nshading flat\n" + body_.str();
@@ -101,6 +117,47 @@ void Finish(ObjWriter& obj) {
     obj.Top(-0.89f, 0.89f, 0.5f, 1.f, kAsphalt);
 }
 
+using P3 = std::array<float, 3>;
+
+// A cone (or a frustum when top > 0) of `sides` faces around the y axis, with its caps.
+void Cone(ObjWriter& obj, float y0, float y1, float bottom, float top, int sides, Rgb side, Rgb cap) {
+    constexpr float kTau = 6.2831853f;
+    auto ring = [&](float r, float y, int i) {
+        const float a = kTau * static_cast<float>(i) / static_cast<float>(sides);
+        return P3{r * std::sin(a), y, r * std::cos(a)};
+    };
+    for (int i = 0; i < sides; ++i) {
+        if (top > 0.f)
+            obj.Polygon(
+                {ring(bottom, y0, i), ring(bottom, y0, i + 1), ring(top, y1, i + 1), ring(top, y1, i)}, side);
+        else
+            obj.Polygon({ring(bottom, y0, i), ring(bottom, y0, i + 1), P3{0, y1, 0}}, side);
+    }
+    // Going round from +z toward +x is clockwise seen from above: the lid faces up, the base down.
+    std::vector<P3> base;
+    for (int i = sides - 1; i >= 0; --i)
+        base.push_back(ring(bottom, y0, i));
+    obj.Polygon(base, cap);
+    if (top > 0.f) {
+        std::vector<P3> lid;
+        for (int i = 0; i < sides; ++i)
+            lid.push_back(ring(top, y1, i));
+        obj.Polygon(lid, cap);
+    }
+}
+
+void Tree(ObjWriter& obj) {
+    constexpr Rgb trunk{0.45f, 0.3f, 0.18f}, leaves{0.2f, 0.58f, 0.3f}, dark{0.14f, 0.42f, 0.22f};
+    Cone(obj, 0.f, 1.6f, 0.35f, 0.25f, 6, trunk, trunk);
+    Cone(obj, 1.2f, 4.2f, 2.0f, 0.f, 7, leaves, dark);
+    Cone(obj, 3.0f, 5.8f, 1.5f, 0.f, 7, leaves, dark);
+}
+
+void Rock(ObjWriter& obj) {
+    constexpr Rgb stone{0.55f, 0.55f, 0.58f}, shade{0.42f, 0.42f, 0.46f};
+    Cone(obj, 0.f, 1.1f, 1.4f, 0.7f, 5, stone, shade);
+}
+
 void Write(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file);
     out << text;
@@ -112,10 +169,11 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 void WriteRoadModels(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory);
     for (auto [name, build] :
-         {std::pair{"Road", &Road}, std::pair{"Start", &Start}, std::pair{"Finish", &Finish}}) {
+         {std::pair{"Road", &Road}, std::pair{"Start", &Start}, std::pair{"Finish", &Finish},
+          std::pair{"Tree", &Tree}, std::pair{"Rock", &Rock}}) {
         ObjWriter obj;
         build(obj);
-        Write(directory / (std::string(name) + ".obj"), obj.Text(std::string(name) + " road piece"));
+        Write(directory / (std::string(name) + ".obj"), obj.Text(std::string(name) + ", track model"));
     }
 }
 
