@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
 #include "Scenes/SceneList.h"
 
 #include <cstdio>
@@ -57,13 +58,16 @@ int main(int argc, char** argv) {
         Engine::Random::InitState(cl.seed);
         Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
                                                        : std::filesystem::path(cl.dataDir));
-        Scenes::RegisterAll();
+        Scenes::RegisterAll({.verbose = cl.verbose});
 
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+        Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
+        // Scenes go while the routines and tweens they own can still be stopped.
+        Engine::SceneManager::Reset();
         std::printf("tarvio-drift: ran %lld frames (%s)\n",
                     static_cast<long long>(Engine::Time::FrameCount()), cl.headless ? "headless" : "window");
         return status;

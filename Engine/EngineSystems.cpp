@@ -3,7 +3,10 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/UiSystem.h"
 
 namespace Engine {
 
@@ -11,8 +14,12 @@ void InstallSystems(SystemsOptions options) {
     FrameLoop::ClearHooks();
     FrameLoop::AddHook(FramePhase::AfterUpdate,
                        [] { TweenRunner::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    InstallPhysicsAndCameraHooks();
     if (options.sound) AudioSystem::OpenDevice();
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
+    if (options.graphics) Renderer::InstallFrameHook();
+    UI::UiSystem::Install(options.graphics);
+    if (options.graphics) Renderer::InstallFadeHook(); // over the interface too
 }
 
 } // namespace Engine

@@ -1,16 +1,33 @@
 #include "Scenes/SceneList.h"
 
 #include "Engine/Core/SceneManager.h"
+#include "Scenes/SceneBuilders.h"
+#include "Scenes/SceneNames.h"
 
 namespace Scenes {
 
-void RegisterAll() {
-    // The boot scene comes with the game flow; until then the first scene is empty.
-    Engine::SceneManager::Register("Boot", [](Engine::Scene&) {});
+namespace {
+SceneOptions options;
+} // namespace
+
+void RegisterAll(const SceneOptions& sceneOptions) {
+    options = sceneOptions;
+    Engine::SceneManager::Register(Names::Boot, BuildBootScene);
+    Engine::SceneManager::Register(Names::Managers, BuildManagersScene);
+    Engine::SceneManager::Register(Names::UI, BuildUIScene);
+    Engine::SceneManager::Register(Names::GameFlow, BuildGameFlowScene);
+    Engine::SceneManager::Register(Names::Gameplay, BuildGameplayScene);
+    Engine::SceneManager::Register(Names::Garage, BuildGarageScene);
+    RegisterLocationScenes();
+    RegisterFadeTemplates();
 }
 
 const char* FirstScene() {
-    return "Boot";
+    return Names::Boot;
+}
+
+const SceneOptions& Options() {
+    return options;
 }
 
 } // namespace Scenes

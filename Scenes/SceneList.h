@@ -4,8 +4,15 @@
 
 namespace Scenes {
 
-void RegisterAll();
+struct SceneOptions {
+    // Log state transitions and scene loads.
+    bool verbose = false;
+};
+
+void RegisterAll(const SceneOptions& options = {});
 // Name of the scene the engine loads first.
 const char* FirstScene();
+// The options given to RegisterAll, for the scene builders.
+const SceneOptions& Options();
 
 } // namespace Scenes

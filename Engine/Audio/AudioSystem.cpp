@@ -19,6 +19,7 @@ struct State {
     SDL_AudioDeviceID device = 0;
     std::vector<float> buffer;
     double headlessCarry = 0.0;
+    bool muted = false;
 };
 State& S() {
     static State s;
@@ -65,7 +66,8 @@ void RunSources(float* out, size_t frames) {
         if (AudioSource::Voice* v = s->MainVoice())
             if (!RunVoice(*v, out, frames, gain, s->Pitch(), s->Loop())) s->VoiceEnded();
         auto& shots = s->OneShots();
-        std::erase_if(shots, [&](AudioSource::Voice& v) { return !RunVoice(v, out, frames, gain, 1.f, false); });
+        std::erase_if(shots,
+                      [&](AudioSource::Voice& v) { return !RunVoice(v, out, frames, gain, 1.f, false); });
     }
 }
 } // namespace
@@ -99,17 +101,23 @@ void AudioSystem::CloseDevice() {
     S().device = 0;
 }
 
-bool AudioSystem::HasDevice() { return S().device != 0; }
+bool AudioSystem::HasDevice() {
+    return S().device != 0;
+}
 
 void AudioSystem::Register(AudioSource* source) {
     auto& v = S().sources;
     if (std::find(v.begin(), v.end(), source) == v.end()) v.push_back(source);
 }
 
-void AudioSystem::Unregister(AudioSource* source) { std::erase(S().sources, source); }
+void AudioSystem::Unregister(AudioSource* source) {
+    std::erase(S().sources, source);
+}
 
 void AudioSystem::Update(float unscaledDelta) {
     auto& s = S();
+    // Muted: every source holds its place; the device drains what it has queued (60 ms).
+    if (s.muted) return;
     if (!s.device) {
         s.headlessCarry += unscaledDelta * kDeviceRate;
         auto frames = static_cast<size_t>(s.headlessCarry);
@@ -129,14 +137,26 @@ void AudioSystem::Update(float unscaledDelta) {
 void AudioSystem::Mix(float* out, size_t frames) {
     RunSources(out, frames);
     // A gentle limiter instead of hard clipping when many sounds pile up.
-    for (size_t i = 0; i < frames * 2; ++i) out[i] = std::tanh(out[i]);
+    for (size_t i = 0; i < frames * 2; ++i)
+        out[i] = std::tanh(out[i]);
 }
 
-void AudioSystem::Advance(size_t frames) { RunSources(nullptr, frames); }
+void AudioSystem::Advance(size_t frames) {
+    RunSources(nullptr, frames);
+}
+
+void AudioSystem::SetMuted(bool muted) {
+    S().muted = muted;
+}
+
+bool AudioSystem::IsMuted() {
+    return S().muted;
+}
 
 void AudioSystem::Reset() {
     S().sources.clear();
     S().headlessCarry = 0.0;
+    S().muted = false;
 }
 
 } // namespace Engine

@@ -29,6 +29,10 @@ public:
     // Advances the sources by `frames` device frames without producing sound.
     static void Advance(size_t frames);
 
+    // While muted nothing is mixed and no source advances (the game is in the background).
+    static void SetMuted(bool muted);
+    static bool IsMuted();
+
     static void Reset();
 };
 

@@ -13,8 +13,8 @@
 namespace Engine {
 
 namespace {
-std::array<std::vector<std::function<void()>>, 4>& Hooks() {
-    static std::array<std::vector<std::function<void()>>, 4> hooks;
+std::array<std::vector<std::function<void()>>, 5>& Hooks() {
+    static std::array<std::vector<std::function<void()>>, 5> hooks;
     return hooks;
 }
 double g_accumulator = 0.0;
@@ -44,6 +44,7 @@ void FrameLoop::Step(float unscaledDelta, double realtime) {
     int steps = 0;
     while (g_accumulator >= step && steps < kMaxFixedStepsPerFrame) {
         Time::SetInFixedStep(true);
+        RunHooks(FramePhase::BeforeFixedUpdate);
         Lifecycle::RunFixedUpdate();
         RunHooks(FramePhase::AfterFixedUpdate);
         Time::AdvanceFixedTime();

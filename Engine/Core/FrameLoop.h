@@ -1,14 +1,14 @@
 // One frame of the game, in a fixed order: scene requests, Start for new components, the fixed
-// physics steps (FixedUpdate, then the physics hook), Start again, Update, routines, the
-// after-update hooks (tweens), LateUpdate, the camera hook, rendering, and last the deferred
-// destruction. The windowed application and headless runs share it.
+// physics steps (the before-step hook, FixedUpdate, then the physics hook), Start again, Update,
+// routines, the after-update hooks (tweens), LateUpdate, the camera hook, rendering, and last the
+// deferred destruction. The windowed application and headless runs share it.
 #pragma once
 
 #include <functional>
 
 namespace Engine {
 
-enum class FramePhase { AfterFixedUpdate, AfterUpdate, AfterLateUpdate, Render };
+enum class FramePhase { AfterFixedUpdate, AfterUpdate, AfterLateUpdate, Render, BeforeFixedUpdate };
 
 class FrameLoop {
 public:

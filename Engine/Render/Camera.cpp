@@ -39,8 +39,14 @@ Vector3 Camera::ScreenPointToDirection(float x, float y, int width, int height) 
     return (GetTransform()->Rotation() * local).Normalized();
 }
 
-void Camera::OnEnable() { RenderList<Camera>::Add(this); }
-void Camera::OnDisable() { RenderList<Camera>::Remove(this); }
-Camera::~Camera() { RenderList<Camera>::Remove(this); }
+void Camera::OnEnable() {
+    RenderList<Camera>::Add(this);
+}
+void Camera::OnDisable() {
+    RenderList<Camera>::Remove(this);
+}
+Camera::~Camera() {
+    RenderList<Camera>::Remove(this);
+}
 
 } // namespace Engine

@@ -26,7 +26,9 @@ GLuint Compile(GLenum type, const char* source, std::string& log) {
 }
 } // namespace
 
-GlProgram::~GlProgram() { Release(); }
+GlProgram::~GlProgram() {
+    Release();
+}
 
 void GlProgram::Release() {
     if (program_) glDeleteProgram(program_);
@@ -67,7 +69,9 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, cons
     return true;
 }
 
-void GlProgram::Use() const { glUseProgram(program_); }
+void GlProgram::Use() const {
+    glUseProgram(program_);
+}
 
 int GlProgram::Uniform(const char* name) {
     auto it = uniforms_.find(name);

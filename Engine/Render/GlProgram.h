@@ -14,7 +14,8 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     // False with the compiler's log in `error` when it does not build.
-    bool Build(const char* vertexSource, const char* fragmentSource, const std::string& name, std::string& error);
+    bool Build(const char* vertexSource, const char* fragmentSource, const std::string& name,
+               std::string& error);
     void Use() const;
     // -1 for a uniform the program does not have (optimised away); setting it is then a no-op.
     int Uniform(const char* name);

@@ -10,7 +10,7 @@ namespace Engine {
 
 class Light : public Component {
 public:
-    Color color{1.f, 0.96f, 0.88f, 1.f};
+    Color color{0.92f, 0.88f, 0.8f, 1.f};
     float intensity = 1.f;
 
     // The direction the light travels (the transform's forward).

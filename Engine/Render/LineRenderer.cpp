@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index >= 0 && index < PositionCount()) positions_[static_cast<size_t>(index)] = position;
@@ -15,7 +17,9 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < PositionCount() ? positions_[static_cast<size_t>(index)] : Vector3::Zero();
 }
 
-void LineRenderer::SetPositions(const std::vector<Vector3>& positions) { positions_ = positions; }
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+    positions_ = positions;
+}
 
 void LineRenderer::BuildMesh(Mesh& out) const {
     std::vector<RibbonPoint> points(positions_.size());
@@ -30,8 +34,14 @@ void LineRenderer::BuildMesh(Mesh& out) const {
     BuildRibbon(points, useWorldSpace ? normal : GetTransform()->TransformDirection(normal), out);
 }
 
-void LineRenderer::OnEnable() { RenderList<LineRenderer>::Add(this); }
-void LineRenderer::OnDisable() { RenderList<LineRenderer>::Remove(this); }
-LineRenderer::~LineRenderer() { RenderList<LineRenderer>::Remove(this); }
+void LineRenderer::OnEnable() {
+    RenderList<LineRenderer>::Add(this);
+}
+void LineRenderer::OnDisable() {
+    RenderList<LineRenderer>::Remove(this);
+}
+LineRenderer::~LineRenderer() {
+    RenderList<LineRenderer>::Remove(this);
+}
 
 } // namespace Engine

@@ -18,7 +18,7 @@ public:
     float startWidth = 0.5f;
     float endWidth = 0.5f;
     float widthMultiplier = 1.f;
-    Gradient colorGradient; // over 0 (first point) .. 1 (last point); no keys: white
+    Gradient colorGradient;    // over 0 (first point) .. 1 (last point); no keys: white
     bool useWorldSpace = true; // false: positions are in the object's local space
     LineTextureMode textureMode = LineTextureMode::Stretch;
     Vector3 normal = Vector3::Up();

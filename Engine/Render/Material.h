@@ -24,12 +24,12 @@ public:
     const Texture* texture = nullptr; // none: plain colour
     Vector2 textureScale{1.f, 1.f};
     Vector2 textureOffset{0.f, 0.f};
-    bool transparent = false;  // blended after the opaque scene, no depth writes
-    bool unlit = false;        // no light or shading, still fogged
-    bool vertexColors = true;  // multiply by the mesh's vertex colours
-    bool doubleSided = false;  // draw back faces too
+    bool transparent = false; // blended after the opaque scene, no depth writes
+    bool unlit = false;       // no light or shading, still fogged
+    bool vertexColors = true; // multiply by the mesh's vertex colours
+    bool doubleSided = false; // draw back faces too
     bool fog = true;
-    int renderQueue = 0;       // transparent materials with a higher queue draw later
+    int renderQueue = 0; // transparent materials with a higher queue draw later
 
     // Fields: "color", "texture" (a texture name), "textureScale", "textureOffset",
     // "transparent", "unlit", "vertexColors", "doubleSided", "fog", "renderQueue".

@@ -8,7 +8,9 @@ namespace {
 uint64_t g_staticRevision = 0;
 }
 
-uint64_t MeshRenderer::StaticRevision() { return g_staticRevision + RenderList<MeshRenderer>::Revision(); }
+uint64_t MeshRenderer::StaticRevision() {
+    return g_staticRevision + RenderList<MeshRenderer>::Revision();
+}
 
 void MeshRenderer::Touch() {
     if (static_) ++g_staticRevision;
@@ -48,8 +50,14 @@ void MeshRenderer::SetStatic(bool isStatic) {
     ++g_staticRevision;
 }
 
-void MeshRenderer::OnEnable() { RenderList<MeshRenderer>::Add(this); }
-void MeshRenderer::OnDisable() { RenderList<MeshRenderer>::Remove(this); }
-MeshRenderer::~MeshRenderer() { RenderList<MeshRenderer>::Remove(this); }
+void MeshRenderer::OnEnable() {
+    RenderList<MeshRenderer>::Add(this);
+}
+void MeshRenderer::OnDisable() {
+    RenderList<MeshRenderer>::Remove(this);
+}
+MeshRenderer::~MeshRenderer() {
+    RenderList<MeshRenderer>::Remove(this);
+}
 
 } // namespace Engine

@@ -80,7 +80,8 @@ Model ModelLoader::Parse(const std::string& text, const std::string& sourceName)
             if (v.size() != 3 && v.size() != 6 && v.size() != 7)
                 parser.Fail("a vertex needs x y z, optionally followed by r g b [a]");
             positions.push_back({v[0], v[1], v[2]});
-            colors.push_back(v.size() >= 6 ? Color{v[3], v[4], v[5], v.size() == 7 ? v[6] : 1.f} : Color::White());
+            colors.push_back(v.size() >= 6 ? Color{v[3], v[4], v[5], v.size() == 7 ? v[6] : 1.f}
+                                           : Color::White());
         } else if (kind == "vt") {
             auto v = parser.Numbers(in, "texture coordinates");
             if (v.size() != 2) parser.Fail("texture coordinates need u v");
@@ -115,7 +116,8 @@ Model ModelLoader::Parse(const std::string& text, const std::string& sourceName)
         } else if (kind == "shading") {
             std::string mode;
             in >> mode;
-            if (mode != "flat" && mode != "smooth") parser.Fail("shading is 'flat' or 'smooth', not '" + mode + "'");
+            if (mode != "flat" && mode != "smooth")
+                parser.Fail("shading is 'flat' or 'smooth', not '" + mode + "'");
             smooth = mode == "smooth";
         } else if (kind == "o" || kind == "g") {
             continue; // object and group names carry no meaning here
@@ -143,7 +145,8 @@ Model ModelLoader::Parse(const std::string& text, const std::string& sourceName)
                 mesh.triangles.insert(mesh.triangles.end(), {face[0], face[i], face[i + 1]});
         mesh.RecalculateNormals();
     } else {
-        for (const auto& face : faces) AddFlatFace(face, positions, colors, uvs, mesh);
+        for (const auto& face : faces)
+            AddFlatFace(face, positions, colors, uvs, mesh);
     }
     mesh.RecalculateBounds();
     mesh.MarkChanged();

@@ -35,8 +35,12 @@ const Mesh* Models::GetMesh(const std::string& name) {
     return model ? &model->mesh : nullptr;
 }
 
-void Models::SetDirectory(std::filesystem::path dir) { Lib().dir = std::move(dir); }
-const std::filesystem::path& Models::Directory() { return Lib().dir; }
+void Models::SetDirectory(std::filesystem::path dir) {
+    Lib().dir = std::move(dir);
+}
+const std::filesystem::path& Models::Directory() {
+    return Lib().dir;
+}
 
 void Models::Reset() {
     Lib().models.clear();

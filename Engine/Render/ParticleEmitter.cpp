@@ -5,6 +5,8 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/RenderList.h"
 
+#include <cmath>
+
 namespace Engine {
 
 namespace {
@@ -20,7 +22,9 @@ Vector3 DirectionInCone(RandomSource& rng, Vector3 axis, float angleDeg) {
     return axis * cosT + a * (sinT * Mathf::Cos(phi)) + b * (sinT * Mathf::Sin(phi));
 }
 
-float Pick(RandomSource& rng, FloatRange r) { return r.max > r.min ? rng.Range(r.min, r.max) : r.min; }
+float Pick(RandomSource& rng, FloatRange r) {
+    return r.max > r.min ? rng.Range(r.min, r.max) : r.min;
+}
 } // namespace
 
 void ParticleEmitter::Awake() {
@@ -42,7 +46,8 @@ void ParticleEmitter::Stop(bool clear) {
 }
 
 void ParticleEmitter::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) EmitOne();
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
+        EmitOne();
 }
 
 void ParticleEmitter::EmitOne() {
@@ -64,7 +69,8 @@ void ParticleEmitter::EmitOne() {
 
 void ParticleEmitter::Simulate(float deltaTime) {
     if (deltaTime <= 0.f) return;
-    for (auto& p : particles_) p.age += deltaTime;
+    for (auto& p : particles_)
+        p.age += deltaTime;
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     const float keep = Mathf::Max(0.f, 1.f - drag * deltaTime);
     for (auto& p : particles_) {
@@ -84,7 +90,10 @@ void ParticleEmitter::Simulate(float deltaTime) {
         Emit(due);
         if (elapsed_ >= duration) {
             if (looping) {
-                elapsed_ = 0.f;
+                // Keep the overshoot so a loop's length does not drift with the frame rate.
+                elapsed_ = duration > 0.f ? std::fmod(elapsed_, duration) : 0.f;
+                for (const auto& burst : bursts)
+                    if (burst.time < elapsed_) Emit(burst.count);
             } else {
                 playing_ = false;
             }
@@ -96,12 +105,15 @@ void ParticleEmitter::Simulate(float deltaTime) {
 void ParticleEmitter::FinishIfDone() {
     if (!played_ || IsAlive() || stopAction == ParticleStopAction::None) return;
     played_ = false;
-    if (stopAction == ParticleStopAction::Destroy) Object::Destroy(GetGameObject());
-    else GetGameObject()->SetActive(false);
+    if (stopAction == ParticleStopAction::Destroy)
+        Object::Destroy(GetGameObject());
+    else
+        GetGameObject()->SetActive(false);
 }
 
 Vector3 ParticleEmitter::WorldPosition(const Particle& p) const {
-    return simulationSpace == SimulationSpace::World ? p.position : GetTransform()->TransformPoint(p.position);
+    return simulationSpace == SimulationSpace::World ? p.position
+                                                     : GetTransform()->TransformPoint(p.position);
 }
 
 void ParticleEmitter::BuildMesh(Mesh& out, Vector3 cameraRight, Vector3 cameraUp) const {
@@ -121,7 +133,8 @@ void ParticleEmitter::BuildMesh(Mesh& out, Vector3 cameraRight, Vector3 cameraUp
         const Vector3 centre = WorldPosition(p);
         const Color color = p.color * colorOverLifetime.Evaluate(t);
         const auto base = static_cast<uint32_t>(out.vertices.size());
-        out.vertices.insert(out.vertices.end(), {centre - r - u, centre + r - u, centre - r + u, centre + r + u});
+        out.vertices.insert(out.vertices.end(),
+                            {centre - r - u, centre + r - u, centre - r + u, centre + r + u});
         out.uvs.insert(out.uvs.end(), {{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}});
         for (int k = 0; k < 4; ++k) {
             out.colors.push_back(color);
@@ -132,9 +145,17 @@ void ParticleEmitter::BuildMesh(Mesh& out, Vector3 cameraRight, Vector3 cameraUp
     out.MarkChanged();
 }
 
-void ParticleEmitter::Update() { Simulate(Time::DeltaTime()); }
-void ParticleEmitter::OnEnable() { RenderList<ParticleEmitter>::Add(this); }
-void ParticleEmitter::OnDisable() { RenderList<ParticleEmitter>::Remove(this); }
-ParticleEmitter::~ParticleEmitter() { RenderList<ParticleEmitter>::Remove(this); }
+void ParticleEmitter::Update() {
+    Simulate(Time::DeltaTime());
+}
+void ParticleEmitter::OnEnable() {
+    RenderList<ParticleEmitter>::Add(this);
+}
+void ParticleEmitter::OnDisable() {
+    RenderList<ParticleEmitter>::Remove(this);
+}
+ParticleEmitter::~ParticleEmitter() {
+    RenderList<ParticleEmitter>::Remove(this);
+}
 
 } // namespace Engine

@@ -9,8 +9,7 @@
 
 namespace Engine {
 
-template <class T>
-class RenderList {
+template <class T> class RenderList {
 public:
     static const std::vector<T*>& All() { return Items(); }
     static void Add(T* item) {
@@ -32,9 +31,10 @@ public:
     }
 
 private:
+    // Never destroyed: scenes torn down at exit still unregister their components.
     static std::vector<T*>& Items() {
-        static std::vector<T*> items;
-        return items;
+        static auto* items = new std::vector<T*>();
+        return *items;
     }
 };
 

@@ -11,13 +11,13 @@ struct RenderSettings {
     Color skyTop{0.30f, 0.56f, 0.92f, 1.f};
     Color skyHorizon{0.80f, 0.90f, 0.98f, 1.f};
     Color skyBelow{0.72f, 0.84f, 0.90f, 1.f};
-    Color ambientSky{0.56f, 0.62f, 0.74f, 1.f};
-    Color ambientGround{0.38f, 0.36f, 0.32f, 1.f};
+    Color ambientSky{0.46f, 0.5f, 0.6f, 1.f};
+    Color ambientGround{0.3f, 0.29f, 0.27f, 1.f};
     bool fog = true;
     float fogStart = 60.f;
     float fogEnd = 260.f;
     Vector3 defaultSunDirection{-0.35f, -0.8f, 0.5f};
-    Color defaultSunColor{1.f, 0.96f, 0.88f, 1.f};
+    Color defaultSunColor{0.92f, 0.88f, 0.8f, 1.f};
 
     // The settings in use; scenes change fields on it directly.
     static RenderSettings& Current();

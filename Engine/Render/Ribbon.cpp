@@ -9,7 +9,8 @@ void AssignRibbonU(std::vector<RibbonPoint>& points, LineTextureMode mode) {
         points[i].u = total;
     }
     if (mode == LineTextureMode::Stretch && total > 0.f)
-        for (auto& p : points) p.u /= total;
+        for (auto& p : points)
+            p.u /= total;
 }
 
 void BuildRibbon(const std::vector<RibbonPoint>& points, Vector3 normal, Mesh& out) {

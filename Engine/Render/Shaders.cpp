@@ -3,48 +3,31 @@
 namespace Engine::Shaders {
 
 namespace {
-#define TARVIO_SKY_FUNCTION                                                                          \
-    "uniform vec3 uSkyTop;\n"                                                                        \
-    "uniform vec3 uSkyHorizon;\n"                                                                    \
-    "uniform vec3 uSkyBelow;\n"                                                                      \
-    "vec3 SkyColor(vec3 dir) {\n"                                                                    \
-    "    float h = dir.y;\n"                                                                         \
-    "    if (h >= 0.0) return mix(uSkyHorizon, uSkyTop, pow(clamp(h, 0.0, 1.0), 0.6));\n"            \
-    "    return mix(uSkyHorizon, uSkyBelow, clamp(-h * 4.0, 0.0, 1.0));\n"                           \
+#define TARVIO_SKY_FUNCTION                                                                                  \
+    "uniform vec3 uSkyTop;\n"                                                                                \
+    "uniform vec3 uSkyHorizon;\n"                                                                            \
+    "uniform vec3 uSkyBelow;\n"                                                                              \
+    "vec3 SkyColor(vec3 dir) {\n"                                                                            \
+    "    float h = dir.y;\n"                                                                                 \
+    "    if (h >= 0.0) return mix(uSkyHorizon, uSkyTop, pow(clamp(h, 0.0, 1.0), 0.6));\n"                    \
+    "    return mix(uSkyHorizon, uSkyBelow, clamp(-h * 4.0, 0.0, 1.0));\n"                                   \
     "}\n"
 } // namespace
 
-const char* const kSurfaceVertex = R"(#version 330 core
+// Light and fog are worked out per vertex: the meshes are flat shaded (one normal per face) and
+// finely enough cut for fog, so the picture is the same and the fragment work stays tiny.
+const char* const kSurfaceVertex = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance: the model matrix and the matrix for normals (its inverse transpose).
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aNormalX;
+layout(location = 9) in vec4 aNormalY;
+layout(location = 10) in vec4 aNormalZ;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUv = aUv;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kSurfaceFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform vec4 uTextureTransform; // scale xy, offset zw
-uniform bool uUseTexture;
 uniform bool uUseVertexColor;
 uniform bool uUnlit;
 uniform bool uFog;
@@ -56,27 +39,45 @@ uniform vec3 uCameraPosition;
 uniform vec2 uFogRange; // start, end
 uniform bool uSolidBackground;
 uniform vec3 uBackground;
-out vec4 fragColor;
+out vec4 vColor;
+out vec3 vLight;
+out vec4 vFog; // colour, amount
+out vec2 vUv;
 void main() {
-    vec4 base = uColor;
-    if (uUseVertexColor) base *= vColor;
-    if (uUseTexture) base *= texture(uTexture, vUv * uTextureTransform.xy + uTextureTransform.zw);
-    vec3 color = base.rgb;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vColor = uUseVertexColor ? aColor : vec4(1.0);
+    vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+    vLight = vec3(1.0);
     if (!uUnlit) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
+        vec3 n = normalize(mat3(aNormalX.xyz, aNormalY.xyz, aNormalZ.xyz) * aNormal);
         float diffuse = max(dot(n, -uLightDirection), 0.0);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        color *= ambient + uLightColor * diffuse;
+        vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * diffuse;
     }
+    vFog = vec4(0.0);
     if (uFog) {
-        vec3 toPoint = vWorld - uCameraPosition;
+        vec3 toPoint = world.xyz - uCameraPosition;
         float dist = length(toPoint);
         float f = clamp((dist - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
         vec3 fogColor = uSolidBackground ? uBackground : SkyColor(toPoint / max(dist, 0.0001));
-        color = mix(color, fogColor, f * f * (3.0 - 2.0 * f));
+        vFog = vec4(fogColor, f * f * (3.0 - 2.0 * f));
     }
-    fragColor = vec4(color, base.a);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 330 core
+in vec4 vColor;
+in vec3 vLight;
+in vec4 vFog;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform bool uUseTexture;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor;
+    if (uUseTexture) base *= texture(uTexture, vUv);
+    fragColor = vec4(mix(base.rgb * vLight, vFog.rgb, vFog.a), base.a);
 }
 )";
 
@@ -88,6 +89,19 @@ void main() {
     vNdc = p;
     gl_Position = vec4(p, 1.0, 1.0);
 }
+)";
+
+const char* const kFadeVertex = R"(#version 330 core
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kFadeFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
 )";
 
 const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(

@@ -1,6 +1,8 @@
 // GLSL 330 core sources of the renderer: the lit, fogged surface shader every mesh, line,
-// trail and particle uses, and the full-screen sky gradient behind them. The sky function is
-// shared so fog fades geometry into exactly the sky colour behind it.
+// trail and particle uses, the full-screen sky gradient behind them and the flat fade colour
+// over everything. The sky function is shared so fog fades geometry into exactly the sky colour
+// behind it. Light and fog are worked out per vertex (the look is flat shaded), so a mesh that
+// spans a long way should be cut into cells of a few metres for its fog to follow the distance.
 #pragma once
 
 namespace Engine::Shaders {
@@ -9,5 +11,7 @@ extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kFadeVertex;
+extern const char* const kFadeFragment;
 
 } // namespace Engine::Shaders

@@ -15,7 +15,9 @@ uint64_t NextTextureVersion() {
     return ++counter;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f);
+}
 } // namespace
 
 Texture::Texture(std::string name, int width, int height)
@@ -63,7 +65,9 @@ Color Texture::GetPixel(int x, int y) const {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
-void Texture::MarkChanged() { version_ = NextTextureVersion(); }
+void Texture::MarkChanged() {
+    version_ = NextTextureVersion();
+}
 
 namespace {
 struct Library {
@@ -130,7 +134,9 @@ const Texture* Textures::Get(const std::string& name) {
     return Add(std::move(tex));
 }
 
-const Texture* Textures::White() { return Get("White"); }
+const Texture* Textures::White() {
+    return Get("White");
+}
 
 const Texture* Textures::Add(std::unique_ptr<Texture> texture) {
     const std::string name = texture->Name();
@@ -139,7 +145,9 @@ const Texture* Textures::Add(std::unique_ptr<Texture> texture) {
     return slot.get();
 }
 
-void Textures::SetDirectory(std::filesystem::path dir) { Lib().dir = std::move(dir); }
+void Textures::SetDirectory(std::filesystem::path dir) {
+    Lib().dir = std::move(dir);
+}
 
 void Textures::Reset() {
     auto& lib = Lib();

@@ -49,7 +49,35 @@ void ObjectScatterer::OnDestroy() {
 }
 
 void ObjectScatterer::RebuildImmediate() {
+    // Bring the spline up to date first, so its rebuild notice does not ask for another pass.
+    if (const TrackSpline* spline = Spline()) spline->SampleCount();
     dirty_ = false;
+    const TrackSpline* spline = Spline();
+    const size_t wanted = spline && !objects.empty() ? static_cast<size_t>(spawnCount_) : 0;
+
+    // Keep the copies that are still of the right template for their place; replace the rest.
+    std::vector<Copy> kept;
+    for (const Copy& copy : copies_) {
+        GameObject* object = copy.object.Get();
+        if (!object) continue;
+        if (kept.size() < wanted && copy.templateIndex == kept.size() % objects.size())
+            kept.push_back(copy);
+        else
+            Object::Destroy(object);
+    }
+    copies_ = std::move(kept);
+    while (copies_.size() < wanted) {
+        const size_t index = copies_.size() % objects.size();
+        GameObject* object = objects[index].Instantiate(GetTransform());
+        if (!object) break; // unknown template: Templates has logged it
+        copies_.push_back({Weak<GameObject>(object), index});
+    }
+
+    for (size_t i = 0; i < copies_.size(); ++i) {
+        const TrackSample s = spline->Evaluate((static_cast<double>(i) + 0.5) / static_cast<double>(wanted));
+        const Vector3 position = s.position + s.right * offset.x + s.up * offset.y + s.forward * offset.z;
+        copies_[i].object->GetTransform()->SetPositionAndRotation(position, s.Rotation());
+    }
 }
 
 } // namespace Engine

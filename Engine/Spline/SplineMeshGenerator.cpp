@@ -56,6 +56,8 @@ void SplineMeshGenerator::OnDestroy() {
 }
 
 void SplineMeshGenerator::RebuildImmediate() {
+    // Bring the spline up to date first, so its rebuild notice does not ask for another pass.
+    if (const TrackSpline* spline = Spline()) spline->SampleCount();
     dirty_ = false;
     Build();
     mesh_.MarkChanged();

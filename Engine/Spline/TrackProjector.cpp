@@ -22,6 +22,12 @@ void TrackProjector::Project() {
     TrackSample projected;
     spline->Project(target->Position(), projected);
     const double from = percent_, to = projected.percent;
+    if (!placed_) {
+        JumpTo(to);
+        MoveTo(to, false, false, &projected);
+        placed_ = true;
+        return;
+    }
 
     // On a closed spline a jump of more than half its length is a step across the seam.
     if (spline->IsClosed() && from - to > 0.5) {

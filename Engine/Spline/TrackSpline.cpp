@@ -2,11 +2,13 @@
 // TrackSplineQueries.cpp).
 #include "Engine/Spline/TrackSpline.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Spline/TrackNode.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Engine {
 
@@ -19,6 +21,11 @@ TrackPoint TransformPoint(const TrackPoint& p, const Matrix4x4& m) {
     out.forwardHandle = m.MultiplyPoint3x4(p.forwardHandle);
     out.normal = m.MultiplyVector(p.normal).Normalized();
     return out;
+}
+
+bool SamePoint(const TrackPoint& a, const TrackPoint& b) {
+    return a.position == b.position && a.normal == b.normal && a.size == b.size && a.color == b.color &&
+           a.backHandle == b.backHandle && a.forwardHandle == b.forwardHandle;
 }
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
@@ -50,26 +57,44 @@ std::vector<TrackPoint> TrackSpline::GetPoints(SplineSpace space) const {
 }
 
 TrackPoint TrackSpline::GetPoint(int index, SplineSpace space) const {
-    const TrackPoint& p = points_.at(static_cast<size_t>(index));
+    if (index < 0 || index >= PointCount()) {
+        Log::Error("TrackSpline '" + Name() + "': no control point " + std::to_string(index) +
+                       " to read (it has " + std::to_string(PointCount()) + ")",
+                   this);
+        return {};
+    }
+    const TrackPoint& p = points_[static_cast<size_t>(index)];
     return space == SplineSpace::Local ? p : TransformPoint(p, CurrentMatrix());
 }
 
 void TrackSpline::SetPoints(const std::vector<TrackPoint>& points, SplineSpace space) {
+    std::vector<TrackPoint> local;
     if (space == SplineSpace::Local) {
-        points_ = points;
+        local = points;
     } else {
         const Matrix4x4 inverse = CurrentMatrix().Inverse();
-        points_.clear();
-        points_.reserve(points.size());
+        local.reserve(points.size());
         for (const auto& p : points)
-            points_.push_back(TransformPoint(p, inverse));
+            local.push_back(TransformPoint(p, inverse));
     }
+    // Writing back what is already there changes nothing: code that rewrites points whenever the
+    // spline rebuilds must not keep it rebuilding.
+    if (std::equal(local.begin(), local.end(), points_.begin(), points_.end(), SamePoint)) return;
+    points_ = std::move(local);
     dirty_ = true;
 }
 
 void TrackSpline::SetPoint(int index, const TrackPoint& point, SplineSpace space) {
-    points_.at(static_cast<size_t>(index)) =
+    if (index < 0 || index >= PointCount()) {
+        Log::Error("TrackSpline '" + Name() + "': no control point " + std::to_string(index) +
+                       " to set (it has " + std::to_string(PointCount()) + ")",
+                   this);
+        return;
+    }
+    const TrackPoint local =
         space == SplineSpace::Local ? point : TransformPoint(point, CurrentMatrix().Inverse());
+    if (SamePoint(local, points_[static_cast<size_t>(index)])) return;
+    points_[static_cast<size_t>(index)] = local;
     dirty_ = true;
 }
 
@@ -126,7 +151,9 @@ void TrackSpline::Build() {
     samples_.resize(static_cast<size_t>(count));
     samplePositions_.resize(static_cast<size_t>(count));
 
-    // Arc length of every sample interval, measured on the curve.
+    // Arc length of every sample interval, measured on the curve, and the curve's speed at both
+    // ends of it, which shape the distance-to-parameter mapping inside the interval.
+    intervals_.resize(count > 0 ? static_cast<size_t>(count - 1) : 0);
     length_ = 0.0;
     for (int j = 0; j < count; ++j) {
         sampleU_[static_cast<size_t>(j)] = j * du;
@@ -134,13 +161,18 @@ void TrackSpline::Build() {
         if (j + 1 == count) break;
         const Segment& seg = segments_[static_cast<size_t>(j / sampleRate_)];
         const double t0 = (j % sampleRate_) * du, half = du * 0.5;
+        const auto speed = [&seg](double t) {
+            const float ft = static_cast<float>(t);
+            return static_cast<double>(((seg.a * (3.0f * ft) + seg.b * 2.0f) * ft + seg.c).Magnitude());
+        };
         double interval = 0.0;
-        for (int g = 0; g < 5; ++g) {
-            const float t = static_cast<float>(t0 + half + half * kGaussNodes[g]);
-            const Vector3 d1 = (seg.a * (3.0f * t) + seg.b * 2.0f) * t + seg.c;
-            interval += kGaussWeights[g] * d1.Magnitude();
-        }
-        length_ += interval * half;
+        for (int g = 0; g < 5; ++g)
+            interval += kGaussWeights[g] * speed(t0 + half + half * kGaussNodes[g]);
+        interval *= half;
+        // Speeds beyond three times the mean would let the mapping run backwards; clamp them.
+        intervals_[static_cast<size_t>(j)] = {interval, std::min(speed(t0) * du, 3.0 * interval),
+                                              std::min(speed(t0 + du) * du, 3.0 * interval), 0.0};
+        length_ += interval;
     }
     for (int j = 0; j < count; ++j) {
         double& p = samplePercent_[static_cast<size_t>(j)];
@@ -148,11 +180,37 @@ void TrackSpline::Build() {
     }
     if (count > 1) samplePercent_.back() = 1.0;
     if (length_ <= 1e-9) length_ = 0.0;
+    // Reciprocal percent spans, so queries multiply instead of divide.
+    for (size_t j = 0; j + 1 < samplePercent_.size(); ++j) {
+        const double span = samplePercent_[j + 1] - samplePercent_[j];
+        intervals_[j].percentScale = span > 0.0 ? 1.0 / span : 0.0;
+    }
+    segmentPercentScale_.resize(segments_.size());
+    for (size_t s = 0; s < segments_.size(); ++s) {
+        const size_t first = s * static_cast<size_t>(sampleRate_);
+        const double span = samplePercent_[first + static_cast<size_t>(sampleRate_)] - samplePercent_[first];
+        segmentPercentScale_[s] = span > 0.0 ? 1.0 / span : 0.0;
+    }
 
     for (int j = 0; j < count; ++j) {
         SampleAt(sampleU_[static_cast<size_t>(j)], samplePercent_[static_cast<size_t>(j)],
                  samples_[static_cast<size_t>(j)]);
         samplePositions_[static_cast<size_t>(j)] = samples_[static_cast<size_t>(j)].position;
+    }
+
+    chunks_.clear();
+    for (int first = 0; first + 1 < count; first += kChunkIntervals) {
+        const int last = std::min(first + kChunkIntervals, count - 1); // last sample of the run
+        Vector3 lo = samplePositions_[static_cast<size_t>(first)], hi = lo;
+        for (int j = first; j <= last; ++j) {
+            lo = Vector3::Min(lo, samplePositions_[static_cast<size_t>(j)]);
+            hi = Vector3::Max(hi, samplePositions_[static_cast<size_t>(j)]);
+        }
+        const Vector3 center = (lo + hi) * 0.5f;
+        float radius = 0.0f;
+        for (int j = first; j <= last; ++j)
+            radius = std::max(radius, Vector3::Distance(center, samplePositions_[static_cast<size_t>(j)]));
+        chunks_.push_back({center, radius * 1.0001f + 1e-4f});
     }
 }
 

@@ -1,11 +1,12 @@
 // A track spline: a chain of cubic Bezier segments through control points, open or closed, kept
 // as a cache of world-space samples that every query reads.
 //
-// Percent semantics: a percent in [0, 1] is uniform in DISTANCE along the spline. Percent p is
-// the point p x CalculateLength() metres from the start, so CalculateLength(a, b) ==
-// |b - a| x CalculateLength() and Travel(p, d) == p + d / CalculateLength(). Lengths are measured
-// on the curve (Gauss-Legendre quadrature between samples), so they hold at low sample rates.
-// On a closed spline percent 0 and 1 are the same place (the seam); Travel wraps across it.
+// Percents run from 0 to 1 evenly by distance: percent p is the point p x CalculateLength()
+// metres from the start, so CalculateLength(a, b) == |b - a| x CalculateLength() and
+// Travel(p, d) == p + d / CalculateLength(). Lengths are measured on the curve (Gauss-Legendre
+// quadrature per sample interval, and a cubic fitted to the curve's speed inside each interval),
+// so they hold at low sample rates too. On a closed spline percent 0 and 1 are the same place
+// (the seam); Travel wraps across it.
 //
 // Samples: SampleRate() samples per segment (never below 2); sample 0 is at the first point and
 // the last sample at the end (for a closed spline the first point again). Changes to points, the
@@ -37,9 +38,12 @@ public:
     // Control points.
     int PointCount() const { return static_cast<int>(points_.size()); }
     std::vector<TrackPoint> GetPoints(SplineSpace space = SplineSpace::World) const;
+    // A bad index is logged and reads as a default point.
     TrackPoint GetPoint(int index, SplineSpace space = SplineSpace::World) const;
-    // Replaces every point in one call.
+    // Replaces every point in one call. Setting points to what they already are (to within the
+    // vector equality tolerance) leaves the cache alone.
     void SetPoints(const std::vector<TrackPoint>& points, SplineSpace space = SplineSpace::World);
+    // A bad index is logged and ignored.
     void SetPoint(int index, const TrackPoint& point, SplineSpace space = SplineSpace::World);
 
     bool IsClosed() const { return closed_; }
@@ -109,6 +113,7 @@ private:
     void SampleAt(double u, double percent, TrackSample& out) const;
     double PercentToU(double percent, int& interval) const;
     double UToPercent(double u) const;
+    int IntervalAt(double percent) const;
     void EnsureBuilt() const;
     void Build();
     Matrix4x4 CurrentMatrix() const;
@@ -126,6 +131,23 @@ private:
     std::vector<Vector3> samplePositions_; // compact copy for the projection scan
     std::vector<double> sampleU_;
     std::vector<double> samplePercent_;
+    // Per sample interval: its length and the curve's speed (metres per interval) at its ends.
+    // Distance inside an interval is taken as the cubic with these end values and slopes.
+    struct Interval {
+        double length, startSpeed, endSpeed;
+        double percentScale; // 1 / (percent span), 0 for an empty interval
+        double DistanceAt(double tau) const;
+        double ParameterAt(double distance) const;
+    };
+    std::vector<Interval> intervals_;
+    std::vector<double> segmentPercentScale_; // 1 / (percent span) of each segment
+    // Bounding spheres of runs of kChunkIntervals sample intervals, to prune the projection scan.
+    static constexpr int kChunkIntervals = 8;
+    struct Chunk {
+        Vector3 center;
+        float radius;
+    };
+    std::vector<Chunk> chunks_;
     double length_ = 0.0;
 
     std::vector<std::unique_ptr<TrackTrigger>> triggers_;

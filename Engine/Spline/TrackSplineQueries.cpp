@@ -9,6 +9,28 @@
 
 namespace Engine {
 
+double TrackSpline::Interval::DistanceAt(double tau) const {
+    const double t2 = tau * tau, t3 = t2 * tau;
+    return (t3 - 2.0 * t2 + tau) * startSpeed + (3.0 * t2 - 2.0 * t3) * length + (t3 - t2) * endSpeed;
+}
+
+double TrackSpline::Interval::ParameterAt(double distance) const {
+    if (length <= 0.0) return 0.0;
+    // Newton on the monotonic cubic, kept inside a shrinking bracket.
+    double lo = 0.0, hi = 1.0, tau = distance / length;
+    for (int i = 0; i < 6; ++i) {
+        const double error = DistanceAt(tau) - distance;
+        if (std::abs(error) < 1e-6 * length) break;
+        (error > 0.0 ? hi : lo) = tau;
+        const double t2 = tau * tau;
+        const double slope = (3.0 * t2 - 4.0 * tau + 1.0) * startSpeed + (6.0 * tau - 6.0 * t2) * length +
+                             (3.0 * t2 - 2.0 * tau) * endSpeed;
+        const double next = slope > 1e-12 ? tau - error / slope : -1.0;
+        tau = next > lo && next < hi ? next : 0.5 * (lo + hi);
+    }
+    return tau;
+}
+
 TrackSpline::CurvePoint TrackSpline::CurveAt(double u) const {
     const int last = SegmentCount() - 1;
     const int s = std::clamp(static_cast<int>(std::floor(u)), 0, last);
@@ -47,7 +69,7 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
 
     const int n = PointCount();
     const TrackPoint& from = worldPoints_[static_cast<size_t>(c.segment)];
-    const TrackPoint& to = worldPoints_[static_cast<size_t>((c.segment + 1) % n)];
+    const TrackPoint& to = worldPoints_[c.segment + 1 < n ? static_cast<size_t>(c.segment) + 1 : 0];
     Vector3 up = Vector3::LerpUnclamped(from.normal, to.normal, c.t);
     up = up - forward * Vector3::Dot(up, forward);
     if (up.SqrMagnitude() < 1e-10f) {
@@ -58,8 +80,14 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
     out.forward = forward;
     out.up = up.Normalized();
     out.right = Vector3::Cross(out.up, forward);
-    out.size = from.size + (to.size - from.size) * c.t;
-    out.color = Color::LerpUnclamped(from.color, to.color, c.t);
+    // Size and colour change evenly with distance between the two control points.
+    const size_t first = static_cast<size_t>(c.segment) * static_cast<size_t>(sampleRate_);
+    const double scale = segmentPercentScale_[static_cast<size_t>(c.segment)];
+    const float f = scale > 0.0
+                        ? static_cast<float>(std::clamp((percent - samplePercent_[first]) * scale, 0.0, 1.0))
+                        : c.t;
+    out.size = from.size + (to.size - from.size) * f;
+    out.color = Color::LerpUnclamped(from.color, to.color, f);
 }
 
 double TrackSpline::PercentToU(double percent, int& interval) const {
@@ -68,12 +96,25 @@ double TrackSpline::PercentToU(double percent, int& interval) const {
         interval = 0;
         return 0.0;
     }
-    const auto it = std::upper_bound(samplePercent_.begin(), samplePercent_.end(), percent);
-    const int i = std::clamp(static_cast<int>(it - samplePercent_.begin()) - 1, 0, count - 2);
+    const int i = IntervalAt(percent);
     interval = i;
-    const double p0 = samplePercent_[static_cast<size_t>(i)], p1 = samplePercent_[static_cast<size_t>(i) + 1];
-    const double f = p1 > p0 ? std::clamp((percent - p0) / (p1 - p0), 0.0, 1.0) : 0.0;
-    return sampleU_[static_cast<size_t>(i)] + f / sampleRate_;
+    const Interval& shape = intervals_[static_cast<size_t>(i)];
+    const double f =
+        std::clamp((percent - samplePercent_[static_cast<size_t>(i)]) * shape.percentScale, 0.0, 1.0);
+    return sampleU_[static_cast<size_t>(i)] + shape.ParameterAt(f * shape.length) / sampleRate_;
+}
+
+int TrackSpline::IntervalAt(double percent) const {
+    // Percents are spread by distance and sample intervals are of similar length, so the
+    // proportional guess is at or next to the answer.
+    const int last = static_cast<int>(samplePercent_.size()) - 2;
+    int i = std::clamp(static_cast<int>(percent * (last + 1)), 0, last);
+    const double* p = samplePercent_.data();
+    while (i > 0 && p[i] > percent)
+        --i;
+    while (i < last && p[i + 1] <= percent)
+        ++i;
+    return i;
 }
 
 double TrackSpline::UToPercent(double u) const {
@@ -83,13 +124,15 @@ double TrackSpline::UToPercent(double u) const {
     const int k = std::clamp(static_cast<int>(u * sampleRate_), 0, count - 2);
     const double f = std::clamp((u - sampleU_[static_cast<size_t>(k)]) * sampleRate_, 0.0, 1.0);
     const double p0 = samplePercent_[static_cast<size_t>(k)], p1 = samplePercent_[static_cast<size_t>(k) + 1];
-    return f >= 1.0 ? p1 : p0 + (p1 - p0) * f;
+    const Interval& shape = intervals_[static_cast<size_t>(k)];
+    if (f >= 1.0 || shape.length <= 0.0) return f >= 1.0 ? p1 : p0;
+    return p0 + (p1 - p0) * std::clamp(shape.DistanceAt(f) / shape.length, 0.0, 1.0);
 }
 
 void TrackSpline::Evaluate(double percent, TrackSample& result) const {
     EnsureBuilt();
     if (samples_.empty()) return;
-    percent = std::clamp(percent, 0.0, 1.0);
+    percent = ClampPercent(percent);
     int interval = 0;
     const double u = PercentToU(percent, interval);
     SampleAt(u, percent, result);
@@ -106,7 +149,7 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     if (samples_.empty()) return GetTransform() ? GetTransform()->Position() : Vector3::Zero();
     if (segments_.empty()) return samples_.front().position;
     int interval = 0;
-    return CurveAt(PercentToU(std::clamp(percent, 0.0, 1.0), interval)).position;
+    return CurveAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
 void TrackSpline::Project(Vector3 point, TrackSample& result, double from, double to) const {
@@ -116,18 +159,20 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
         result = samples_.front();
         return;
     }
-    from = std::clamp(from, 0.0, 1.0);
-    to = std::clamp(to, 0.0, 1.0);
+    from = ClampPercent(from);
+    to = ClampPercent(to);
     if (from > to) std::swap(from, to);
     int first = 0, last = 0;
     const double uFrom = PercentToU(from, first);
     const double uTo = PercentToU(to, last);
     const double du = 1.0 / sampleRate_;
 
-    // Nearest point of the sample polyline within the range.
+    // Nearest point of the sample polyline within the range. Runs of samples are bounded by
+    // spheres; runs are visited nearest bound first and the scan stops once no run can hold a
+    // nearer point.
     float best = std::numeric_limits<float>::max();
     double bestU = uFrom;
-    for (int k = first; k <= last; ++k) {
+    const auto scan = [&](int k) {
         const Vector3 a = samplePositions_[static_cast<size_t>(k)];
         const Vector3 ab = samplePositions_[static_cast<size_t>(k) + 1] - a;
         const double uk = sampleU_[static_cast<size_t>(k)];
@@ -141,6 +186,32 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
             best = d;
             bestU = uk + t * du;
         }
+    };
+    const int firstChunk = first / kChunkIntervals, lastChunk = last / kChunkIntervals;
+    const int chunkCount = lastChunk - firstChunk + 1;
+    float boundsStack[64];
+    std::vector<float> boundsHeap;
+    float* bounds = boundsStack;
+    if (chunkCount > 64) {
+        boundsHeap.resize(static_cast<size_t>(chunkCount));
+        bounds = boundsHeap.data();
+    }
+    for (int c = 0; c < chunkCount; ++c) {
+        const Chunk& chunk = chunks_[static_cast<size_t>(firstChunk + c)];
+        const float gap = std::max(Vector3::Distance(point, chunk.center) - chunk.radius, 0.0f);
+        bounds[c] = gap * gap;
+    }
+    for (;;) {
+        int nearest = -1;
+        for (int c = 0; c < chunkCount; ++c)
+            if (bounds[c] < best && (nearest < 0 || bounds[c] < bounds[nearest])) nearest = c;
+        if (nearest < 0) break;
+        bounds[nearest] = std::numeric_limits<float>::infinity();
+        const int chunk = firstChunk + nearest;
+        const int begin = std::max(first, chunk * kChunkIntervals);
+        const int end = std::min(last, chunk * kChunkIntervals + kChunkIntervals - 1);
+        for (int k = begin; k <= end; ++k)
+            scan(k);
     }
 
     // Refine on the curve: damped Newton on (B(u) - point) . B'(u) = 0 near the polyline's answer.
@@ -181,17 +252,18 @@ TrackSample TrackSpline::Project(Vector3 point, double from, double to) const {
 
 double TrackSpline::Travel(double start, float distance, TrackDirection direction) const {
     EnsureBuilt();
-    start = std::clamp(start, 0.0, 1.0);
+    start = ClampPercent(start);
     if (length_ <= 0.0) return start;
     double p = start + static_cast<double>(distance) / length_ * static_cast<int>(direction);
     if (p >= 0.0 && p <= 1.0) return p;
+    if (!std::isfinite(p)) return start;
     if (closed_) return p - std::floor(p);
-    return std::clamp(p, 0.0, 1.0);
+    return ClampPercent(p);
 }
 
 float TrackSpline::CalculateLength(double from, double to) const {
     EnsureBuilt();
-    return static_cast<float>(std::abs(std::clamp(to, 0.0, 1.0) - std::clamp(from, 0.0, 1.0)) * length_);
+    return static_cast<float>(std::abs(ClampPercent(to) - ClampPercent(from)) * length_);
 }
 
 } // namespace Engine

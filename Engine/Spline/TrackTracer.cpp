@@ -5,17 +5,17 @@
 #include "Engine/Spline/TrackNode.h"
 #include "Engine/Spline/TrackSpline.h"
 
-#include <algorithm>
-
 namespace Engine {
 
 void TrackTracer::SetSpline(TrackSpline* spline) {
     spline_ = Weak<TrackSpline>(spline);
+    placed_ = false;
     EvaluateSample();
 }
 
 void TrackTracer::SetPercent(double percent, bool checkTriggers, bool handleJunctions) {
     MoveTo(percent, checkTriggers, handleJunctions);
+    placed_ = true;
 }
 
 double TrackTracer::Travel(double start, float distance, TrackDirection direction) const {
@@ -42,7 +42,7 @@ void TrackTracer::EvaluateSample() {
 
 void TrackTracer::MoveTo(double percent, bool checkTriggers, bool handleJunctions, const TrackSample* known) {
     const double from = percent_;
-    percent_ = std::clamp(percent, 0.0, 1.0);
+    percent_ = ClampPercent(percent);
     if (known) {
         sample_ = *known;
         sample_.percent = percent_;

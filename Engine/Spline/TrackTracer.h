@@ -24,7 +24,8 @@ public:
     enum class UpdateTiming { Frame, PhysicsStep };
 
     TrackSpline* Spline() const { return spline_.Get(); }
-    // Keeps the percent and re-evaluates the sample on the new spline.
+    // Keeps the percent and re-evaluates the sample on the new spline. A projector's next update
+    // then places it afresh (firing nothing) unless SetPercent places it first.
     void SetSpline(TrackSpline* spline);
 
     double Percent() const { return percent_; }
@@ -75,6 +76,9 @@ protected:
 
     double percent_ = 0.0;
     TrackSample sample_{};
+    // False from a spline change until the percent is set (by SetPercent or a first update), so
+    // a fresh placement is not taken for a move across the spline.
+    bool placed_ = false;
 
 private:
     void FireTriggers(double from, double to);

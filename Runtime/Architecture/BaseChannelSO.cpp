@@ -19,6 +19,8 @@ void BaseChannelSO::AddStackTrace(const DebugValue& value) {
     if (SOArchitectureUtility::IsDebugMode()) Keep(_stackTraces, StackTraceEntry::Create(value));
 }
 
-void BaseChannelSO::Raise() { Listeners.Invoke(); }
+void BaseChannelSO::Raise() {
+    Listeners.Invoke();
+}
 
 } // namespace SOArchitecture

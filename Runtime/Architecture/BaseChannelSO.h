@@ -26,13 +26,12 @@ public:
     // Registering twice holds one entry; unregistering an absent handler does nothing.
     void Register(const Handler& handler) { Listeners.Add(handler); }
     void Unregister(const Handler& handler) { Listeners.Remove(handler); }
-    template <class T>
-    void Register(T* target, void (T::*method)()) {
-        Register(Handler(target, method));
+    // The target may be of a class derived from the method's class.
+    template <class Target, class C> void Register(Target* target, void (C::*method)()) {
+        Register(Handler(static_cast<C*>(target), method));
     }
-    template <class T>
-    void Unregister(T* target, void (T::*method)()) {
-        Unregister(Handler(target, method));
+    template <class Target, class C> void Unregister(Target* target, void (C::*method)()) {
+        Unregister(Handler(static_cast<C*>(target), method));
     }
 
     ListenerSet<> Listeners;

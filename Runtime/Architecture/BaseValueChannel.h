@@ -9,8 +9,7 @@
 
 namespace SOArchitecture {
 
-template <class T>
-class BaseValueChannel : public BaseChannelSO {
+template <class T> class BaseValueChannel : public BaseChannelSO {
 public:
     using ValueHandler = Engine::Delegate<void(T)>;
 
@@ -31,13 +30,11 @@ public:
     using BaseChannelSO::Unregister;
     void Register(const ValueHandler& handler) { ValueListeners.Add(handler); }
     void Unregister(const ValueHandler& handler) { ValueListeners.Remove(handler); }
-    template <class C>
-    void Register(C* target, void (C::*method)(T)) {
-        Register(ValueHandler(target, method));
+    template <class Target, class C> void Register(Target* target, void (C::*method)(T)) {
+        Register(ValueHandler(static_cast<C*>(target), method));
     }
-    template <class C>
-    void Unregister(C* target, void (C::*method)(T)) {
-        Unregister(ValueHandler(target, method));
+    template <class Target, class C> void Unregister(Target* target, void (C::*method)(T)) {
+        Unregister(ValueHandler(static_cast<C*>(target), method));
     }
 
     // Reads "debugValue" and "lastValue" when the payload has a JSON form.

@@ -13,8 +13,7 @@
 
 namespace SOArchitecture {
 
-template <class... Args>
-class ListenerSet {
+template <class... Args> class ListenerSet {
 public:
     using Handler = Engine::Delegate<void(Args...)>;
 
@@ -90,7 +89,8 @@ private:
         entries_.resize(out);
         tombstones_ = 0;
         indexByTarget_.clear();
-        for (size_t i = 0; i < entries_.size(); ++i) indexByTarget_.emplace(entries_[i].Target(), i);
+        for (size_t i = 0; i < entries_.size(); ++i)
+            indexByTarget_.emplace(entries_[i].Target(), i);
     }
 
     std::vector<Handler> entries_;

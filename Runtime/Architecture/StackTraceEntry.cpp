@@ -24,7 +24,9 @@ int32_t DrawId() {
     return static_cast<int32_t>(range(engine));
 }
 
-float Now() { return static_cast<float>(Engine::Time::TimeSinceStart()); }
+float Now() {
+    return static_cast<float>(Engine::Time::TimeSinceStart());
+}
 
 } // namespace
 
@@ -32,9 +34,12 @@ StackTraceEntry::StackTraceEntry(std::string trace)
     : id(DrawId()), time(Now()), stackTrace(std::move(trace)), constructedWithValue(false) {}
 
 StackTraceEntry::StackTraceEntry(std::string trace, DebugValue raised)
-    : id(DrawId()), time(Now()), stackTrace(std::move(trace)), value(std::move(raised)), constructedWithValue(true) {}
+    : id(DrawId()), time(Now()), stackTrace(std::move(trace)), value(std::move(raised)),
+      constructedWithValue(true) {}
 
-StackTraceEntry StackTraceEntry::Create() { return StackTraceEntry(CurrentStackTrace()); }
+StackTraceEntry StackTraceEntry::Create() {
+    return StackTraceEntry(CurrentStackTrace());
+}
 
 StackTraceEntry StackTraceEntry::Create(DebugValue raised) {
     return StackTraceEntry(CurrentStackTrace(), std::move(raised));

@@ -17,14 +17,13 @@ struct DebugValue {
     std::any value;
     std::string text = "null";
 
-    template <class T>
-    static DebugValue Of(const T& v) {
+    template <class T> static DebugValue Of(const T& v) {
         DebugValue boxed;
         boxed.value = v;
         if constexpr (std::is_pointer_v<T>) {
             if (!v) return boxed;
         }
-        if constexpr (requires(std::ostream& os) { os << v; }) {
+        if constexpr (requires(std::ostream & os) { os << v; }) {
             std::ostringstream os;
             if constexpr (std::same_as<T, bool>) os << std::boolalpha;
             os << v;
@@ -67,7 +66,8 @@ std::string CurrentStackTrace();
 
 } // namespace SOArchitecture
 
-template <>
-struct std::hash<SOArchitecture::StackTraceEntry> {
-    size_t operator()(const SOArchitecture::StackTraceEntry& e) const noexcept { return std::hash<int32_t>()(e.id); }
+template <> struct std::hash<SOArchitecture::StackTraceEntry> {
+    size_t operator()(const SOArchitecture::StackTraceEntry& e) const noexcept {
+        return std::hash<int32_t>()(e.id);
+    }
 };

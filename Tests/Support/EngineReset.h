@@ -12,7 +12,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/CameraBrain.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/UiSystem.h"
 #include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
 
 namespace Testing {
@@ -29,6 +32,9 @@ inline void ResetEngine() {
     Engine::Log::Reset();
     Engine::TweenRunner::Reset();
     Engine::AudioSystem::Reset();
+    Engine::UI::UiSystem::Reset();
+    Engine::Physics::Reset();
+    Engine::CameraBrain::ResetAll();
     Tarvio::Levels::SplineMeshGenerationHelper::Reset();
     Engine::InstallSystems();
 }

@@ -27,7 +27,8 @@ ActionTransitionsRuntimeGraph::~ActionTransitionsRuntimeGraph() {
     try {
         _currentRuntimeState->OnExit();
     } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("state machine: leaving '") + _currentState->Name() + "' failed: " + e.what());
+        Engine::Log::Error(std::string("state machine: leaving '") + _currentState->Name() +
+                           "' failed: " + e.what());
     }
 }
 

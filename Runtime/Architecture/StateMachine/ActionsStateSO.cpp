@@ -20,7 +20,9 @@ void ActionsStateSO::OnExit() {
         if (action) action->OnExit();
 }
 
-void ActionsStateSO::Load(const Engine::AssetReader& reader) { reader.RefList("actions", _actions); }
+void ActionsStateSO::Load(const Engine::AssetReader& reader) {
+    reader.RefList("actions", _actions);
+}
 
 TARVIO_REGISTER_ASSET(ActionsStateSO);
 

@@ -5,7 +5,9 @@
 
 namespace SOArchitecture::StateMachine {
 
-void BoolConditionSO::Load(const Engine::AssetReader& reader) { reader.Read("value", _value); }
+void BoolConditionSO::Load(const Engine::AssetReader& reader) {
+    reader.Read("value", _value);
+}
 
 void CompositeConditionSO::Load(const Engine::AssetReader& reader) {
     if (!reader.Has("composite")) reader.Fail("composite", "is missing");

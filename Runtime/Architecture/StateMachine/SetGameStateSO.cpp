@@ -9,7 +9,9 @@ void SetGameStateSO::OnEnter() {
         if (channel) channel->Raise();
 }
 
-void SetGameStateSO::Load(const Engine::AssetReader& reader) { reader.RefList("channels", _channels); }
+void SetGameStateSO::Load(const Engine::AssetReader& reader) {
+    reader.RefList("channels", _channels);
+}
 
 TARVIO_REGISTER_ASSET(SetGameStateSO);
 

@@ -10,8 +10,7 @@
 
 namespace SOArchitecture::StateMachine {
 
-template <class State>
-class StateCopies {
+template <class State> class StateCopies {
 public:
     // The copy of `state` (made now if there is none yet); null for a null state.
     State* CopyOf(const State* state) {
@@ -20,7 +19,8 @@ public:
         if (it != copies_.end()) return it->second.get();
         std::unique_ptr<StateSO> clone = state->Clone();
         auto* typed = dynamic_cast<State*>(clone.get());
-        if (!typed) throw std::logic_error("state '" + state->Name() + "': Clone made a different kind of state");
+        if (!typed)
+            throw std::logic_error("state '" + state->Name() + "': Clone made a different kind of state");
         clone.release();
         copies_.emplace(state, std::unique_ptr<State>(typed));
         return typed;

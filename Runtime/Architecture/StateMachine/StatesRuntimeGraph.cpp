@@ -7,7 +7,8 @@
 namespace SOArchitecture::StateMachine {
 
 StatesRuntimeGraph::StatesRuntimeGraph(OutStateSO* defaultState, const std::vector<OutStateSO*>& states) {
-    for (OutStateSO* state : states) _stateInstanceByState.CopyOf(state);
+    for (OutStateSO* state : states)
+        _stateInstanceByState.CopyOf(state);
     _stateInstanceByState.CopyOf(defaultState);
     SetState(defaultState);
 }
@@ -17,7 +18,8 @@ StatesRuntimeGraph::~StatesRuntimeGraph() {
     try {
         _currentRuntimeState->OnExit();
     } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("state machine: leaving '") + _currentState->Name() + "' failed: " + e.what());
+        Engine::Log::Error(std::string("state machine: leaving '") + _currentState->Name() +
+                           "' failed: " + e.what());
     }
 }
 

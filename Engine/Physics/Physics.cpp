@@ -1,0 +1,162 @@
+#include "Engine/Physics/Physics.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
+
+#include <algorithm>
+#include <exception>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+struct World {
+    Vector3 gravity{0.f, -9.81f, 0.f};
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+    // Trigger and collider ids that overlapped at the last step.
+    std::set<std::pair<uint64_t, uint64_t>> touching;
+};
+World& W() {
+    static World w;
+    return w;
+}
+
+template <class T> void Remove(std::vector<T*>& list, T* item) {
+    std::erase(list, item);
+}
+
+void Notify(Collider& at, Collider& other) {
+    // Copy: a listener may add or remove components.
+    std::vector<TriggerListener*> listeners;
+    for (const auto& c : at.GetGameObject()->Components())
+        if (auto* l = dynamic_cast<TriggerListener*>(c.get()); l && c->IsActiveAndEnabled())
+            listeners.push_back(l);
+    const auto otherToken = other.LifeToken();
+    for (auto* l : listeners) {
+        if (!*otherToken) return;
+        try {
+            l->OnTriggerEnter(other);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("OnTriggerEnter failed: ") + e.what(), &at);
+        }
+    }
+}
+
+void ReportTriggers() {
+    auto& w = W();
+    const std::vector<Collider*> colliders = w.colliders;
+    std::set<std::pair<uint64_t, uint64_t>> now;
+    std::vector<std::pair<std::weak_ptr<bool>, std::weak_ptr<bool>>> tokens;
+    std::vector<std::pair<Collider*, Collider*>> entered;
+    OrientedBox triggerBox;
+    OrientedBox otherBox;
+    for (Collider* trigger : colliders) {
+        if (!trigger->isTrigger || !trigger->WorldBox(triggerBox)) continue;
+        Rigidbody* triggerBody = trigger->AttachedRigidbody();
+        for (Collider* other : colliders) {
+            if (other == trigger || other->isTrigger) continue;
+            if (!triggerBody && !other->AttachedRigidbody()) continue; // two static shapes never meet
+            if (!other->WorldBox(otherBox) || !Geometry::BoxesOverlap(triggerBox, otherBox)) continue;
+            const auto key = std::make_pair(trigger->InstanceId(), other->InstanceId());
+            now.insert(key);
+            if (!w.touching.contains(key)) entered.emplace_back(trigger, other);
+        }
+    }
+    w.touching = std::move(now);
+    for (auto& [trigger, other] : entered)
+        tokens.emplace_back(trigger->LifeToken(), other->LifeToken());
+    for (size_t i = 0; i < entered.size(); ++i) {
+        auto a = tokens[i].first.lock();
+        auto b = tokens[i].second.lock();
+        if (!a || !*a || !b || !*b) continue;
+        Notify(*entered[i].first, *entered[i].second);
+        a = tokens[i].first.lock();
+        b = tokens[i].second.lock();
+        if (!a || !*a || !b || !*b) continue;
+        Notify(*entered[i].second, *entered[i].first);
+    }
+}
+} // namespace
+
+Vector3 Physics::Gravity() {
+    return W().gravity;
+}
+
+void Physics::SetGravity(Vector3 gravity) {
+    W().gravity = gravity;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                      uint32_t layerMask) {
+    const Vector3 dir = direction.Normalized();
+    if (dir == Vector3::Zero() || maxDistance < 0.f) return false;
+    const Ray ray{origin, dir};
+    bool found = false;
+    float best = maxDistance;
+    for (Collider* c : W().colliders) {
+        if (c->isTrigger) continue;
+        const int layer = c->GetGameObject()->Layer();
+        if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) continue;
+        float d;
+        Vector3 n;
+        if (c->Raycast(ray, best, d, n) && (!found || d < best)) {
+            found = true;
+            best = d;
+            hit = {ray.GetPoint(d), n, d, c};
+        }
+    }
+    return found;
+}
+
+void Physics::Step(float dt) {
+    const Vector3 g = W().gravity;
+    for (Rigidbody* body : std::vector<Rigidbody*>(W().bodies))
+        body->Step(dt, g);
+    ReportTriggers();
+}
+
+void Physics::RestorePlacements() {
+    for (Rigidbody* body : W().bodies)
+        body->RestorePlacement();
+}
+
+void Physics::Interpolate(float alpha) {
+    for (Rigidbody* body : W().bodies)
+        body->ApplyInterpolation(alpha);
+}
+
+void Physics::RegisterBody(Rigidbody* body) {
+    auto& list = W().bodies;
+    if (std::find(list.begin(), list.end(), body) == list.end()) list.push_back(body);
+}
+
+void Physics::UnregisterBody(Rigidbody* body) {
+    Remove(W().bodies, body);
+}
+
+void Physics::RegisterCollider(Collider* collider) {
+    auto& list = W().colliders;
+    if (std::find(list.begin(), list.end(), collider) == list.end()) list.push_back(collider);
+}
+
+void Physics::UnregisterCollider(Collider* collider) {
+    Remove(W().colliders, collider);
+    // Leaving by being switched off counts as leaving: a later entry reports again.
+    const uint64_t id = collider->InstanceId();
+    std::erase_if(W().touching, [id](const auto& key) { return key.first == id || key.second == id; });
+}
+
+void Physics::Reset() {
+    auto& w = W();
+    w.bodies.clear();
+    w.colliders.clear();
+    w.touching.clear();
+    w.gravity = {0.f, -9.81f, 0.f};
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+// The drawing backend (OpenGL 3.3 core through libepoxy). Once a frame, in the frame loop's
+// Render phase, it draws from the main camera: the opaque meshes near to far (static scenery
+// merged into batches per material and patch of ground, moving meshes sharing a mesh and material
+// drawn instanced), the sky gradient into what they left empty, then the transparent pass back to
+// front (blob shadows, the predicted path line, wheel trails, particles), then the overlay passes
+// (the interface), and last the full-screen fade colour. Nothing here runs without a current GL
+// context.
+//
+// Drawing over the scene: the interface layer either draws in its own Render-phase hook installed
+// between InstallFrameHook and InstallFadeHook, or registers a callback with AddOverlayPass, which
+// runs after the 3D scene, lowest order first, with the viewport covering the target, depth test
+// and face culling off, alpha blending on (src alpha, one minus src alpha) and no program or
+// vertex array bound. Either may change any GL state except the bound framebuffer; the renderer
+// sets what it needs again.
+#pragma once
+
+#include "Engine/Math/Color.h"
+
+#include <functional>
+
+namespace Engine {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int staticBatches = 0;  // merged batches of static scenery drawn
+    int instancedDraws = 0; // draw calls that drew more than one renderer
+    int renderersDrawn = 0; // mesh renderers drawn (static and moving)
+};
+
+class Renderer {
+public:
+    // Builds the shaders and buffers; needs a current OpenGL 3.3 core context. False with an
+    // error logged when the context cannot run them.
+    static bool Initialize();
+    // Frees every GL object; call while the context is still current.
+    static void Shutdown();
+    static bool IsInitialized();
+
+    // Draws one frame into the bound framebuffer, `width` x `height` pixels: RenderScene, then
+    // DrawFade. The camera's aspect follows the size, so a resized window keeps its view.
+    static void RenderFrame(int width, int height);
+    // The 3D scene and the overlay passes.
+    static void RenderScene(int width, int height);
+    // The fade colour over the whole target (nothing while its alpha is 0).
+    static void DrawFade(int width, int height);
+
+    // Registers drawing to do after the 3D scene (see above); returns an id for RemoveOverlayPass.
+    static int AddOverlayPass(std::function<void()> pass, int order = 0);
+    static void RemoveOverlayPass(int id);
+
+    // A colour laid over the whole frame, interface included (alpha 0: none). Screen fades set it.
+    static void SetFadeColor(Color color);
+    static Color FadeColor();
+
+    // Figures of the last frame drawn.
+    static const RenderStats& Stats();
+
+    // Frame loop hooks at the screen size, starting the renderer on first use: RenderScene first
+    // in the Render phase, and DrawFade last, after any interface hooks installed in between.
+    static void InstallFrameHook();
+    static void InstallFadeHook();
+};
+
+} // namespace Engine

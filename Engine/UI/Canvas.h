@@ -1,0 +1,64 @@
+// The root of an interface: a rectangle covering the window, in units of a reference
+// resolution, so a HUD authored for one size keeps its proportions at any window size. Canvases
+// draw in ascending sorting order (a fade canvas sorts above the HUD); later siblings draw on top.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Math/Vector2.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Scene;
+}
+
+namespace Engine::UI {
+
+class RectTransform;
+
+enum class CanvasScaleMode {
+    ConstantPixelSize,  // one unit is `ScaleFactor` pixels
+    ScaleWithScreenSize // units of the reference resolution, matched by width, height or between
+};
+
+class Canvas : public Component {
+public:
+    // A new root object holding a RectTransform and a Canvas.
+    static Canvas* Create(std::string name, Scene* scene = nullptr);
+    ~Canvas() override;
+
+    CanvasScaleMode ScaleMode() const { return scaleMode_; }
+    void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
+    Vector2 ReferenceResolution() const { return referenceResolution_; }
+    void SetReferenceResolution(Vector2 r) { referenceResolution_ = r; }
+    // 0 follows the window width, 1 its height, between them a logarithmic blend.
+    float MatchWidthOrHeight() const { return match_; }
+    void SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
+    // Pixels per unit in ConstantPixelSize mode.
+    void SetConstantScaleFactor(float s) { constantScale_ = s; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // Screen pixels per canvas unit for the current window.
+    float ScaleFactor() const;
+    // The canvas size in its own units.
+    Vector2 Size() const;
+    RectTransform* GetRectTransform() const;
+
+    // Enabled canvases in drawing order (ascending sorting order, then enabling order).
+    static std::vector<Canvas*> ActiveCanvases();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    CanvasScaleMode scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution_{1280.f, 720.f};
+    float match_ = 0.5f;
+    float constantScale_ = 1.f;
+    int sortingOrder_ = 0;
+};
+
+} // namespace Engine::UI

@@ -1,0 +1,64 @@
+#include "Engine/UI/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::UI {
+
+namespace {
+// White pixels whose alpha is the coverage `alphaAt(x + 0.5, y + 0.5)`; white everywhere so that
+// filtering at the shape's edge never darkens it.
+template <class F> std::shared_ptr<UiTexture> WhiteShape(int size, F alphaAt) {
+    auto texture = std::make_shared<UiTexture>(size, size, TextureFormat::Rgba8);
+    auto& px = texture->Pixels();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float a =
+                std::clamp(alphaAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.f, 1.f);
+            uint8_t* p = &px[(static_cast<size_t>(y) * size + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<uint8_t>(std::lround(a * 255.f));
+        }
+    return texture;
+}
+} // namespace
+
+std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<UiTexture> texture, Vector4 border) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    sprite->border = border;
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+namespace Sprites {
+
+const std::shared_ptr<const Sprite>& White() {
+    static const std::shared_ptr<const Sprite> white =
+        Sprite::FromTexture(WhiteShape(1, [](float, float) { return 1.f; }));
+    return white;
+}
+
+std::shared_ptr<const Sprite> RoundedRect(int radius) {
+    radius = std::max(radius, 1);
+    const int size = radius * 2 + 2;
+    const float r = static_cast<float>(radius);
+    const float inner = static_cast<float>(size) - r; // where the far corners' circles are centred
+    auto texture = WhiteShape(size, [&](float x, float y) {
+        const float cx = std::clamp(x, r, inner), cy = std::clamp(y, r, inner);
+        const float dist = std::hypot(x - cx, y - cy);
+        return r - dist + 0.5f;
+    });
+    const float b = r + 1.f;
+    return Sprite::FromTexture(std::move(texture), {b, b, b, b});
+}
+
+std::shared_ptr<const Sprite> Circle(int diameter) {
+    diameter = std::max(diameter, 2);
+    const float c = static_cast<float>(diameter) * 0.5f;
+    return Sprite::FromTexture(
+        WhiteShape(diameter, [&](float x, float y) { return c - std::hypot(x - c, y - c) + 0.5f; }));
+}
+
+} // namespace Sprites
+} // namespace Engine::UI

@@ -1,0 +1,33 @@
+// A region of a texture drawn by images, with an optional border (in texture pixels) that a
+// sliced image keeps at its size while stretching the middle. The generated sprites give the
+// interface its plain, rounded and round shapes without image files.
+#pragma once
+
+#include "Engine/Math/Vector4.h"
+#include "Engine/UI/UiGeometry.h"
+#include "Engine/UI/UiTexture.h"
+
+#include <memory>
+
+namespace Engine::UI {
+
+struct Sprite {
+    std::shared_ptr<UiTexture> texture;
+    Rect uv{0.f, 0.f, 1.f, 1.f}; // texture coordinates, v up
+    Vector2 size{1.f, 1.f};      // pixels
+    Vector4 border{};            // left, bottom, right, top, in pixels
+
+    // A whole texture as a sprite.
+    static std::shared_ptr<const Sprite> FromTexture(std::shared_ptr<UiTexture> texture, Vector4 border = {});
+};
+
+namespace Sprites {
+// One white pixel: an image without a sprite draws with it.
+const std::shared_ptr<const Sprite>& White();
+// A white rounded rectangle with anti-aliased corners of `radius` pixels, sliced at the corners.
+std::shared_ptr<const Sprite> RoundedRect(int radius);
+// A white disc of `diameter` pixels (radial fills, round icons).
+std::shared_ptr<const Sprite> Circle(int diameter);
+} // namespace Sprites
+
+} // namespace Engine::UI

@@ -1,0 +1,58 @@
+// A text label: a string (with rich-text tags unless switched off) in the bundled font, laid
+// out in the element's rectangle and drawn from glyphs rasterised at the pixel size the label
+// has on screen this frame. Labels do not catch the pointer unless asked to.
+#pragma once
+
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/TextLayout.h"
+
+#include <string>
+
+namespace Engine::UI {
+
+class Text : public Graphic {
+public:
+    Text();
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size);
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold);
+    TextAnchor Alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment);
+    bool RichText() const { return richText_; }
+    void SetRichText(bool rich);
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap);
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+
+    // The layout for the element's current rectangle (kept until the text, style or size change).
+    const TextLayoutResult& Layout() const;
+    // The size the text needs, unwrapped.
+    Vector2 PreferredSize() const;
+
+    void Populate(UiMesh& mesh, const Rect& rect, const Affine2& toScreen, float alpha) override;
+
+private:
+    const TextLayoutResult& LayoutFor(const Rect& rect) const;
+    TextLayoutSettings Settings() const;
+    void Invalidate() { layoutValid_ = false; }
+
+    std::string text_;
+    float fontSize_ = 32.f;
+    bool bold_ = false;
+    TextAnchor alignment_ = TextAnchor::MiddleCenter;
+    bool richText_ = true;
+    bool wrap_ = false;
+    float lineSpacing_ = 1.f;
+
+    mutable TextLayoutResult layout_;
+    mutable bool layoutValid_ = false;
+    mutable Rect layoutRect_;
+    mutable Color layoutColor_;
+};
+
+} // namespace Engine::UI

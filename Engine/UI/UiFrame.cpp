@@ -1,0 +1,58 @@
+#include "Engine/UI/UiFrame.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UiMesh.h"
+
+namespace Engine::UI {
+
+namespace {
+void Visit(GameObject& object, const Affine2& parentToScreen, const Rect& parentRect, GroupState group,
+           std::vector<DrawnElement>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    RectTransform* rt = object.GetComponent<RectTransform>();
+    if (!rt) return; // not part of the interface
+    const Affine2 toScreen = parentToScreen * rt->ApplyLayout(parentRect);
+    const Rect rect = rt->GetRect();
+    group = CanvasGroup::Apply(object, group);
+    for (Graphic* g : object.GetComponents<Graphic>())
+        if (g->Enabled()) out.push_back({g, toScreen, rect, group});
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        GameObject* child = object.ChildAt(i);
+        if (child->GetComponent<Canvas>()) continue; // a canvas draws on its own
+        Visit(*child, toScreen, rect, group, out);
+    }
+}
+} // namespace
+
+std::vector<DrawnElement> UiFrame::Collect() {
+    std::vector<DrawnElement> out;
+    const Rect screen{0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (Canvas* canvas : Canvas::ActiveCanvases()) {
+        if (!canvas->IsActiveAndEnabled()) continue;
+        GameObject& root = *canvas->GetGameObject();
+        // A canvas placed under other objects still answers to the groups above it.
+        const GameObject* parent = root.ParentObject();
+        Visit(root, Affine2{}, screen, parent ? CanvasGroup::Resolve(*parent) : GroupState{}, out);
+    }
+    return out;
+}
+
+void UiFrame::BuildMesh(const std::vector<DrawnElement>& elements, UiMesh& mesh) {
+    for (const DrawnElement& e : elements)
+        if (e.group.alpha > 0.f) e.graphic->Populate(mesh, e.rect, e.toScreen, e.group.alpha);
+}
+
+Graphic* UiFrame::Raycast(const std::vector<DrawnElement>& elements, Vector2 screenPoint) {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->graphic->RaycastTarget() || !it->group.blocksRaycasts) continue;
+        if (it->toScreen.Determinant() == 0.f) continue;
+        if (it->rect.Contains(it->toScreen.Inverse().Apply(screenPoint))) return it->graphic;
+    }
+    return nullptr;
+}
+
+} // namespace Engine::UI

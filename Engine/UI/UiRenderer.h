@@ -1,0 +1,30 @@
+// Draws the interface over the 3D scene with OpenGL 3.3: the frame's UiMesh uploaded into one
+// vertex buffer and drawn in its commands' order with alpha blending, each command with its
+// texture (alpha-only glyph textures read as white with that alpha). Needs a current context.
+#pragma once
+
+#include "Engine/Render/GlProgram.h"
+#include "Engine/UI/UiMesh.h"
+
+namespace Engine::UI {
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Draws `mesh` into the current framebuffer of `width` x `height` pixels.
+    void Draw(const UiMesh& mesh, int width, int height);
+
+private:
+    bool Init();
+    unsigned Bind(const UiTexture* texture);
+
+    GlProgram program_;
+    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    bool ready_ = false;
+    bool failed_ = false;
+};
+
+} // namespace Engine::UI

@@ -1,0 +1,23 @@
+// The interface's place in the frame: pointer events after the frame update, then layout and,
+// with a graphics context, drawing as the renderer's overlay pass after the 3D scene (under the
+// full-screen fade). Headless runs lay out after late update and dispatch the same way, and skip
+// the drawing.
+#pragma once
+
+namespace Engine::UI {
+
+class UiMesh;
+
+class UiSystem {
+public:
+    // Adds the frame hooks; `graphics` when a GL context is current.
+    static void Install(bool graphics);
+    // Lays out and builds this frame's mesh (what Render draws).
+    static const UiMesh& BuildFrame();
+    // Draws the interface into the current framebuffer (the overlay pass after the scene).
+    static void Render();
+    // Clears the pointer state and the glyph atlas (tests).
+    static void Reset();
+};
+
+} // namespace Engine::UI

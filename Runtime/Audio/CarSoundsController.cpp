@@ -1,0 +1,60 @@
+#include "Runtime/Audio/CarSoundsController.h"
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Math/Mathf.h"
+#include "Runtime/Audio/CarSoundsSettingsSo.h"
+#include "Runtime/Cars/CarStatsSO.h"
+
+namespace Tarvio::Runtime::Systems::Audio {
+
+namespace {
+// Where value sits between from and to, clamped to 0..1; 0 when the two ends meet.
+float Fraction(float value, float from, float to) {
+    if (to == from) return 0.f;
+    return Engine::Mathf::Clamp01((value - from) / (to - from));
+}
+} // namespace
+
+void CarSoundsController::Initialize(const Tarvio::Cars::CarStatsSO* stats) {
+    carStats = stats;
+    InitializeAllAudioSources();
+}
+
+void CarSoundsController::InitializeAllAudioSources() {
+    InitializeAudioSource(engineAudioSource);
+    InitializeAudioSource(skidmarksAudioSource);
+}
+
+void CarSoundsController::InitializeAudioSource(Engine::AudioSource* source) {
+    if (!source) return;
+    source->SetVolume(0.f);
+    source->Play();
+}
+
+void CarSoundsController::OnCarMoved(float movementSpeed) {
+    lastMovementSpeed = movementSpeed;
+    if (!engineAudioSource || !carStats || !carSoundsSettings) return;
+    // The engine is faintly audible already at the car's minimum speed.
+    const float from = carStats->MinSpeed() - 5.f;
+    engineAudioSource->SetVolume(Fraction(movementSpeed, from, carStats->MaxSpeed()) *
+                                 carSoundsSettings->EngineSoundCoefficient());
+}
+
+void CarSoundsController::OnCarRotated(float deltaAngle) {
+    if (!skidmarksAudioSource || !carSoundsSettings) return;
+    const auto& s = *carSoundsSettings;
+    const float fastEnough = lastMovementSpeed < s.MinSoundsSpeed() ? 0.f : 1.f;
+    skidmarksAudioSource->SetVolume(Fraction(deltaAngle, s.MinSoundAngle(), s.MaxSoundAngle()) * fastEnough *
+                                    s.SkidmarksSoundCoefficient());
+}
+
+void CarSoundsController::ChangeSoundsState(bool isActive) {
+    if (isActive) {
+        InitializeAllAudioSources();
+        return;
+    }
+    if (engineAudioSource) engineAudioSource->Stop();
+    if (skidmarksAudioSource) skidmarksAudioSource->Stop();
+}
+
+} // namespace Tarvio::Runtime::Systems::Audio

@@ -1,0 +1,11 @@
+#include "Runtime/Audio/EndGameAudioVolumeController.h"
+
+#include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
+
+namespace Tarvio::Runtime::Systems::Audio {
+
+void EndGameAudioVolumeController::OnEnable() {
+    if (switchAudioVolumeChannel) switchAudioVolumeChannel->Raise(AnimationPlayDirection::Forward);
+}
+
+} // namespace Tarvio::Runtime::Systems::Audio

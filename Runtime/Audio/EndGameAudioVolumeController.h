@@ -1,0 +1,19 @@
+// On an end-of-game screen: asks for the music to fade down each time the screen is shown.
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+namespace Tarvio::Runtime::Systems::Audio {
+
+namespace Channels {
+class SwitchAudioVolumeChannelSo;
+}
+
+class EndGameAudioVolumeController : public Engine::Component {
+public:
+    Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+
+    void OnEnable() override;
+};
+
+} // namespace Tarvio::Runtime::Systems::Audio

@@ -1,0 +1,44 @@
+// The force step of the drift movement: from the car's speed and the race line around it, the
+// displacement of one physics step. The three directions belong to the caller and are updated
+// in place (the car keeps the real ones, the prediction works on copies); the calculator keeps no
+// state of its own between calls.
+#pragma once
+
+#include "Engine/Math/Vector3.h"
+
+namespace Engine {
+class TrackProjector;
+}
+
+namespace Tarvio::Levels {
+class IRacePath;
+}
+
+namespace Tarvio::Cars {
+
+class CarStatsSO;
+class RacePathCalculator;
+
+class DriftCarForceCalculator {
+public:
+    static constexpr float CriticalForwardSqrMagnitude = 0.25f;
+    static constexpr float SteeringMoment = 75.0f;
+
+    DriftCarForceCalculator(CarStatsSO* carStats, Engine::TrackProjector* attachedProjector,
+                            RacePathCalculator* pathCalculator)
+        : stats(carStats), splineProjector(attachedProjector), pathCalculator(pathCalculator) {}
+
+    // Reads the projector's current sample as the race-line point nearest to `moveStartPosition`.
+    Engine::Vector3 CalculateForceMovement(Engine::Vector3& movementForwardDirection,
+                                           Engine::Vector3& movementForceDirection,
+                                           Engine::Vector3& movementInertialDirection,
+                                           Engine::Vector3 moveStartPosition, float movementSpeed,
+                                           float deltaTime, Levels::IRacePath* path) const;
+
+private:
+    CarStatsSO* stats;
+    Engine::TrackProjector* splineProjector;
+    RacePathCalculator* pathCalculator;
+};
+
+} // namespace Tarvio::Cars

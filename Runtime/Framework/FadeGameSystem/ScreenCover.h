@@ -1,0 +1,33 @@
+// A full-screen (or sized) cover drawn over the game: a colour with an opacity, an offset from the
+// screen centre and a size in pixels (zero size = the whole screen). The fades animate covers; the
+// interface renderer draws every active one, in creation order, as a quad.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector2.h"
+
+#include <vector>
+
+namespace Corvex::Scripts::Systems::FadeGameSystem {
+
+class ScreenCover : public Engine::Component {
+public:
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value; }
+    // The colour to draw: the cover's colour with its opacity.
+    Engine::Color DrawColor() const { return {color.r, color.g, color.b, color.a * alpha}; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The covers to draw this frame (active and enabled).
+    static const std::vector<ScreenCover*>& Visible();
+
+    Engine::Color color = Engine::Color::Black();
+    float alpha = 1.f;
+    Engine::Vector2 offset{};
+    Engine::Vector2 size{};
+};
+
+} // namespace Corvex::Scripts::Systems::FadeGameSystem

@@ -1,0 +1,40 @@
+#include "Runtime/Framework/Focus/FocusPause.h"
+
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
+
+namespace Corvex::Scripts::Systems {
+
+void FocusPause::Awake() {
+    Engine::Application::FocusChanged.Add({this, &FocusPause::OnFocusChanged});
+    Engine::Application::PauseChanged.Add({this, &FocusPause::OnPauseChanged});
+}
+
+void FocusPause::OnDestroy() {
+    Engine::Application::FocusChanged.Remove({this, &FocusPause::OnFocusChanged});
+    Engine::Application::PauseChanged.Remove({this, &FocusPause::OnPauseChanged});
+    if (paused_) SetPaused(false);
+}
+
+void FocusPause::OnFocusChanged(bool hasFocus) {
+    SetPaused(!hasFocus);
+}
+
+void FocusPause::OnPauseChanged(bool paused) {
+    SetPaused(paused);
+}
+
+void FocusPause::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
+        savedTimeScale_ = Engine::Time::TimeScale();
+        Engine::Time::SetTimeScale(0.f);
+    } else if (Engine::Time::TimeScale() == 0.f) {
+        Engine::Time::SetTimeScale(savedTimeScale_);
+    }
+    Engine::AudioSystem::SetMuted(paused);
+}
+
+} // namespace Corvex::Scripts::Systems

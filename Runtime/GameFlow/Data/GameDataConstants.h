@@ -1,0 +1,12 @@
+// The save keys of the game's core data.
+#pragma once
+
+namespace Tarvio::GameFlow {
+
+struct GameDataConstants {
+    static constexpr const char* CurrentLevelKey = "CurrentLevel";
+    static constexpr const char* IsActiveMusicKey = "IsActiveMusic";
+    static constexpr const char* IsActiveSoundsKey = "IsActiveSounds";
+};
+
+} // namespace Tarvio::GameFlow

@@ -1,0 +1,42 @@
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+
+#include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
+#include "Runtime/GameFlow/Data/GameDataConstants.h"
+
+namespace Tarvio::GameFlow {
+
+void GameDataManager::SetCurrentLevel(int level) {
+    currentLevel = level;
+    SaveParameter(GameDataConstants::CurrentLevelKey, level);
+}
+
+void GameDataManager::SetIsActiveMusic(bool active) {
+    isActiveMusic = active;
+    SaveParameter(GameDataConstants::IsActiveMusicKey, active);
+    musicAvailableStatusChanged.Invoke(active);
+}
+
+void GameDataManager::SetIsActiveSounds(bool active) {
+    isActiveSounds = active;
+    SaveParameter(GameDataConstants::IsActiveSoundsKey, active);
+    soundsAvailableStatusChanged.Invoke(active);
+}
+
+void GameDataManager::LoadData() {
+    currentLevel = LoadParameter(GameDataConstants::CurrentLevelKey, 1);
+    isActiveMusic = LoadParameter(GameDataConstants::IsActiveMusicKey, true);
+    isActiveSounds = LoadParameter(GameDataConstants::IsActiveSoundsKey, true);
+}
+
+void GameDataManager::Reset() {
+    currentLevel = 1;
+    currentRaceLevelIndex = 0;
+    isActiveMusic = true;
+    isActiveSounds = true;
+    musicAvailableStatusChanged.Clear();
+    soundsAvailableStatusChanged.Clear();
+}
+
+CORVEX_AFTER_FIRST_SCENE_LOAD(GameDataManager, LoadData);
+
+} // namespace Tarvio::GameFlow

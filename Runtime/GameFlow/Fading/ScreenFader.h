@@ -1,0 +1,27 @@
+// The one fader of the game's screen changes: serves the fade channel by tweening the cover's
+// opacity (in-back to transparent, then the cover switches off; out-back to opaque). A new request
+// first jumps the running fade to its end, so its completion still runs.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Tween/Tween.h"
+#include "Runtime/Framework/FadeGameSystem/ScreenCover.h"
+#include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
+
+namespace Tarvio::GameFlow {
+
+class ScreenFader : public Engine::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnFade(bool showScreen, float duration, std::function<void()> onComplete);
+
+    Corvex::Scripts::Systems::FadeGameSystem::ScreenCover* _fadeImage = nullptr;
+    ScreenFadeChannelSO* _fadeChannel = nullptr;
+
+private:
+    Engine::Tween _fadeTween;
+};
+
+} // namespace Tarvio::GameFlow

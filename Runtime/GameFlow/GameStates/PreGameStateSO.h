@@ -1,0 +1,36 @@
+// The start screen with the level loaded behind it. Entering it loads the race scenes afresh
+// (the levels manager swaps the location, then the gameplay scene is reloaded); show gameplay
+// leads to the race, open garage to the garage.
+#pragma once
+
+#include "Runtime/GameFlow/Channels/EnteredPreGameStateChannel.h"
+#include "Runtime/GameFlow/GameStates/GameStateSO.h"
+#include "Runtime/GameFlow/Scenes/SceneLoadChannelSO.h"
+#include "Runtime/GameFlow/Scenes/SceneSO.h"
+
+namespace Tarvio::GameFlow {
+
+class PreGameStateSO : public GameStateSO {
+public:
+    void OnEnter() override;
+    void OnExit() override;
+    std::unique_ptr<StateSO> Clone() const override { return std::make_unique<PreGameStateSO>(*this); }
+
+    void StartRace();
+    // Also unloads the gameplay scene.
+    void OpenGarage();
+
+    // "gameplayScene", "showGameplay", "loadChannel", "raceState" (required); "openGarage" with
+    // "garageState", "enteredStateChannel" (optional).
+    void Load(const Engine::AssetReader& reader) override;
+
+    SceneSO* _gameplayScene = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* _showGameplay = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* _openGarage = nullptr;
+    SceneLoadChannelSO* _loadChannel = nullptr;
+    Channels::EnteredPreGameStateChannel* _enteredStateChannel = nullptr;
+    GameStateSO* _raceState = nullptr;
+    GameStateSO* _garageState = nullptr;
+};
+
+} // namespace Tarvio::GameFlow

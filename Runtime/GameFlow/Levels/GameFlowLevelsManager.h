@@ -1,0 +1,38 @@
+// Keeps the level being played: each time the pre-game state starts loading the race scenes it
+// unloads the previous location and requests the location of the current level number.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Runtime/GameFlow/Channels/EnteredPreGameStateChannel.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
+#include "Runtime/GameFlow/Scenes/SceneLoadChannelSO.h"
+
+namespace Tarvio::GameFlow {
+
+class GameFlowLevelsManager : public Engine::Component {
+public:
+    // The description of the level being played; null before the first pre-game entry or once
+    // the manager is gone.
+    static GameFlowLevelSo* SendCurrentLevelInformation();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    GameFlowLevelSo* CurrentLevelInformation() const { return currentLevelInformation; }
+
+    GameFlowLevelsContainerSo* levelsContainer = nullptr;
+    Channels::EnteredPreGameStateChannel* enteredPreGameStateChannel = nullptr;
+    SceneLoadChannelSO* _loadChannel = nullptr;
+
+private:
+    void OnEnteredPreGameState();
+    void UnloadPreviousLevel();
+    void LoadCurrentLevel();
+
+    GameFlowLevelSo* currentLevelInformation = nullptr;
+    SceneLoadRequest loadedSceneData;
+
+    static inline GameFlowLevelsManager* s_current = nullptr;
+};
+
+} // namespace Tarvio::GameFlow

@@ -1,0 +1,14 @@
+// Hands the player's drift provider to the drift points.
+#pragma once
+
+#include "Runtime/Architecture/BaseValueChannel.h"
+
+namespace Tarvio::Race {
+class IVehicleDriftProvider;
+}
+
+namespace Tarvio::Race::Channels {
+
+class SendDriftProviderChannelSo : public SOArchitecture::BaseValueChannel<IVehicleDriftProvider*> {};
+
+} // namespace Tarvio::Race::Channels

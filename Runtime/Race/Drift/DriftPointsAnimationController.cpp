@@ -1,0 +1,81 @@
+#include "Runtime/Race/Drift/DriftPointsAnimationController.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Tween/Tween.h"
+#include "Engine/Tween/TweenRunner.h"
+#include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
+
+namespace Tarvio::Race {
+
+void DriftPointsAnimationController::InitializeController(DriftPointsSettingsSo* settings) {
+    driftPointsSettings = settings;
+    SetTextColor(GetTransparencyColor(textColor_, 0.f));
+}
+
+void DriftPointsAnimationController::AnimateDriftPoints(Engine::Vector3 targetPointsPos, int targetValue) {
+    if (!driftPointsSettings) return;
+    const float dt = Engine::Time::DeltaTime();
+    Engine::Transform* label = LabelTransform();
+    label->SetPosition(
+        Engine::Vector3::Lerp(label->Position(), targetPointsPos,
+                              Engine::Mathf::Clamp01(driftPointsSettings->PointsPositionLerpSpeed() * dt)));
+    currentPointsValue = Engine::Mathf::Lerp(currentPointsValue, static_cast<float>(targetValue),
+                                             driftPointsSettings->PointsValueLerpSpeed() * dt);
+    SetText(GetPointsString(currentPointsValue));
+}
+
+void DriftPointsAnimationController::HandleChangedActivationState(
+    bool isActive, std::function<void()> onFullyCompletedCallback, bool fastShow, float fastShowTime) {
+    if (!CheckChangedCurrentActivationState(isActive)) return;
+    Engine::TweenRunner::KillAll(this);
+    const float duration = fastShow ? fastShowTime : GetFadeTime(isActive);
+    Engine::Tweens::To([this] { return textColor_.a; },
+                       [this](float a) { SetTextColor(GetTransparencyColor(textColor_, a)); },
+                       isActive ? 1.f : 0.f, duration)
+        .SetEase(Engine::Ease::InQuart)
+        .SetTarget(this)
+        .OnComplete([callback = std::move(onFullyCompletedCallback)] {
+            if (callback) callback();
+        });
+}
+
+void DriftPointsAnimationController::ResetDriftPoints(Engine::Vector3 resetPosition, float resetValue) {
+    LabelTransform()->SetPosition(resetPosition);
+    SetText(GetPointsString(resetValue));
+    currentPointsValue = resetValue;
+}
+
+void DriftPointsAnimationController::ToDefaultState() {
+    Engine::TweenRunner::KillAll(this);
+}
+
+std::string DriftPointsAnimationController::GetPointsString(float value) {
+    return "+ " + std::to_string(static_cast<long long>(value));
+}
+
+float DriftPointsAnimationController::GetFadeTime(bool fadeIn) const {
+    if (fadeIn) return FadeInTime;
+    return driftPointsSettings ? driftPointsSettings->BonusLossTime() : 0.f;
+}
+
+bool DriftPointsAnimationController::CheckChangedCurrentActivationState(bool isActive) {
+    const bool changed = isActive != isActiveNow;
+    isActiveNow = isActive;
+    return changed;
+}
+
+Engine::Transform* DriftPointsAnimationController::LabelTransform() const {
+    return pointsTransform ? pointsTransform : GetTransform();
+}
+
+void DriftPointsAnimationController::SetText(std::string text) {
+    text_ = std::move(text);
+}
+
+void DriftPointsAnimationController::SetTextColor(Engine::Color color) {
+    textColor_ = color;
+}
+
+} // namespace Tarvio::Race

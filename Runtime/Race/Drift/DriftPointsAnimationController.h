@@ -1,0 +1,63 @@
+// The floating "+ points" label beside the drifting car: follows its target position, counts
+// toward the combo's points, fades in when a combo starts and out when it ends.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector3.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class Transform;
+}
+
+namespace Tarvio::Race {
+
+class DriftPointsSettingsSo;
+
+class DriftPointsAnimationController : public Engine::Component {
+public:
+    static constexpr float FadeInTime = 0.75f;
+
+    void InitializeController(DriftPointsSettingsSo* settings);
+    void AnimateDriftPoints(Engine::Vector3 targetPointsPos, int targetValue);
+    // Fades the label in or out; does nothing (and never calls back) when the state is unchanged.
+    void HandleChangedActivationState(bool isActive, std::function<void()> onFullyCompletedCallback,
+                                      bool fastShow = false, float fastShowTime = 0.f);
+    void ResetDriftPoints(Engine::Vector3 resetPosition, float resetValue);
+    void ToDefaultState();
+
+    static std::string GetPointsString(float value);
+    float GetFadeTime(bool fadeIn) const;
+    // Stores the new state; true when it differs from the old one.
+    bool CheckChangedCurrentActivationState(bool isActive);
+    static Engine::Color GetTransparencyColor(Engine::Color color, float alpha) {
+        return {color.r, color.g, color.b, alpha};
+    }
+
+    // What the label shows now.
+    const std::string& Text() const { return text_; }
+    Engine::Color TextColor() const { return textColor_; }
+    bool IsActiveNow() const { return isActiveNow; }
+    float CurrentPointsValue() const { return currentPointsValue; }
+
+    void OnDestroy() override { ToDefaultState(); }
+
+    // Authored: where the label floats (this object's transform when unset).
+    Engine::Transform* pointsTransform = nullptr;
+
+private:
+    Engine::Transform* LabelTransform() const;
+    void SetText(std::string text);
+    void SetTextColor(Engine::Color color);
+
+    DriftPointsSettingsSo* driftPointsSettings = nullptr;
+    float currentPointsValue = 0.f;
+    bool isActiveNow = false;
+    std::string text_;
+    Engine::Color textColor_ = Engine::Color::White();
+};
+
+} // namespace Tarvio::Race

@@ -1,0 +1,27 @@
+// The player's car's drift provider: a plain list of observers called in registration order.
+#pragma once
+
+#include "Runtime/Race/Drift/IVehicleDriftProvider.h"
+
+#include <vector>
+
+namespace Tarvio::Race {
+
+class PlayerCarDriftProvider : public IVehicleDriftProvider {
+public:
+    explicit PlayerCarDriftProvider(Cars::Car* vehicleTarget) : vehicleTarget_(vehicleTarget) {}
+
+    Cars::Car* VehicleTarget() const override { return vehicleTarget_; }
+    void RaiseDriftAngleInformationSending(DriftInformation information) override;
+    void RegisterCarDriftObserver(const Observer& observer) override;
+    // Removes the last registration of `observer`.
+    void UnregisterCarDriftObserver(const Observer& observer) override;
+
+    size_t ObserverCount() const { return sendCarDriftAngleInformation.size(); }
+
+private:
+    Cars::Car* vehicleTarget_;
+    std::vector<Observer> sendCarDriftAngleInformation;
+};
+
+} // namespace Tarvio::Race

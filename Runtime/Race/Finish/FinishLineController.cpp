@@ -1,0 +1,42 @@
+#include "Runtime/Race/Finish/FinishLineController.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Runtime/Architecture/Channels/FloatChannelSO.h"
+#include "Runtime/Cars/Control/IVehicleInteractable.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
+#include "Runtime/Race/Finish/FinishVisualController.h"
+
+namespace Tarvio::Race {
+
+void FinishLineController::OnEnable() {
+    if (sendProgressChannel) sendProgressChannel->Register(this, &FinishLineController::OnProgressChanged);
+}
+
+void FinishLineController::OnDisable() {
+    if (sendProgressChannel) sendProgressChannel->Unregister(this, &FinishLineController::OnProgressChanged);
+}
+
+void FinishLineController::Start() {
+    if (auto* level = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation())
+        loopsCount = level->FinishCrossesCount();
+    else
+        Engine::Log::Warning("Finish line without a current level: counting one lap", this);
+    if (finishVisualController)
+        finishVisualController->InitializeFinishVisual(this, loopsCount, currentLoopNumber);
+}
+
+void FinishLineController::OnNewCarCrossedFinishLine(Cars::IVehicleInteractable* vehicle) {
+    if (!vehicle || !IsGotMinimalProgress()) return;
+    vehicle->GotInteractionWith(this);
+    ++currentLoopNumber;
+    if (finishVisualController) finishVisualController->UpdateVisualInformation(currentLoopNumber);
+}
+
+void FinishLinePhysicsInteraction::OnTriggerEnter(Engine::Collider& other) {
+    if (!finishLineController || !other.GetGameObject()->CompareTag(InteractionTag)) return;
+    if (auto* vehicle = other.GetGameObject()->GetComponent<Cars::IVehicleInteractable>())
+        finishLineController->OnNewCarCrossedFinishLine(vehicle);
+}
+
+} // namespace Tarvio::Race

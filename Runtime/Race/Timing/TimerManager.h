@@ -1,0 +1,60 @@
+// The level timer: starts when the game enters the gameplay state, counts the race time and the
+// time left once per frame, loses the level one frame after the time has run out, keeps the
+// best winning time per level and answers the result screens' request for the times.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Delegate.h"
+#include "Runtime/GameFlow/GameStates/LeaveGameplayStatus.h"
+#include "Runtime/Race/Timing/LevelEndTimeDataUnit.h"
+#include "Runtime/Race/Timing/LevelTimeDataUnit.h"
+
+namespace SOArchitecture::StateMachine {
+class StateSO;
+}
+namespace Tarvio::GameFlow {
+class GameFlowLevelSo;
+}
+namespace Tarvio::GameFlow::Channels {
+class LeaveGameplayChannelSo;
+}
+namespace Tarvio::Race::Channels {
+class SendLevelEndTimeDataChannelSo;
+class SendTimeInformationChannelSo;
+} // namespace Tarvio::Race::Channels
+
+namespace Tarvio::Race {
+
+class TimerManager : public Engine::Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    float TimeLeft() const { return timeLeft; }
+    float TimeSinceLevelStart() const { return timeSinceLevelStart; }
+    float BestLevelTime() const { return bestLevelTime; }
+    bool Initialized() const { return initialized; }
+
+    // Authored.
+    SOArchitecture::StateMachine::StateSO* activeState = nullptr;
+    Channels::SendLevelEndTimeDataChannelSo* sendLevelEndTimeDataChannel = nullptr;
+    GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
+    Channels::SendTimeInformationChannelSo* sendTimeInformationChannel = nullptr;
+
+private:
+    void OnStateChanged(SOArchitecture::StateMachine::StateSO* from,
+                        SOArchitecture::StateMachine::StateSO* to);
+    void OnLeaveGameplayState(GameFlow::LeaveGameplayStatus status);
+    void OnLevelEndTimeDataRequested(Engine::Delegate<void(LevelEndTimeDataUnit)> callback);
+    Engine::Routine CountTime();
+
+    GameFlow::GameFlowLevelSo* levelInformation = nullptr;
+    bool initialized = false;
+    float timeLeft = 0.f;
+    float timeSinceLevelStart = 0.f;
+    float bestLevelTime = -10.f;
+    Engine::RoutineHandle countingRoutine;
+    LevelTimeDataUnit timeDataUnit;
+};
+
+} // namespace Tarvio::Race

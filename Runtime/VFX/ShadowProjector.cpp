@@ -1,0 +1,38 @@
+#include "Runtime/VFX/ShadowProjector.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Render/MeshRenderer.h"
+
+namespace Tarvio::VFX {
+
+void ShadowProjector::Awake() {
+    if (!_meshFilter) _meshFilter = GetComponent<Engine::MeshRenderer>();
+    if (!_meshFilter || !_meshFilter->GetMesh()) return;
+    _mesh = &_meshFilter->MeshInstance();
+    _transform = _meshFilter->GetTransform();
+    _count = _mesh->VertexCount();
+    _originalVertices = _mesh->vertices;
+    _colors.assign(_count, Engine::Color::Clear());
+}
+
+void ShadowProjector::LateUpdate() {
+    if (!_mesh || _mesh->VertexCount() != _count) return;
+    const Engine::Vector3 up = _transform->Up();
+    const Engine::Vector3 down = -up;
+    std::vector<Engine::Vector3>& vertices = _mesh->vertices;
+    for (size_t i = 0; i < _count; ++i) {
+        Engine::RaycastHit hit;
+        const Engine::Vector3 origin = _transform->TransformPoint(_originalVertices[i]);
+        if (Engine::Physics::Raycast(origin, down, hit, _rayDistance, _mask)) {
+            vertices[i] = _transform->InverseTransformPoint(hit.point + up * _shadowOffset);
+            _colors[i].a = _fade.Evaluate(Engine::Mathf::Clamp01(hit.distance / _rayDistance));
+        } else {
+            _colors[i].a = 0.f;
+        }
+    }
+    _mesh->colors = _colors;
+    _mesh->MarkChanged();
+}
+
+} // namespace Tarvio::VFX

@@ -1,0 +1,29 @@
+// The managers scene: the scene loader and the levels manager, alive for the whole run.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
+#include "Runtime/GameFlow/Scenes/SceneLoader.h"
+#include "Scenes/SceneAssets.h"
+#include "Scenes/SceneBuilders.h"
+#include "Scenes/SceneList.h"
+
+namespace Scenes {
+
+void BuildManagersScene(Engine::Scene& scene) {
+    using Engine::AssetDatabase;
+    using namespace Tarvio::GameFlow;
+    auto* loadChannel = AssetDatabase::Load<SceneLoadChannelSO>(Assets::SceneLoadChannel);
+
+    auto* loader = Engine::GameObject::Create("Scene Loader", &scene)->AddComponent<SceneLoader>();
+    loader->_loadScene = loadChannel;
+    loader->_logLoads = Options().verbose;
+
+    auto* levels =
+        Engine::GameObject::Create("Levels Manager", &scene)->AddComponent<GameFlowLevelsManager>();
+    levels->levelsContainer = AssetDatabase::Load<GameFlowLevelsContainerSo>(Assets::LevelList);
+    levels->enteredPreGameStateChannel =
+        AssetDatabase::Load<Channels::EnteredPreGameStateChannel>(Assets::EnteredPreGameStateChannel);
+    levels->_loadChannel = loadChannel;
+}
+
+} // namespace Scenes

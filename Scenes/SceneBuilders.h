@@ -1,0 +1,19 @@
+// The builders of the game's scenes and templates, one file each, registered by SceneList.
+#pragma once
+
+#include "Engine/Core/Scene.h"
+
+namespace Scenes {
+
+void BuildBootScene(Engine::Scene& scene);
+void BuildManagersScene(Engine::Scene& scene);
+void BuildUIScene(Engine::Scene& scene);
+void BuildGameFlowScene(Engine::Scene& scene);
+void BuildGameplayScene(Engine::Scene& scene);
+void BuildGarageScene(Engine::Scene& scene);
+// One location scene per level of the level list, named after the level's location.
+void RegisterLocationScenes();
+// The framework fade system's object and its three fade animations.
+void RegisterFadeTemplates();
+
+} // namespace Scenes

@@ -1,0 +1,176 @@
+// The projector: nearest point to its target, the end-reached rule, the seam of a closed spline,
+// triggers switched on and off, and junction nodes.
+#include "Tests/Engine/Spline/SplineFixture.h"
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Spline/TrackNode.h"
+#include "Engine/Spline/TrackProjector.h"
+
+using namespace Engine;
+
+namespace {
+
+struct EndLog {
+    TrackProjector* projector = nullptr;
+    std::vector<double> percents;
+    int beginnings = 0;
+    void OnEnd(double) { percents.push_back(projector->Percent()); }
+    void OnBeginning(double) { ++beginnings; }
+};
+
+struct TriggerLog {
+    std::vector<TrackTracer*> tracers;
+    void OnCross(TrackTracer* tracer) { tracers.push_back(tracer); }
+};
+
+struct NodeLog {
+    std::vector<std::pair<TrackNode*, int>> passed;
+    void OnPassed(TrackNode* node, int index) { passed.push_back({node, index}); }
+};
+
+class TrackProjectorTest : public Testing::SplineFixture {
+protected:
+    TrackProjector* MakeProjector(TrackSpline* spline, Vector3 targetAt) {
+        target = GameObject::Create("Target")->GetTransform();
+        target->SetPosition(targetAt);
+        auto* projector = GameObject::Create("Projector")->AddComponent<TrackProjector>();
+        projector->SetSpline(spline);
+        projector->SetProjectTarget(target);
+        log.projector = projector;
+        projector->onEndReached.Add({&log, &EndLog::OnEnd});
+        projector->onBeginningReached.Add({&log, &EndLog::OnBeginning});
+        return projector;
+    }
+    void MoveTargetAndStep(Vector3 position) {
+        target->SetPosition(position);
+        RunFrames(1);
+    }
+    Transform* target = nullptr;
+    EndLog log;
+};
+
+TEST_F(TrackProjectorTest, KeepsTheNearestPointToItsTarget) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 20}, 3);
+    auto* projector = MakeProjector(spline, {3, 1, 8});
+    RunFrames(1);
+    EXPECT_NEAR(projector->Percent(), 0.4, 1e-5);
+    EXPECT_NEAR(Vector3::Distance(projector->CurrentSample().position, {0, 0, 8}), 0.0f, 1e-3f);
+    EXPECT_NEAR(projector->CurrentSample().percent, projector->Percent(), 1e-12);
+
+    // Without a target it projects its own object.
+    projector->SetProjectTarget(nullptr);
+    projector->GetTransform()->SetPosition({-1, 0, 15});
+    RunFrames(1);
+    EXPECT_NEAR(projector->Percent(), 0.75, 1e-5);
+}
+
+TEST_F(TrackProjectorTest, ReportsTheEndWhenArrivingThereMovingForwardWithPercentOne) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 20});
+    auto* projector = MakeProjector(spline, {0, 0, 18});
+    RunFrames(1);
+    EXPECT_TRUE(log.percents.empty());
+    MoveTargetAndStep({0, 0, 21});
+    ASSERT_EQ(log.percents.size(), 1u);
+    EXPECT_DOUBLE_EQ(log.percents[0], 1.0);
+    MoveTargetAndStep({0, 0, 23});
+    EXPECT_EQ(log.percents.size(), 1u) << "staying past the end is one arrival";
+
+    MoveTargetAndStep({0, 0, -2});
+    EXPECT_EQ(log.percents.size(), 1u) << "arriving at the start is not the end";
+    EXPECT_EQ(log.beginnings, 1);
+
+    // Scrubbing by hand never reports an end.
+    projector->SetPercent(1.0, false, false);
+    projector->SetPercent(0.0, true, true);
+    EXPECT_EQ(log.percents.size(), 1u);
+    EXPECT_EQ(log.beginnings, 1);
+}
+
+// The road follower's hop: continue on the next spline at the distance still ahead on the old one.
+struct TileHop {
+    TrackProjector* projector;
+    TrackSpline* next;
+    void OnEnd(double) {
+        const float ahead =
+            projector->Spline()->CalculateLength() * static_cast<float>(1.0 - projector->Percent());
+        projector->SetSpline(next);
+        projector->RebuildImmediate();
+        projector->SetPercent(projector->Travel(0.0, ahead), false, false);
+    }
+};
+
+TEST_F(TrackProjectorTest, EndHandlerCanMoveTheProjectorOntoTheNextSpline) {
+    auto* first = MakeStraight({0, 0, 0}, {0, 0, 20});
+    auto* second = MakeStraight({0, 0, 20}, {0, 0, 40});
+    auto* projector = MakeProjector(first, {0, 0, 19});
+    TileHop hop{projector, second};
+    projector->onEndReached.Add({&hop, &TileHop::OnEnd});
+    RunFrames(1);
+    MoveTargetAndStep({0, 0, 22});
+    EXPECT_EQ(projector->Spline(), second);
+    EXPECT_DOUBLE_EQ(projector->Percent(), 0.0) << "the handler's placement stands";
+    MoveTargetAndStep({0, 0, 22.5f});
+    EXPECT_NEAR(projector->Percent(), 0.125, 1e-5);
+}
+
+TEST_F(TrackProjectorTest, CrossingTheSeamOfAClosedSplineCountsAsArrivingAtTheEnd) {
+    auto* circle = MakeCircle(10.0f);
+    auto* projector = MakeProjector(circle, circle->Evaluate(0.97).position);
+    RunFrames(1);
+    projector->SetPercent(0.97, false, false);
+    MoveTargetAndStep(circle->Evaluate(0.02).position);
+    ASSERT_EQ(log.percents.size(), 1u);
+    EXPECT_DOUBLE_EQ(log.percents[0], 1.0);
+    EXPECT_NEAR(projector->Percent(), 0.02, 1e-4) << "no handler moved it, so it carries on past the seam";
+    MoveTargetAndStep(circle->Evaluate(0.5).position);
+    EXPECT_EQ(log.percents.size(), 1u);
+    EXPECT_EQ(log.beginnings, 0);
+}
+
+TEST_F(TrackProjectorTest, TriggersFireOnlyWhileSwitchedOnAndAskedFor) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 20});
+    TrackTrigger& both = spline->AddTrigger(0.5);
+    TrackTrigger& forwardOnly = spline->AddTrigger(0.6, TrackTrigger::Type::Forward);
+    TriggerLog bothLog, forwardLog;
+    both.onCross.Add({&bothLog, &TriggerLog::OnCross});
+    forwardOnly.onCross.Add({&forwardLog, &TriggerLog::OnCross});
+    auto* projector = MakeProjector(spline, {0, 0, 2});
+    RunFrames(1);
+
+    projector->SetTriggersEnabled(false);
+    MoveTargetAndStep({0, 0, 18});
+    MoveTargetAndStep({0, 0, 2});
+    EXPECT_TRUE(bothLog.tracers.empty());
+    EXPECT_TRUE(forwardLog.tracers.empty());
+
+    projector->SetTriggersEnabled(true);
+    MoveTargetAndStep({0, 0, 18});
+    ASSERT_EQ(bothLog.tracers.size(), 1u);
+    EXPECT_EQ(bothLog.tracers[0], projector);
+    EXPECT_EQ(forwardLog.tracers.size(), 1u);
+    MoveTargetAndStep({0, 0, 2});
+    EXPECT_EQ(bothLog.tracers.size(), 2u);
+    EXPECT_EQ(forwardLog.tracers.size(), 1u) << "a forward trigger ignores backward crossings";
+
+    projector->SetPercent(0.9, false, false);
+    EXPECT_EQ(bothLog.tracers.size(), 2u) << "asked not to check triggers";
+    projector->SetPercent(0.1, true, false);
+    EXPECT_EQ(bothLog.tracers.size(), 3u);
+}
+
+TEST_F(TrackProjectorTest, ReportsJunctionNodesPassedWhenAskedTo) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 20}, 3);
+    auto* node = GameObject::Create("Node")->AddComponent<TrackNode>();
+    node->AddLink(spline, 1);
+    auto* projector = MakeProjector(spline, {0, 0, 0});
+    NodeLog nodes;
+    projector->onNodePassed.Add({&nodes, &NodeLog::OnPassed});
+    projector->SetPercent(0.8, true, false);
+    EXPECT_TRUE(nodes.passed.empty());
+    projector->SetPercent(0.2, true, true);
+    ASSERT_EQ(nodes.passed.size(), 1u);
+    EXPECT_EQ(nodes.passed[0].first, node);
+    EXPECT_EQ(nodes.passed[0].second, 1);
+}
+
+} // namespace

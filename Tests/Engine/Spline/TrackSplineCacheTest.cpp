@@ -1,0 +1,145 @@
+// The sample cache: sample rate, rebuilds and their notification, spaces and the transform.
+#include "Tests/Engine/Spline/SplineFixture.h"
+
+#include "Engine/Core/Transform.h"
+
+#include <limits>
+
+using namespace Engine;
+
+namespace {
+
+class TrackSplineCacheTest : public Testing::SplineFixture {};
+
+struct Counter {
+    int count = 0;
+    void Count() { ++count; }
+};
+
+TEST_F(TrackSplineCacheTest, SampleRateFloorsAtTwo) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10}, 4);
+    struct Case {
+        int requested, kept;
+    };
+    for (const Case& c : {Case{-3, 2}, Case{0, 2}, Case{1, 2}, Case{2, 2}, Case{7, 7}}) {
+        spline->SetSampleRate(c.requested);
+        EXPECT_EQ(spline->SampleRate(), c.kept);
+        EXPECT_EQ(spline->SampleCount(), 3 * c.kept + 1) << "three segments";
+    }
+    spline->SetClosed(true);
+    EXPECT_EQ(spline->SampleCount(), 4 * 7 + 1);
+}
+
+TEST_F(TrackSplineCacheTest, SamplesRunFromStartToEndInOrder) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10}, 3, 5);
+    const auto& samples = spline->Samples();
+    ASSERT_EQ(samples.size(), 11u);
+    EXPECT_DOUBLE_EQ(samples.front().percent, 0.0);
+    EXPECT_DOUBLE_EQ(samples.back().percent, 1.0);
+    for (size_t i = 1; i < samples.size(); ++i) {
+        EXPECT_GT(samples[i].percent, samples[i - 1].percent);
+        EXPECT_NEAR(samples[i].position.z, samples[i].percent * 10.0, 1e-3);
+    }
+    EXPECT_DOUBLE_EQ(spline->GetPointPercent(1), 0.5);
+}
+
+TEST_F(TrackSplineCacheTest, ChangesRebuildOnTheNextQueryOrFrameAndNotify) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+    Counter counter;
+    int& rebuilds = counter.count;
+    spline->onRebuild.Add({&counter, &Counter::Count});
+
+    spline->SetPoint(1, TrackPoint::At({0, 0, 25}));
+    EXPECT_NEAR(spline->CalculateLength(), 25.0f, 1e-3f) << "a query sees the change";
+    EXPECT_EQ(rebuilds, 1);
+
+    spline->SetPoints({TrackPoint::At({0, 0, 0}), TrackPoint::At({40, 0, 0})});
+    RunFrames(1);
+    EXPECT_EQ(rebuilds, 2) << "the next frame rebuilds";
+    RunFrames(3);
+    EXPECT_EQ(rebuilds, 2) << "nothing changed, nothing rebuilt";
+    EXPECT_NEAR(spline->Evaluate(0.5).position.x, 20.0f, 1e-3f);
+
+    spline->RebuildImmediate();
+    EXPECT_EQ(rebuilds, 3) << "asked for at once";
+    spline->SetSampleRate(spline->SampleRate());
+    spline->SetClosed(false);
+    RunFrames(1);
+    EXPECT_EQ(rebuilds, 3) << "settings set to what they were change nothing";
+}
+
+TEST_F(TrackSplineCacheTest, RewritingThePointsItHoldsDoesNotRebuild) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10}, 3);
+    spline->GetTransform()->SetPosition({5, 0, 5});
+    spline->GetTransform()->SetRotation(Quaternion::Euler(0, 30, 0));
+    RunFrames(1);
+    Counter counter;
+    spline->onRebuild.Add({&counter, &Counter::Count});
+    // What a tile join does every time its spline rebuilds: write a point back in world space.
+    for (int i = 0; i < 5; ++i) {
+        spline->SetPoint(2, spline->GetPoint(2));
+        spline->SetPoints(spline->GetPoints());
+        RunFrames(1);
+    }
+    EXPECT_EQ(counter.count, 0);
+}
+
+TEST_F(TrackSplineCacheTest, BadPointIndexIsReportedAndIgnored) {
+    CaptureLog();
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+    spline->SetName("Tile 3");
+    spline->SetPoint(2, TrackPoint::At({1, 1, 1}));
+    EXPECT_TRUE(LogContains("TrackSpline 'Tile 3': no control point 2 to set"));
+    EXPECT_NEAR(spline->CalculateLength(), 10.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(spline->GetPoint(-1).position, {0, 0, 0}), 0.0f, 1e-6f);
+    EXPECT_TRUE(LogContains("no control point -1 to read"));
+}
+
+TEST_F(TrackSplineCacheTest, PointsAreReadAndWrittenInEitherSpaceAndFollowTheTransform) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+    Transform* t = spline->GetTransform();
+    t->SetPosition({100, 0, 0});
+    t->SetRotation(Quaternion::Euler(0, 90, 0));
+    RunFrames(1);
+    // Local (0,0,10) rotated a quarter turn about y points along +x.
+    EXPECT_NEAR(Vector3::Distance(spline->Evaluate(1.0).position, {110, 0, 0}), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(spline->GetPoint(1).position, {110, 0, 0}), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(spline->GetPoint(1, SplineSpace::Local).position, {0, 0, 10}), 0.0f, 1e-3f);
+
+    TrackPoint world = TrackPoint::At({100, 0, -20});
+    world.normal = Vector3::Right();
+    spline->SetPoint(1, world, SplineSpace::World);
+    const TrackPoint local = spline->GetPoint(1, SplineSpace::Local);
+    EXPECT_NEAR(Vector3::Distance(local.position, {20, 0, 0}), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(local.backHandle, {20, 0, 0}), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(local.normal, Vector3::Forward()), 0.0f, 1e-4f);
+    EXPECT_NEAR(spline->CalculateLength(), 20.0f, 1e-3f);
+}
+
+TEST_F(TrackSplineCacheTest, NotANumberPercentsAndDistancesReadAsSafeValues) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_NEAR(spline->Evaluate(nan).position.z, 0.0f, 1e-6f);
+    EXPECT_DOUBLE_EQ(spline->Travel(0.4, std::numeric_limits<float>::quiet_NaN()), 0.4);
+    EXPECT_FLOAT_EQ(spline->CalculateLength(nan, 1.0), 10.0f);
+    spline->SetClosed(true);
+    EXPECT_DOUBLE_EQ(spline->Travel(0.4, std::numeric_limits<float>::infinity()), 0.4);
+}
+
+TEST_F(TrackSplineCacheTest, EmptyAndSinglePointSplinesAnswerSafely) {
+    auto* empty = MakeSpline({});
+    EXPECT_EQ(empty->SampleCount(), 0);
+    EXPECT_FLOAT_EQ(empty->CalculateLength(), 0.0f);
+    EXPECT_DOUBLE_EQ(empty->Travel(0.3, 5.0f), 0.3);
+    TrackSample untouched;
+    untouched.percent = 0.7;
+    empty->Project({1, 2, 3}, untouched);
+    EXPECT_DOUBLE_EQ(untouched.percent, 0.7);
+
+    auto* single = MakeSpline({TrackPoint::At({4, 5, 6})});
+    EXPECT_EQ(single->SampleCount(), 1);
+    EXPECT_NEAR(Vector3::Distance(single->Evaluate(0.5).position, {4, 5, 6}), 0.0f, 1e-6f);
+    EXPECT_NEAR(Vector3::Distance(single->Project({0, 0, 0}).position, {4, 5, 6}), 0.0f, 1e-6f);
+}
+
+} // namespace

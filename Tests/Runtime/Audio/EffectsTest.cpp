@@ -1,0 +1,114 @@
+// The effects volume follows the sounds setting and the game state, the later event deciding;
+// one-shot effects stay silent while muted or without a clip.
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Lifecycle.h"
+#include "Runtime/Audio/SoundsManager.h"
+#include "Tests/Runtime/Audio/AudioRuntimeFixture.h"
+
+namespace Audio = Tarvio::Runtime::Systems::Audio;
+using SOArchitecture::StateMachine::StateMachineRunner;
+using SOArchitecture::StateMachine::StateSO;
+
+namespace {
+
+class PlainState : public StateSO {
+public:
+    void OnEnter() override {}
+    void OnUpdate() override {}
+    void OnExit() override {}
+    std::unique_ptr<StateSO> Clone() const override { return std::make_unique<PlainState>(*this); }
+};
+
+class EffectsVolumeTest : public Testing::AudioRuntimeFixture {
+protected:
+    void SetUp() override {
+        AudioRuntimeFixture::SetUp();
+        mixer = Engine::AssetDatabase::Create<Engine::AudioMixer>("Test/Mixer");
+        mixer->AddGroup("Sounds", nullptr, "SoundsVolume");
+        gameplay = Engine::AssetDatabase::Create<PlainState>("Gameplay");
+        garage = Engine::AssetDatabase::Create<PlainState>("Garage");
+    }
+
+    void NewManager() {
+        Engine::ConstructionScope building;
+        auto* manager = Engine::GameObject::Create("Sounds")->AddComponent<Audio::SoundsManager>();
+        manager->soundsMixer = mixer;
+        manager->availableSoundStates = {gameplay};
+        manager->playDbVolume = -2.f;
+    }
+
+    float SoundsDb() const {
+        float db = 1.f;
+        EXPECT_TRUE(mixer->GetFloat("SoundsVolume", db));
+        return db;
+    }
+
+public:
+    Engine::AudioMixer* mixer = nullptr;
+    PlainState* gameplay = nullptr;
+    PlainState* garage = nullptr;
+};
+
+TEST_F(EffectsVolumeTest, TheLatestEventDecides) {
+    struct Step {
+        const char* what;
+        std::function<void(EffectsVolumeTest&)> act;
+        float expectedDb;
+    };
+    const std::vector<Step> steps = {
+        {"sounds off", [](auto&) { SetSounds(false); }, -80.f},
+        {"enter a listed state",
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage, t.gameplay); }, -2.f},
+        {"enter an unlisted state",
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.gameplay, t.garage); }, -80.f},
+        {"sounds on", [](auto&) { SetSounds(true); }, -2.f},
+        {"sounds on again", [](auto&) { SetSounds(true); }, -2.f},
+    };
+    NewManager();
+    EXPECT_FLOAT_EQ(SoundsDb(), -2.f) << "saved sounds setting defaults to on";
+    for (const auto& step : steps) {
+        step.act(*this);
+        EXPECT_FLOAT_EQ(SoundsDb(), step.expectedDb) << step.what;
+    }
+}
+
+TEST_F(EffectsVolumeTest, StartsMutedWhenTheSavedSettingIsOff) {
+    SetSounds(false);
+    NewManager();
+    EXPECT_FLOAT_EQ(SoundsDb(), -80.f);
+}
+
+TEST_F(EffectsVolumeTest, OneShotsPlayUnlessMutedOrWithoutAClip) {
+    using Corvex::Scripts::Systems::AudioManager;
+    auto clip = ShortClip(0.1f);
+    AudioManager::PlaySfx(clip.get()); // before start-up: nothing to play on, no crash
+    AudioManager::Initialize();
+    Engine::AudioSource* source = AudioManager::EffectsSource();
+    ASSERT_NE(source, nullptr);
+    RunFrames(1);
+
+    AudioManager::PlaySfx(nullptr);
+    EXPECT_TRUE(source->OneShots().empty());
+    AudioManager::SetMuted(true);
+    AudioManager::PlaySfx(clip.get());
+    EXPECT_TRUE(source->OneShots().empty());
+    AudioManager::SetMuted(false);
+    AudioManager::PlaySfx(clip.get(), 0.5f);
+    ASSERT_EQ(source->OneShots().size(), 1u);
+    EXPECT_FLOAT_EQ(source->OneShots()[0].volume, 0.5f);
+}
+
+TEST_F(EffectsVolumeTest, TheMutedFlagIsSaved) {
+    using Corvex::Scripts::Systems::AudioManager;
+    AudioManager::Initialize();
+    AudioManager::SetMuted(true);
+    AudioManager::Reset();
+    AudioManager::Initialize();
+    EXPECT_TRUE(AudioManager::IsMuted());
+    EXPECT_TRUE(Engine::SaveStore::Main().GetBool(AudioManager::MutedKey, false));
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// The on-road test over the current tile and the two after it, and the road follower's walk
+// from tile to tile.
+#include "Runtime/Cars/Movement/CarRoadFollower.h"
+#include "Engine/Spline/TrackProjector.h"
+#include "Tests/Runtime/Cars/TestRoad.h"
+#include "Tests/Support/EngineFixture.h"
+
+using namespace Engine;
+using namespace Tarvio::Cars;
+
+namespace {
+
+class CarRoadFollowerTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // Four straight tiles of 10 along z; widths 4, 4, 8 and 4.
+        road = Testing::BuildStraightRoad(4, 10.f, {4.f, 4.f, 8.f, 4.f});
+        auto* go = GameObject::Create("RoadFollower");
+        projector = go->AddComponent<TrackProjector>();
+        follower = go->AddComponent<CarRoadFollower>();
+        follower->SetEnabled(false);
+        follower->roadSplineProjector = projector;
+        follower->SetEnabled(true);
+        follower->Initialize(road.tiles[0]);
+    }
+    Testing::TestRoad road;
+    TrackProjector* projector = nullptr;
+    CarRoadFollower* follower = nullptr;
+};
+
+TEST_F(CarRoadFollowerTest, OnRoadTestLooksAtThreeTilesWithTheNearestTilesWidth) {
+    struct Case {
+        Vector3 at;
+        bool inside;
+    };
+    for (Case c : {Case{{1.9f, 0.f, 5.f}, true},     // first tile, inside its half width of 2
+                   Case{{2.1f, 0.f, 5.f}, false},    // just outside it
+                   Case{{1.5f, 7.f, 15.f}, true},    // height does not count: the ground point is tested
+                   Case{{3.5f, 0.f, 25.f}, true},    // third tile is 8 wide
+                   Case{{0.f, 0.f, 35.f}, false}}) { // the fourth tile is beyond the three looked at
+        EXPECT_EQ(follower->IsTargetInsideTrack(c.at), c.inside) << c.at.x << "," << c.at.z;
+    }
+    follower->CarRespawned(road.tiles[1]);
+    EXPECT_TRUE(follower->IsTargetInsideTrack({0.f, 0.f, 35.f}));
+}
+
+TEST_F(CarRoadFollowerTest, WithoutATileEverythingIsOnTheRoad) {
+    follower->CarRespawned(nullptr);
+    EXPECT_TRUE(follower->IsTargetInsideTrack({500.f, 0.f, 500.f}));
+}
+
+TEST_F(CarRoadFollowerTest, ATileWithoutARoadMeshIsNeverDriveable) {
+    Testing::TestRoad bare = Testing::BuildRoad(
+        {Testing::StraightPiece(100.f, 110.f, 0.f)},
+        {TrackPoint::At({0.f, 0.f, 100.f}), TrackPoint::At({0.f, 0.f, 110.f})}, false, false);
+    follower->CarRespawned(bare.tiles[0]);
+    EXPECT_EQ(follower->GetMeshWidthSettings(bare.tiles[0]), 0.f);
+    EXPECT_FALSE(follower->IsTargetInsideTrack({0.f, 0.f, 105.f}));
+}
+
+TEST_F(CarRoadFollowerTest, FirstPointOffTheRoad) {
+    EXPECT_EQ(follower->FindClosestTrackOutPointIndex({}), -1);
+    EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{0.f, 0.f, 1.f}, {0.f, 0.f, 12.f}}), -1);
+    EXPECT_EQ(follower->FindClosestTrackOutPointIndex(
+                  {{0.f, 0.f, 1.f}, {0.f, 0.f, 12.f}, {9.f, 0.f, 14.f}, {0.f, 0.f, 15.f}, {9.f, 0.f, 1.f}}),
+              2);
+}
+
+TEST_F(CarRoadFollowerTest, EndOfATileMovesOnToTheNextAndStopsAtTheLast) {
+    projector->SetPercent(1.0, false, false);
+    follower->OnSplineEndReached(1.0);
+    EXPECT_EQ(follower->CurrentRoadTile(), road.tiles[1]);
+    EXPECT_EQ(projector->Spline(), road.tiles[1]->Spline());
+    EXPECT_NEAR(projector->Percent(), 0.0, 1e-6);
+
+    follower->CarRespawned(road.tiles[3]);
+    EXPECT_EQ(projector->Spline(), road.tiles[3]->Spline());
+    follower->OnSplineEndReached(1.0);
+    EXPECT_EQ(follower->CurrentRoadTile(), road.tiles[3]);
+}
+
+TEST_F(CarRoadFollowerTest, TheProjectorsOwnEndEventWalksTheTiles) {
+    // The projector tracks a car that drives down the road, one frame per 2 units.
+    auto* car = GameObject::Create("Car")->GetTransform();
+    projector->SetProjectTarget(car);
+    for (float z = 0.f; z <= 36.f; z += 2.f) {
+        car->SetPosition({0.f, 0.f, z});
+        RunFrames(1);
+    }
+    EXPECT_EQ(follower->CurrentRoadTile(), road.tiles[3]);
+    EXPECT_TRUE(follower->IsTargetInsideTrack(car->Position()));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// The screen fader's completion rules: a fade's completion runs when it ends or, interrupted, as
+// the next request arrives; a shown screen's cover switches off; without a fader nothing runs.
+#include "Runtime/GameFlow/Fading/ScreenFader.h"
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Tests/Support/EngineFixture.h"
+
+using namespace Tarvio::GameFlow;
+using Corvex::Scripts::Systems::FadeGameSystem::ScreenCover;
+
+namespace {
+
+class ScreenFaderTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        channel = Engine::AssetDatabase::Create<ScreenFadeChannelSO>("Test/Fade");
+        Engine::ConstructionScope scope;
+        auto* fader = Engine::GameObject::Create("Fader")->AddComponent<ScreenFader>();
+        fader->_fadeChannel = channel;
+        auto* coverObject = Engine::GameObject::Create("Cover", fader->GetTransform());
+        cover = coverObject->AddComponent<ScreenCover>();
+        cover->SetAlpha(0.f);
+        coverObject->SetActive(false);
+        fader->_fadeImage = cover;
+    }
+
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
+    bool CoverActive() const { return cover->GetGameObject()->ActiveSelf(); }
+
+    ScreenFadeChannelSO* channel = nullptr;
+    ScreenCover* cover = nullptr;
+};
+
+TEST_F(ScreenFaderTest, AHideCompletesAfterTheChannelsDurationWithTheCoverOpaque) {
+    int completed = 0;
+    channel->HideScreen([&] { ++completed; });
+    EXPECT_TRUE(CoverActive());
+    RunSeconds(0.35f);
+    EXPECT_EQ(completed, 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(cover->Alpha(), 1.f);
+    EXPECT_TRUE(CoverActive());
+    EXPECT_EQ(ScreenCover::Visible(), std::vector<ScreenCover*>{cover});
+}
+
+TEST_F(ScreenFaderTest, AShowRightAfterAHideCompletesTheHideFirst) {
+    float alphaWhenHidden = -1.f;
+    channel->HideScreen([&] { alphaWhenHidden = cover->Alpha(); });
+    channel->ShowScreen();
+    EXPECT_FLOAT_EQ(alphaWhenHidden, 1.f);
+    EXPECT_TRUE(CoverActive());
+    RunSeconds(0.45f);
+    EXPECT_FLOAT_EQ(cover->Alpha(), 0.f);
+    EXPECT_FALSE(CoverActive());
+    EXPECT_TRUE(ScreenCover::Visible().empty());
+}
+
+TEST_F(ScreenFaderTest, AShowOfAnUncoveredScreenStillTakesTheWholeFade) {
+    bool shown = false;
+    channel->ShowScreen([&] { shown = true; });
+    RunSeconds(0.35f);
+    EXPECT_FALSE(shown);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(CoverActive());
+}
+
+TEST_F(ScreenFaderTest, WithoutAFaderARequestsCompletionNeverRuns) {
+    auto* lonely = Engine::AssetDatabase::Create<ScreenFadeChannelSO>("Test/LonelyFade");
+    bool completed = false;
+    lonely->HideScreen([&] { completed = true; });
+    RunSeconds(1.f);
+    EXPECT_FALSE(completed);
+}
+
+} // namespace

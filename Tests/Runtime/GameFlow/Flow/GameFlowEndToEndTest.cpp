@@ -1,0 +1,131 @@
+// The game's flow as the program runs it, headless: start-up, the boot scene and the start scenes,
+// pre-game with the race scenes loaded in request order, a tap into the race, a result, and back
+// to pre-game with the right level's location.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Save/SaveStore.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Framework/Debugging/DebuggingManager.h"
+#include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
+#include "Scenes/SceneList.h"
+#include "Tests/Support/EngineFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Tarvio::GameFlow;
+using SOArchitecture::StateMachine::StateMachineRunner;
+
+namespace {
+
+class GameFlowEndToEndTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Corvex::Scripts::Systems::CorvexCore::Reset();
+        Corvex::Scripts::Systems::DebuggingManager::Reset();
+        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
+        StateMachineRunner::Reset();
+        Engine::SaveStore::ResetMain(); // values in memory: a first start
+        GameDataManager::Reset();
+        CaptureLog();
+        Scenes::RegisterAll({.verbose = true});
+        Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = true});
+        Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
+        RunFrames(30);
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        Corvex::Scripts::Systems::CorvexCore::Reset();
+        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
+        StateMachineRunner::Reset();
+        GameDataManager::Reset();
+        Engine::SaveStore::ResetMain();
+        EngineFixture::TearDown();
+    }
+
+    void Tap() {
+        Engine::Input::BeginFrame();
+        Engine::Input::SetPointerDown(true);
+        RunFrames(1);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetPointerDown(false);
+        RunFrames(10);
+    }
+
+    std::string CurrentState() const {
+        auto* state = StateMachineRunner::GetCurrentState();
+        return state ? state->Name() : "";
+    }
+
+    // The flow's lines (start-up, scene loads, transitions) from `from` on.
+    std::vector<std::string> FlowLines(size_t from = 0) const {
+        std::vector<std::string> lines;
+        for (size_t i = from; i < logLines_.size(); ++i) {
+            const std::string& text = logLines_[i].text;
+            if (text.rfind("Start-up: ", 0) == 0 || text.rfind("Scene ", 0) == 0 ||
+                text.find(" \u279C ") != std::string::npos)
+                lines.push_back(text);
+        }
+        return lines;
+    }
+
+    void LeaveGameplay(LeaveGameplayStatus status) {
+        Engine::AssetDatabase::Load<Channels::LeaveGameplayChannelSo>("GameFlow/Channels/LeaveGameplay")
+            ->Raise(status);
+        RunFrames(2);
+    }
+
+    using Lines = std::vector<std::string>;
+};
+
+TEST_F(GameFlowEndToEndTest, StartsUpIntoPreGameWithTheRaceScenesLoadedInRequestOrder) {
+    for (const auto& line : logLines_)
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+    EXPECT_EQ(FlowLines(), (Lines{"Start-up: FadeGameManager", "Scene loaded: UI", "Scene loaded: GameFlow",
+                                  "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
+    EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
+    EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Boot"));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "Gameplay");
+    ASSERT_NE(GameFlowLevelsManager::SendCurrentLevelInformation(), nullptr);
+    EXPECT_EQ(GameFlowLevelsManager::SendCurrentLevelInformation()->raceLocation->SceneName(), "Location_01");
+}
+
+TEST_F(GameFlowEndToEndTest, ATapStartsTheRaceAndAWinLeadsToTheNextLevel) {
+    const size_t start = logLines_.size();
+    Tap();
+    EXPECT_EQ(CurrentState(), "GameFlow/States/Gameplay");
+    LeaveGameplay(LeaveGameplayStatus::Win);
+    EXPECT_EQ(CurrentState(), "GameFlow/States/Win");
+    Tap();
+    EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
+    EXPECT_EQ(FlowLines(start), (Lines{"PreGame \u279C Gameplay", "Gameplay \u279C Win", "Win \u279C PreGame",
+                                       "Scene unloaded: Location_01", "Scene loaded: Location_02",
+                                       "Scene unloaded: Gameplay", "Scene loaded: Gameplay"}));
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("Location_02"));
+    EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Location_01"));
+}
+
+TEST_F(GameFlowEndToEndTest, ALossLeadsBackToTheSameLevel) {
+    const size_t start = logLines_.size();
+    Tap();
+    LeaveGameplay(LeaveGameplayStatus::Lose);
+    EXPECT_EQ(CurrentState(), "GameFlow/States/GameOver");
+    Tap();
+    EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+    EXPECT_EQ(FlowLines(start),
+              (Lines{"PreGame \u279C Gameplay", "Gameplay \u279C GameOver", "GameOver \u279C PreGame",
+                     "Scene unloaded: Location_01", "Scene loaded: Location_01", "Scene unloaded: Gameplay",
+                     "Scene loaded: Gameplay"}));
+}
+
+} // namespace

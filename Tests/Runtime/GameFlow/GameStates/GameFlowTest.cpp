@@ -1,0 +1,141 @@
+// The game's flow through its five states: which raise moves where, that moves happen at the
+// runner's next step, and the views, race start and scene requests each state makes.
+#include "Tests/Runtime/GameFlow/GameStates/GameStatesFixture.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using Log = std::vector<std::string>;
+using GameStatesTest = Testing::GameStatesFixture;
+
+// One frame's raises, then the state the flow is in after the frame.
+struct Step {
+    std::string raise;
+    std::string stateAfter;
+};
+
+struct FlowCase {
+    std::string name;
+    std::vector<Step> steps;
+};
+
+class GameFlowTest : public Testing::GameStatesFixture, public ::testing::WithParamInterface<FlowCase> {
+protected:
+    void Raise(const std::string& what) {
+        const std::map<std::string, std::function<void()>> raises = {
+            {"show gameplay", [this] { showGameplay->Raise(); }},
+            {"open garage", [this] { openGarage->Raise(); }},
+            {"exit garage", [this] { exitGarage->Raise(); }},
+            {"exit win", [this] { exitWin->Raise(); }},
+            {"exit win twice", [this] { exitWin->Raise(), exitWin->Raise(); }},
+            {"exit game over", [this] { exitGameOver->Raise(); }},
+            {"win", [this] { leave->Raise(Status::Win); }},
+            {"lose", [this] { leave->Raise(Status::Lose); }},
+            {"lose then win", [this] { leave->Raise(Status::Lose), leave->Raise(Status::Win); }},
+            {"nothing", [] {}},
+        };
+        raises.at(what)();
+    }
+};
+
+TEST_P(GameFlowTest, RaisesMoveTheFlowAtTheNextStep) {
+    StartFlow();
+    ASSERT_EQ(Current(), "PreGame");
+    for (const Step& step : GetParam().steps) {
+        const std::string before = Current();
+        Raise(step.raise);
+        EXPECT_EQ(Current(), before) << step.raise << ": no switch inside the raise";
+        RunFrames(1);
+        EXPECT_EQ(Current(), step.stateAfter) << "after " << step.raise;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, GameFlowTest,
+    ::testing::Values(
+        FlowCase{"WinAndBack", {{"show gameplay", "Gameplay"}, {"win", "Win"}, {"exit win", "PreGame"}}},
+        FlowCase{"LoseAndRetry",
+                 {{"show gameplay", "Gameplay"}, {"lose", "GameOver"}, {"exit game over", "PreGame"}}},
+        FlowCase{"GarageAndBack", {{"open garage", "Garage"}, {"exit garage", "PreGame"}}},
+        // Only the pre-game state listens to show gameplay.
+        FlowCase{"ShowGameplayInTheGarageDoesNothing",
+                 {{"open garage", "Garage"}, {"show gameplay", "Garage"}}},
+        FlowCase{"ResultExitsOnlyReachTheirOwnState",
+                 {{"show gameplay", "Gameplay"}, {"lose", "GameOver"}, {"exit win", "GameOver"}}},
+        FlowCase{"ExitWinTwiceSwitchesOnce",
+                 {{"show gameplay", "Gameplay"},
+                  {"win", "Win"},
+                  {"exit win twice", "PreGame"},
+                  {"nothing", "PreGame"}}},
+        // The last outcome before the step wins.
+        FlowCase{"LastStatusWins", {{"show gameplay", "Gameplay"}, {"lose then win", "Win"}}},
+        FlowCase{"LeaveOutsideTheRaceDoesNothing", {{"win", "PreGame"}, {"exit win", "PreGame"}}}),
+    [](const ::testing::TestParamInfo<FlowCase>& info) { return info.param.name; });
+
+TEST_F(GameStatesTest, EachStateShowsItsViewAndMakesItsRequestsInOrder) {
+    StartFlow();
+    EXPECT_EQ(log, (Log{"Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
+    log.clear();
+    showGameplay->Raise();
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"Show Gameplay View", "Start Race"}));
+    log.clear();
+    leave->Raise(Status::Win);
+    RunFrames(1);
+    exitWin->Raise();
+    RunFrames(1);
+    // Back in pre-game: a fresh location and gameplay scene are asked for again.
+    EXPECT_EQ(log, (Log{"Show Win View", "Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
+    EXPECT_EQ(TransitionLines(),
+              (Log{"PreGame \u279C Gameplay", "Gameplay \u279C Win", "Win \u279C PreGame"}));
+}
+
+TEST_F(GameStatesTest, TheGarageUnloadsTheGameplaySceneAndLoadsItsOwn) {
+    StartFlow();
+    log.clear();
+    openGarage->Raise();
+    EXPECT_EQ(log, (Log{"unload Gameplay"})) << "the unload is asked for inside the raise";
+    RunFrames(1);
+    exitGarage->Raise();
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"unload Gameplay", "Show Garage View", "load Garage (active)", "unload Garage",
+                        "Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
+}
+
+TEST_F(GameStatesTest, AStatusWithoutAStateIsReportedAndTheRaceGoesOn) {
+    StartFlow();
+    showGameplay->Raise();
+    RunFrames(1);
+    leave->Raise(Status::Quit);
+    RunFrames(2);
+    EXPECT_EQ(Current(), "Gameplay");
+    EXPECT_TRUE(LogContains("no state is paired with leave status 3")) << "the message names the status";
+    leave->Raise(Status::Lose);
+    RunFrames(1);
+    EXPECT_EQ(Current(), "GameOver");
+}
+
+TEST_F(GameStatesTest, StatesListenOnlyWhileCurrentAndAssetsStayUntouched) {
+    StartFlow();
+    EXPECT_EQ(showGameplay->Listeners.Count(), 1u);
+    EXPECT_EQ(leave->ValueListeners.Count(), 0u);
+    showGameplay->Raise();
+    RunFrames(1);
+    EXPECT_EQ(showGameplay->Listeners.Count(), 0u);
+    EXPECT_EQ(openGarage->Listeners.Count(), 0u);
+    EXPECT_EQ(leave->ValueListeners.Count(), 1u);
+    EXPECT_FALSE(preGame->IsDone()) << "the run-time copy carries the done flag, not the asset";
+}
+
+TEST_F(GameStatesTest, AnEmptyViewShowsNothing) {
+    gameplay->_showView = nullptr;
+    StartFlow();
+    showGameplay->Raise();
+    log.clear();
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"Start Race"}));
+}
+
+} // namespace

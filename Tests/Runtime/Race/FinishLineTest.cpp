@@ -1,0 +1,123 @@
+// The finish line: crossings count once a fifth of the race is done, the lap counter, the
+// confetti after the last lap, the gates on the last laps, and the trigger's tag check.
+#include "Engine/Physics/BoxCollider.h"
+#include "Runtime/Architecture/Channels/FloatChannelSO.h"
+#include "Runtime/Cars/Control/IVehicleInteractable.h"
+#include "Runtime/Race/Finish/FinishLineController.h"
+#include "Runtime/Race/Finish/FinishVisualController.h"
+#include "Runtime/Race/Finish/MiniFinishAnimationController.h"
+#include "Runtime/VFX/VFXContainerSo.h"
+#include "Tests/Runtime/Race/RaceTestSupport.h"
+
+namespace {
+
+using namespace Tarvio::Race;
+
+class CountingVehicle : public Engine::Component, public Tarvio::Cars::IVehicleInteractable {
+public:
+    void GotInteractionWith(IFinishInteractable*) override { ++crossings; }
+    int crossings = 0;
+};
+
+class FinishLineTest : public RaceTest::RaceFixture {
+protected:
+    void Build(int laps) {
+        UseLevel(60.f, laps);
+        Engine::Templates::Register("Test/Confetti", [](Engine::GameObject&) {});
+        Engine::Templates::Register("Test/MiniConfetti", [](Engine::GameObject&) {});
+        vfx.Set(Tarvio::VFX::CustomVFXType::FinishConfetti, {"Test/Confetti"});
+        vfx.Set(Tarvio::VFX::CustomVFXType::FinishMiniConfetti, {"Test/MiniConfetti"});
+        Engine::ConstructionScope scope;
+        auto* root = Engine::GameObject::Create("Finish");
+        confettiPoint = Engine::GameObject::Create("ConfettiPoint", root->GetTransform())->GetTransform();
+        gatePoint = Engine::GameObject::Create("GatePoint", root->GetTransform())->GetTransform();
+        visual = root->AddComponent<FinishVisualController>();
+        visual->vfxContainer = &vfx;
+        visual->finishConfettiPoints = {confettiPoint};
+        visual->finishGfxTransform = root->GetTransform();
+        gate = Engine::GameObject::Create("Gate", root->GetTransform())
+                   ->AddComponent<MiniFinishAnimationController>();
+        gate->animationPoints = {gatePoint};
+        gate->deltaLoops = 1;
+        visual->miniFinishAnimationControllers = {gate};
+        finish = root->AddComponent<FinishLineController>();
+        finish->finishVisualController = visual;
+        finish->sendProgressChannel = &progress;
+        vehicle = Engine::GameObject::Create("Car")->AddComponent<CountingVehicle>();
+    }
+    void Cross(float atProgress) {
+        progress.Raise(atProgress);
+        finish->OnNewCarCrossedFinishLine(vehicle);
+    }
+
+    Tarvio::VFX::VFXContainerSo vfx;
+    SOArchitecture::Channels::FloatChannelSO progress;
+    Engine::Transform* confettiPoint = nullptr;
+    Engine::Transform* gatePoint = nullptr;
+    FinishVisualController* visual = nullptr;
+    MiniFinishAnimationController* gate = nullptr;
+    FinishLineController* finish = nullptr;
+    CountingVehicle* vehicle = nullptr;
+};
+
+TEST_F(FinishLineTest, CrossingsCountFromAFifthOfTheRace) {
+    Build(3);
+    RunFrames(1);
+    Cross(0.19f);
+    EXPECT_EQ(vehicle->crossings, 0);
+    EXPECT_EQ(finish->CurrentLoopNumber(), 1);
+    Cross(0.2f);
+    EXPECT_EQ(vehicle->crossings, 1);
+    EXPECT_EQ(finish->CurrentLoopNumber(), 2);
+}
+
+TEST_F(FinishLineTest, ThreeLapsShowTheCounterThenConfetti) {
+    Build(3);
+    RunFrames(1);
+    EXPECT_EQ(visual->LoopsText(), "1/3");
+    Cross(0.3f);
+    EXPECT_EQ(visual->LoopsText(), "2/3");
+    Cross(0.6f);
+    EXPECT_EQ(visual->LoopsText(), "3/3");
+    EXPECT_EQ(confettiPoint->ChildCount(), 0);
+    Cross(0.99f);
+    EXPECT_EQ(visual->LoopsText(), "3/3");
+    EXPECT_EQ(confettiPoint->ChildCount(), 1);
+    EXPECT_EQ(vehicle->crossings, 3);
+}
+
+TEST_F(FinishLineTest, AGateOneLapAheadCelebratesOnTheLastTwoLaps) {
+    Build(3);
+    RunFrames(1);
+    struct Pass {
+        float progress;
+        bool crossBefore;
+        int expectedChildren;
+    } passes[] = {{0.1f, false, 0}, {0.3f, false, 0}, {0.4f, true, 1}, {0.7f, true, 2}};
+    for (auto& p : passes) {
+        if (p.crossBefore) Cross(p.progress);
+        progress.Raise(p.progress);
+        gate->HandleInteractionDetected();
+        EXPECT_EQ(gatePoint->ChildCount(), p.expectedChildren) << p.progress;
+    }
+}
+
+TEST_F(FinishLineTest, OnlyTaggedCollidersWithAnInteractionCount) {
+    Build(1);
+    auto* trigger = Engine::GameObject::Create("Trigger")->AddComponent<FinishLinePhysicsInteraction>();
+    trigger->finishLineController = finish;
+    RunFrames(1);
+    progress.Raise(0.5f);
+    auto* untagged = vehicle->GetGameObject()->AddComponent<Engine::BoxCollider>();
+    trigger->OnTriggerEnter(*untagged);
+    EXPECT_EQ(vehicle->crossings, 0);
+    auto* bare = Engine::GameObject::Create("Bare");
+    bare->SetTag("Vehicle Collider");
+    trigger->OnTriggerEnter(*bare->AddComponent<Engine::BoxCollider>());
+    EXPECT_EQ(vehicle->crossings, 0);
+    vehicle->GetGameObject()->SetTag("Vehicle Collider");
+    trigger->OnTriggerEnter(*untagged);
+    EXPECT_EQ(vehicle->crossings, 1);
+}
+
+} // namespace

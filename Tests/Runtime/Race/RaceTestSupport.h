@@ -1,0 +1,82 @@
+// Small stand-ins for the race tests: a car whose speed the test sets, a plain game state, and
+// a current level with a time limit and a lap count.
+#pragma once
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Lifecycle.h"
+#include "Engine/Save/SaveStore.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Architecture/StateMachine/StateSO.h"
+#include "Runtime/Cars/Car.h"
+#include "Runtime/GameFlow/Channels/EnteredPreGameStateChannel.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
+#include "Tests/Support/EngineFixture.h"
+
+#include <memory>
+
+namespace RaceTest {
+
+class TestCar : public Tarvio::Cars::Car {
+public:
+    void Initialize(Tarvio::Cars::CarStatsSO*, Tarvio::Cars::CarParts*, Tarvio::Levels::Path*,
+                    Tarvio::Levels::IRacePath*) override {}
+    void Accelerate() override {}
+    void Brake() override {}
+    void Respawn() override {}
+    float GetMovementSpeedPercent() override { return speedPercent; }
+    float GetMovementSpeed() override { return speed; }
+    void SetAlive(bool alive) { OnChangedAliveState(alive); }
+
+    float speed = 30.f;
+    float speedPercent = 0.5f;
+};
+
+class TestState : public SOArchitecture::StateMachine::StateSO {
+public:
+    void OnEnter() override {}
+    void OnUpdate() override {}
+    void OnExit() override {}
+    std::unique_ptr<StateSO> Clone() const override { return std::make_unique<TestState>(); }
+};
+
+class RaceFixture : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::SaveStore::ResetMain();
+        Tarvio::GameFlow::GameDataManager::Reset();
+        SOArchitecture::StateMachine::StateMachineRunner::Reset();
+    }
+    void TearDown() override {
+        SOArchitecture::StateMachine::StateMachineRunner::Reset();
+        Tarvio::GameFlow::GameDataManager::Reset();
+        Engine::SaveStore::ResetMain();
+        EngineFixture::TearDown();
+    }
+
+    // Makes a level with this limit and lap count the current one.
+    void UseLevel(float timeLimit, int laps) {
+        level.maximumTimeToCompleteLevel = timeLimit;
+        level.loopsCount = laps;
+        container.levels = {&level};
+        {
+            Engine::ConstructionScope scope;
+            auto* manager =
+                Engine::GameObject::Create("Levels")->AddComponent<Tarvio::GameFlow::GameFlowLevelsManager>();
+            manager->levelsContainer = &container;
+            manager->enteredPreGameStateChannel = &preGame;
+        }
+        preGame.Raise();
+    }
+
+    void EnterState(SOArchitecture::StateMachine::StateSO* state) {
+        SOArchitecture::StateMachine::StateMachineRunner::StateChanged.Invoke(nullptr, state);
+    }
+
+    Tarvio::GameFlow::GameFlowLoopLevelSo level;
+    Tarvio::GameFlow::GameFlowLevelsContainerSo container;
+    Tarvio::GameFlow::Channels::EnteredPreGameStateChannel preGame;
+};
+
+} // namespace RaceTest

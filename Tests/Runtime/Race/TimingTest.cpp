@@ -1,0 +1,52 @@
+// Race times as shown, and the best-time rule with its storage.
+#include "Engine/Save/SaveStore.h"
+#include "Runtime/Race/Timing/LevelBestTimes.h"
+#include "Runtime/Race/Timing/TimeManagementHelper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Tarvio::Race;
+
+TEST(TimeFormat, MinutesWithinTheHourAndSeconds) {
+    struct Case {
+        int seconds;
+        const char* text;
+    } cases[] = {{75, "01:15"}, {59, "00:59"}, {3725, "02:05"}, {0, "00:00"}, {-3, "00:00"}};
+    for (auto& c : cases)
+        EXPECT_EQ(TimeManagementHelper::ConvertSecondsToTimeFormat(c.seconds), c.text) << c.seconds;
+}
+
+TEST(BestTimes, OnlyAFirstOrFasterWinIsStored) {
+    struct Case {
+        float stored, race;
+        bool won;
+        float best;
+        bool store;
+    } cases[] = {
+        {-10.f, 42.f, true, 42.f, true},    // first win
+        {40.f, 42.f, true, 40.f, false},    // slower win keeps the old best
+        {40.f, 40.f, true, 40.f, false},    // equal is not stored again
+        {40.f, 30.f, true, 30.f, true},     // faster
+        {-10.f, 30.f, false, -10.f, false}, // a loss never writes
+        {40.f, 30.f, false, 40.f, false},
+    };
+    for (auto& c : cases) {
+        bool store = true;
+        EXPECT_FLOAT_EQ(LevelBestTimes::Resolve(c.stored, c.race, c.won, store), c.best);
+        EXPECT_EQ(store, c.store);
+    }
+}
+
+TEST(BestTimes, StoredPerLevelIndexUnderItsKey) {
+    Engine::SaveStore::ResetMain();
+    EXPECT_FLOAT_EQ(LevelBestTimes::Load(3), -10.f);
+    LevelBestTimes::Store(3, 41.5f);
+    EXPECT_FLOAT_EQ(LevelBestTimes::Load(3), 41.5f);
+    EXPECT_FLOAT_EQ(LevelBestTimes::Load(4), -10.f);
+    EXPECT_TRUE(Engine::SaveStore::Main().HasKey("LevelBestTime3"));
+    Engine::SaveStore::ResetMain();
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// Car bodies as lofts through six-sided cross-sections, with lights, and the wheel and blob shadow
+// that go with them. Wheel anchors sit at the wheel centres.
+#include "Models.h"
+#include "Shapes.h"
+
+#include <cmath>
+
+namespace ModelGen {
+
+namespace {
+constexpr float kWheelRadius = 0.36f;
+
+// One cross-section: bottom, shoulder and top half-widths and heights.
+struct Profile {
+    float z, yb, wb, ys, ws, yt, wt;
+};
+// What the band from a section to the next is: body, a window band (glass on the upper sides),
+// or a sloping window (glass on the top as well).
+enum Band { Body, Cabin, Window };
+
+struct CarStyle {
+    Rgba body;
+    Rgba roof;
+    Rgba glass = Hex(0x23324A);
+    Rgba bottom = Hex(0x25272C);
+};
+
+void BodyLoft(Builder& b, const std::vector<Profile>& profiles, const std::vector<Band>& bands,
+              const CarStyle& s) {
+    std::vector<Section> sections;
+    for (const Profile& p : profiles)
+        sections.push_back(
+            {p.z, {{-p.wb, p.yb}, {p.wb, p.yb}, {p.ws, p.ys}, {p.wt, p.yt}, {-p.wt, p.yt}, {-p.ws, p.ys}}});
+    Loft(
+        b, sections,
+        [&](int band, int edge) {
+            if (edge == 0) return s.bottom;
+            const Band kind = bands[static_cast<size_t>(band)];
+            if (edge == 2 || edge == 4) return kind == Body ? s.body : s.glass;
+            if (edge == 3) return kind == Window ? s.glass : kind == Cabin ? s.roof : s.body;
+            return s.body;
+        },
+        Shade(s.body, 0.85f), Shade(s.body, 0.9f));
+}
+
+void Lights(Builder& b, float rearZ, float frontZ, float y, float x, float size) {
+    for (float side : {-1.f, 1.f}) {
+        const float cx = side * x;
+        Box(b, {cx - size, y - size * 0.45f, frontZ - 0.06f}, {cx + size, y + size * 0.45f, frontZ + 0.03f},
+            Hex(0xFFF6C8));
+        Box(b, {cx - size, y - size * 0.4f, rearZ - 0.03f}, {cx + size, y + size * 0.4f, rearZ + 0.06f},
+            Hex(0xE8202A));
+    }
+}
+
+void WheelAnchors(Builder& b, float x, float front, float rear) {
+    b.Anchor("WheelFL", {-x, kWheelRadius, front});
+    b.Anchor("WheelFR", {x, kWheelRadius, front});
+    b.Anchor("WheelRL", {-x, kWheelRadius, rear});
+    b.Anchor("WheelRR", {x, kWheelRadius, rear});
+}
+} // namespace
+
+void MakeCarSport(Builder& b) {
+    const CarStyle style{Hex(0xE8343A), Hex(0xE8343A)};
+    BodyLoft(b,
+             {{-2.05f, 0.36f, 0.82f, 0.74f, 0.9f, 0.84f, 0.78f},
+              {-1.75f, 0.3f, 0.88f, 0.8f, 0.95f, 0.9f, 0.84f},
+              {-0.95f, 0.3f, 0.9f, 0.82f, 0.96f, 0.94f, 0.86f},
+              {-0.45f, 0.3f, 0.9f, 0.84f, 0.96f, 1.24f, 0.64f},
+              {0.35f, 0.3f, 0.9f, 0.84f, 0.96f, 1.26f, 0.64f},
+              {1.0f, 0.3f, 0.9f, 0.8f, 0.96f, 0.92f, 0.84f},
+              {1.9f, 0.32f, 0.86f, 0.68f, 0.9f, 0.76f, 0.78f},
+              {2.15f, 0.36f, 0.78f, 0.54f, 0.82f, 0.6f, 0.66f}},
+             {Body, Body, Window, Cabin, Window, Body, Body}, style);
+    Lights(b, -2.05f, 2.15f, 0.56f, 0.58f, 0.16f);
+    // A low rear lip in black.
+    Box(b, {-0.8f, 0.86f, -2.0f}, {0.8f, 0.92f, -1.82f}, Hex(0x25272C));
+    WheelAnchors(b, 0.8f, 1.32f, -1.3f);
+}
+
+void MakeCarMuscle(Builder& b) {
+    const CarStyle style{Hex(0x2C6FE8), Hex(0xF4F6FA)};
+    BodyLoft(b,
+             {{-2.2f, 0.34f, 0.9f, 0.82f, 0.96f, 0.9f, 0.9f},
+              {-1.6f, 0.3f, 0.94f, 0.86f, 1.0f, 0.96f, 0.92f},
+              {-0.9f, 0.3f, 0.94f, 0.88f, 1.0f, 1.0f, 0.9f},
+              {-0.55f, 0.3f, 0.94f, 0.9f, 1.0f, 1.36f, 0.74f},
+              {0.3f, 0.3f, 0.94f, 0.9f, 1.0f, 1.36f, 0.74f},
+              {0.75f, 0.3f, 0.94f, 0.88f, 1.0f, 1.0f, 0.92f},
+              {2.05f, 0.32f, 0.94f, 0.84f, 0.98f, 0.94f, 0.9f},
+              {2.3f, 0.34f, 0.9f, 0.62f, 0.94f, 0.74f, 0.86f}},
+             {Body, Body, Window, Cabin, Window, Body, Body}, style);
+    Lights(b, -2.2f, 2.3f, 0.66f, 0.64f, 0.17f);
+    // Racing stripes down the hood and a rear wing on two posts.
+    Box(b, {-0.22f, 0.945f, 0.78f}, {0.22f, 0.97f, 2.1f}, Hex(0xF4F6FA));
+    for (float x : {-0.6f, 0.6f})
+        Box(b, {x - 0.05f, 0.9f, -2.05f}, {x + 0.05f, 1.18f, -1.9f}, Hex(0x25272C));
+    Box(b, {-0.98f, 1.18f, -2.18f}, {0.98f, 1.25f, -1.82f}, Hex(0xF4F6FA), Hex(0x25272C));
+    WheelAnchors(b, 0.86f, 1.42f, -1.38f);
+}
+
+void MakeCarCity(Builder& b) {
+    const CarStyle style{Hex(0xFFC22E), Hex(0x2BB3A3)};
+    BodyLoft(b,
+             {{-1.75f, 0.36f, 0.84f, 0.76f, 0.9f, 0.88f, 0.82f},
+              {-1.62f, 0.32f, 0.88f, 0.8f, 0.94f, 1.46f, 0.76f},
+              {0.35f, 0.32f, 0.9f, 0.82f, 0.96f, 1.5f, 0.76f},
+              {1.05f, 0.32f, 0.9f, 0.8f, 0.96f, 0.94f, 0.86f},
+              {1.7f, 0.34f, 0.86f, 0.7f, 0.9f, 0.8f, 0.78f},
+              {1.85f, 0.38f, 0.8f, 0.6f, 0.84f, 0.68f, 0.7f}},
+             {Window, Cabin, Window, Body, Body}, style);
+    Lights(b, -1.75f, 1.85f, 0.64f, 0.6f, 0.15f);
+    // Roof rails.
+    for (float x : {-0.6f, 0.6f})
+        Box(b, {x - 0.04f, 1.5f, -1.3f}, {x + 0.04f, 1.58f, 0.2f}, Hex(0x25272C));
+    WheelAnchors(b, 0.8f, 1.15f, -1.12f);
+}
+
+void MakeWheel(Builder& b) {
+    PrismX(b, -0.14f, 0.14f, 0.f, 0.f, kWheelRadius, 10, Hex(0x24262B), Hex(0x34373E));
+    PrismX(b, -0.16f, 0.16f, 0.f, 0.f, 0.2f, 6, Hex(0xC9CED6), Hex(0xE4E8EE));
+}
+
+// A soft dark ellipse under a car: a grid so it can be draped over the road, darkest in the
+// middle and clear at the rim (per-vertex alpha).
+void MakeBlobShadow(Builder& b) {
+    constexpr int kCells = 8;
+    const float hx = 1.25f, hz = 2.35f;
+    auto alpha = [&](float x, float z) {
+        const float r = std::sqrt((x / hx) * (x / hx) + (z / hz) * (z / hz));
+        const float t = std::fmin(std::fmax((r - 0.45f) / 0.55f, 0.f), 1.f);
+        return 0.55f * (1.f - t * t * (3.f - 2.f * t));
+    };
+    for (int i = 0; i < kCells; ++i)
+        for (int j = 0; j < kCells; ++j) {
+            const float x0 = -hx + 2.f * hx * i / kCells, x1 = -hx + 2.f * hx * (i + 1) / kCells;
+            const float z0 = -hz + 2.f * hz * j / kCells, z1 = -hz + 2.f * hz * (j + 1) / kCells;
+            // Clockwise seen from above.
+            b.FaceColored({{x0, 0.f, z0}, {x0, 0.f, z1}, {x1, 0.f, z1}, {x1, 0.f, z0}},
+                          {Hex(0x101418, alpha(x0, z0)), Hex(0x101418, alpha(x0, z1)),
+                           Hex(0x101418, alpha(x1, z1)), Hex(0x101418, alpha(x1, z0))});
+        }
+}
+
+} // namespace ModelGen

@@ -1,0 +1,63 @@
+// model-gen: writes every model of the game into a folder as the game's OBJ files. The output is
+// the same on every run, so Assets/Models can always be regenerated from this tool:
+//     model-gen Assets/Models
+#include "Builder.h"
+#include "Models.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+using namespace ModelGen;
+
+struct Entry {
+    const char* file;
+    void (*make)(Builder&);
+    const char* what;
+};
+
+const std::vector<Entry> kModels = {
+    {"car_sport", MakeCarSport, "Red sports coupe body; wheels mount at the Wheel anchors"},
+    {"car_muscle", MakeCarMuscle, "Blue muscle car body with stripes and a rear wing"},
+    {"car_city", MakeCarCity, "Yellow city hatchback body with a teal roof"},
+    {"wheel", MakeWheel, "Wheel, axle along x, radius 0.36"},
+    {"shadow_blob", MakeBlobShadow, "Blob shadow grid with per-vertex alpha, 2.5 x 4.7"},
+    {"road", MakeRoad, "Road source mesh: 1 x 1, x across, z along, top at y 0.25"},
+    {"road_start", MakeRoadStart, "Start road source mesh with the start line"},
+    {"road_finish", MakeRoadFinish, "Finish road source mesh, chequered"},
+    {"finish_arch", MakeFinishArch, "Finish arch over a road 10 m wide"},
+    {"gate", MakeGate, "Checkpoint gate over a road 10 m wide"},
+    {"ground", MakeGroundTile, "Ground tile, 40 x 40 at y 0"},
+    {"tree_pine", MakePineTree, "Pine tree"},
+    {"tree_round", MakeRoundTree, "Round tree"},
+    {"rock", MakeRock, "Rock"},
+    {"bush", MakeBush, "Bush"},
+    {"traffic_cone", MakeTrafficCone, "Traffic cone"},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: model-gen OUTPUT_DIR\n";
+        return 2;
+    }
+    const std::filesystem::path dir = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    for (const Entry& e : kModels) {
+        Builder b;
+        e.make(b);
+        const auto path = dir / (std::string(e.file) + ".obj");
+        if (!b.Write(path.string(), e.what)) {
+            std::cerr << "model-gen: cannot write " << path.string() << "\n";
+            return 1;
+        }
+        std::cout << path.string() << ": " << b.FaceCount() << " faces\n";
+    }
+    return 0;
+}
