@@ -34,6 +34,14 @@ void Builder::Translate(V3 offset) {
         p = p + offset;
 }
 
+void Builder::Scale(V3 f) {
+    auto scale = [&](V3 p) { return V3{p.x * f.x, p.y * f.y, p.z * f.z}; };
+    for (auto& v : vertices_)
+        v.p = scale(v.p);
+    for (auto& [name, p] : anchors_)
+        p = scale(p);
+}
+
 namespace {
 // Short numbers keep the files small and stable from run to run.
 std::string Num(float v) {

@@ -55,6 +55,8 @@ public:
     void Anchor(const std::string& name, V3 at) { anchors_[name] = at; }
     // Moves everything made so far (and the anchors) by `offset`.
     void Translate(V3 offset);
+    // Stretches everything made so far per axis (positive factors keep the windings).
+    void Scale(V3 factors);
 
     bool Write(const std::string& path, const std::string& comment) const;
     size_t FaceCount() const { return faces_.size(); }

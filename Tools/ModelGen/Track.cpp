@@ -1,6 +1,6 @@
-// Road source meshes (1 wide, 1 long, x across and z along, top at y = 0.25 so the default
-// 0.25 m offset below the spline puts the surface on it), the finish arch and gates that span a
-// road about 10 m wide, and a tile of ground.
+// Road source meshes (x from -1 to 1 across, z from 0 to 1 along, top at y = 0.25 so the default
+// 0.25 m offset below the spline puts the surface on it; drawn on a unit square first and then
+// stretched), the finish arch and gates that span a road about 10 m wide, and a tile of ground.
 #include "Models.h"
 #include "Shapes.h"
 
@@ -22,6 +22,12 @@ void TopStrip(Builder& b, float x0, float x1, int seg, Rgba c) {
                 z1 = -0.5f + static_cast<float>(seg + 1) / kSegments;
     b.Face({{x0, kTop, z0}, {x0, kTop, z1}, {x1, kTop, z1}, {x1, kTop, z0}}, c,
            {(x0 + x1) * 0.5f, 0.f, (z0 + z1) * 0.5f});
+}
+
+// From the unit square the pieces are drawn on to the source mesh's span.
+void ToSourceSpan(Builder& b) {
+    b.Translate({0.f, 0.f, 0.5f});
+    b.Scale({2.f, 1.f, 1.f});
 }
 
 // Red and white kerbs down both sides, and the sides of the slab.
@@ -55,6 +61,7 @@ void MakeRoad(Builder& b) {
         return kAsphalt;
     });
     Kerbs(b);
+    ToSourceSpan(b);
 }
 
 void MakeRoadStart(Builder& b) {
@@ -70,6 +77,7 @@ void MakeRoadStart(Builder& b) {
             {0.43f, kTop + 0.002f, -0.04f}},
            kLine, {0.f, 0.f, 0.f});
     Kerbs(b);
+    ToSourceSpan(b);
 }
 
 void MakeRoadFinish(Builder& b) {
@@ -90,6 +98,7 @@ void MakeRoadFinish(Builder& b) {
                        dark ? Hex(0x1E2028) : kLine, {0.f, 0.f, 0.f});
             }
     Kerbs(b);
+    ToSourceSpan(b);
 }
 
 void MakeFinishArch(Builder& b) {

@@ -26,7 +26,7 @@ const std::vector<Entry> kModels = {
     {"car_city", MakeCarCity, "Yellow city hatchback body with a teal roof"},
     {"wheel", MakeWheel, "Wheel, axle along x, radius 0.36"},
     {"shadow_blob", MakeBlobShadow, "Blob shadow grid with per-vertex alpha, 2.5 x 4.7"},
-    {"road", MakeRoad, "Road source mesh: 1 x 1, x across, z along, top at y 0.25"},
+    {"road", MakeRoad, "Road source mesh: x -1..1 across, z 0..1 along, top at y 0.25"},
     {"road_start", MakeRoadStart, "Start road source mesh with the start line"},
     {"road_finish", MakeRoadFinish, "Finish road source mesh, chequered"},
     {"finish_arch", MakeFinishArch, "Finish arch over a road 10 m wide"},

@@ -77,11 +77,12 @@ Showcase::Showcase(int props) {
             ++objects_;
         }
     for (float s = -20.f; s < kPathLength; s += kPieceLength) {
-        const PathPoint p = AtDistance(s + kPieceLength * 0.5f);
+        // Pieces start at their origin and run along +z; turned by the heading at their middle.
+        const PathPoint start = AtDistance(s), middle = AtDistance(s + kPieceLength * 0.5f);
         const char* piece = Mathf::Abs(s) < 1.f ? "road_finish" : "road";
         // Slightly long pieces close the wedges on the outside of the bend.
-        Spawn(piece, "Materials/Road", p.position + Vector3{0.f, -0.25f, 0.f},
-              Quaternion::LookRotation(p.forward), {kRoadWidth, 1.f, kPieceLength * 1.15f});
+        Spawn(piece, "Materials/Road", start.position + Vector3{0.f, -0.25f, 0.f},
+              Quaternion::LookRotation(middle.forward), {kRoadWidth * 0.5f, 1.f, kPieceLength * 1.15f});
         ++objects_;
     }
     Spawn("finish_arch", "Materials/Scenery", {0.f, 0.f, 2.f}, Quaternion::Identity(), {0.85f, 1.f, 1.f});

@@ -62,13 +62,13 @@ TEST_F(ModelsTest, CarsCarryWheelAnchorsWithWheelsOnTheGround) {
     }
 }
 
-TEST_F(ModelsTest, RoadPiecesAreUnitSourceMeshesWithTheirTopAtAQuarter) {
+TEST_F(ModelsTest, RoadPiecesSpanTheSourceSquareWithTheirTopAtAQuarter) {
     for (const char* piece : {"road", "road_start", "road_finish"}) {
         const auto& b = Models::GetMesh(piece)->GetBounds();
-        EXPECT_NEAR(b.min.x, -0.5f, 1e-4f) << piece;
-        EXPECT_NEAR(b.max.x, 0.5f, 1e-4f) << piece;
-        EXPECT_NEAR(b.min.z, -0.5f, 1e-4f) << piece;
-        EXPECT_NEAR(b.max.z, 0.5f, 1e-4f) << piece;
+        EXPECT_NEAR(b.min.x, -1.f, 1e-4f) << piece;
+        EXPECT_NEAR(b.max.x, 1.f, 1e-4f) << piece;
+        EXPECT_NEAR(b.min.z, 0.f, 1e-4f) << piece;
+        EXPECT_NEAR(b.max.z, 1.f, 1e-4f) << piece;
         EXPECT_NEAR(b.max.y, 0.25f, 0.01f) << piece;
     }
 }
