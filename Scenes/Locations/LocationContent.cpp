@@ -1,6 +1,7 @@
 // The location scene's road content: the level file read and checked, then turned into the
 // Level, its paths, tiles, road meshes, props and race line, with a ground under it. A file that
 // cannot be used is reported (naming the file and the tile) and leaves the location empty.
+#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -8,6 +9,9 @@
 #include "Engine/Render/Models.h"
 #include "Runtime/Levels/Building/LevelSceneBuilder.h"
 #include "Runtime/Levels/Data/LevelFileReader.h"
+#include "Runtime/Levels/Level.h"
+#include "Runtime/Levels/Path.h"
+#include "Runtime/Levels/Tile.h"
 #include "Scenes/Locations/LocationScene.h"
 
 namespace Scenes {
@@ -16,11 +20,13 @@ namespace {
 
 // Props scattered along the tiles; the scatterer places and turns them.
 void RegisterPropTemplates() {
-    for (const char* name : {"Track/Tree", "Track/Rock"}) {
+    for (const char* model : {"tree_pine", "tree_round", "rock", "bush"}) {
+        const std::string name = std::string("Props/") + model;
         if (Engine::Templates::Exists(name)) continue;
-        const std::string model = name;
-        Engine::Templates::Register(model, [model](Engine::GameObject& root) {
-            root.AddComponent<Engine::MeshRenderer>(Engine::Models::GetMesh(model), nullptr);
+        Engine::Templates::Register(name, [mesh = std::string(model)](Engine::GameObject& root) {
+            root.AddComponent<Engine::MeshRenderer>(
+                Engine::Models::GetMesh(mesh),
+                Engine::AssetDatabase::TryLoad<Engine::Material>("Materials/Scenery"));
         });
     }
 }
@@ -62,9 +68,15 @@ void BuildLocationContent(Engine::Scene& scene, const std::string& levelFile) {
         return;
     }
     RegisterPropTemplates();
-    Tarvio::Levels::LevelSceneBuilder::Build(scene, file, levelFile);
+    Tarvio::Levels::Level* level = Tarvio::Levels::LevelSceneBuilder::Build(scene, file, levelFile);
+    if (auto* road = Engine::AssetDatabase::TryLoad<Engine::Material>("Materials/Road"))
+        for (Tarvio::Levels::Path* path : level->Paths())
+            for (Tarvio::Levels::Tile* tile :
+                 path->GetGameObject()->GetComponentsInChildren<Tarvio::Levels::Tile>())
+                tile->SetMaterial(road);
     Engine::GameObject* ground = Engine::GameObject::Create("Ground", &scene);
-    auto* renderer = ground->AddComponent<Engine::MeshRenderer>(&GroundMesh(), nullptr);
+    auto* renderer = ground->AddComponent<Engine::MeshRenderer>(
+        &GroundMesh(), Engine::AssetDatabase::TryLoad<Engine::Material>("Materials/Ground"));
     renderer->SetStatic(true);
 }
 
