@@ -93,6 +93,14 @@ float DistanceToBox(const Bounds& box, Vector3 p) {
     return Vector3::Distance(nearest, p);
 }
 
+// In the view volume and not wholly past the fog's end, where it would be drawn in the exact colour
+// of the sky behind it.
+bool InView(const Frustum& frustum, const Bounds& box, Vector3 cameraPos) {
+    if (!frustum.Intersects(box)) return false;
+    const RenderSettings& rs = RenderSettings::Current();
+    return !rs.fog || DistanceToBox(box, cameraPos) < rs.fogEnd;
+}
+
 Vector3 ToVec3(Color c) {
     return {c.r, c.g, c.b};
 }
@@ -154,7 +162,7 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
     const Matrix4x4 identity = Matrix4x4::Identity();
     const size_t identityOffset = PushInstance(s.instanceData, identity);
     for (const auto& batch : s.batches.Batches()) {
-        if (!frustum.Intersects(batch->bounds)) continue;
+        if (!InView(frustum, batch->bounds, cameraPos)) continue;
         out.push_back({&s.meshes.Get(batch->mesh, s.frame), batch->material, identityOffset, 1,
                        DistanceToBox(batch->bounds, cameraPos)});
         ++s.stats.staticBatches;
@@ -174,7 +182,7 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
         const GpuGeometry& geometry = s.meshes.Get(*mesh, s.frame);
         const Matrix4x4 model = r->GetTransform()->LocalToWorldMatrix();
         const Bounds world = TransformBounds(geometry.LocalBounds(), model);
-        if (!frustum.Intersects(world)) continue;
+        if (!InView(frustum, world, cameraPos)) continue;
         ++s.stats.renderersDrawn;
         const Material* material = r->DrawnMaterial();
         if (material->transparent) {
@@ -208,7 +216,7 @@ void CollectEffects(const Frustum& frustum, Vector3 cameraPos, Vector3 right, Ve
         build(mesh);
         if (mesh.triangles.empty()) return;
         const GpuGeometry& geometry = s.meshes.Get(mesh, s.frame);
-        if (!frustum.Intersects(geometry.LocalBounds())) return;
+        if (!InView(frustum, geometry.LocalBounds(), cameraPos)) return;
         Draw d{&geometry, material, identityOffset, 1,
                Vector3::Distance(geometry.LocalBounds().Center(), cameraPos)};
         // Opaque effect materials still draw here, after the scene, which suits flat strips.

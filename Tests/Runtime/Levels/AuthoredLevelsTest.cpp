@@ -1,0 +1,121 @@
+// Every authored level: it loads as a location scene, its tile chain is closed, its race line
+// stays inside the road all the way round, and its file is what the builder makes from its
+// description today.
+#include "Engine/Core/Scene.h"
+#include "Engine/Spline/SplineMeshGenerator.h"
+#include "Engine/Spline/TrackSpline.h"
+#include "Runtime/Levels/Authoring/LevelAuthoring.h"
+#include "Runtime/Levels/Data/LevelFileReader.h"
+#include "Runtime/Levels/Level.h"
+#include "Runtime/Levels/Meshes/TileMeshGenerator.h"
+#include "Runtime/Levels/RaceLinePath.h"
+#include "Scenes/Locations/LocationScene.h"
+#include "Tests/Runtime/Levels/LevelsFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using namespace Tarvio::Levels;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> LevelFiles() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(TARVIO_ASSET_DIR) / "Levels"))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class AuthoredLevelsTest : public Testing::LevelsFixture, public ::testing::WithParamInterface<fs::path> {};
+class LocationContentTest : public Testing::LevelsFixture {};
+
+TEST(AuthoredLevels, AtLeastEightLevelsAreAuthored) {
+    EXPECT_GE(LevelFiles().size(), 8u);
+}
+
+TEST_P(AuthoredLevelsTest, LoadsAsALocationWithAClosedChainAndTheRaceLineOnTheRoad) {
+    CaptureLog();
+    Scenes::BuildLocationContent(*scene_, GetParam().string());
+    for (const auto& line : logLines_)
+        EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+    Level* level = Level::Data().Level();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->Paths().size(), 1u);
+    Path* path = level->Paths()[0];
+    ASSERT_TRUE(path->IsValid());
+
+    // Driving on from the start comes back to it after every tile, through the finish.
+    std::vector<Tile*> chain;
+    Tile* tile = path->Start();
+    do {
+        chain.push_back(tile);
+        tile = tile->NextTile();
+    } while (tile && tile != path->Start() && chain.size() <= 1000);
+    EXPECT_EQ(tile, path->Start());
+    EXPECT_EQ(static_cast<int>(chain.size()), path->TileCount());
+    EXPECT_EQ(path->Finish()->NextTile(), path->Start());
+
+    for (Tile* t : chain) {
+        SCOPED_TRACE(t->GetGameObject()->Name());
+        auto* road = t->FirstOrClosestTileMesh();
+        ASSERT_NE(road, nullptr);
+        EXPECT_GT(road->MeshXSize(), 6.f);
+        auto* generator = dynamic_cast<TileMeshGenerator*>(road);
+        ASSERT_NE(generator, nullptr);
+        EXPECT_EQ(generator->Generator()->Spline(), t->Spline());
+    }
+
+    // The road test of the cars: the nearest tile centre line, within half that tile's width.
+    Engine::TrackSpline* race = level->RacePath()->GetSpline();
+    ASSERT_TRUE(race->IsClosed());
+    const float length = race->CalculateLength();
+    float worst = 0.f;
+    for (float d = 0.f; d < length; d += 1.f) {
+        Engine::Vector3 p = race->EvaluatePosition(d / length);
+        p.y = 0.f;
+        float best = 1e9f, halfWidth = 0.f;
+        for (Tile* t : chain) {
+            const float distance = Engine::Vector3::Distance(p, t->Spline()->Project(p).position);
+            if (distance < best) {
+                best = distance;
+                halfWidth = t->FirstOrClosestTileMesh()->MeshXSize() * 0.5f;
+            }
+        }
+        ASSERT_LT(best, halfWidth) << "race line leaves the road " << d << " m from its start";
+        worst = std::max(worst, best);
+    }
+    EXPECT_LT(worst, 0.5f); // it runs along the centre
+    EXPECT_NEAR(length, path->Length(), path->Length() * 0.002f);
+}
+
+TEST_P(AuthoredLevelsTest, FileIsWhatTheBuilderMakesFromItsDescription) {
+    const fs::path description =
+        fs::path(TARVIO_ASSET_DIR).parent_path() / "Tools/LevelBuilder/Descriptions" / GetParam().filename();
+    ASSERT_TRUE(fs::exists(description)) << description;
+    auto built =
+        LevelAuthoring::Build(LevelDescriptionReader::ReadFile(description), *scene_, description.string());
+    std::ifstream in(GetParam());
+    const auto stored = nlohmann::json::parse(in);
+    EXPECT_EQ(LevelFileWriter::ToJson(built.file), stored) << "run level-builder to refresh " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLevelsTest, ::testing::ValuesIn(LevelFiles()),
+                         [](const auto& info) { return info.param.stem().string(); });
+
+TEST_F(LocationContentTest, BrokenLevelFileLeavesTheLocationEmptyWithAClearError) {
+    const fs::path file = fs::temp_directory_path() / "tarvio_broken_level.json";
+    std::ofstream(file) << R"({"tiles": [{"id": 0, "type": "Bridge", "points": []}], "paths": []})";
+    CaptureLog();
+    Scenes::BuildLocationContent(*scene_, file.string());
+    EXPECT_TRUE(LogContains(file.generic_string() + ": tile 0: unknown tile type \"Bridge\""));
+    EXPECT_EQ(scene_->ObjectCount(), 0u);
+    fs::remove(file);
+}
+
+} // namespace
