@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
+        Engine::ShutdownSystems();
         // Scenes go while the routines and tweens they own can still be stopped.
         Engine::SceneManager::Reset();
         std::printf("tarvio-drift: ran %lld frames (%s)\n",

@@ -89,8 +89,9 @@ protected:
 TEST_F(GameFlowEndToEndTest, StartsUpIntoPreGameWithTheRaceScenesLoadedInRequestOrder) {
     for (const auto& line : logLines_)
         EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
-    EXPECT_EQ(FlowLines(), (Lines{"Start-up: FadeGameManager", "Scene loaded: UI", "Scene loaded: GameFlow",
-                                  "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
+    EXPECT_EQ(FlowLines(),
+              (Lines{"Start-up: FadeGameManager", "Start-up: AudioManager", "Scene loaded: UI",
+                     "Scene loaded: GameFlow", "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Boot"));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "Gameplay");
