@@ -129,4 +129,24 @@ TEST_F(GameFlowEndToEndTest, ALossLeadsBackToTheSameLevel) {
                      "Scene loaded: Gameplay"}));
 }
 
+TEST_F(GameFlowEndToEndTest, TheGarageTakesTheGameplaySceneAwayAndPreGameBringsItBack) {
+    const size_t start = logLines_.size();
+    auto raise = [this](const char* channel) {
+        Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(channel)->Raise();
+        RunFrames(8);
+    };
+    raise("GameFlow/Channels/OpenGarage");
+    EXPECT_EQ(CurrentState(), "GameFlow/States/Garage");
+    EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("Garage"));
+    EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Gameplay"));
+    raise("GameFlow/Channels/ShowGameplay"); // only pre-game listens
+    EXPECT_EQ(CurrentState(), "GameFlow/States/Garage");
+    raise("GameFlow/Channels/ExitGarage");
+    EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
+    EXPECT_EQ(FlowLines(start),
+              (Lines{"PreGame \u279C Garage", "Scene unloaded: Gameplay", "Scene loaded: Garage",
+                     "Garage \u279C PreGame", "Scene unloaded: Garage", "Scene unloaded: Location_01",
+                     "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
+}
+
 } // namespace
