@@ -53,11 +53,11 @@ Level* LevelSceneBuilder::Build(Engine::Scene& scene, const LevelFile& file, con
         for (int id : path.tiles) {
             const LevelFileTile* data = file.FindTile(id);
             if (!data) continue; // refused by the reader already
-            const bool raced = data->type != TileType::InVisible;
-            Tile* tile = TileFactory::CreateTile(
-                pathObject->GetTransform(), data->type,
-                data->name.empty() ? "Tile " + std::to_string(id) : data->name,
-                {.roadMesh = options.roadMeshes && raced, .gameplay = options.gameplay});
+            // Invisible tiles keep their road-mesh component too: it draws nothing but gives the width.
+            Tile* tile =
+                TileFactory::CreateTile(pathObject->GetTransform(), data->type,
+                                        data->name.empty() ? "Tile " + std::to_string(id) : data->name,
+                                        {.roadMesh = options.roadMeshes, .gameplay = options.gameplay});
             tile->GetTransform()->SetPositionAndRotation(data->position, data->rotation);
             tile->Spline()->SetPoints(data->points, Engine::SplineSpace::World);
             TileFactory::LinkEndNode(tile);

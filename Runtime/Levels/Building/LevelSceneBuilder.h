@@ -19,7 +19,7 @@ class Level;
 struct LevelSceneOptions {
     // Object template placed at the finish line; skipped when no such template is registered.
     std::string finishLineTemplate = "Level/FinishLine";
-    // Raced tiles get road meshes and the gameplay resolution.
+    // Tiles get road meshes and the gameplay resolution.
     bool roadMeshes = true;
     bool gameplay = true;
     // Draws the race line (a debugging aid).
