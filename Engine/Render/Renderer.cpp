@@ -162,9 +162,11 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
     const Matrix4x4 identity = Matrix4x4::Identity();
     const size_t identityOffset = PushInstance(s.instanceData, identity);
     for (const auto& batch : s.batches.Batches()) {
+        // Every batch stays uploaded, so turning round never waits for an upload.
+        const GpuGeometry& geometry = s.meshes.Get(batch->mesh, s.frame);
         if (!InView(frustum, batch->bounds, cameraPos)) continue;
-        out.push_back({&s.meshes.Get(batch->mesh, s.frame), batch->material, identityOffset, 1,
-                       DistanceToBox(batch->bounds, cameraPos)});
+        out.push_back(
+            {&geometry, batch->material, identityOffset, 1, DistanceToBox(batch->bounds, cameraPos)});
         ++s.stats.staticBatches;
         s.stats.renderersDrawn += batch->renderers;
     }
