@@ -390,9 +390,10 @@ void Renderer::RenderScene(int width, int height) {
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    std::vector<std::pair<int, const std::function<void()>*>> passes;
+    // Copies, so a pass may add or remove passes while they run.
+    std::vector<std::pair<int, std::function<void()>>> passes;
     for (const auto& [id, entry] : s.overlays)
-        passes.push_back({entry.first, &entry.second});
+        passes.push_back(entry);
     std::stable_sort(passes.begin(), passes.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, pass] : passes) {
@@ -403,7 +404,7 @@ void Renderer::RenderScene(int width, int height) {
         glDisable(GL_CULL_FACE);
         glBindVertexArray(0);
         glUseProgram(0);
-        (*pass)();
+        pass();
     }
 
     EvictUnused();
