@@ -302,3 +302,23 @@ TEST_F(RendererHookTest, FrameLoopDrawsTheSceneAtTheScreenSizeWithTheFadeOnTop) 
 }
 
 } // namespace
+
+namespace {
+
+class OverlayPassTest : public Testing::RenderFixture {};
+
+// A pass that removes itself (an interface torn down while drawing) runs once and is gone.
+TEST_F(OverlayPassTest, PassMayRemoveItselfWhileRunning) {
+    MakeCamera();
+    int runs = 0;
+    int id = -1;
+    id = Engine::Renderer::AddOverlayPass([&] {
+        ++runs;
+        Engine::Renderer::RemoveOverlayPass(id);
+    });
+    Draw();
+    Draw();
+    EXPECT_EQ(runs, 1);
+}
+
+} // namespace
