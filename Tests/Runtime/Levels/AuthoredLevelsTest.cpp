@@ -102,6 +102,19 @@ TEST_P(AuthoredLevelsTest, LoadsAsALocationWithAClosedChainAndTheRaceLineOnTheRo
     }
     EXPECT_LT(worst, 0.5f); // it runs along the centre
     EXPECT_NEAR(length, path->Length(), path->Length() * 0.002f);
+
+    // Tight but fair: averaging 30 m/s over every lap wins in time, crawling at 15 m/s does not.
+    auto* list =
+        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>(Scenes::Assets::LevelList);
+    const Tarvio::GameFlow::GameFlowLevelSo* entry = nullptr;
+    for (const auto* level : list->levels)
+        if (fs::path(level->raceLocation->LevelFile()).filename() == GetParam().filename()) entry = level;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_GE(entry->FinishCrossesCount(), 1);
+    EXPECT_LE(entry->FinishCrossesCount(), 3);
+    const float raceLength = length * static_cast<float>(entry->FinishCrossesCount());
+    EXPECT_GT(entry->maximumTimeToCompleteLevel, raceLength / 30.f);
+    EXPECT_LT(entry->maximumTimeToCompleteLevel, raceLength / 15.f);
 }
 
 TEST_P(AuthoredLevelsTest, FileIsWhatTheBuilderMakesFromItsDescription) {
