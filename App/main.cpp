@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
-        // Scenes go while the routines and tweens they own can still be stopped.
+        // Scenes go while the routines and tweens they own can still be stopped, and before the
+        // systems free the GPU and sound resources the scene's components draw and play with.
         Engine::SceneManager::Reset();
+        Engine::ShutdownSystems();
         std::printf("tarvio-drift: ran %lld frames (%s)\n",
                     static_cast<long long>(Engine::Time::FrameCount()), cl.headless ? "headless" : "window");
         return status;

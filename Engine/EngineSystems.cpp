@@ -22,4 +22,10 @@ void InstallSystems(SystemsOptions options) {
     if (options.graphics) Renderer::InstallFadeHook(); // over the interface too
 }
 
+void ShutdownSystems() {
+    FrameLoop::ClearHooks();
+    Renderer::Shutdown();
+    AudioSystem::CloseDevice();
+}
+
 } // namespace Engine

@@ -13,4 +13,8 @@ struct SystemsOptions {
 // Clears the frame loop's hooks and installs the systems; call once at start-up (and in tests).
 void InstallSystems(SystemsOptions options = {});
 
+// Frees what the systems hold on the GPU and the sound device; call while the window and its GL
+// context still exist (before the application closes).
+void ShutdownSystems();
+
 } // namespace Engine

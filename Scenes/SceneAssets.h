@@ -22,5 +22,12 @@ inline constexpr const char* ExitGameOverChannel = "GameFlow/Channels/ExitGameOv
 inline constexpr const char* PreGameState = "GameFlow/States/PreGame";
 inline constexpr const char* WinState = "GameFlow/States/Win";
 inline constexpr const char* GameOverState = "GameFlow/States/GameOver";
+inline constexpr const char* GameplayState = "GameFlow/States/Gameplay";
+
+inline constexpr const char* GameMixer = "Audio/GameMixer";
+inline constexpr const char* MusicPlaylist = "Audio/MusicPlaylist";
+inline constexpr const char* MusicVolumeAnimation = "Audio/MusicVolumeAnimation";
+inline constexpr const char* SwitchTrackChannel = "Audio/SwitchTrackChannel";
+inline constexpr const char* SwitchMusicVolumeChannel = "Audio/SwitchMusicVolumeChannel";
 
 } // namespace Scenes::Assets

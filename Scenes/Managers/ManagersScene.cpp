@@ -1,8 +1,9 @@
-// The managers scene: the scene loader and the levels manager, alive for the whole run.
+// The managers scene: the scene loader, the levels manager and the audio, alive for the whole run.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 #include "Runtime/GameFlow/Scenes/SceneLoader.h"
+#include "Scenes/Audio/AudioObjects.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneList.h"
@@ -24,6 +25,8 @@ void BuildManagersScene(Engine::Scene& scene) {
     levels->enteredPreGameStateChannel =
         AssetDatabase::Load<Channels::EnteredPreGameStateChannel>(Assets::EnteredPreGameStateChannel);
     levels->_loadChannel = loadChannel;
+
+    BuildAudioObjects(scene);
 }
 
 } // namespace Scenes

@@ -5,10 +5,10 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/AssetReader.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Audio/FrameworkAudioSettings.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
 
 namespace Corvex::Scripts::Systems {
 
@@ -19,6 +19,8 @@ void FrameworkAudioSettings::Load(const Engine::AssetReader& reader) {
     reader.Read("group", group);
 }
 
+CORVEX_INVOKE_ON_APP_LAUNCH(AudioManager, Initialize, "PubSubManager");
+
 namespace {
 Engine::Weak<Engine::AudioSource> s_source;
 bool s_muted = false;
@@ -27,8 +29,7 @@ bool s_initialized = false;
 
 void AudioManager::Initialize() {
     s_muted = Engine::SaveStore::Main().GetBool(MutedKey, false);
-    auto* holder = Engine::GameObject::Create("Framework Audio");
-    Engine::SceneManager::DontDestroyOnLoad(holder);
+    auto* holder = Engine::GameObject::Create("Audio Manager Behaviour", CorvexCore::BehavioursHolder());
     auto* source = holder->AddComponent<Engine::AudioSource>();
     if (auto* settings = Engine::AssetDatabase::TryLoad<FrameworkAudioSettings>(SettingsName);
         settings && settings->mixer)

@@ -1,6 +1,7 @@
 // A full-screen (or sized) cover drawn over the game: a colour with an opacity, an offset from the
-// screen centre and a size in pixels (zero size = the whole screen). The fades animate covers; the
-// interface renderer draws every active one, in creation order, as a quad.
+// screen centre and a size in pixels (zero size = the whole screen). The fades animate covers.
+// The last enabled full-screen cover sets the renderer's fade colour each frame (clear when none
+// is left); sized covers are listed for the interface to draw.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -19,10 +20,13 @@ public:
     Engine::Color DrawColor() const { return {color.r, color.g, color.b, color.a * alpha}; }
 
     void OnEnable() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
     // The covers to draw this frame (active and enabled).
     static const std::vector<ScreenCover*>& Visible();
+    // Hands the top full-screen cover's colour to the renderer.
+    static void PublishFadeColor();
 
     Engine::Color color = Engine::Color::Black();
     float alpha = 1.f;

@@ -3,6 +3,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/AssetReader.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Weak.h"
 
 namespace Tarvio::GameFlow {
@@ -28,6 +29,8 @@ void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> 
     // The running fade ends first, so whoever waits for it is still told.
     if (_fadeTween.IsActive()) _fadeTween.Complete();
     if (!_fadeImage) {
+        // Whoever waits for the fade would otherwise never leave its screen.
+        Engine::Log::Error("Screen fader has no cover to fade", this);
         if (onComplete) onComplete();
         return;
     }

@@ -3,6 +3,7 @@
 #include "Runtime/GameFlow/Fading/ScreenFader.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Renderer.h"
 #include "Tests/Support/EngineFixture.h"
 
 using namespace Tarvio::GameFlow;
@@ -43,6 +44,7 @@ TEST_F(ScreenFaderTest, AHideCompletesAfterTheChannelsDurationWithTheCoverOpaque
     EXPECT_FLOAT_EQ(cover->Alpha(), 1.f);
     EXPECT_TRUE(CoverActive());
     EXPECT_EQ(ScreenCover::Visible(), std::vector<ScreenCover*>{cover});
+    EXPECT_FLOAT_EQ(Engine::Renderer::FadeColor().a, 1.f) << "the renderer draws the cover";
 }
 
 TEST_F(ScreenFaderTest, AShowRightAfterAHideCompletesTheHideFirst) {
@@ -55,6 +57,7 @@ TEST_F(ScreenFaderTest, AShowRightAfterAHideCompletesTheHideFirst) {
     EXPECT_FLOAT_EQ(cover->Alpha(), 0.f);
     EXPECT_FALSE(CoverActive());
     EXPECT_TRUE(ScreenCover::Visible().empty());
+    EXPECT_FLOAT_EQ(Engine::Renderer::FadeColor().a, 0.f);
 }
 
 TEST_F(ScreenFaderTest, AShowOfAnUncoveredScreenStillTakesTheWholeFade) {

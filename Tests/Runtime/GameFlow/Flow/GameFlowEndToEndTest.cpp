@@ -5,16 +5,12 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
-#include "Runtime/Framework/Core/CorvexCore.h"
-#include "Runtime/Framework/Debugging/DebuggingManager.h"
-#include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
-#include "Scenes/SceneList.h"
 #include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/GameBoot.h"
 
 #include <algorithm>
 #include <string>
@@ -29,25 +25,13 @@ class GameFlowEndToEndTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        Corvex::Scripts::Systems::DebuggingManager::Reset();
-        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
-        StateMachineRunner::Reset();
-        Engine::SaveStore::ResetMain(); // values in memory: a first start
-        GameDataManager::Reset();
         CaptureLog();
-        Scenes::RegisterAll({.verbose = true});
-        Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = true});
-        Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
+        Testing::BootGame({.verbose = true});
         RunFrames(30);
     }
     void TearDown() override {
         Engine::SceneManager::Reset();
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
-        StateMachineRunner::Reset();
-        GameDataManager::Reset();
-        Engine::SaveStore::ResetMain();
+        Testing::ResetGameFlow();
         EngineFixture::TearDown();
     }
 
@@ -89,8 +73,9 @@ protected:
 TEST_F(GameFlowEndToEndTest, StartsUpIntoPreGameWithTheRaceScenesLoadedInRequestOrder) {
     for (const auto& line : logLines_)
         EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
-    EXPECT_EQ(FlowLines(), (Lines{"Start-up: FadeGameManager", "Scene loaded: UI", "Scene loaded: GameFlow",
-                                  "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
+    EXPECT_EQ(FlowLines(),
+              (Lines{"Start-up: FadeGameManager", "Start-up: AudioManager", "Scene loaded: UI",
+                     "Scene loaded: GameFlow", "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Boot"));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "Gameplay");
