@@ -18,7 +18,8 @@ namespace {
 std::string LargestLevel() {
     std::string best;
     size_t most = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TARVIO_ASSET_DIR) / "Levels")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TARVIO_ASSET_DIR) / "Levels")) {
         if (entry.path().extension() != ".json") continue;
         const auto level = Tarvio::Levels::LevelFileReader::ReadFile(entry.path());
         if (level.tiles.size() > most) {

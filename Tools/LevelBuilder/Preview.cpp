@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
+#include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/OffscreenContext.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/RenderTarget.h"
@@ -13,6 +14,7 @@
 #include "Engine/Spline/TrackSpline.h"
 #include "Runtime/Levels/Level.h"
 #include "Runtime/Levels/RaceLinePath.h"
+#include "Runtime/Levels/RacePathDrawer.h"
 #include "Scenes/Locations/LocationScene.h"
 
 #include <algorithm>
@@ -45,7 +47,12 @@ bool WritePreview(const std::filesystem::path& levelFile, const std::filesystem:
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->fieldOfView = 55.f;
 
-    const Engine::TrackSpline* race = level->RacePath()->GetSpline();
+    // The race line drawn over the road, to check that it keeps to the centre.
+    Engine::TrackSpline* race = level->RacePath()->GetSpline();
+    auto* line = race->GetGameObject()->AddComponent<Engine::LineRenderer>();
+    line->startWidth = line->endWidth = 0.6f;
+    race->GetGameObject()->AddComponent<Tarvio::Levels::RacePathDrawer>()->Setup(
+        race, line, Engine::Color::FromHex(0x30a0ff));
     Engine::Vector3 min = race->EvaluatePosition(0.0), max = min;
     for (const auto& s : race->Samples()) {
         min = Engine::Vector3::Min(min, s.position);

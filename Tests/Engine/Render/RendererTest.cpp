@@ -192,3 +192,39 @@ TEST_F(RendererTest, StaticMeshEditedInPlaceIsRebatched) {
 }
 
 } // namespace
+
+namespace {
+
+class RendererContentTest : public Testing::RenderFixture {};
+
+// Past the fog's end a mesh would be drawn in the exact sky colour behind it, so it is skipped.
+TEST_F(RendererContentTest, GeometryWhollyPastTheFogIsNotDrawn) {
+    Engine::RenderSettings::Current().fogEnd = 50.f;
+    MakeCamera();
+    Engine::Mesh quad = Quad(2.f);
+    Engine::Material plain("Plain");
+    MakeRenderer(&quad, &plain, {0.f, 0.f, 20.f});
+    MakeRenderer(&quad, &plain, {0.f, 0.f, 80.f});
+    Draw();
+    EXPECT_EQ(Engine::Renderer::Stats().renderersDrawn, 1);
+    Engine::RenderSettings::Current().fog = false;
+    Draw();
+    EXPECT_EQ(Engine::Renderer::Stats().renderersDrawn, 2);
+}
+
+// A generated mesh with indices past its vertices draws its sound triangles and nothing else.
+TEST_F(RendererContentTest, TrianglesWithIndicesPastTheVerticesAreDropped) {
+    MakeCamera();
+    Engine::Mesh quad = Quad(2.f);
+    quad.triangles.insert(quad.triangles.end(), {0, 7, 9});
+    quad.MarkChanged();
+    Engine::Material red("Red");
+    red.color = Color::Red();
+    red.unlit = true;
+    MakeRenderer(&quad, &red, {0.f, 0.f, 5.f});
+    Draw();
+    EXPECT_EQ(Engine::Renderer::Stats().triangles, 2);
+    EXPECT_TRUE(Testing::Near(Pixel(80, 45), Color::Red()));
+}
+
+} // namespace
