@@ -14,6 +14,13 @@ void ShadowProjector::Awake() {
     _count = _mesh->VertexCount();
     _originalVertices = _mesh->vertices;
     _colors.assign(_count, Engine::Color::Clear());
+    _baseAlpha.assign(_count, 1.f);
+    if (_mesh->colors.size() == _count) {
+        for (size_t i = 0; i < _count; ++i) {
+            _colors[i] = {_mesh->colors[i].r, _mesh->colors[i].g, _mesh->colors[i].b, 0.f};
+            _baseAlpha[i] = _mesh->colors[i].a;
+        }
+    }
 }
 
 void ShadowProjector::LateUpdate() {
@@ -26,7 +33,8 @@ void ShadowProjector::LateUpdate() {
         const Engine::Vector3 origin = _transform->TransformPoint(_originalVertices[i]);
         if (Engine::Physics::Raycast(origin, down, hit, _rayDistance, _mask)) {
             vertices[i] = _transform->InverseTransformPoint(hit.point + up * _shadowOffset);
-            _colors[i].a = _fade.Evaluate(Engine::Mathf::Clamp01(hit.distance / _rayDistance));
+            _colors[i].a =
+                _baseAlpha[i] * _fade.Evaluate(Engine::Mathf::Clamp01(hit.distance / _rayDistance));
         } else {
             _colors[i].a = 0.f;
         }
