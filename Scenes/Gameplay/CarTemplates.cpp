@@ -87,11 +87,11 @@ void BuildPlayerController(GameObject& root) {
 void BuildPredictionDisplay(GameObject& root) {
     auto* lineObject = GameObject::Create("Predicted Line", root.GetTransform());
     auto* line = lineObject->AddComponent<Engine::LineRenderer>();
-    line->startWidth = 1.3f;
-    line->endWidth = 0.5f;
+    line->startWidth = 2.0f;
+    line->endWidth = 1.1f;
     line->textureMode = Engine::LineTextureMode::Tile;
     line->colorGradient.SetKeys({{Engine::Color::White(), 0.f}, {Engine::Color::White(), 1.f}},
-                                {{0.95f, 0.f}, {0.35f, 1.f}});
+                                {{1.f, 0.f}, {0.55f, 1.f}});
     line->SetSharedMaterial(Asset<Engine::Material>("Materials/PredictedPath"));
     auto* trailObject = GameObject::Create("Past Trail", root.GetTransform());
     auto* trail = trailObject->AddComponent<Engine::TrailRenderer>();

@@ -9,7 +9,7 @@ inline constexpr const char* PlayerCarIdChangedChannel = "Cars/Channels/PlayerCa
 inline constexpr const char* ChangeFollowSettingsChannel = "Cars/Channels/ChangeFollowSettings";
 inline constexpr const char* CarMoveInformationChannel = "Cars/Channels/CarMoveInformation";
 inline constexpr const char* PlayerTouchAccelerationChannel = "Cars/Channels/PlayerTouchAcceleration";
-inline constexpr const char* RaceProgressChannel = "Cars/Channels/RaceProgress";
+inline constexpr const char* RaceProgressChannel = "Race/Channels/RaceProgress";
 inline constexpr const char* CrossedFinishLineChannel = "Cars/Channels/CrossedFinishLine";
 
 inline constexpr const char* SendDriftProviderChannel = "Race/Channels/SendDriftProvider";
