@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
-        Engine::ShutdownSystems();
-        // Scenes go while the routines and tweens they own can still be stopped.
+        // Scenes go while the routines and tweens they own can still be stopped, and before the
+        // systems free the GPU and sound resources the scene's components draw and play with.
         Engine::SceneManager::Reset();
+        Engine::ShutdownSystems();
         std::printf("tarvio-drift: ran %lld frames (%s)\n",
                     static_cast<long long>(Engine::Time::FrameCount()), cl.headless ? "headless" : "window");
         return status;
