@@ -1,9 +1,9 @@
 #include "Scenes/SceneList.h"
 
 #include "Engine/Core/SceneManager.h"
-#include "Scenes/Cars/CarTemplates.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneNames.h"
+#include "Scenes/Gameplay/RaceTemplates.h"
 
 namespace Scenes {
 
@@ -21,7 +21,7 @@ void RegisterAll(const SceneOptions& sceneOptions) {
     Engine::SceneManager::Register(Names::Garage, BuildGarageScene);
     RegisterLocationScenes();
     RegisterFadeTemplates();
-    RegisterCarTemplates();
+    RegisterRaceTemplates();
 }
 
 const char* FirstScene() {

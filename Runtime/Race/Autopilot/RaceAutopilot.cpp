@@ -8,6 +8,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/RectTransform.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
@@ -17,6 +18,7 @@
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
 #include "Runtime/Race/Timing/TimeManagementHelper.h"
+#include "Runtime/UI/Buttons/Button.h"
 
 #include <cstdio>
 #include <limits>
@@ -59,10 +61,14 @@ int& Generation() {
 
 const char* StatusName(LeaveGameplayStatus status) {
     switch (status) {
-    case LeaveGameplayStatus::Win: return "Win";
-    case LeaveGameplayStatus::Lose: return "Lose";
-    case LeaveGameplayStatus::LeaveToMenu: return "LeaveToMenu";
-    case LeaveGameplayStatus::Quit: return "Quit";
+    case LeaveGameplayStatus::Win:
+        return "Win";
+    case LeaveGameplayStatus::Lose:
+        return "Lose";
+    case LeaveGameplayStatus::LeaveToMenu:
+        return "LeaveToMenu";
+    case LeaveGameplayStatus::Quit:
+        return "Quit";
     }
     return "?";
 }
@@ -101,11 +107,35 @@ void OnEndTimes(LevelEndTimeDataUnit unit) {
     S().record.bestTime = unit.BestLevelTime();
 }
 
-void SetHeld(bool held) {
+Engine::Vector2 ScreenCentre() {
+    return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+}
+
+void SetHeld(bool held, Engine::Vector2 at = ScreenCentre()) {
     State& s = S();
     if (held == s.holding) return;
     s.holding = held;
-    Engine::Input::InjectPointer(held, {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f});
+    Engine::Input::InjectPointer(held, at);
+}
+
+// Where a player would tap on a result screen: the shown "Next" or "Retry" button; elsewhere
+// (the start screen) anywhere will do.
+Engine::Vector2 TapPoint() {
+    for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
+        if (!scene || !scene->IsLoaded()) continue;
+        for (auto* root : scene->GetRootGameObjects()) {
+            for (auto* button : root->GetComponentsInChildren<UI::Buttons::Button>()) {
+                const std::string& name = button->GetGameObject()->Name();
+                if (!button->IsInteractable() || (name != "Next" && name != "Retry")) continue;
+                if (auto* rect = button->GetComponent<Engine::UI::RectTransform>()) {
+                    const Engine::UI::Rect bounds = rect->ScreenBounds();
+                    return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
+                }
+            }
+        }
+    }
+    return ScreenCentre();
 }
 
 // The length of the drawn line that lies on the road; endless when the line is whole.
@@ -144,13 +174,13 @@ void Drive() {
 void TapThroughScreen() {
     State& s = S();
     if (s.holding) {
-        SetHeld(false);
+        SetHeld(false, Engine::Input::PointerPosition());
         return;
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
     if (s.framesInState < 20 || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
-    SetHeld(true);
+    SetHeld(true, TapPoint());
 }
 
 void Report() {
@@ -192,8 +222,9 @@ std::string RaceRecord::Describe() const {
         return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
     };
     const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
-    std::snprintf(text, sizeof text, "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d",
-                  level, StatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
+    std::snprintf(text, sizeof text,
+                  "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
+                  StatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
                   bestTime < 0.f ? 0.f : bestTime, driftPoints);
     return text;
 }
@@ -208,9 +239,12 @@ void RaceAutopilot::Install(Options options) {
     State& s = S();
     s.options = std::move(options);
     s.installed = true;
-    s.leaveChannel = Engine::AssetDatabase::TryLoad<GameFlow::Channels::LeaveGameplayChannelSo>(LeaveGameplayChannelName);
-    s.endTimeChannel = Engine::AssetDatabase::TryLoad<Channels::SendLevelEndTimeDataChannelSo>(EndTimeChannelName);
-    if (s.leaveChannel) s.leaveChannel->Register(Engine::Delegate<void(LeaveGameplayStatus)>(&OnLeaveGameplay));
+    s.leaveChannel =
+        Engine::AssetDatabase::TryLoad<GameFlow::Channels::LeaveGameplayChannelSo>(LeaveGameplayChannelName);
+    s.endTimeChannel =
+        Engine::AssetDatabase::TryLoad<Channels::SendLevelEndTimeDataChannelSo>(EndTimeChannelName);
+    if (s.leaveChannel)
+        s.leaveChannel->Register(Engine::Delegate<void(LeaveGameplayStatus)>(&OnLeaveGameplay));
     // A hook left behind by an earlier installation stays quiet: only the latest one ticks.
     const int generation = ++Generation();
     Engine::FrameLoop::AddHook(Engine::FramePhase::AfterUpdate, [generation] {
