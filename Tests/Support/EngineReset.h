@@ -16,6 +16,7 @@
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/UI/UiSystem.h"
+#include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
 
 namespace Testing {
 
@@ -34,6 +35,7 @@ inline void ResetEngine() {
     Engine::UI::UiSystem::Reset();
     Engine::Physics::Reset();
     Engine::CameraBrain::ResetAll();
+    Tarvio::Levels::SplineMeshGenerationHelper::Reset();
     Engine::InstallSystems();
 }
 

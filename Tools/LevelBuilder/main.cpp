@@ -1,11 +1,12 @@
 // level-builder: turns the compact level descriptions (Tools/LevelBuilder/Descriptions/*.json)
-// into the game's level files (Assets/Levels/*.json) and writes the road source meshes; prints
-// each level's length and bend radii.
-//   level-builder [--descriptions DIR] [--levels DIR] [--models DIR]
+// into the game's level files (Assets/Levels/*.json); prints each level's length and bend radii.
+// With --preview it instead draws a built level into a PNG, from above or from the start line.
+//   level-builder [--descriptions DIR] [--levels DIR]
+//   level-builder --preview LEVEL.json OUT.png [--from-start]
 #include "Engine/Core/SceneManager.h"
 #include "Runtime/Levels/Authoring/LevelAuthoring.h"
 #include "Runtime/Levels/Data/LevelFileReader.h"
-#include "Tools/LevelBuilder/RoadModels.h"
+#include "Tools/LevelBuilder/Preview.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,22 +24,27 @@ int main(int argc, char** argv) {
     const fs::path assets(TARVIO_ASSET_DIR);
     fs::path descriptions = assets.parent_path() / "Tools/LevelBuilder/Descriptions";
     fs::path levels = assets / "Levels";
-    fs::path models = assets / "Models/Track";
+    if (argc >= 4 && !std::strcmp(argv[1], "--preview")) {
+        const bool fromStart = argc >= 5 && !std::strcmp(argv[4], "--from-start");
+        return LevelBuilder::WritePreview(argv[2], argv[3],
+                                          fromStart ? LevelBuilder::PreviewView::Start
+                                                    : LevelBuilder::PreviewView::Overview)
+                   ? 0
+                   : 1;
+    }
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--descriptions") && hasValue)
             descriptions = argv[++i];
         else if (!std::strcmp(argv[i], "--levels") && hasValue)
             levels = argv[++i];
-        else if (!std::strcmp(argv[i], "--models") && hasValue)
-            models = argv[++i];
         else {
-            std::fprintf(stderr, "usage: level-builder [--descriptions DIR] [--levels DIR] [--models DIR]\n");
+            std::fprintf(stderr, "usage: level-builder [--descriptions DIR] [--levels DIR]\n"
+                                 "       level-builder --preview LEVEL.json OUT.png [--from-start]\n");
             return 2;
         }
     }
     try {
-        LevelBuilder::WriteRoadModels(models);
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(descriptions))
             if (entry.path().extension() == ".json") files.push_back(entry.path());

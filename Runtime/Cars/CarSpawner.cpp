@@ -1,0 +1,82 @@
+#include "Runtime/Cars/CarSpawner.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Cars/Car.h"
+#include "Runtime/Cars/CarParts.h"
+#include "Runtime/Cars/Channels/CarChannelSO.h"
+#include "Runtime/Cars/Control/CarController.h"
+#include "Runtime/Levels/Level.h"
+#include "Runtime/Levels/LevelPathDataCell.h"
+#include "Runtime/Levels/Path.h"
+#include "Runtime/Levels/RaceLinePath.h"
+
+namespace Tarvio::Cars {
+
+void CarSpawner::Awake() {
+    if (playerCarIdChanged) playerCarIdChanged->Register(this, &CarSpawner::OnPlayerCarIdChanged);
+}
+
+void CarSpawner::OnDestroy() {
+    if (playerCarIdChanged) playerCarIdChanged->Unregister(this, &CarSpawner::OnPlayerCarIdChanged);
+}
+
+void CarSpawner::Start() {
+    SpawnCars();
+}
+
+void CarSpawner::OnPlayerCarIdChanged() {
+    RemovePlayerCar();
+    SpawnCars();
+}
+
+void CarSpawner::RemovePlayerCar() {
+    if (Car* car = spawnedPlayerCar.Get()) Engine::Object::Destroy(car->GetGameObject());
+    spawnedPlayerCar.Reset();
+}
+
+void CarSpawner::SpawnCars() {
+    Levels::Level* level = Levels::Level::Data().Level();
+    if (!level) {
+        Engine::Log::Warning("Level not initialized!", this);
+        return;
+    }
+    const auto& paths = level->Paths();
+    if (paths.empty()) {
+        Engine::Log::Warning("Not paths in the current level!", this);
+        return;
+    }
+    const Engine::ObjectTemplate parts =
+        currentCarPartsProvider ? currentCarPartsProvider() : _defaultCarParts;
+    Levels::Path* path = paths[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(paths.size())))];
+    const Levels::LevelPathDataCell pathCell(path, level->RacePath());
+    Car* car = SpawnCar(_controller, _car, parts, _stats, pathCell);
+    spawnedPlayerCar = car;
+    if (car && _playerSpawned) _playerSpawned->Raise(CarSpawnInformation(car, path));
+}
+
+Car* CarSpawner::SpawnCar(const Engine::ObjectTemplate& controllerPrefab,
+                          const Engine::ObjectTemplate& carPrefab, const Engine::ObjectTemplate& partsPrefab,
+                          CarStatsSO* stats, const Levels::LevelPathDataCell& pathCell) {
+    Engine::GameObject* carObject = carPrefab.Instantiate(GetTransform());
+    Car* car = carObject ? carObject->GetComponent<Car>() : nullptr;
+    if (!car || !stats) {
+        Engine::Log::Error("Car template \"" + carPrefab.name + "\" has no Car, or the spawner has no stats",
+                           this);
+        if (carObject) Engine::Object::Destroy(carObject);
+        return nullptr;
+    }
+    Engine::GameObject* partsObject = partsPrefab.Instantiate(carObject->GetTransform());
+    CarParts* parts = partsObject ? partsObject->GetComponent<CarParts>() : nullptr;
+    if (partsPrefab && !parts)
+        Engine::Log::Error("Car parts template \"" + partsPrefab.name + "\" has no CarParts", this);
+    Engine::GameObject* controllerObject = controllerPrefab.Instantiate(carObject->GetTransform());
+    CarController* controller = controllerObject ? controllerObject->GetComponent<CarController>() : nullptr;
+    car->Initialize(stats, parts, pathCell.SelectedPath(), pathCell.AttachedPathToFollow());
+    if (controller) controller->Initialize(car);
+    return car;
+}
+
+} // namespace Tarvio::Cars

@@ -1,0 +1,61 @@
+// Builds the player's car before the gameplay scene's first frame: the movement model, the parts
+// of the chosen car and the controller, on a randomly chosen path of the loaded level, then
+// announces it. When the player picks another car it throws the car away and builds it again.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/Weak.h"
+
+#include <functional>
+
+namespace SOArchitecture::Channels {
+class VoidChannelSO;
+}
+
+namespace Tarvio::Levels {
+class LevelPathDataCell;
+}
+
+namespace Tarvio::Cars {
+
+namespace Channels {
+class CarChannelSO;
+}
+
+class Car;
+class CarStatsSO;
+
+class CarSpawner : public Engine::Component {
+public:
+    // The parts template of the player's current car; the car collection plugs itself in here.
+    // Unset, the spawner builds `_defaultCarParts`.
+    static inline std::function<Engine::ObjectTemplate()> currentCarPartsProvider;
+
+    // Authored.
+    CarStatsSO* _stats = nullptr;
+    Engine::ObjectTemplate _car;
+    Engine::ObjectTemplate _controller;
+    Engine::ObjectTemplate _defaultCarParts;
+    SOArchitecture::Channels::VoidChannelSO* playerCarIdChanged = nullptr;
+    Channels::CarChannelSO* _playerSpawned = nullptr;
+
+    void SpawnCars();
+    // Null (with an error logged) when a template does not give what it should.
+    Car* SpawnCar(const Engine::ObjectTemplate& controllerPrefab, const Engine::ObjectTemplate& carPrefab,
+                  const Engine::ObjectTemplate& partsPrefab, CarStatsSO* stats,
+                  const Levels::LevelPathDataCell& pathCell);
+    void RemovePlayerCar();
+    void OnPlayerCarIdChanged();
+
+    Car* SpawnedPlayerCar() const { return spawnedPlayerCar.Get(); }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Weak<Car> spawnedPlayerCar;
+};
+
+} // namespace Tarvio::Cars

@@ -1,0 +1,131 @@
+// The car the game is played with. It is pulled along the level's race line and the only input
+// is speed; the faster it goes, the more its travel lags the line's curve and its body turns to
+// look further ahead, so it stands at an angle to the road: the drift. Each physics step it
+// changes speed, moves by the force step, turns toward a look-ahead point and reports the drift,
+// lets the prediction draw the path ahead, and tests whether it is still over the road.
+#pragma once
+
+#include "Engine/Core/Weak.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Spline/TrackSample.h"
+#include "Runtime/Architecture/BaseValueChannel.h"
+#include "Runtime/Cars/Car.h"
+
+#include <memory>
+#include <optional>
+
+namespace Engine {
+class Rigidbody;
+class TrackProjector;
+class TrackSpline;
+} // namespace Engine
+
+namespace Tarvio::GameFlow::Channels {
+class LeaveGameplayChannelSo;
+}
+
+namespace Tarvio::Levels {
+class Tile;
+}
+
+namespace Tarvio::Race {
+class DriftCarTrajectoryPredictionService;
+}
+
+namespace Tarvio::Cars {
+
+namespace Channels {
+class SendCarMoveInformationChannel;
+}
+
+class CarRoadFollower;
+class DriftCarForceCalculator;
+class DriftProgressCalculator;
+class RacePathCalculator;
+
+class SplineDriftCar : public Car {
+public:
+    static constexpr float AngularSpeedRotationLimit = 3.5f;
+    static constexpr float MinimumCriticalSpeedDrift = 7.0f;
+    static constexpr float RevivePercentDelta = 0.15f;
+
+    // Authored.
+    CarRoadFollower* carRoadFollower = nullptr;
+    GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
+    Channels::SendCarMoveInformationChannel* sendSpeedChannel = nullptr;
+    SOArchitecture::BaseValueChannel<float>* sendProgressChannel = nullptr;
+
+    SplineDriftCar();
+    ~SplineDriftCar() override;
+
+    void Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,
+                    Levels::IRacePath* racePath) override;
+    void Accelerate() override;
+    void Brake() override;
+    void Respawn() override;
+    float GetMovementSpeedPercent() override;
+    float GetMovementSpeed() override { return _movementSpeed; }
+    void SetTrajectoryPrediction(Race::ITrajectoryPrediction* prediction) override;
+    void ConnectDriftProvider(Race::IVehicleDriftProvider* provider) override { carDriftProvider = provider; }
+
+    void Move();
+    void RotateCar();
+    bool IsCarInsideTrack();
+    void ApplyDeathState();
+    void ChangeCarDeathState(bool isDeadNow);
+    void ResetForces();
+    void ResetSplineFollow(Levels::IRacePath* path);
+    void OnSplineEndReached(double percent);
+
+    // Frame rate independent: the controller sets these once per frame.
+    float AccelerationDeltaTime() const;
+
+    bool IsAlive() const { return isAliveCar; }
+    Levels::IRacePath* SplineFollowPath() const { return splineFollowPath; }
+    Levels::Tile* CurrentTile() const { return _currentTile.Get(); }
+    float RespawnPercent() const { return respawnPercent; }
+    Engine::Vector3 MovementForceDirection() const { return movementForceDirection; }
+    Engine::Vector3 MovementForwardDirection() const { return movementForwardDirection; }
+    Engine::TrackProjector* SplineProjector() const { return _splineProjector; }
+    DriftCarForceCalculator* ForceCalculator() const { return carDriftForceCalculator.get(); }
+    DriftProgressCalculator* ProgressCalculator() const { return carDriftProgressCalculator.get(); }
+    // Where the car stands after this step's move (the body takes it at the end of the step).
+    Engine::Vector3 CarPosition() const { return carPosition; }
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    // The tile of the car's path whose road holds `position` (the first in driving order), else
+    // the nearest one.
+    Levels::Tile* FindTileAt(Engine::Vector3 position) const;
+
+    float _acceleration = 0.f;
+    float _wantedSpeed = 0.f;
+    float _movementSpeed = 0.f;
+    CarStatsSO* _stats = nullptr;
+    CarParts* _parts = nullptr;
+    Engine::Weak<Levels::Path> _path;
+    Levels::IRacePath* _startRacePath = nullptr;
+    Engine::Rigidbody* _rigidbody = nullptr;
+    Engine::TrackProjector* _splineProjector = nullptr;
+    Engine::Weak<Levels::Tile> _currentTile;
+    Levels::IRacePath* splineFollowPath = nullptr;
+    std::unique_ptr<Race::DriftCarTrajectoryPredictionService> trajectoryPredictionService;
+    Race::IVehicleDriftProvider* carDriftProvider = nullptr;
+    std::unique_ptr<DriftCarForceCalculator> carDriftForceCalculator;
+    std::unique_ptr<DriftProgressCalculator> carDriftProgressCalculator;
+    std::unique_ptr<RacePathCalculator> racePathCalculator;
+    Engine::Vector3 movementForwardDirection{};
+    Engine::Vector3 movementInertialDirection{};
+    Engine::Vector3 movementForceDirection{};
+    Engine::Vector3 lookDir{};
+    std::optional<Engine::TrackSample> targetLookSample;
+    bool isAliveCar = true;
+    float respawnPercent = 0.f;
+    Engine::Vector3 carPosition{};
+    Engine::Quaternion carRotation{};
+};
+
+} // namespace Tarvio::Cars

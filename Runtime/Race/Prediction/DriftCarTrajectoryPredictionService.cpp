@@ -1,0 +1,175 @@
+#include "Runtime/Race/Prediction/DriftCarTrajectoryPredictionService.h"
+
+#include "Engine/Core/Object.h"
+#include "Engine/Spline/TrackProjector.h"
+#include "Engine/Spline/TrackSpline.h"
+#include "Runtime/Cars/Movement/DriftCarForceCalculator.h"
+#include "Runtime/Levels/IRacePath.h"
+#include "Runtime/Race/Prediction/ITrajectoryPrediction.h"
+#include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
+
+namespace Tarvio::Race {
+
+using Engine::Vector3;
+
+struct DriftCarTrajectoryPredictionService::SavedProjector {
+    Engine::TrackSpline* spline;
+    double percent;
+    bool triggers;
+};
+
+void DriftCarTrajectoryPredictionService::SetTrajectoryPredictionController(ITrajectoryPrediction* controller,
+                                                                            Cars::Car* car,
+                                                                            Cars::CarRoadFollower* roadFollower) {
+    trajectoryPrediction = controller;
+    auto* object = dynamic_cast<Engine::Object*>(controller);
+    trajectoryPredictionLife = Engine::Weak<Engine::Object>(object);
+    if (!controller) return;
+    controller->Initialize(car, roadFollower);
+    trajectoryPredictionAccuracySettings = controller->TrajectoryPredictionAccuracySettings();
+}
+
+ITrajectoryPrediction* DriftCarTrajectoryPredictionService::Display() const {
+    if (!trajectoryPrediction) return nullptr;
+    // A display that is not an engine object has no life token and lives as long as it was set.
+    if (dynamic_cast<Engine::Object*>(trajectoryPrediction) && !trajectoryPredictionLife) return nullptr;
+    return trajectoryPrediction;
+}
+
+void DriftCarTrajectoryPredictionService::GenerateMovementTrajectory(Vector3 targetStartPos,
+                                                                     Levels::IRacePath* currentPath,
+                                                                     Vector3 startForwardDirection,
+                                                                     Vector3 startForceDirection, float movementSpeed) {
+    ITrajectoryPrediction* display = Display();
+    if (!display || !trajectoryPredictionAccuracySettings || !splineProjector || !carDriftForceCalculator) return;
+    std::vector<Vector3> positions =
+        trajectoryPredictionAccuracySettings->CheckByDistance()
+            ? PredicateTrajectoryDistance(targetStartPos, currentPath, startForwardDirection, startForceDirection,
+                                          movementSpeed)
+            : PredicateTrajectoryTime(targetStartPos, currentPath, startForwardDirection, startForceDirection,
+                                      movementSpeed);
+    display->CreateTrajectory(positions, targetStartPos);
+}
+
+void DriftCarTrajectoryPredictionService::ClearTrajectoryLine() {
+    if (ITrajectoryPrediction* display = Display()) display->ClearTrajectory();
+}
+
+DriftCarTrajectoryPredictionService::SavedProjector DriftCarTrajectoryPredictionService::SaveProjector() {
+    SavedProjector saved{splineProjector->Spline(), splineProjector->Percent(), splineProjector->TriggersEnabled()};
+    splineProjector->SetTriggersEnabled(false);
+    return saved;
+}
+
+void DriftCarTrajectoryPredictionService::RestoreProjector(const SavedProjector& saved) {
+    // Re-evaluating the sample is all the car needs; rebuilding the spline's own samples every
+    // step would cost far more and notify the spline's listeners for nothing.
+    if (splineProjector->Spline() != saved.spline) splineProjector->SetSpline(saved.spline);
+    splineProjector->SetPercent(saved.percent, false, false);
+    splineProjector->SetTriggersEnabled(saved.triggers);
+}
+
+void DriftCarTrajectoryPredictionService::TravelProjector(double fromPercent, float distance) {
+    const double to = distance >= 0.f
+                          ? splineProjector->Travel(fromPercent, distance, Engine::TrackDirection::Forward)
+                          : splineProjector->Travel(fromPercent, -distance, Engine::TrackDirection::Backward);
+    splineProjector->SetPercent(to, false, false);
+}
+
+bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(float deltaTime, Vector3& forward, Vector3& force,
+                                                                    Vector3& position, Levels::IRacePath* path,
+                                                                    std::vector<Vector3>& positions, float speed,
+                                                                    double prevPercent,
+                                                                    float& moveDistanceAlongSpline) {
+    Vector3 inertial{};
+    const Vector3 move =
+        carDriftForceCalculator->CalculateForceMovement(forward, force, inertial, position, speed, deltaTime, path);
+    position += move;
+    positions.push_back(position);
+    moveDistanceAlongSpline = 0.f;
+    if (move.SqrMagnitude() < 1e-10f) return false;
+    const float along = Vector3::Dot(move, splineProjector->CurrentSample().forward);
+    moveDistanceAlongSpline = along;
+    TravelProjector(prevPercent, along);
+    return true;
+}
+
+Levels::IRacePath* DriftCarTrajectoryPredictionService::CheckSplineIsAvailable(Levels::IRacePath* path,
+                                                                               float tolerance) {
+    if (!path) return nullptr;
+    const double p = splineProjector->Percent();
+    if (1.0 - p > tolerance) return path;
+    Levels::IRacePath* next = path->SplineEndReached();
+    if (!next || !next->GetSpline()) return nullptr;
+    // Carried onto the next spline at the distance that was still ahead on this one.
+    Engine::TrackSpline* from = path->GetSpline();
+    const float ahead = from ? from->CalculateLength() * static_cast<float>(1.0 - p) : 0.f;
+    splineProjector->SetSpline(next->GetSpline());
+    splineProjector->SetPercent(splineProjector->Travel(0.0, ahead, Engine::TrackDirection::Forward), false, false);
+    return next;
+}
+
+std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTime(Vector3 targetStartPos,
+                                                                                  Levels::IRacePath* currentPath,
+                                                                                  Vector3 startForwardDirection,
+                                                                                  Vector3 startForceDirection,
+                                                                                  float movementSpeed) {
+    const int steps = trajectoryPredictionAccuracySettings->AccuracyStepsCount();
+    std::vector<Vector3> positions;
+    positions.reserve(static_cast<size_t>(steps));
+    positions.push_back(targetStartPos);
+    const SavedProjector saved = SaveProjector();
+    Vector3 forward = startForwardDirection, force = startForceDirection, position = targetStartPos;
+    const float stepTime = trajectoryPredictionAccuracySettings->PredictionTimeFuture() / static_cast<float>(steps);
+    double prevPercent = saved.percent;
+    Levels::IRacePath* path = currentPath;
+    for (int i = 1; i < steps; ++i) {
+        float along = 0.f;
+        const bool moved =
+            ApplySplinePredictionMove(stepTime, forward, force, position, path, positions, movementSpeed, prevPercent, along);
+        path = CheckSplineIsAvailable(path);
+        if (!path || !moved) break;
+        prevPercent = splineProjector->Percent();
+    }
+    RestoreProjector(saved);
+    return positions;
+}
+
+std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDistance(Vector3 targetStartPos,
+                                                                                      Levels::IRacePath* currentPath,
+                                                                                      Vector3 startForwardDirection,
+                                                                                      Vector3 startForceDirection,
+                                                                                      float movementSpeed) {
+    const int steps = trajectoryPredictionAccuracySettings->AccuracyStepsCount();
+    std::vector<Vector3> positions;
+    positions.reserve(static_cast<size_t>(steps));
+    positions.push_back(targetStartPos);
+    const SavedProjector saved = SaveProjector();
+    Vector3 forward = startForwardDirection, force = startForceDirection, position = targetStartPos;
+    const float stepDistance =
+        trajectoryPredictionAccuracySettings->PredictionDistanceFuture() / static_cast<float>(steps);
+    double prevPercent = saved.percent;
+    Levels::IRacePath* path = currentPath;
+    for (int i = 1; i < steps; ++i) {
+        const float speedAlong = Vector3::Dot(force * movementSpeed, splineProjector->CurrentSample().forward);
+        if (speedAlong <= 0.f) break;
+        float along = 0.f;
+        const bool moved = ApplySplinePredictionMove(stepDistance / speedAlong, forward, force, position, path,
+                                                     positions, movementSpeed, prevPercent, along);
+        path = CheckSplineIsAvailable(path);
+        if (!path || !moved) break;
+        prevPercent = splineProjector->Percent();
+    }
+    // Where the car's own motion stops advancing along the road, the line goes on along its centre.
+    while (path && static_cast<int>(positions.size()) < steps) {
+        TravelProjector(prevPercent, stepDistance);
+        path = CheckSplineIsAvailable(path);
+        if (!path) break;
+        positions.push_back(splineProjector->CurrentSample().position);
+        prevPercent = splineProjector->Percent();
+    }
+    RestoreProjector(saved);
+    return positions;
+}
+
+} // namespace Tarvio::Race

@@ -1,0 +1,75 @@
+// Predicts where the drifting car will be over the next moments if its speed and drift stay as
+// they are: runs the car's own force step forward on the car's own projector (triggers off) and
+// puts the projector back exactly as it was. By time, or by distance along the road, in which
+// case the line is continued along the centre line where the car's motion stops advancing.
+#pragma once
+
+#include "Engine/Core/Weak.h"
+#include "Engine/Math/Vector3.h"
+
+#include <vector>
+
+namespace Engine {
+class Object;
+class TrackProjector;
+} // namespace Engine
+namespace Tarvio::Cars {
+class Car;
+class CarRoadFollower;
+class DriftCarForceCalculator;
+} // namespace Tarvio::Cars
+namespace Tarvio::Levels {
+class IRacePath;
+}
+
+namespace Tarvio::Race {
+
+class ITrajectoryPrediction;
+class TrajectoryPredictionAccuracyInformationSo;
+
+class DriftCarTrajectoryPredictionService {
+public:
+    DriftCarTrajectoryPredictionService(Engine::TrackProjector* projector, Cars::DriftCarForceCalculator* calculator)
+        : splineProjector(projector), carDriftForceCalculator(calculator) {}
+
+    void SetTrajectoryPredictionController(ITrajectoryPrediction* controller, Cars::Car* car,
+                                           Cars::CarRoadFollower* roadFollower);
+    // Nothing without a display.
+    void GenerateMovementTrajectory(Engine::Vector3 targetStartPos, Levels::IRacePath* currentPath,
+                                    Engine::Vector3 startForwardDirection, Engine::Vector3 startForceDirection,
+                                    float movementSpeed);
+    void ClearTrajectoryLine();
+
+    std::vector<Engine::Vector3> PredicateTrajectoryTime(Engine::Vector3 targetStartPos, Levels::IRacePath* currentPath,
+                                                         Engine::Vector3 startForwardDirection,
+                                                         Engine::Vector3 startForceDirection, float movementSpeed);
+    std::vector<Engine::Vector3> PredicateTrajectoryDistance(Engine::Vector3 targetStartPos,
+                                                             Levels::IRacePath* currentPath,
+                                                             Engine::Vector3 startForwardDirection,
+                                                             Engine::Vector3 startForceDirection, float movementSpeed);
+
+    ITrajectoryPrediction* Display() const;
+    void SetAccuracySettings(TrajectoryPredictionAccuracyInformationSo* settings) {
+        trajectoryPredictionAccuracySettings = settings;
+    }
+
+private:
+    struct SavedProjector;
+    SavedProjector SaveProjector();
+    void RestoreProjector(const SavedProjector& saved);
+    bool ApplySplinePredictionMove(float deltaTime, Engine::Vector3& forward, Engine::Vector3& force,
+                                   Engine::Vector3& position, Levels::IRacePath* path,
+                                   std::vector<Engine::Vector3>& positions, float speed, double prevPercent,
+                                   float& moveDistanceAlongSpline);
+    Levels::IRacePath* CheckSplineIsAvailable(Levels::IRacePath* path, float tolerance = 0.01f);
+    void TravelProjector(double fromPercent, float distance);
+
+    Engine::TrackProjector* splineProjector;
+    Cars::DriftCarForceCalculator* carDriftForceCalculator;
+    ITrajectoryPrediction* trajectoryPrediction = nullptr;
+    // The display is a scene object of its own; once it is gone the service draws nothing.
+    Engine::Weak<Engine::Object> trajectoryPredictionLife;
+    TrajectoryPredictionAccuracyInformationSo* trajectoryPredictionAccuracySettings = nullptr;
+};
+
+} // namespace Tarvio::Race

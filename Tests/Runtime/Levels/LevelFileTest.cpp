@@ -1,0 +1,151 @@
+// Level files: what the builder writes reads back the same, and malformed files are refused
+// with a message naming the file and the tile.
+#include "Runtime/Levels/Authoring/LevelAuthoring.h"
+#include "Runtime/Levels/Data/LevelFileReader.h"
+#include "Tests/Runtime/Levels/LevelsFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+using namespace Tarvio::Levels;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kDescription = R"({
+  "name": "square", "start": 20, "finish": 12,
+  "pieces": [{"straight": 30, "stretch": true}, {"right": 90, "radius": 25},
+             {"straight": 40, "stretch": true}, {"right": 90, "radius": 25},
+             {"straight": 50}, {"right": 90, "radius": 25}, {"straight": 50},
+             {"left": 45, "radius": 30}, {"right": 135, "radius": 20}]
+})";
+
+class LevelFileTest : public Testing::LevelsFixture {
+protected:
+    json ValidLevel() {
+        auto description = LevelDescriptionReader::Parse(kDescription, "square.description");
+        auto built = LevelAuthoring::Build(description, *scene_, "square.description");
+        return LevelFileWriter::ToJson(built.file);
+    }
+};
+
+TEST_F(LevelFileTest, WrittenLevelReadsBackTheSame) {
+    const json written = ValidLevel();
+    LevelFile read = LevelFileReader::FromJson(written, "square.json");
+    EXPECT_EQ(LevelFileWriter::ToJson(read), written);
+    EXPECT_EQ(read.tiles.size(), 11u);
+    EXPECT_EQ(read.tiles.front().type, TileType::Start);
+    EXPECT_EQ(read.tiles.back().type, TileType::Finish);
+    EXPECT_EQ(read.tiles.back().next, read.tiles.front().id);
+}
+
+TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> breakIt;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"broken next link", [](json& j) { j["tiles"][3]["next"] = 99; },
+         "tile 3 (\"Road 3\"): broken link: next tile 99 does not exist"},
+        {"one-sided link", [](json& j) { j["tiles"][4]["previous"] = 2; },
+         "tile 3 (\"Road 3\"): broken link"},
+        {"unknown tile type", [](json& j) { j["tiles"][2]["type"] = "Bridge"; },
+         "tile 2 (\"Road 2\"): unknown tile type \"Bridge\""},
+        {"tile of type None", [](json& j) { j["tiles"][2]["type"] = "None"; }, "unknown tile type \"None\""},
+        {"path without start", [](json& j) { j["tiles"][0]["type"] = "Road"; },
+         "path 0 (\"Path\"): has no start tile"},
+        {"path without finish", [](json& j) { j["tiles"][10]["type"] = "Road"; }, "has no finish tile"},
+        {"two finish tiles", [](json& j) { j["tiles"][9]["type"] = "Finish"; },
+         "has more than one finish tile"},
+        {"road not closed into a loop",
+         [](json& j) {
+             j["tiles"][10]["next"] = nullptr;
+             j["tiles"][0]["previous"] = nullptr;
+         },
+         "tile 10 (\"Finish\"): has no next tile: the road does not close into a loop"},
+        {"loop that skips tiles",
+         [](json& j) {
+             j["tiles"][4]["next"] = 0;
+             j["tiles"][0]["previous"] = 4;
+             j["tiles"][5]["previous"] = nullptr;
+             j["tiles"][10]["next"] = nullptr;
+             j["tiles"][4]["points"].back()["position"] = j["tiles"][0]["points"][0]["position"];
+         },
+         "leaves out some of its tiles"},
+        {"race line not closed", [](json& j) { j["raceLine"]["closed"] = false; },
+         "race line: is not closed"},
+        {"race line closed flag missing", [](json& j) { j["raceLine"].erase("closed"); },
+         "race line: is not closed"},
+        {"tile outside every path", [](json& j) { j["paths"][0]["tiles"].erase(5); },
+         "tile 4 (\"Road 4\"): links to tile 5, which is not in its path"},
+        {"tiles that do not meet",
+         [](json& j) {
+             j["tiles"][6]["points"][0]["position"] = {500, 0, 500};
+         },
+         "tile 5 (\"Road 5\"): does not meet its next tile 6"},
+        {"point without position", [](json& j) { j["tiles"][1]["points"][1].erase("position"); },
+         "tile 1 (\"Road 1\"), point 1: \"position\" is missing"},
+        {"wrong kind of value", [](json& j) { j["tiles"][1]["next"] = "two"; },
+         "tile 1 (\"Road 1\"): \"next\" has the wrong kind"},
+        {"no tiles", [](json& j) { j["tiles"] = json::array(); }, "level: has no tiles"},
+        {"props on a missing tile",
+         [](json& j) {
+             j["props"] = json::array({{{"tile", 42}, {"prefab", "Tree"}}});
+         },
+         "props 0: scatter along tile 42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        json broken = ValidLevel();
+        c.breakIt(broken);
+        try {
+            LevelFileReader::FromJson(broken, "Levels/broken.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const LevelFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("Levels/broken.json: "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LevelFileTest, NotJsonOrMissingFileIsRefusedNamingTheFile) {
+    EXPECT_THROW(LevelFileReader::Parse("{\"tiles\": [", "Levels/cut.json"), LevelFileError);
+    try {
+        LevelFileReader::ReadFile("/no/such/level.json");
+        ADD_FAILURE();
+    } catch (const LevelFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("/no/such/level.json"), std::string::npos);
+    }
+}
+
+TEST_F(LevelFileTest, DescriptionsThatCannotCloseAreRefusedNamingTheFileAndPiece) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (Case c :
+         {Case{R"({"name": "a", "pieces": [{"right": 180, "radius": 30}]})", "turn by 180"},
+          Case{R"({"name": "a", "pieces": [{"right": 90, "radius": 30}, {"straight": 20},
+                         {"right": 90, "radius": 30}, {"straight": 20}, {"right": 180, "radius": 40}]})",
+               "mark exactly two"},
+          Case{R"({"name": "a", "pieces": [{"straight": 20, "stretch": true}, {"right": 180, "radius": 30},
+                         {"straight": 20, "stretch": true}, {"right": 180, "radius": 40}]})",
+               "piece 2: the two stretch straights are nearly parallel"},
+          Case{R"({"name": "a", "pieces": [{"up": 3}]})", "piece 0: must be a"},
+          Case{R"({"name": "a", "pieces": [{"left": 90}]})", "piece 0: a bend needs"}}) {
+        SCOPED_TRACE(c.text);
+        try {
+            auto d = LevelDescriptionReader::Parse(c.text, "Descriptions/a.json");
+            LevelAuthoring::Build(d, *scene_, "Descriptions/a.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const LevelDescriptionError& e) {
+            EXPECT_NE(std::string(e.what()).find("Descriptions/a.json: "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+} // namespace

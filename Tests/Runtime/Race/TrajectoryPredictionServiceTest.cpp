@@ -1,0 +1,138 @@
+// The predicted path: both modes, the centre-line fill, the road's end, the closed line's seam,
+// and the car's projector left exactly as it was.
+#include "Engine/Spline/TrackProjector.h"
+#include "Runtime/Cars/CarStatsSO.h"
+#include "Runtime/Cars/Movement/DriftCarForceCalculator.h"
+#include "Runtime/Cars/Movement/RacePathCalculator.h"
+#include "Runtime/Race/Prediction/DriftCarTrajectoryPredictionService.h"
+#include "Runtime/Race/Prediction/ITrajectoryPrediction.h"
+#include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
+#include "Tests/Runtime/Cars/TestRoad.h"
+#include "Tests/Support/EngineFixture.h"
+
+namespace {
+
+using Engine::Vector3;
+using namespace Tarvio::Race;
+
+// Keeps what it was asked to draw.
+class RecordingDisplay : public ITrajectoryPrediction {
+public:
+    TrajectoryPredictionAccuracyInformationSo* TrajectoryPredictionAccuracySettings() const override {
+        return settings;
+    }
+    void Initialize(Tarvio::Cars::Car*, Tarvio::Cars::CarRoadFollower*) override {}
+    void CreateTrajectory(Vector3, float) override {}
+    void CreateTrajectory(const std::vector<Vector3>& p, Vector3) override { positions = p; }
+    void ClearTrajectory() override { ++clears; }
+
+    TrajectoryPredictionAccuracyInformationSo* settings = nullptr;
+    std::vector<Vector3> positions;
+    int clears = 0;
+};
+
+class PredictionServiceTest : public Testing::EngineFixture {
+protected:
+    void Build(Testing::TestRoad built) {
+        road = built;
+        projector = Engine::GameObject::Create("Car")->AddComponent<Engine::TrackProjector>();
+        projector->SetSpline(road.raceLine->GetSpline());
+        calculator =
+            std::make_unique<Tarvio::Cars::DriftCarForceCalculator>(&stats, projector, &pathCalculator);
+        service = std::make_unique<DriftCarTrajectoryPredictionService>(projector, calculator.get());
+        display.settings = &settings;
+        service->SetTrajectoryPredictionController(&display, nullptr, nullptr);
+    }
+    void Predict(double percent, Vector3 force, float speed, Tarvio::Levels::IRacePath* path = nullptr) {
+        projector->SetPercent(percent, false, false);
+        const Vector3 at = projector->CurrentSample().position;
+        service->GenerateMovementTrajectory(at, path ? path : road.raceLine, Vector3::Forward(), force,
+                                            speed);
+    }
+
+    Testing::TestRoad road;
+    Tarvio::Cars::CarStatsSO stats;
+    Tarvio::Cars::RacePathCalculator pathCalculator;
+    TrajectoryPredictionAccuracyInformationSo settings;
+    Engine::TrackProjector* projector = nullptr;
+    std::unique_ptr<Tarvio::Cars::DriftCarForceCalculator> calculator;
+    std::unique_ptr<DriftCarTrajectoryPredictionService> service;
+    RecordingDisplay display;
+};
+
+TEST_F(PredictionServiceTest, DistanceModeGivesTwentyPointsHalfAMetreApart) {
+    Build(Testing::BuildStraightRoad(4, 25.f));
+    projector->SetTriggersEnabled(true);
+    Predict(0.1, Vector3::Forward(), 20.f);
+    ASSERT_EQ(display.positions.size(), 20u);
+    const float startZ = display.positions[0].z;
+    for (size_t i = 1; i < display.positions.size(); ++i)
+        EXPECT_NEAR(display.positions[i].z - display.positions[i - 1].z, 0.5f, 0.02f) << i;
+    // The car's projector is exactly as before.
+    EXPECT_EQ(projector->Spline(), road.raceLine->GetSpline());
+    EXPECT_DOUBLE_EQ(projector->Percent(), 0.1);
+    EXPECT_FLOAT_EQ(projector->CurrentSample().position.z, startZ);
+    EXPECT_TRUE(projector->TriggersEnabled());
+}
+
+TEST_F(PredictionServiceTest, ASidewaysOrBackwardForceFollowsTheCentreLine) {
+    Build(Testing::BuildStraightRoad(4, 25.f));
+    for (Vector3 force : {Vector3::Right(), Vector3::Back()}) {
+        Predict(0.2, force, 30.f);
+        ASSERT_EQ(display.positions.size(), 20u);
+        EXPECT_NEAR(display.positions[1].x, 0.f, 1e-3f);
+        EXPECT_NEAR(display.positions[1].z - display.positions[0].z, 0.5f, 0.06f);
+        EXPECT_NEAR(display.positions[19].z - display.positions[0].z, 9.5f, 0.05f);
+    }
+}
+
+TEST_F(PredictionServiceTest, TimeModeStopsAfterAZeroStep) {
+    Build(Testing::BuildStraightRoad(4, 25.f));
+    settings.checkByDistance = false;
+    Predict(0.1, Vector3::Forward(), 0.f);
+    ASSERT_EQ(display.positions.size(), 2u);
+    EXPECT_EQ(display.positions[1], display.positions[0]);
+    Predict(0.1, Vector3::Forward(), 20.f); // 1 s at 20: 19 steps of 1 m
+    ASSERT_EQ(display.positions.size(), 20u);
+    EXPECT_NEAR(display.positions[19].z - display.positions[0].z, 19.f, 0.1f);
+}
+
+TEST_F(PredictionServiceTest, ThePredictionStopsWhereTheRoadEnds) {
+    Build(Testing::BuildStraightRoad(2, 25.f));
+    Tarvio::Levels::Tile* last = road.tiles.back();
+    projector->SetSpline(last->Spline());
+    Predict(0.84, Vector3::Forward(), 20.f, last); // 46 m: 4 m left on the road
+    EXPECT_LT(display.positions.size(), 20u);
+    EXPECT_GE(display.positions.size(), 8u);
+    // The step that crosses the end is the last one kept.
+    for (auto& p : display.positions)
+        EXPECT_LE(p.z, 50.6f);
+    EXPECT_EQ(projector->Spline(), last->Spline());
+}
+
+TEST_F(PredictionServiceTest, OnTheClosedLineThePathCarriesOnPastTheSeam) {
+    Build(Testing::BuildRingRoad(40.f, 4));
+    settings.predictionDistanceFuture = 20.f;
+    projector->SetPercent(0.99, false, false);
+    const Vector3 tangent = projector->CurrentSample().forward;
+    Predict(0.99, tangent, 20.f);
+    ASSERT_EQ(display.positions.size(), 20u);
+    for (size_t i = 1; i < display.positions.size(); ++i)
+        EXPECT_GT(Engine::Vector3::Distance(display.positions[i], display.positions[i - 1]), 0.4f) << i;
+    // 20 m round a 251 m circle from 0.99 ends past the seam.
+    const double endPercent = road.raceLine->GetSpline()->Project(display.positions.back()).percent;
+    EXPECT_GT(endPercent, 0.03);
+    EXPECT_LT(endPercent, 0.12);
+    EXPECT_DOUBLE_EQ(projector->Percent(), 0.99);
+}
+
+TEST_F(PredictionServiceTest, NoDisplayNoWorkAndClearingGoesToTheDisplay) {
+    Build(Testing::BuildStraightRoad(1, 25.f));
+    DriftCarTrajectoryPredictionService bare(projector, calculator.get());
+    bare.GenerateMovementTrajectory({}, road.raceLine, Vector3::Forward(), Vector3::Forward(), 10.f);
+    bare.ClearTrajectoryLine();
+    service->ClearTrajectoryLine();
+    EXPECT_EQ(display.clears, 1);
+}
+
+} // namespace
