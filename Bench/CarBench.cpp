@@ -76,7 +76,7 @@ struct CarOnLevel {
     // One physics step: held below a moderate speed, so the car keeps to the road and drifts in
     // the bends.
     void Step() {
-        if (world.car->GetMovementSpeed() < 30.f)
+        if (world.car->GetMovementSpeed() < 20.f)
             world.car->Accelerate();
         else
             world.car->Brake();
