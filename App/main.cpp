@@ -9,6 +9,7 @@
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Race/Autopilot/AutoplayRun.h"
 #include "Scenes/SceneList.h"
 
 #include <cstdio>
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
+        if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         // Scenes go while the routines and tweens they own can still be stopped, and before the

@@ -3,6 +3,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneNames.h"
+#include "Scenes/Gameplay/RaceTemplates.h"
 
 namespace Scenes {
 
@@ -20,6 +21,7 @@ void RegisterAll(const SceneOptions& sceneOptions) {
     Engine::SceneManager::Register(Names::Garage, BuildGarageScene);
     RegisterLocationScenes();
     RegisterFadeTemplates();
+    RegisterRaceTemplates();
 }
 
 const char* FirstScene() {

@@ -10,6 +10,17 @@ void Input::BeginFrame() {
     pointerPressed_ = pointerReleased_ = false;
     for (bool& k : keysDown_)
         k = false;
+    if (injectionPending_) {
+        injectionPending_ = false;
+        pointerPosition_ = injectedPosition_;
+        SetPointerDown(injectedHeld_);
+    }
+}
+
+void Input::InjectPointer(bool held, Vector2 position) {
+    injectionPending_ = true;
+    injectedHeld_ = held;
+    injectedPosition_ = position;
 }
 
 void Input::SetPointerDown(bool down) {
@@ -31,6 +42,8 @@ void Input::SetKey(Key key, bool down) {
 void Input::Reset() {
     pointerDown_ = pointerPressed_ = pointerReleased_ = false;
     pointerPosition_ = {};
+    injectionPending_ = injectedHeld_ = false;
+    injectedPosition_ = {};
     for (bool& k : keys_)
         k = false;
     for (bool& k : keysDown_)

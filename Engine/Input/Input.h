@@ -25,6 +25,10 @@ public:
     static void SetKey(Key key, bool down);
     static void Reset();
 
+    // A synthetic player (the autopilot): from the start of the next frame the pointer is held
+    // while `held`, at `position`, with the same pressed and released edges a real press gives.
+    static void InjectPointer(bool held, Vector2 position);
+
 private:
     static inline bool pointerDown_ = false;
     static inline bool pointerPressed_ = false;
@@ -32,6 +36,9 @@ private:
     static inline Vector2 pointerPosition_{};
     static inline bool keys_[static_cast<int>(Key::Count)] = {};
     static inline bool keysDown_[static_cast<int>(Key::Count)] = {};
+    static inline bool injectionPending_ = false;
+    static inline bool injectedHeld_ = false;
+    static inline Vector2 injectedPosition_{};
 };
 
 } // namespace Engine

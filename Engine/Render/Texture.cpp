@@ -87,7 +87,7 @@ std::unique_ptr<Texture> MakeBuiltin(const std::string& name) {
         // Arrow heads pointing along +u (the direction of a line), soft at the edges.
         auto tex = Texture::Generate(name, 64, 64, [](float u, float v) {
             float d = Mathf::Abs(v - 0.5f) * 0.9f;
-            float phase = u - d;
+            float phase = u + d;
             phase -= Mathf::Floor(phase);
             float band = Mathf::Clamp01(1.f - Mathf::Abs(phase - 0.35f) / 0.2f);
             float a = 0.55f + 0.45f * Mathf::SmoothStep(0.f, 1.f, band * 2.f);
@@ -101,6 +101,17 @@ std::unique_ptr<Texture> MakeBuiltin(const std::string& name) {
             float d = Mathf::Sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 2.f;
             float a = Mathf::Clamp01(1.f - d);
             return Color{1.f, 1.f, 1.f, a * a * (3.f - 2.f * a)};
+        });
+        tex->wrap = TextureWrap::Clamp;
+        return tex;
+    }
+    if (name == "SoftBlob") {
+        // A rounded rectangle, solid in the middle and soft at the rim: a blob shadow under a car.
+        auto tex = Texture::Generate(name, 64, 64, [](float u, float v) {
+            const float x = Mathf::Abs(u - 0.5f) * 2.f, y = Mathf::Abs(v - 0.5f) * 2.f;
+            const float d = Mathf::Pow(x * x * x * x + y * y * y * y, 0.25f);
+            const float t = Mathf::Clamp01((d - 0.7f) / 0.3f);
+            return Color{1.f, 1.f, 1.f, 1.f - t * t * (3.f - 2.f * t)};
         });
         tex->wrap = TextureWrap::Clamp;
         return tex;

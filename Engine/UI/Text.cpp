@@ -9,6 +9,18 @@
 
 namespace Engine::UI {
 
+namespace {
+// Large text is rasterised at every second (or fourth) pixel size, so a label that grows and
+// shrinks in an animation reuses a few bitmaps instead of filling the atlas with one per frame;
+// the difference of a pixel or two at that size cannot be seen.
+int BitmapSize(float exactPixels) {
+    const int size = static_cast<int>(std::lround(exactPixels));
+    if (size <= 64) return size;
+    const int step = size <= 128 ? 2 : 4;
+    return (size + step / 2) / step * step;
+}
+} // namespace
+
 Text::Text() {
     SetRaycastTarget(false);
 }
@@ -85,35 +97,42 @@ Vector2 Text::PreferredSize() const {
 }
 
 void Text::Populate(UiMesh& mesh, const Rect& rect, const Affine2& toScreen, float alpha) {
-    const TextLayoutResult& layout = LayoutFor(rect);
-    if (layout.glyphs.empty()) return;
+    if (LayoutFor(rect).glyphs.empty()) return;
+    mesh.SetTexture(GlyphAtlas::Shared().Texture());
+    if (shadowColor_.a > 0.f) AddGlyphs(mesh, toScreen, shadowOffset_, &shadowColor_, alpha);
+    AddGlyphs(mesh, toScreen, {}, nullptr, alpha * GetColor().a);
+}
+
+void Text::AddGlyphs(UiMesh& mesh, const Affine2& toScreen, Vector2 offset, const Color* tint,
+                     float alpha) const {
     GlyphAtlas& atlas = GlyphAtlas::Shared();
-    mesh.SetTexture(atlas.Texture());
     const float pixelsPerUnit = toScreen.VerticalScale();
     // Unrotated, evenly scaled text is placed pixel for pixel, its pens snapped to whole pixels.
     const bool snap = toScreen.AxisAligned() && toScreen.a > 0.f && toScreen.d > 0.f &&
                       std::abs(toScreen.a - toScreen.d) < 1e-3f * toScreen.d;
-    for (const LaidOutGlyph& g : layout.glyphs) {
+    for (const LaidOutGlyph& g : layout_.glyphs) {
         const float exact = g.size * pixelsPerUnit;
-        const int pixelSize = static_cast<int>(std::lround(exact));
+        const int pixelSize = BitmapSize(exact);
         if (pixelSize < 1) continue;
         const AtlasGlyph* glyph = atlas.Get(*g.font, g.codepoint, pixelSize);
         if (!glyph || glyph->Empty()) continue;
-        Color c = g.color;
-        c.a *= GetColor().a * alpha;
+        Color c = tint ? *tint : g.color;
+        c.a *= alpha;
+        const Vector2 pen = g.pen + offset;
         // Glyphs bigger than the atlas allows are stretched from the largest bitmap.
         const float stretch = exact / static_cast<float>(std::min(pixelSize, GlyphAtlas::kMaxPixelSize));
         Vector2 corners[4];
         if (snap && stretch < 1.05f) {
-            const Vector2 pen = toScreen.Apply(g.pen);
-            const float x = std::round(pen.x) + glyph->left, y = std::round(pen.y) + glyph->bottom;
+            const Vector2 screenPen = toScreen.Apply(pen);
+            const float x = std::round(screenPen.x) + glyph->left,
+                        y = std::round(screenPen.y) + glyph->bottom;
             corners[0] = {x, y};
             corners[1] = {x, y + glyph->height};
             corners[2] = {x + glyph->width, y + glyph->height};
             corners[3] = {x + glyph->width, y};
         } else {
             const float unitsPerPixel = stretch / pixelsPerUnit;
-            const Rect box{g.pen.x + glyph->left * unitsPerPixel, g.pen.y + glyph->bottom * unitsPerPixel,
+            const Rect box{pen.x + glyph->left * unitsPerPixel, pen.y + glyph->bottom * unitsPerPixel,
                            glyph->width * unitsPerPixel, glyph->height * unitsPerPixel};
             const auto local = Corners(box);
             for (int k = 0; k < 4; ++k)

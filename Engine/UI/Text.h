@@ -28,6 +28,13 @@ public:
     void SetWrap(bool wrap);
     float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
+    // A copy of the glyphs drawn first in `color`, `offset` local units away (a drop shadow that
+    // keeps light text readable over a bright scene); a clear colour draws none.
+    void SetShadow(Color color, Vector2 offset) {
+        shadowColor_ = color;
+        shadowOffset_ = offset;
+    }
+    Color ShadowColor() const { return shadowColor_; }
 
     // The layout for the element's current rectangle (kept until the text, style or size change).
     const TextLayoutResult& Layout() const;
@@ -40,6 +47,8 @@ private:
     const TextLayoutResult& LayoutFor(const Rect& rect) const;
     TextLayoutSettings Settings() const;
     void Invalidate() { layoutValid_ = false; }
+    void AddGlyphs(UiMesh& mesh, const Affine2& toScreen, Vector2 offset, const Color* tint,
+                   float alpha) const;
 
     std::string text_;
     float fontSize_ = 32.f;
@@ -48,6 +57,8 @@ private:
     bool richText_ = true;
     bool wrap_ = false;
     float lineSpacing_ = 1.f;
+    Color shadowColor_ = Color::Clear();
+    Vector2 shadowOffset_{};
 
     mutable TextLayoutResult layout_;
     mutable bool layoutValid_ = false;

@@ -9,6 +9,8 @@
 #include "Engine/UI/UiMesh.h"
 #include "Engine/UI/UiRenderer.h"
 
+#include <map>
+
 namespace Engine::UI {
 
 namespace {
@@ -22,7 +24,21 @@ UiRenderer& Renderer() {
     static auto* renderer = new UiRenderer();
     return *renderer;
 }
+std::map<int, std::function<void(UiMesh&)>>& Painters() {
+    static std::map<int, std::function<void(UiMesh&)>> painters;
+    return painters;
+}
 } // namespace
+
+int UiSystem::AddOverlayPainter(std::function<void(UiMesh&)> painter) {
+    static int nextId = 0;
+    Painters().emplace(nextId, std::move(painter));
+    return nextId++;
+}
+
+void UiSystem::RemoveOverlayPainter(int id) {
+    Painters().erase(id);
+}
 
 void UiSystem::Install(bool graphics) {
     FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::Process(); });
@@ -41,6 +57,8 @@ const UiMesh& UiSystem::BuildFrame() {
     UiMesh& mesh = FrameMesh();
     mesh.Clear();
     UiFrame::BuildMesh(UiFrame::Collect(), mesh);
+    for (auto& [id, painter] : Painters())
+        painter(mesh);
     return mesh;
 }
 

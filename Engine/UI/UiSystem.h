@@ -4,6 +4,8 @@
 // the drawing.
 #pragma once
 
+#include <functional>
+
 namespace Engine::UI {
 
 class UiMesh;
@@ -16,6 +18,10 @@ public:
     static const UiMesh& BuildFrame();
     // Draws the interface into the current framebuffer (the overlay pass after the scene).
     static void Render();
+    // Drawing added after every canvas each frame (full-screen covers over the interface), in
+    // the order added; returns an id for RemoveOverlayPainter.
+    static int AddOverlayPainter(std::function<void(UiMesh&)> painter);
+    static void RemoveOverlayPainter(int id);
     // Clears the pointer state and the glyph atlas (tests).
     static void Reset();
 };

@@ -1,5 +1,6 @@
 // A blob shadow: every vertex of its mesh is dropped by a ray onto whatever lies below within
-// reach and fades with the drop height; vertices over nothing vanish.
+// reach and fades with the drop height; vertices over nothing vanish. The mesh's own vertex
+// colours (a soft rim) are kept and scaled by the fade.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -35,6 +36,8 @@ private:
     Engine::Transform* _transform = nullptr;
     std::vector<Engine::Vector3> _originalVertices;
     std::vector<Engine::Color> _colors;
+    // The mesh's own vertex alpha (its soft rim), scaled by the fade.
+    std::vector<float> _baseAlpha;
 };
 
 } // namespace Tarvio::VFX

@@ -1,8 +1,141 @@
-// The gameplay scene's race content; the scene itself is built by GameplaySceneBuilder.
+// The gameplay scene's race content: the car spawner with the player's car templates, the camera
+// that follows it, the drift points with their floating label, the level timer, and the ground
+// the car's shadow falls on. They share the channels named in RaceAssets.
 #include "Scenes/Gameplay/GameplayScene.h"
+
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/CameraBrain.h"
+#include "Engine/Render/FramingTransposer.h"
+#include "Engine/Render/VirtualCamera.h"
+#include "Runtime/Architecture/Channels/BoolChannel.h"
+#include "Runtime/Architecture/Channels/IntChannelSO.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Architecture/StateMachine/StateSO.h"
+#include "Runtime/Cars/Camera/CameraOperator.h"
+#include "Runtime/Cars/CarSpawner.h"
+#include "Runtime/Cars/CarStatsSO.h"
+#include "Runtime/Cars/Channels/CarChannelSO.h"
+#include "Runtime/Cars/Channels/ChangeFollowSettingsSO.h"
+#include "Runtime/Cars/Channels/SendCarMoveInformationChannel.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/Race/Channels/SendDriftPointsChannelSo.h"
+#include "Runtime/Race/Channels/SendDriftProviderChannelSo.h"
+#include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
+#include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
+#include "Runtime/Race/Drift/DriftPointsAnimationController.h"
+#include "Runtime/Race/Drift/DriftPointsController.h"
+#include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
+#include "Runtime/Race/RaceLevelGuard.h"
+#include "Runtime/Race/Timing/TimerManager.h"
+#include "Runtime/VFX/DriftVisualSettingsSo.h"
+#include "Scenes/Gameplay/RaceAssets.h"
+#include "Scenes/Gameplay/RaceTemplates.h"
+#include "Scenes/SceneAssets.h"
 
 namespace Scenes {
 
-void BuildGameplayContent(Engine::Scene&) {}
+namespace {
+
+using Engine::AssetDatabase;
+using Engine::GameObject;
+using Engine::Vector3;
+namespace A = RaceAssets;
+
+template <class T> T* Asset(const char* name) {
+    return AssetDatabase::TryLoad<T>(name);
+}
+
+void AddGround(Engine::Scene& scene) {
+    auto* ground = GameObject::Create("Shadow Ground", &scene);
+    ground->SetLayer(A::GroundLayer);
+    ground->AddComponent<Engine::BoxCollider>(Vector3{6000.f, 1.f, 6000.f}, Vector3{0.f, -0.5f, 0.f});
+}
+
+void AddCamera(Engine::Scene& scene) {
+    using namespace Tarvio::Cars;
+    auto* cameraObject = GameObject::Create("Main Camera", &scene);
+    cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->fieldOfView = 50.f;
+    camera->farClipPlane = 600.f;
+    auto* brain = cameraObject->AddComponent<Engine::CameraBrain>();
+
+    // Looking down the road from behind and above; the framing keeps this angle.
+    auto* vcamObject = GameObject::Create("Gameplay Camera", &scene);
+    vcamObject->GetTransform()->SetPositionAndRotation({0.f, 24.f, -26.f},
+                                                       Engine::Quaternion::Euler(42.f, 0.f, 0.f));
+    auto* vcam = vcamObject->AddComponent<Engine::VirtualCamera>();
+    auto* framing = vcamObject->AddComponent<Engine::FramingTransposer>();
+    framing->cameraDistance = 34.f;
+    framing->damping = {0.35f, 0.35f, 0.45f};
+
+    auto* operatorObject = GameObject::Create("Camera Operator", &scene);
+    auto* op = operatorObject->AddComponent<CameraOperator>();
+    op->_gameplayCamera = vcam;
+    op->cameraBrain = brain;
+    op->pointOnDistance = GameObject::Create("Point On Distance", operatorObject->GetTransform());
+    op->_playerSpawned = Asset<Channels::CarChannelSO>(A::PlayerSpawnedChannel);
+    op->changedFollowSettings = Asset<Channels::ChangeFollowSettingsSO>(A::ChangeFollowSettingsChannel);
+    op->carSpeedChannel = Asset<Channels::SendCarMoveInformationChannel>(A::CarMoveInformationChannel);
+}
+
+void AddSpawner(Engine::Scene& scene) {
+    using namespace Tarvio::Cars;
+    auto* spawner = GameObject::Create("Car Spawner", &scene)->AddComponent<CarSpawner>();
+    spawner->_stats = Asset<CarStatsSO>(A::CarStats);
+    spawner->_car = {A::DriftCarTemplate};
+    spawner->_controller = {A::PlayerControllerTemplate};
+    spawner->_defaultCarParts = {A::SportBodyTemplate};
+    spawner->playerCarIdChanged =
+        Asset<SOArchitecture::Channels::VoidChannelSO>(A::PlayerCarIdChangedChannel);
+    spawner->_playerSpawned = Asset<Channels::CarChannelSO>(A::PlayerSpawnedChannel);
+    spawner->GetGameObject()->AddComponent<Tarvio::Race::RaceLevelGuard>()->spawner = spawner;
+}
+
+void AddDriftPoints(Engine::Scene& scene) {
+    using namespace Tarvio::Race;
+    auto* root = GameObject::Create("Drift Points", &scene);
+    auto* label = GameObject::Create("Drift Points Label", root->GetTransform())
+                      ->AddComponent<DriftPointsAnimationController>();
+    auto* controller = root->AddComponent<DriftPointsController>();
+    controller->animationController = label;
+    controller->driftVisualSettings = Asset<Tarvio::VFX::DriftVisualSettingsSo>(A::DriftVisualSettings);
+    controller->driftPointsSettings = Asset<DriftPointsSettingsSo>(A::DriftPointsSettings);
+    controller->sendDriftProviderChannel =
+        Asset<Channels::SendDriftProviderChannelSo>(A::SendDriftProviderChannel);
+    controller->sendDriftPointsChannel = Asset<Channels::SendDriftPointsChannelSo>(A::SendDriftPointsChannel);
+    controller->leaveGameplayChannel =
+        Asset<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(Assets::LeaveGameplayChannel);
+    controller->playerTouchAccelerationChannel =
+        Asset<SOArchitecture::Channels::BoolChannel>(A::PlayerTouchAccelerationChannel);
+    controller->displayUserDriftPointsChannel =
+        Asset<SOArchitecture::Channels::IntChannelSO>(A::DisplayUserDriftPointsChannel);
+}
+
+void AddTimer(Engine::Scene& scene) {
+    using namespace Tarvio::Race;
+    auto* timer = GameObject::Create("Level Timer", &scene)->AddComponent<TimerManager>();
+    timer->activeState = Asset<SOArchitecture::StateMachine::StateSO>(Assets::GameplayState);
+    timer->leaveGameplayChannel =
+        Asset<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(Assets::LeaveGameplayChannel);
+    timer->sendTimeInformationChannel =
+        Asset<Channels::SendTimeInformationChannelSo>(A::SendTimeInformationChannel);
+    timer->sendLevelEndTimeDataChannel =
+        Asset<Channels::SendLevelEndTimeDataChannelSo>(A::SendLevelEndTimeDataChannel);
+}
+
+} // namespace
+
+void BuildGameplayContent(Engine::Scene& scene) {
+    RegisterRaceTemplates();
+    AddGround(scene);
+    AddCamera(scene);
+    AddDriftPoints(scene);
+    AddTimer(scene);
+    AddSpawner(scene);
+}
 
 } // namespace Scenes

@@ -5,12 +5,14 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
 
 namespace Tarvio::Race {
 
 void DriftPointsAnimationController::InitializeController(DriftPointsSettingsSo* settings) {
     driftPointsSettings = settings;
+    if (pointsText) textColor_ = pointsText->GetColor();
     SetTextColor(GetTransparencyColor(textColor_, 0.f));
 }
 
@@ -71,11 +73,14 @@ Engine::Transform* DriftPointsAnimationController::LabelTransform() const {
 }
 
 void DriftPointsAnimationController::SetText(std::string text) {
+    if (text == text_) return;
     text_ = std::move(text);
+    if (pointsText) pointsText->SetText(text_);
 }
 
 void DriftPointsAnimationController::SetTextColor(Engine::Color color) {
     textColor_ = color;
+    if (pointsText) pointsText->SetColor(textColor_);
 }
 
 } // namespace Tarvio::Race

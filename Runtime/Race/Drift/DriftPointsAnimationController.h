@@ -12,6 +12,9 @@
 namespace Engine {
 class Transform;
 }
+namespace Engine::UI {
+class Text;
+}
 
 namespace Tarvio::Race {
 
@@ -47,6 +50,8 @@ public:
 
     // Authored: where the label floats (this object's transform when unset).
     Engine::Transform* pointsTransform = nullptr;
+    // Authored: the text that shows the label, if any.
+    Engine::UI::Text* pointsText = nullptr;
 
 private:
     Engine::Transform* LabelTransform() const;

@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Race/Finish/FinishLineController.h"
 #include "Runtime/Race/Finish/MiniFinishAnimationController.h"
 #include "Runtime/VFX/VFXContainerSo.h"
@@ -34,6 +35,7 @@ void FinishVisualController::UpdateVisualInformation(int lap) {
                 if (point) confetti.Instantiate(point);
     } else {
         loopsText = std::to_string(lap) + "/" + std::to_string(loopsCount);
+        if (loopsLabel) loopsLabel->SetText(loopsText);
     }
     if (!finishGfxTransform) return;
     Engine::TweenRunner::KillAll(finishGfxTransform);

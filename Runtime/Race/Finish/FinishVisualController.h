@@ -10,6 +10,9 @@
 namespace Engine {
 class Transform;
 }
+namespace Engine::UI {
+class Text;
+}
 
 namespace Tarvio::VFX {
 class VFXContainerSo;
@@ -37,6 +40,8 @@ public:
     std::vector<MiniFinishAnimationController*> miniFinishAnimationControllers;
     std::vector<Engine::Transform*> finishConfettiPoints;
     Engine::Transform* finishGfxTransform = nullptr;
+    // Authored: where the lap counter is shown, if anywhere.
+    Engine::UI::Text* loopsLabel = nullptr;
 
 private:
     std::string loopsText;

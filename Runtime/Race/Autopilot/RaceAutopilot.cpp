@@ -1,0 +1,269 @@
+#include "Runtime/Race/Autopilot/RaceAutopilot.h"
+
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Weak.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/RectTransform.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Cars/Car.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
+#include "Runtime/Race/Drift/DriftPointsController.h"
+#include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
+#include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
+#include "Runtime/Race/Timing/TimeManagementHelper.h"
+#include "Runtime/UI/Buttons/Button.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace Tarvio::Race {
+
+using GameFlow::LeaveGameplayStatus;
+
+namespace {
+
+constexpr const char* LeaveGameplayChannelName = "GameFlow/Channels/LeaveGameplay";
+constexpr const char* EndTimeChannelName = "Race/Channels/SendLevelEndTimeData";
+constexpr int TapInterval = 30; // frames between taps on a screen, as a patient player would
+
+struct State {
+    bool installed = false;
+    RaceAutopilot::Options options;
+    GameFlow::Channels::LeaveGameplayChannelSo* leaveChannel = nullptr;
+    Channels::SendLevelEndTimeDataChannelSo* endTimeChannel = nullptr;
+    Engine::Weak<TrajectoryPredictionController> display;
+    Engine::Weak<Cars::Car> car;
+    bool holding = false;
+    int framesSinceTap = 0;
+    int framesInState = 0;
+    std::string lastState;
+    bool raceEnded = false;
+    int reportIn = -1;
+    RaceRecord record;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+int& Generation() {
+    static int generation = 0;
+    return generation;
+}
+
+const char* StatusName(LeaveGameplayStatus status) {
+    switch (status) {
+    case LeaveGameplayStatus::Win:
+        return "Win";
+    case LeaveGameplayStatus::Lose:
+        return "Lose";
+    case LeaveGameplayStatus::LeaveToMenu:
+        return "LeaveToMenu";
+    case LeaveGameplayStatus::Quit:
+        return "Quit";
+    }
+    return "?";
+}
+
+std::string CurrentStateName() {
+    auto* state = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+    if (!state) return "";
+    const std::string& name = state->Name();
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+template <class T> T* FindInScenes() {
+    for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
+        if (!scene || !scene->IsLoaded()) continue;
+        for (auto* root : scene->GetRootGameObjects())
+            if (auto* found = root->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+}
+
+void OnLeaveGameplay(LeaveGameplayStatus status) {
+    State& s = S();
+    if (s.raceEnded) return;
+    s.raceEnded = true;
+    s.record = RaceRecord{};
+    s.record.level = GameFlow::GameDataManager::CurrentLevel();
+    s.record.result = status;
+    // The timer keeps the best time inside this same raise; ask for it once the raise is over.
+    s.reportIn = 1;
+}
+
+void OnEndTimes(LevelEndTimeDataUnit unit) {
+    S().record.raceTime = unit.TimeSinceLevelStart();
+    S().record.bestTime = unit.BestLevelTime();
+}
+
+Engine::Vector2 ScreenCentre() {
+    return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};
+}
+
+void SetHeld(bool held, Engine::Vector2 at = ScreenCentre()) {
+    State& s = S();
+    if (held == s.holding) return;
+    s.holding = held;
+    Engine::Input::InjectPointer(held, at);
+}
+
+// Where a player would tap on a result screen: the shown "Next" or "Retry" button; elsewhere
+// (the start screen) anywhere will do.
+Engine::Vector2 TapPoint() {
+    for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
+        if (!scene || !scene->IsLoaded()) continue;
+        for (auto* root : scene->GetRootGameObjects()) {
+            for (auto* button : root->GetComponentsInChildren<UI::Buttons::Button>()) {
+                const std::string& name = button->GetGameObject()->Name();
+                if (!button->IsInteractable() || (name != "Next" && name != "Retry")) continue;
+                if (auto* rect = button->GetComponent<Engine::UI::RectTransform>()) {
+                    const Engine::UI::Rect bounds = rect->ScreenBounds();
+                    return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
+                }
+            }
+        }
+    }
+    return ScreenCentre();
+}
+
+// The length of the drawn line that lies on the road; endless when the line is whole.
+float ClearDistance(const TrajectoryPredictionController& display, Engine::Vector3 carPosition) {
+    const auto& points = display.CachedTrajectoryPositions();
+    const auto* accuracy = display.TrajectoryPredictionAccuracySettings();
+    const bool whole = accuracy && static_cast<int>(points.size()) >= accuracy->AccuracyStepsCount();
+    const Engine::Color colour = display.CachedTrajectoryLineColour();
+    const bool warning = colour.r > colour.b; // warm colours mean the road ends ahead
+    if (whole && !warning) return std::numeric_limits<float>::infinity();
+    if (points.empty()) return 0.f;
+    float length = Engine::Vector3::Distance({carPosition.x, points[0].y, carPosition.z}, points[0]);
+    for (size_t i = 1; i < points.size(); ++i)
+        length += Engine::Vector3::Distance(points[i - 1], points[i]);
+    return length;
+}
+
+void Drive() {
+    State& s = S();
+    if (!s.display) s.display = FindInScenes<TrajectoryPredictionController>();
+    if (!s.car) s.car = FindInScenes<Cars::Car>();
+    if (s.options.style == RaceAutopilot::Style::HoldAlways) {
+        SetHeld(true);
+        return;
+    }
+    Cars::Car* car = s.car.Get();
+    TrajectoryPredictionController* display = s.display.Get();
+    if (!car || !display) {
+        SetHeld(false);
+        return;
+    }
+    const float clear = ClearDistance(*display, car->GetTransform()->Position());
+    SetHeld(RaceAutopilot::WantsToHold(clear, car->GetMovementSpeed(), s.options));
+}
+
+void TapThroughScreen() {
+    State& s = S();
+    if (s.holding) {
+        SetHeld(false, Engine::Input::PointerPosition());
+        return;
+    }
+    // Give a screen time to show before tapping, and tap again if it did not react.
+    if (s.framesInState < 20 || ++s.framesSinceTap < TapInterval) return;
+    s.framesSinceTap = 0;
+    SetHeld(true, TapPoint());
+}
+
+void Report() {
+    State& s = S();
+    if (s.endTimeChannel) s.endTimeChannel->Raise(Engine::Delegate<void(LevelEndTimeDataUnit)>(&OnEndTimes));
+    s.record.driftPoints = DriftPointsController::GetCollectedDriftPoints();
+    if (s.options.onRace) s.options.onRace(s.record);
+}
+
+void Tick() {
+    State& s = S();
+    if (!s.installed) return;
+    if (s.reportIn >= 0 && s.reportIn-- == 0) Report();
+    const std::string state = CurrentStateName();
+    if (state != s.lastState) {
+        s.lastState = state;
+        s.framesInState = 0;
+        s.framesSinceTap = TapInterval;
+        if (state == "Gameplay") {
+            s.raceEnded = false;
+            s.display.Reset();
+            s.car.Reset();
+        }
+    }
+    ++s.framesInState;
+    if (state == "Gameplay" && !s.raceEnded)
+        Drive();
+    else if (state == "PreGame" || state == "Win" || state == "GameOver")
+        TapThroughScreen();
+    else
+        SetHeld(false);
+}
+
+} // namespace
+
+std::string RaceRecord::Describe() const {
+    char text[200];
+    auto time = [](float seconds) {
+        return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
+    };
+    const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
+    std::snprintf(text, sizeof text,
+                  "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
+                  StatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
+                  bestTime < 0.f ? 0.f : bestTime, driftPoints);
+    return text;
+}
+
+bool RaceAutopilot::WantsToHold(float clearDistance, float speed, const Options& options) {
+    const float needed = std::max(options.minClearDistance, speed * options.lookAheadTime);
+    return clearDistance >= needed;
+}
+
+void RaceAutopilot::Install(Options options) {
+    Reset();
+    State& s = S();
+    s.options = std::move(options);
+    s.installed = true;
+    s.leaveChannel =
+        Engine::AssetDatabase::TryLoad<GameFlow::Channels::LeaveGameplayChannelSo>(LeaveGameplayChannelName);
+    s.endTimeChannel =
+        Engine::AssetDatabase::TryLoad<Channels::SendLevelEndTimeDataChannelSo>(EndTimeChannelName);
+    if (s.leaveChannel)
+        s.leaveChannel->Register(Engine::Delegate<void(LeaveGameplayStatus)>(&OnLeaveGameplay));
+    // A hook left behind by an earlier installation stays quiet: only the latest one ticks.
+    const int generation = ++Generation();
+    Engine::FrameLoop::AddHook(Engine::FramePhase::AfterUpdate, [generation] {
+        if (generation == Generation()) Tick();
+    });
+}
+
+bool RaceAutopilot::Installed() {
+    return S().installed;
+}
+
+bool RaceAutopilot::Holding() {
+    return S().holding;
+}
+
+void RaceAutopilot::Reset() {
+    State& s = S();
+    // The hook stays in the frame loop until its hooks are cleared; it does nothing once reset.
+    s = State{};
+}
+
+} // namespace Tarvio::Race

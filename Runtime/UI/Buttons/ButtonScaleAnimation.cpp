@@ -1,0 +1,51 @@
+#include "Runtime/UI/Buttons/ButtonScaleAnimation.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Tween/Ease.h"
+
+namespace Tarvio::UI::Buttons {
+
+void ButtonScaleAnimation::Awake() {
+    if (!button) button = GetComponent<Button>();
+    _defaultScale = GetTransform()->LocalScale();
+}
+
+void ButtonScaleAnimation::OnEnable() {
+    if (!button) {
+        Engine::Log::Warning("Button not assigned!", this);
+        SetEnabled(false);
+        return;
+    }
+    button->onStateChanged.Add({this, &ButtonScaleAnimation::OnStateChanged});
+    OnStateChanged(button->CurrentState());
+}
+
+void ButtonScaleAnimation::OnDisable() {
+    if (button) button->onStateChanged.Remove({this, &ButtonScaleAnimation::OnStateChanged});
+    running_ = false;
+    GetTransform()->SetLocalScale(_defaultScale);
+}
+
+void ButtonScaleAnimation::OnStateChanged(ButtonState state) {
+    from_ = GetTransform()->LocalScale();
+    to_ = _defaultScale * (state == ButtonState::Pressed ? pressedScale : normalScale);
+    elapsed_ = 0.f;
+    running_ = true;
+}
+
+void ButtonScaleAnimation::Update() {
+    if (!running_) return;
+    if (elapsed_ >= duration) {
+        GetTransform()->SetLocalScale(to_);
+        running_ = false;
+        return;
+    }
+    elapsed_ += Engine::Time::DeltaTime();
+    const float t =
+        Engine::Mathf::Clamp01(Engine::EvaluateEase(Engine::Ease::InOutSine, elapsed_ / duration));
+    GetTransform()->SetLocalScale(from_ + (to_ - from_) * t);
+}
+
+} // namespace Tarvio::UI::Buttons

@@ -1,0 +1,31 @@
+// Press feedback for a button: it shrinks to `pressedScale` of its size while pressed and grows
+// back when released, disabled or selected, eased over `duration` seconds.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Vector3.h"
+#include "Runtime/UI/Buttons/Button.h"
+
+namespace Tarvio::UI::Buttons {
+
+class ButtonScaleAnimation : public Engine::Component {
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnStateChanged(ButtonState state);
+
+    Button* button = nullptr;
+    float duration = 0.15f;
+    float normalScale = 1.f;
+    float pressedScale = 0.9f;
+
+private:
+    Engine::Vector3 _defaultScale = Engine::Vector3::One();
+    Engine::Vector3 from_, to_;
+    float elapsed_ = 0.f;
+    bool running_ = false;
+};
+
+} // namespace Tarvio::UI::Buttons

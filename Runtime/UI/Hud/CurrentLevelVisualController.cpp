@@ -1,0 +1,11 @@
+#include "Runtime/UI/Hud/CurrentLevelVisualController.h"
+
+#include <string>
+
+namespace Tarvio::UI {
+
+void CurrentLevelVisualController::Show(int level) {
+    if (levelText) levelText->SetText("LEVEL " + std::to_string(level));
+}
+
+} // namespace Tarvio::UI

@@ -1,0 +1,16 @@
+// The level number label: "LEVEL " and the number.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/UI/Text.h"
+
+namespace Tarvio::UI {
+
+class CurrentLevelVisualController : public Engine::Component {
+public:
+    void Show(int level);
+
+    Engine::UI::Text* levelText = nullptr;
+};
+
+} // namespace Tarvio::UI

@@ -1,0 +1,21 @@
+// A button whose click raises a channel: the pre-game screen's start control raises show
+// gameplay.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Runtime/Architecture/BaseChannelSO.h"
+#include "Runtime/UI/Buttons/Button.h"
+
+namespace Tarvio::UI {
+
+class ChannelButton : public Engine::Component {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnClick();
+
+    Buttons::Button* button = nullptr;
+    SOArchitecture::BaseChannelSO* channel = nullptr;
+};
+
+} // namespace Tarvio::UI

@@ -1,0 +1,42 @@
+#include "Runtime/UI/Screens/ResultExitController.h"
+
+#include "Engine/Core/Weak.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+
+namespace Tarvio::UI {
+
+void ResultExitController::Awake() {
+    if (button) button->OnClick().Add({this, &ResultExitController::OnPress});
+}
+
+void ResultExitController::OnDestroy() {
+    if (button) button->OnClick().Remove({this, &ResultExitController::OnPress});
+}
+
+void ResultExitController::OnPress() {
+    if (pressed_) return;
+    pressed_ = true;
+    BeforeExit();
+    // No advertisement service yet: the screen goes straight on, as when no advertisement shows.
+    if (!screenFadeChannelSO || screenFadeChannelSO->OnRaised.Count() == 0) {
+        Leave();
+        return;
+    }
+    Engine::Weak<ResultExitController> self(this);
+    screenFadeChannelSO->HideScreen([self] {
+        if (self) self->Leave();
+    });
+}
+
+void ResultExitController::Leave() {
+    if (switchAudioVolumeChannel)
+        switchAudioVolumeChannel->Raise(Runtime::Systems::Audio::AnimationPlayDirection::Backward);
+    if (switchTrackChannel) switchTrackChannel->Raise();
+    if (exitChannel) exitChannel->Raise();
+}
+
+void NextButtonController::BeforeExit() {
+    GameFlow::GameDataManager::SetCurrentLevel(GameFlow::GameDataManager::CurrentLevel() + 1);
+}
+
+} // namespace Tarvio::UI

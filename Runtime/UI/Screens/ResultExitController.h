@@ -1,0 +1,44 @@
+// The win screen's Next and the game-over screen's Retry: on a click (Next first moves on to
+// the next level) the screen is covered, and once covered the music comes back up, the track
+// switches and the screen's exit channel tells the game flow to go back to pre-game. One click
+// per showing counts, so a double tap cannot skip a level.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
+#include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
+#include "Runtime/UI/Buttons/Button.h"
+
+namespace Tarvio::UI {
+
+class ResultExitController : public Engine::Component {
+public:
+    void Awake() override;
+    void OnEnable() override { pressed_ = false; }
+    void OnDestroy() override;
+    void OnPress();
+
+    Buttons::Button* button = nullptr;
+    GameFlow::ScreenFadeChannelSO* screenFadeChannelSO = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
+    Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+
+protected:
+    // Next moves the level on before anything else.
+    virtual void BeforeExit() {}
+
+private:
+    void Leave();
+    bool pressed_ = false;
+};
+
+class NextButtonController : public ResultExitController {
+protected:
+    void BeforeExit() override;
+};
+
+class RetryButtonController : public ResultExitController {};
+
+} // namespace Tarvio::UI

@@ -1,0 +1,37 @@
+#include "Runtime/UI/Screens/ResultTimeTexts.h"
+
+#include "Runtime/Race/Timing/TimeManagementHelper.h"
+
+namespace Tarvio::UI {
+
+namespace {
+const Race::LevelEndTimeDataUnit kPlaceholder{-10.f, -10.f};
+}
+
+std::string ResultTimeText(const char* label, float seconds) {
+    if (seconds < 0.f) return std::string(label) + ": --:--";
+    return std::string(label) + ": " +
+           Race::TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
+}
+
+void CurrentTimeTextController::OnEnable() {
+    UpdateText(kPlaceholder);
+    if (sendTimeInformationChannel)
+        sendTimeInformationChannel->Raise({this, &CurrentTimeTextController::UpdateText});
+}
+
+void CurrentTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
+    if (currentTimeText) currentTimeText->SetText(ResultTimeText("TIME", data.TimeSinceLevelStart()));
+}
+
+void BestTimeTextController::OnEnable() {
+    UpdateText(kPlaceholder);
+    if (sendTimeInformationChannel)
+        sendTimeInformationChannel->Raise({this, &BestTimeTextController::UpdateText});
+}
+
+void BestTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
+    if (bestTimeText) bestTimeText->SetText(ResultTimeText("BEST", data.BestLevelTime()));
+}
+
+} // namespace Tarvio::UI

@@ -1,0 +1,47 @@
+// A panel of the interface (a screen, the HUD, a pop-up) that a view manager shows and hides
+// with its animations. Raising its show channel asks the manager to show it.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/UI/Views/ViewCallbacks.h"
+#include "Runtime/UI/Views/ViewTypes.h"
+
+#include <functional>
+#include <vector>
+
+namespace ViewManagement {
+
+class ViewAnimation;
+
+class View : public Engine::Component {
+public:
+    int Depth() const { return depth; }
+    SOArchitecture::Channels::VoidChannelSO* ShowEvent() const { return showEvent; }
+    ViewMode Mode() const { return mode; }
+    ViewState State() const { return state; }
+    ViewCallbacksController& Callbacks() { return viewCallbacksController; }
+
+    void Initialize();
+    void Show(bool immediate = false, std::function<void()> onComplete = {});
+    void Hide(bool immediate = false, std::function<void()> onComplete = {});
+    void Exit() { viewCallbacksController.OnExit(); }
+    void SetState(ViewState s) { state = s; }
+
+    int depth = 0;
+    SOArchitecture::Channels::VoidChannelSO* showEvent = nullptr;
+    ViewMode mode = ViewMode::Swap;
+
+private:
+    void Shown(const std::function<void()>& onComplete);
+    void Hidden(const std::function<void()>& onComplete);
+
+    ViewCallbacksController viewCallbacksController;
+    int animationsCompleted = 0;
+    std::vector<ViewAnimation*> toggleAnimations;
+    ViewState state = ViewState::None;
+    // Bumped by every show and hide, so a late completion of an interrupted one is ignored.
+    int cycle_ = 0;
+};
+
+} // namespace ViewManagement

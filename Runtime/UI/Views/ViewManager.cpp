@@ -1,0 +1,118 @@
+#include "Runtime/UI/Views/ViewManager.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Input/Input.h"
+#include "Runtime/UI/Views/View.h"
+
+#include <algorithm>
+#include <set>
+
+namespace ViewManagement {
+
+ViewManager::~ViewManager() {
+    UnregisterAll();
+}
+
+void ViewManager::Awake() {
+    if (initializationMode == InitializationMode::Awake) Initialize();
+}
+
+void ViewManager::Start() {
+    if (initializationMode == InitializationMode::Start) Initialize();
+}
+
+void ViewManager::OnEnable() {
+    if (backEventChannel) backEventChannel->Register(this, &ViewManager::OnBack);
+}
+
+void ViewManager::OnDisable() {
+    if (backEventChannel) backEventChannel->Unregister(this, &ViewManager::OnBack);
+}
+
+void ViewManager::OnDestroy() {
+    UnregisterAll();
+}
+
+void ViewManager::UnregisterAll() {
+    for (auto& [view, action] : actionByView)
+        if (view->ShowEvent()) view->ShowEvent()->Unregister(action.get(), &ShowAction::Run);
+    actionByView.clear();
+}
+
+void ViewManager::Update() {
+    if (Engine::Input::GetKeyDown(Engine::Key::Escape)) OnBack();
+}
+
+void ViewManager::Initialize() {
+    std::set<const SOArchitecture::BaseChannelSO*> seen{backEventChannel};
+    for (View* view : views) {
+        if (!view) continue;
+        if (view->ShowEvent() && !seen.insert(view->ShowEvent()).second)
+            Engine::Log::Warning("The channel [" + view->ShowEvent()->Name() +
+                                     "] is registered for more than one view!",
+                                 view->ShowEvent());
+        if (actionByView.contains(view)) {
+            Engine::Log::Warning(
+                "View [" + view->GetGameObject()->Name() + "] is initialized for the secondTime!", view);
+            continue;
+        }
+        view->Initialize();
+        view->Hide(true);
+        auto action = std::make_unique<ShowAction>(ShowAction{this, view});
+        if (view->ShowEvent()) view->ShowEvent()->Register(action.get(), &ShowAction::Run);
+        actionByView.emplace(view, std::move(action));
+    }
+    if (startView) ShowView(startView);
+}
+
+void ViewManager::BringToFrontAndShow(View* view) {
+    view->GetTransform()->SetAsLastSibling();
+    view->Show();
+}
+
+void ViewManager::ShowView(View* view) {
+    if (!view) return;
+    bool alreadyOnTop = false;
+    while (!activeViewsStack.empty()) {
+        View* top = activeViewsStack.back();
+        if (top == view) {
+            alreadyOnTop = true;
+            break;
+        }
+        if (top->Depth() >= view->Depth()) {
+            top->Hide();
+            activeViewsStack.pop_back();
+            continue;
+        }
+        if (view->Mode() == ViewMode::Overlay)
+            BringToFrontAndShow(top);
+        else
+            top->Hide();
+        break;
+    }
+    if (!alreadyOnTop) {
+        if (view->Mode() == ViewMode::Swap)
+            for (View* v : activeViewsStack)
+                v->Hide();
+        activeViewsStack.push_back(view);
+    }
+    BringToFrontAndShow(view);
+}
+
+void ViewManager::OnBack() {
+    if (activeViewsStack.empty()) return;
+    if (activeViewsStack.size() == 1) {
+        activeViewsStack.back()->Exit();
+        return;
+    }
+    View* top = activeViewsStack.back();
+    activeViewsStack.pop_back();
+    top->Hide();
+    ShowView(activeViewsStack.back());
+    for (int i = static_cast<int>(activeViewsStack.size()) - 2; i >= 0; --i)
+        if (activeViewsStack[static_cast<size_t>(i) + 1]->Mode() == ViewMode::Overlay)
+            activeViewsStack[static_cast<size_t>(i)]->Show();
+}
+
+} // namespace ViewManagement

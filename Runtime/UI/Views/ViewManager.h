@@ -1,0 +1,53 @@
+// Keeps the stack of shown views: showing a view hides or overlays what is below it by depth
+// and mode, the back action (its channel or the Escape key) returns to the view before, and
+// every managed view is shown by raising its own show channel.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/UI/Views/ViewTypes.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ViewManagement {
+
+class View;
+
+class ViewManager : public Engine::Component {
+public:
+    ~ViewManager() override;
+
+    void Initialize();
+    void ShowView(View* view);
+    void OnBack();
+    const std::vector<View*>& ActiveViewsStack() const { return activeViewsStack; }
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    InitializationMode initializationMode = InitializationMode::Start;
+    SOArchitecture::Channels::VoidChannelSO* backEventChannel = nullptr;
+    View* startView = nullptr;
+    std::vector<View*> views;
+
+private:
+    // The show handler registered on one view's channel.
+    struct ShowAction {
+        ViewManager* manager;
+        View* view;
+        void Run() { manager->ShowView(view); }
+    };
+    void BringToFrontAndShow(View* view);
+    void UnregisterAll();
+
+    std::vector<View*> activeViewsStack;
+    std::map<View*, std::unique_ptr<ShowAction>> actionByView;
+};
+
+} // namespace ViewManagement

@@ -1,0 +1,134 @@
+// The car bodies the player can drive: a model with four wheels at its anchors, and the parts
+// that show the drift (steering wheels, tyre marks, smoke), the engine and skid sounds and the
+// blob shadow. Every body moves with the same drift car.
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Models.h"
+#include "Runtime/Architecture/Channels/BoolChannel.h"
+#include "Runtime/Audio/CarSoundsController.h"
+#include "Runtime/Audio/CarSoundsSettingsSo.h"
+#include "Runtime/Cars/CarParts.h"
+#include "Runtime/VFX/CarSmokeController.h"
+#include "Runtime/VFX/CarWheelsTrailController.h"
+#include "Runtime/VFX/DriftVisualSettingsSo.h"
+#include "Runtime/VFX/ShadowProjector.h"
+#include "Runtime/VFX/VFXContainerSo.h"
+#include "Runtime/VFX/WheelsController.h"
+#include "Scenes/Gameplay/RaceAssets.h"
+#include "Scenes/Gameplay/RaceTemplates.h"
+
+#include <string>
+
+namespace Scenes {
+
+namespace {
+
+using Engine::AssetDatabase;
+using Engine::GameObject;
+using Engine::Vector3;
+namespace A = RaceAssets;
+using Tarvio::VFX::CarWheelType;
+
+struct BodyLook {
+    const char* templateName;
+    const char* model;
+    Engine::Color tyreMarks;
+};
+
+Engine::AudioSource* LoopingSource(GameObject& parent, const char* name, const char* clip) {
+    auto* source = GameObject::Create(name, parent.GetTransform())->AddComponent<Engine::AudioSource>();
+    source->SetClip(Engine::AudioClips::Load(clip));
+    source->SetLoop(true);
+    return source;
+}
+
+void BuildBody(GameObject& root, const BodyLook& look) {
+    using namespace Tarvio;
+    const Engine::Model* model = Engine::Models::Get(look.model);
+    auto* carMaterial = AssetDatabase::TryLoad<Engine::Material>("Materials/Car");
+    GameObject::Create("Body Mesh", root.GetTransform())
+        ->AddComponent<Engine::MeshRenderer>(model ? &model->mesh : nullptr, carMaterial);
+
+    auto* wheels = root.AddComponent<VFX::WheelsController>();
+    const struct {
+        CarWheelType type;
+        const char* anchor;
+        Vector3 fallback;
+    } corners[] = {{CarWheelType::ForwardRight, "WheelFR", {0.8f, 0.36f, 1.3f}},
+                   {CarWheelType::ForwardLeft, "WheelFL", {-0.8f, 0.36f, 1.3f}},
+                   {CarWheelType::RearRight, "WheelRR", {0.8f, 0.36f, -1.3f}},
+                   {CarWheelType::RearLeft, "WheelRL", {-0.8f, 0.36f, -1.3f}}};
+    std::vector<GameObject*> rearWheels;
+    for (auto& corner : corners) {
+        auto* wheel = GameObject::Create(std::string("Wheel ") + corner.anchor, root.GetTransform());
+        wheel->GetTransform()->SetLocalPosition(model ? model->Anchor(corner.anchor).value_or(corner.fallback)
+                                                      : corner.fallback);
+        wheel->AddComponent<Engine::MeshRenderer>(Engine::Models::GetMesh("wheel"), carMaterial);
+        wheels->wheels.emplace_back(corner.type, wheel);
+        if (corner.type == CarWheelType::RearRight || corner.type == CarWheelType::RearLeft)
+            rearWheels.push_back(wheel);
+    }
+
+    auto* trails = root.AddComponent<VFX::CarWheelsTrailController>();
+    trails->wheelTrailPrefab = {A::WheelTrailTemplate};
+    trails->followTime = 1.6f;
+    trails->trailWidth = 1.f;
+    trails->trailColor = look.tyreMarks;
+
+    auto* smoke = root.AddComponent<VFX::CarSmokeController>();
+    smoke->vfxContainer = AssetDatabase::TryLoad<VFX::VFXContainerSo>(A::VFXContainer);
+    smoke->playerTouchAccelerationChannel =
+        AssetDatabase::TryLoad<SOArchitecture::Channels::BoolChannel>(A::PlayerTouchAccelerationChannel);
+    for (auto* wheel : rearWheels) {
+        auto* point = GameObject::Create("Smoke Point", root.GetTransform());
+        point->GetTransform()->SetLocalPosition(wheel->GetTransform()->LocalPosition() +
+                                                Vector3{0.f, -0.2f, -0.3f});
+        smoke->smokeSpawnPoints.push_back(point);
+    }
+
+    auto* sounds = root.AddComponent<Runtime::Systems::Audio::CarSoundsController>();
+    sounds->carSoundsSettings =
+        AssetDatabase::TryLoad<Runtime::Systems::Audio::CarSoundsSettingsSo>("Audio/CarSoundsSettings");
+    sounds->engineAudioSource = LoopingSource(root, "Engine Sound", "engine_loop");
+    sounds->skidmarksAudioSource = LoopingSource(root, "Skid Sound", "skid_loop");
+
+    // The shadow hangs above the car's base so its rays start above the road.
+    auto* shadowObject = GameObject::Create("Shadow", root.GetTransform());
+    shadowObject->GetTransform()->SetLocalPosition({0.f, 0.6f, 0.f});
+    shadowObject->AddComponent<Engine::MeshRenderer>(
+        Engine::Models::GetMesh("shadow_blob"),
+        AssetDatabase::TryLoad<Engine::Material>("Materials/BlobShadow"));
+    auto* shadow = shadowObject->AddComponent<VFX::ShadowProjector>();
+    shadow->_rayDistance = 4.f;
+    shadow->_shadowOffset = 0.04f;
+    shadow->_mask = 1u << A::GroundLayer;
+    shadow->_fade = Engine::AnimationCurve::Linear(0.1f, 1.f, 1.f, 0.f);
+
+    auto* parts = root.AddComponent<Cars::CarParts>();
+    parts->wheelsController = wheels;
+    parts->wheelsTrailController = trails;
+    parts->carSmokeController = smoke;
+    parts->carSoundsController = sounds;
+    parts->driftVisualSettings = AssetDatabase::TryLoad<VFX::DriftVisualSettingsSo>(A::DriftVisualSettings);
+}
+
+} // namespace
+
+void RegisterCarBodyTemplates() {
+    static const BodyLook looks[] = {
+        {A::SportBodyTemplate, "car_sport", Engine::Color{0.08f, 0.09f, 0.11f, 0.75f}},
+        {A::MuscleBodyTemplate, "car_muscle", Engine::Color{0.06f, 0.06f, 0.08f, 0.85f}},
+        {A::CityBodyTemplate, "car_city", Engine::Color{0.12f, 0.12f, 0.14f, 0.65f}},
+    };
+    for (const BodyLook& look : looks)
+        if (!Engine::Templates::Exists(look.templateName))
+            Engine::Templates::Register(look.templateName,
+                                        [&look](GameObject& root) { BuildBody(root, look); });
+}
+
+} // namespace Scenes

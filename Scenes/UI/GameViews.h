@@ -1,0 +1,31 @@
+// The game's screens on one canvas under a view manager: the pre-game screen, the race HUD and
+// the win and game-over screens, each shown when its game state raises the view's channel.
+#pragma once
+
+#include "Engine/Core/Scene.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace ViewManagement {
+class View;
+}
+
+namespace Scenes {
+
+void BuildGameViews(Engine::Scene& scene);
+
+// The screens, each a full-canvas view under `root`.
+ViewManagement::View* BuildPreGameView(Engine::UI::RectTransform* root);
+ViewManagement::View* BuildHudView(Engine::UI::RectTransform* root);
+ViewManagement::View* BuildWinView(Engine::UI::RectTransform* root);
+ViewManagement::View* BuildGameOverView(Engine::UI::RectTransform* root);
+
+// The asset `name` when it exists (null otherwise, or with an error logged when it is not a T).
+template <class T> T* OptionalAsset(const char* name);
+
+} // namespace Scenes
+
+#include "Engine/Core/AssetDatabase.h"
+
+template <class T> T* Scenes::OptionalAsset(const char* name) {
+    return Engine::AssetDatabase::Exists(name) ? Engine::AssetDatabase::TryLoad<T>(name) : nullptr;
+}

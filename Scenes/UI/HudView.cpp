@@ -1,0 +1,104 @@
+// The race HUD: time left in a box at the top centre (on the first levels it pulses in the
+// middle of the screen before settling there) with the race-progress bar under it
+// (coloured from warm to green as the race goes on), the level and the drift points total at
+// the top left, and the lap counter at the top right.
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Slider.h"
+#include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
+#include "Runtime/UI/Hud/DriftPointsDisplay.h"
+#include "Runtime/UI/Hud/LevelVisualInformationController.h"
+#include "Runtime/UI/Hud/SliderColorController.h"
+#include "Runtime/UI/Hud/TimerAnimator.h"
+#include "Scenes/UI/GameViews.h"
+#include "Scenes/UI/UiAssets.h"
+#include "Scenes/UI/UiKit.h"
+#include "Scenes/UI/ViewBase.h"
+
+namespace Scenes {
+
+using namespace UiKit;
+using Engine::UI::RectTransform;
+using Engine::UI::TextAnchor;
+using SOArchitecture::Channels::FloatChannelSO;
+using SOArchitecture::Channels::IntChannelSO;
+
+namespace {
+
+Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engine::GameObject* go) {
+    RectTransform* box = Place(rect, "Timer", {0.5f, 1.f}, {230.f, 86.f}, {0.f, -18.f});
+    RoundedBox(box, Palette::Panel, 28)->SetRaycastTarget(false);
+    // On the first levels the clock first pulses in the middle of the screen; later it drops in.
+    auto* entrance = go->AddComponent<Tarvio::UI::TimerAnimator>();
+    entrance->timerRectTransform = box;
+    entrance->tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -250.f});
+    entrance->defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f});
+    auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
+    progress->timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());
+
+    // The bar spans the middle of the window's width, whatever its shape.
+    RectTransform* bar = Place(rect, "Race Progress", {0.5f, 1.f}, {0.f, 22.f}, {0.f, -116.f});
+    bar->SetAnchors({0.32f, 1.f}, {0.68f, 1.f});
+    RoundedBox(bar, {0.f, 0.f, 0.f, 0.35f}, 11)->SetRaycastTarget(false);
+    RectTransform* fill = Stretch(bar, "Fill");
+    Engine::UI::Image* fillImage = RoundedBox(fill, Palette::Go, 11);
+    fillImage->SetRaycastTarget(false);
+    auto* slider = bar->GetGameObject()->AddComponent<Engine::UI::Slider>();
+    slider->SetInteractable(false);
+    slider->SetFillRect(fill);
+    auto* colour = bar->GetGameObject()->AddComponent<Tarvio::UI::SliderColorController>();
+    colour->slider = slider;
+    colour->fillImage = fillImage;
+    colour->gradient.SetKeys({{Palette::Warm, 0.f}, {Palette::Sun, 0.5f}, {Palette::Go, 1.f}}, {});
+
+    progress->progressSlider = slider;
+    progress->sendTimeInformationChannel =
+        OptionalAsset<Tarvio::Race::Channels::SendTimeInformationChannelSo>(UiAssets::TimeInformation);
+    progress->sendProgressChannel = OptionalAsset<FloatChannelSO>(UiAssets::RaceProgress);
+    return progress;
+}
+
+Tarvio::UI::LevelLoopsVisualController* BuildLaps(RectTransform* rect, Engine::GameObject* go) {
+    RectTransform* box = Place(rect, "Laps", {1.f, 1.f}, {196.f, 86.f}, {-24.f, -18.f});
+    RoundedBox(box, Palette::Panel, 28)->SetRaycastTarget(false);
+    RectTransform* icon = Place(box, "Lap Icon", {0.f, 0.5f}, {44.f, 44.f});
+    icon->SetPivot({0.5f, 0.5f});
+    icon->SetAnchoredPosition({40.f, 0.f});
+    Engine::UI::Image* disc = icon->GetGameObject()->AddComponent<Engine::UI::Image>();
+    disc->SetSprite(Engine::UI::Sprites::Circle(64));
+    disc->SetColor(Palette::Sun);
+    disc->SetRaycastTarget(false);
+    Label(Stretch(icon, "Lap Caption"), "LAP", 15.f, Palette::Ink)->SetShadow(Engine::Color::Clear(), {});
+    RectTransform* count = Place(box, "Lap Count", {1.f, 0.5f}, {130.f, 80.f}, {-18.f, 0.f});
+    auto* laps = go->AddComponent<Tarvio::UI::LevelLoopsVisualController>();
+    laps->loopsCounterText = Label(count, "1/1", 48.f, Engine::Color::White(), TextAnchor::MiddleRight);
+    laps->loopsImageRect = icon;
+    laps->crossedFinishLineChannel = OptionalAsset<IntChannelSO>(UiAssets::CrossedFinishLine);
+    return laps;
+}
+
+} // namespace
+
+ViewManagement::View* BuildHudView(RectTransform* root) {
+    ViewManagement::View* view = MakeView(root, "Gameplay HUD View", UiAssets::ShowGameplayView);
+    auto* rect = view->GetComponent<RectTransform>();
+    Engine::GameObject* go = view->GetGameObject();
+
+    auto* info = go->AddComponent<Tarvio::UI::LevelVisualInformationController>();
+    info->progressVisualController = BuildClock(rect, go);
+    info->loopsVisualController = BuildLaps(rect, go);
+
+    RectTransform* levelRect = Place(rect, "Level", {0.f, 1.f}, {220.f, 46.f}, {26.f, -22.f});
+    auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
+    level->levelText = Label(levelRect, "LEVEL 1", 32.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    info->levelVisualController = level;
+
+    RectTransform* driftCaption = Place(rect, "Drift Caption", {0.f, 1.f}, {220.f, 30.f}, {26.f, -72.f});
+    Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
+    RectTransform* driftValue = Place(rect, "Drift Points", {0.f, 1.f}, {220.f, 58.f}, {26.f, -100.f});
+    auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
+    drift->driftPointsText = Label(driftValue, "0", 48.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    drift->driftPointsChannel = OptionalAsset<IntChannelSO>(UiAssets::DriftPointsTotal);
+    return view;
+}
+
+} // namespace Scenes

@@ -1,0 +1,61 @@
+// The pre-game screen: the level number large at the top, a hint at the one-touch control, and
+// a pulsing "TAP TO START"; a tap anywhere starts the race.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
+#include "Runtime/UI/Animations/PulseScale.h"
+#include "Runtime/UI/Hud/CurrentLevelVisualController.h"
+#include "Runtime/UI/Screens/ChannelButton.h"
+#include "Runtime/UI/Screens/PreGameStateVisualController.h"
+#include "Scenes/SceneAssets.h"
+#include "Scenes/UI/GameViews.h"
+#include "Scenes/UI/UiAssets.h"
+#include "Scenes/UI/UiKit.h"
+#include "Scenes/UI/ViewBase.h"
+
+namespace Scenes {
+
+using namespace UiKit;
+using Engine::UI::RectTransform;
+
+ViewManagement::View* BuildPreGameView(RectTransform* root) {
+    ViewManagement::View* view = MakeView(root, "Pre-Game View", UiAssets::ShowPreGameView);
+    auto* rect = view->GetComponent<RectTransform>();
+    Engine::GameObject* go = view->GetGameObject();
+
+    RectTransform* title = Place(rect, "Level", {0.5f, 1.f}, {900.f, 130.f}, {0.f, -70.f});
+    auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
+    level->levelText = Label(title, "LEVEL 1", 96.f, Engine::Color::White());
+
+    // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
+    RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
+    hint->SetAnchors({0.06f, 1.f}, {0.94f, 1.f});
+    Label(hint, "HOLD TO SPEED UP AND DRIFT, RELEASE TO GRIP", 28.f, Engine::Color::White(),
+          Engine::UI::TextAnchor::UpperCenter)
+        ->SetWrap(true);
+
+    RectTransform* call = Place(rect, "Tap To Start", {0.5f, 0.f}, {460.f, 92.f}, {0.f, 90.f});
+    RoundedBox(call, Palette::Sun, 40)->SetRaycastTarget(false);
+    Label(Stretch(call, "Caption"), "TAP TO START", 44.f, Palette::Ink)
+        ->SetShadow(Engine::Color::Clear(), {});
+    call->SetPivot({0.5f, 0.5f});
+    call->SetAnchoredPosition({0.f, 136.f});
+    call->GetGameObject()->AddComponent<Tarvio::UI::PulseScale>();
+
+    auto* controller = go->AddComponent<Tarvio::UI::PreGameStateVisualController>();
+    controller->levelVisualController = level;
+    controller->screenFadeChannelSO =
+        Engine::AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel);
+
+    // The start control covers the whole screen and lies on top, so any tap starts.
+    Tarvio::UI::Buttons::Button* button = ScreenTap(rect, "Start Control");
+    button->triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
+    auto* raiser = button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
+    raiser->button = button;
+    raiser->channel = Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(Assets::ShowGameplayChannel);
+
+    AddPopIn(view, {title});
+    return view;
+}
+
+} // namespace Scenes

@@ -1,0 +1,67 @@
+#include "Scenes/UI/UiKit.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Sprite.h"
+#include "Runtime/UI/Buttons/ButtonScaleAnimation.h"
+
+namespace Scenes::UiKit {
+
+using namespace Engine::UI;
+
+RectTransform* Place(RectTransform* parent, const std::string& name, Engine::Vector2 anchor,
+                     Engine::Vector2 size, Engine::Vector2 position) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform* Stretch(RectTransform* parent, const std::string& name) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->StretchToParent();
+    return rt;
+}
+
+Image* RoundedBox(RectTransform* rect, Engine::Color color, int radius) {
+    Image* image = rect->GetGameObject()->AddComponent<Image>();
+    image->SetSprite(Sprites::RoundedRect(radius));
+    image->SetType(ImageType::Sliced);
+    image->SetColor(color);
+    return image;
+}
+
+Image* FlatBox(RectTransform* rect, Engine::Color color) {
+    Image* image = rect->GetGameObject()->AddComponent<Image>();
+    image->SetColor(color);
+    return image;
+}
+
+Text* Label(RectTransform* rect, const std::string& text, float size, Engine::Color color,
+            TextAnchor alignment, bool bold) {
+    Text* label = rect->GetGameObject()->AddComponent<Text>();
+    label->SetFontSize(size);
+    label->SetBold(bold);
+    label->SetAlignment(alignment);
+    label->SetColor(color);
+    label->SetShadow(Palette::Shadow, {size * 0.04f + 1.f, -(size * 0.05f + 1.f)});
+    label->SetText(text);
+    return label;
+}
+
+void PillFor(RectTransform* rect, const std::string& caption, Engine::Color color,
+             Tarvio::UI::Buttons::Button* button) {
+    RoundedBox(rect, color, 36);
+    Label(Stretch(rect, "Caption"), caption, rect->SizeDelta().y * 0.5f, Engine::Color::White());
+    auto* scale = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonScaleAnimation>();
+    scale->button = button;
+}
+
+Tarvio::UI::Buttons::Button* ScreenTap(RectTransform* parent, const std::string& name) {
+    RectTransform* rect = Stretch(parent, name);
+    FlatBox(rect, Engine::Color::Clear());
+    return rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
+}
+
+} // namespace Scenes::UiKit

@@ -1,0 +1,26 @@
+#include "Scenes/UI/ViewBase.h"
+
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Runtime/UI/Views/CascadeViewAnimationTween.h"
+
+namespace Scenes {
+
+ViewManagement::View* MakeView(Engine::UI::RectTransform* root, const std::string& name,
+                               const char* showChannel) {
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Create(name, root);
+    rect->StretchToParent();
+    auto* view = rect->GetGameObject()->AddComponent<ViewManagement::View>();
+    view->showEvent = Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(showChannel);
+    return view;
+}
+
+void AddPopIn(ViewManagement::View* view, std::initializer_list<Engine::UI::RectTransform*> targets) {
+    using ViewManagement::Samples::SampleAnimations::CascadeViewAnimationTween;
+    auto* cascade = view->GetGameObject()->AddComponent<CascadeViewAnimationTween>();
+    cascade->interval = 0.08f;
+    for (Engine::UI::RectTransform* t : targets)
+        cascade->targets.push_back(t->GetTransform());
+}
+
+} // namespace Scenes

@@ -1,0 +1,78 @@
+// The whole game run in-process without a window, the way the program runs it headless: the
+// framework start-up, the boot scene, and frames of 1/60 s with input taken at each frame's
+// start. Starts at a chosen level with an empty save; the autopilot plays.
+#pragma once
+
+#include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Save/SaveStore.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Framework/Debugging/DebuggingManager.h"
+#include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
+#include "Runtime/GameFlow/Data/GameDataConstants.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Race/Autopilot/RaceAutopilot.h"
+#include "Runtime/Race/Prediction/TrajectoryPredictionHelper.h"
+#include "Scenes/SceneList.h"
+#include "Tests/Support/EngineReset.h"
+
+#include <optional>
+
+namespace Testing {
+
+class HeadlessGame {
+public:
+    static constexpr float FrameDelta = 1.f / 60.f;
+
+    // Boots the game at `level` with the autopilot playing in `style`.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style) {
+        Clean();
+        Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
+        Scenes::RegisterAll({});
+        Corvex::Scripts::Systems::CorvexCore::Initialize({});
+        Tarvio::Race::RaceAutopilot::Options options;
+        options.style = style;
+        options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
+            if (!record) record = r;
+        };
+        Tarvio::Race::RaceAutopilot::Install(std::move(options));
+        Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
+    }
+    ~HeadlessGame() { Clean(); }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    void Frame() {
+        realtime_ += FrameDelta;
+        Engine::Input::BeginFrame();
+        Engine::FrameLoop::Step(FrameDelta, realtime_);
+    }
+    // Plays until the first race has ended and been reported, or `maxSeconds` of game time.
+    bool PlayOneRace(float maxSeconds) {
+        for (int i = 0; i < static_cast<int>(maxSeconds / FrameDelta) && !record; ++i)
+            Frame();
+        return record.has_value();
+    }
+
+    std::optional<Tarvio::Race::RaceRecord> record;
+
+private:
+    static void Clean() {
+        Tarvio::Race::RaceAutopilot::Reset();
+        Engine::SceneManager::Reset();
+        Corvex::Scripts::Systems::CorvexCore::Reset();
+        Corvex::Scripts::Systems::DebuggingManager::Reset();
+        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
+        SOArchitecture::StateMachine::StateMachineRunner::Reset();
+        Tarvio::GameFlow::GameDataManager::Reset();
+        Tarvio::Race::TrajectoryPredictionHelper::Reset();
+        Engine::SaveStore::ResetMain(); // values in memory only
+        ResetEngine();
+    }
+
+    double realtime_ = 0.0;
+};
+
+} // namespace Testing

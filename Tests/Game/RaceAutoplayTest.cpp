@@ -1,0 +1,54 @@
+// Every authored level, headless: the autopilot wins it within its time limit, and holding the
+// screen the whole race loses it.
+#include "Engine/Core/AssetDatabase.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
+#include "Tests/Game/HeadlessGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tarvio::GameFlow::LeaveGameplayStatus;
+using Tarvio::Race::RaceAutopilot;
+
+int AuthoredLevelCount() {
+    Testing::ResetEngine();
+    auto* levels =
+        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
+    const int count = static_cast<int>(levels->levels.size());
+    Testing::ResetEngine();
+    return count;
+}
+
+float TimeLimit(int level) {
+    auto* levels =
+        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
+    return levels->GetLevelInformationByIndex(level - 1)->maximumTimeToCompleteLevel;
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, TheAutopilotWinsWithinTheTimeLimit) {
+    Testing::HeadlessGame game(GetParam(), RaceAutopilot::Style::Play);
+    ASSERT_TRUE(game.PlayOneRace(400.f));
+    const float limit = TimeLimit(GetParam());
+    EXPECT_EQ(game.record->level, GetParam());
+    EXPECT_EQ(game.record->result, LeaveGameplayStatus::Win) << game.record->Describe();
+    EXPECT_LT(game.record->raceTime, limit) << game.record->Describe();
+    EXPECT_FLOAT_EQ(game.record->bestTime, game.record->raceTime); // a first win is the best
+    EXPECT_GT(game.record->driftPoints, 0);
+}
+
+TEST_P(EveryLevel, HoldingTheWholeRaceLoses) {
+    Testing::HeadlessGame game(GetParam(), RaceAutopilot::Style::HoldAlways);
+    ASSERT_TRUE(game.PlayOneRace(400.f));
+    EXPECT_EQ(game.record->result, LeaveGameplayStatus::Lose) << game.record->Describe();
+    EXPECT_LT(game.record->bestTime, 0.f); // a loss stores nothing
+}
+
+INSTANTIATE_TEST_SUITE_P(Authored, EveryLevel, ::testing::Range(1, AuthoredLevelCount() + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+} // namespace

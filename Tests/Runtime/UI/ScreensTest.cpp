@@ -1,0 +1,217 @@
+// The HUD and result screens against their channels: lap counter, time left, result times,
+// drift points, and the Next/Retry exit through the fade.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
+#include "Runtime/Race/Timing/LevelTimeDataUnit.h"
+#include "Runtime/UI/DisplayString.h"
+#include "Runtime/UI/Hud/DriftPointsDisplay.h"
+#include "Runtime/UI/Hud/LevelLoopsVisualController.h"
+#include "Runtime/UI/Hud/LevelProgressVisualController.h"
+#include "Runtime/UI/Hud/TimerAnimator.h"
+#include "Runtime/UI/Screens/ResultExitController.h"
+#include "Runtime/UI/Screens/ResultTimeTexts.h"
+#include "Tests/Support/EngineFixture.h"
+
+using namespace Tarvio;
+using Engine::UI::Text;
+using SOArchitecture::Channels::IntChannelSO;
+using SOArchitecture::Channels::VoidChannelSO;
+
+namespace {
+
+class ScreensTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GameFlow::GameDataManager::Reset();
+        go = Engine::GameObject::Create("Screen");
+        go->AddComponent<Engine::UI::RectTransform>();
+        text = go->AddComponent<Text>();
+    }
+    void TearDown() override {
+        GameFlow::GameDataManager::Reset();
+        EngineFixture::TearDown();
+    }
+
+public:
+    void AnswerEndTimes(Engine::Delegate<void(Race::LevelEndTimeDataUnit)> reply) { reply({50.f, 41.5f}); }
+
+protected:
+    Engine::GameObject* go = nullptr;
+    Text* text = nullptr;
+};
+
+TEST_F(ScreensTest, LapCounterFollowsTheFinishLine) {
+    auto* crossed = Engine::AssetDatabase::Create<IntChannelSO>("Crossed");
+    auto* laps = go->AddComponent<UI::LevelLoopsVisualController>();
+    laps->loopsCounterText = text;
+    laps->loopsImageRect = go->GetComponent<Engine::UI::RectTransform>();
+    laps->crossedFinishLineChannel = crossed;
+    laps->Initialize(3);
+    EXPECT_EQ(text->GetText(), "1/3");
+    crossed->Raise(2);
+    EXPECT_EQ(text->GetText(), "2/3");
+    crossed->Raise(3);
+    EXPECT_EQ(text->GetText(), "3/3");
+    // The lap icon pulses up and comes back to its size.
+    RunFrames(70);
+    EXPECT_NEAR(go->GetTransform()->LocalScale().x, 1.f, 1e-3f);
+}
+
+TEST_F(ScreensTest, TimeLeftShowsWholeSecondsAndNeverBelowZero) {
+    auto* progress = go->AddComponent<UI::LevelProgressVisualController>();
+    progress->timeLeftText = text;
+    progress->Initialize(60.f);
+    EXPECT_EQ(text->GetText(), "01:00");
+    Race::LevelTimeDataUnit time(75.9f, 0.f);
+    progress->OnTimeInformation(&time);
+    EXPECT_EQ(text->GetText(), "01:15");
+    time.ResetData(-0.01f, 60.f);
+    progress->OnTimeInformation(&time);
+    EXPECT_EQ(text->GetText(), "00:00");
+}
+
+struct TimeCase {
+    float seconds;
+    const char* best;
+};
+
+class ResultTimes : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(ResultTimes, Format) {
+    EXPECT_EQ(UI::ResultTimeText("BEST", GetParam().seconds), GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultTimes,
+                         ::testing::Values(TimeCase{-10.f, "BEST: --:--"}, TimeCase{75.9f, "BEST: 01:15"},
+                                           TimeCase{0.f, "BEST: 00:00"}, TimeCase{-0.01f, "BEST: --:--"}));
+
+TEST_F(ScreensTest, ResultTimesAskTheTimerWhenShown) {
+    auto* request = Engine::AssetDatabase::Create<Race::Channels::SendLevelEndTimeDataChannelSo>("EndTimes");
+    request->Register(static_cast<ScreensTest*>(this), &ScreensTest::AnswerEndTimes);
+    auto* best = go->AddComponent<UI::BestTimeTextController>();
+    best->bestTimeText = text;
+    best->sendTimeInformationChannel = request;
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(text->GetText(), "BEST: 00:41");
+}
+
+TEST_F(ScreensTest, DriftPointsTotalIsGroupedAndResetWhenShown) {
+    auto* points = Engine::AssetDatabase::Create<IntChannelSO>("Points");
+    auto* display = go->AddComponent<UI::DriftPointsDisplay>();
+    display->driftPointsText = text;
+    display->driftPointsChannel = points;
+    display->Awake();
+    points->Raise(12480);
+    EXPECT_EQ(text->GetText(), "12 480");
+    display->OnEnable();
+    EXPECT_EQ(text->GetText(), "0");
+    EXPECT_EQ(UI::PointsDisplayString(1234567), "1 234 567");
+    EXPECT_EQ(UI::PointsDisplayString(999), "999");
+    EXPECT_EQ(UI::PointsDisplayString(-1500), "-1 500");
+}
+
+struct EntranceCase {
+    int level;
+    bool tutorial;
+};
+
+class TimerEntrance : public ScreensTest, public ::testing::WithParamInterface<EntranceCase> {};
+
+TEST_P(TimerEntrance, DependsOnTheLevel) {
+    const EntranceCase c = GetParam();
+    GameFlow::GameDataManager::SetCurrentLevel(c.level);
+    auto point = [](Engine::Vector2 at) {
+        auto* rt = Engine::GameObject::Create("Point")->AddComponent<Engine::UI::RectTransform>();
+        rt->SetAnchoredPosition(at);
+        return rt;
+    };
+    auto* timerRect = go->GetComponent<Engine::UI::RectTransform>();
+    timerRect->SetAnchoredPosition({0.f, -18.f});
+    auto* animator = go->AddComponent<UI::TimerAnimator>();
+    animator->timerRectTransform = timerRect;
+    animator->tutorialStartPointRect = point({0.f, -250.f});
+    animator->defaultStartPointRect = point({0.f, 110.f});
+    animator->Awake();
+    animator->OnEnable();
+    const Engine::Vector2 start = timerRect->AnchoredPosition();
+    EXPECT_NEAR(start.y, c.tutorial ? -250.f : 110.f, 1e-4f);
+    EXPECT_NEAR(go->GetTransform()->LocalScale().x, c.tutorial ? 1.3f : 1.f, 1e-4f);
+    // The default entrance has arrived after a second; the tutorial one is still pulsing.
+    RunFrames(61);
+    EXPECT_EQ(std::abs(timerRect->AnchoredPosition().y + 18.f) < 1e-3f, !c.tutorial);
+    // Both end in place at their normal size.
+    RunFrames(5 * 60);
+    EXPECT_NEAR(timerRect->AnchoredPosition().y, -18.f, 1e-3f);
+    EXPECT_NEAR(go->GetTransform()->LocalScale().x, 1.f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TimerEntrance,
+                         ::testing::Values(EntranceCase{1, true}, EntranceCase{2, true},
+                                           EntranceCase{3, false}, EntranceCase{10, false}));
+
+class ExitTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        fade = Engine::AssetDatabase::Create<GameFlow::ScreenFadeChannelSO>("Fade");
+        fade->OnRaised.Add(GameFlow::ScreenFadeChannelSO::FadeHandler(this, &ExitTest::OnFade));
+        exitChannel = Engine::AssetDatabase::Create<VoidChannelSO>("Exit");
+        exitChannel->Register(this, &ExitTest::OnExit);
+        button = go->AddComponent<UI::Buttons::Button>();
+    }
+    template <class C> C* Controller() {
+        auto* c = go->AddComponent<C>();
+        c->button = button;
+        c->screenFadeChannelSO = fade;
+        c->exitChannel = exitChannel;
+        c->Awake();
+        return c;
+    }
+    void OnFade(bool show, float, std::function<void()> done) {
+        fadeRequests.push_back(show);
+        pendingFade = std::move(done);
+    }
+    void OnExit() { ++exits; }
+
+    GameFlow::ScreenFadeChannelSO* fade = nullptr;
+    VoidChannelSO* exitChannel = nullptr;
+    UI::Buttons::Button* button = nullptr;
+    std::vector<bool> fadeRequests;
+    std::function<void()> pendingFade;
+    int exits = 0;
+};
+
+TEST_F(ExitTest, NextStoresTheNextLevelThenLeavesOnceCovered) {
+    GameFlow::GameDataManager::SetCurrentLevel(4);
+    Controller<UI::NextButtonController>();
+    button->Press();
+    EXPECT_EQ(GameFlow::GameDataManager::CurrentLevel(), 5);
+    EXPECT_EQ(fadeRequests, std::vector<bool>{false}); // covering the screen
+    EXPECT_EQ(exits, 0);
+    button->Press(); // a second tap while covering does nothing
+    EXPECT_EQ(GameFlow::GameDataManager::CurrentLevel(), 5);
+    pendingFade();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ExitTest, RetryKeepsTheLevelAndCountsOncePerShowing) {
+    GameFlow::GameDataManager::SetCurrentLevel(2);
+    Controller<UI::RetryButtonController>();
+    button->Press();
+    pendingFade();
+    EXPECT_EQ(GameFlow::GameDataManager::CurrentLevel(), 2);
+    EXPECT_EQ(exits, 1);
+    go->SetActive(false);
+    go->SetActive(true);
+    button->Press();
+    pendingFade();
+    EXPECT_EQ(exits, 2);
+}
+
+} // namespace
