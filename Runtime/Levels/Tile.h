@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Math/Vector3.h"
 #include "Runtime/Levels/IRacePath.h"
@@ -53,13 +52,8 @@ public:
 
     // Set up by whoever builds the tile (level tools, location builder), before it wakes.
     void SetType(TileType type) { _type = type; }
-    void SetIcon(const Engine::Texture* icon) { _icon = icon; }
-    void SetSplinePrefab(Engine::ObjectTemplate prefab) { _splinePrefab = std::move(prefab); }
-    const Engine::ObjectTemplate& SplinePrefab() const { return _splinePrefab; }
     void SetSplineInstance(Engine::TrackSpline* spline);
     void SetNode(Engine::TrackNode* node);
-    void SetDefaultMeshes(std::vector<Engine::ObjectTemplate> meshes) { _defaultMeshes = std::move(meshes); }
-    const std::vector<Engine::ObjectTemplate>& DefaultMeshes() const { return _defaultMeshes; }
 
     // Restores the links as stored with a level, without moving anything.
     void RestoreLinks(Tile* previous, Tile* next);
@@ -87,12 +81,10 @@ private:
 
     TileType _type = TileType::Road;
     const Engine::Texture* _icon = nullptr;
-    Engine::ObjectTemplate _splinePrefab;
     Engine::Weak<Engine::TrackNode> _node;
     Engine::Weak<Tile> _nextTile;
     Engine::Weak<Tile> _previousTile;
     Engine::Weak<Engine::TrackSpline> _splineInstance;
-    std::vector<Engine::ObjectTemplate> _defaultMeshes;
     std::vector<TileMesh*> _meshes;
     bool _isDirty = false;
 };
