@@ -167,6 +167,20 @@ TEST_F(SplineDriftCarTest, RespawnAfterDeathBringsTheCarBackOnTheRoadItStandsOn)
     EXPECT_TRUE(world.car->IsAlive());
 }
 
+TEST_F(SplineDriftCarTest, ACarWhoseLevelIsGoneStandsStill) {
+    Make(60.f, 16.f);
+    world.Initialize(road);
+    RunFrames(30);
+    const int moves = Count("move");
+    ASSERT_GT(moves, 0);
+    Object::DestroyImmediate(road.level->GetGameObject());
+    RunFrames(30);
+    EXPECT_EQ(Count("move"), moves);
+    EXPECT_EQ(world.car->SplineFollowPath(), nullptr);
+    world.car->Respawn(); // nothing to put it back on
+    EXPECT_EQ(Count("lose"), 0);
+}
+
 TEST_F(SplineDriftCarTest, DriftReportsTheBodyAngleToTheRoad) {
     Make(40.f, 30.f);
     world.Initialize(road);
