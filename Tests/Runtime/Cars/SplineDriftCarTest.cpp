@@ -62,6 +62,14 @@ protected:
     std::vector<std::string> events;
 };
 
+TEST_F(SplineDriftCarTest, APredictionHandedOverBeforeInitializeIsRefusedWithAWarning) {
+    Make(60.f, 10.f);
+    CaptureLog();
+    world.car->SetTrajectoryPrediction(nullptr);
+    EXPECT_TRUE(
+        LogContains("<color=yellow>Trying to initilize trajectory prediction service before creating!"));
+}
+
 TEST_F(SplineDriftCarTest, InitializePutsTheCarAtTheLinesStartAliveAndAtRest) {
     Make(60.f, 10.f);
     world.Initialize(road);
