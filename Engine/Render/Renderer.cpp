@@ -162,9 +162,11 @@ void CollectOpaque(const Frustum& frustum, std::vector<Draw>& out, std::vector<D
     const Matrix4x4 identity = Matrix4x4::Identity();
     const size_t identityOffset = PushInstance(s.instanceData, identity);
     for (const auto& batch : s.batches.Batches()) {
+        // Every batch stays uploaded, so turning round never waits for an upload.
+        const GpuGeometry& geometry = s.meshes.Get(batch->mesh, s.frame);
         if (!InView(frustum, batch->bounds, cameraPos)) continue;
-        out.push_back({&s.meshes.Get(batch->mesh, s.frame), batch->material, identityOffset, 1,
-                       DistanceToBox(batch->bounds, cameraPos)});
+        out.push_back(
+            {&geometry, batch->material, identityOffset, 1, DistanceToBox(batch->bounds, cameraPos)});
         ++s.stats.staticBatches;
         s.stats.renderersDrawn += batch->renderers;
     }
@@ -388,9 +390,10 @@ void Renderer::RenderScene(int width, int height) {
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    std::vector<std::pair<int, const std::function<void()>*>> passes;
+    // Copies, so a pass may add or remove passes while they run.
+    std::vector<std::pair<int, std::function<void()>>> passes;
     for (const auto& [id, entry] : s.overlays)
-        passes.push_back({entry.first, &entry.second});
+        passes.push_back(entry);
     std::stable_sort(passes.begin(), passes.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [order, pass] : passes) {
@@ -401,7 +404,7 @@ void Renderer::RenderScene(int width, int height) {
         glDisable(GL_CULL_FACE);
         glBindVertexArray(0);
         glUseProgram(0);
-        (*pass)();
+        pass();
     }
 
     EvictUnused();

@@ -1,8 +1,8 @@
 // GLSL 330 core sources of the renderer: the lit, fogged surface shader every mesh, line,
 // trail and particle uses, the full-screen sky gradient behind them and the flat fade colour
 // over everything. The sky function is shared so fog fades geometry into exactly the sky colour
-// behind it. Light and fog are worked out per vertex (the look is flat shaded), so a mesh that
-// spans a long way should be cut into cells of a few metres for its fog to follow the distance.
+// behind it. Light and the fog's colour are worked out per vertex (the look is flat shaded), the
+// fog's amount per pixel.
 #pragma once
 
 namespace Engine::Shaders {

@@ -105,6 +105,17 @@ std::unique_ptr<Texture> MakeBuiltin(const std::string& name) {
         tex->wrap = TextureWrap::Clamp;
         return tex;
     }
+    if (name == "SoftBlob") {
+        // A rounded rectangle, solid in the middle and soft at the rim: a blob shadow under a car.
+        auto tex = Texture::Generate(name, 64, 64, [](float u, float v) {
+            const float x = Mathf::Abs(u - 0.5f) * 2.f, y = Mathf::Abs(v - 0.5f) * 2.f;
+            const float d = Mathf::Pow(x * x * x * x + y * y * y * y, 0.25f);
+            const float t = Mathf::Clamp01((d - 0.7f) / 0.3f);
+            return Color{1.f, 1.f, 1.f, 1.f - t * t * (3.f - 2.f * t)};
+        });
+        tex->wrap = TextureWrap::Clamp;
+        return tex;
+    }
     if (name == "Checker") {
         auto tex = Texture::Generate(name, 8, 8, [](float u, float v) {
             bool dark = (static_cast<int>(u * 8.f) + static_cast<int>(v * 8.f)) % 2 == 1;

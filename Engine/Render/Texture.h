@@ -1,5 +1,5 @@
 // RGBA8 images for materials: loaded from an image file through stb_image or generated in code
-// (the built-in "White", "Chevron", "SoftCircle" and "Checker"). Textures are found by name with
+// (the built-in "White", "Chevron", "SoftCircle", "SoftBlob" and "Checker"). Textures are found by name with
 // Textures::Get; the drawing backend uploads them and re-uploads when Version() changes.
 #pragma once
 

@@ -162,6 +162,14 @@ Rect RectTransform::ScreenBounds() const {
     return Rect::MinMax(min, max);
 }
 
+void RectTransform::SetScreenPosition(Vector2 screenPoint) {
+    const RectTransform* parent = ParentRect();
+    const Rect parentRect = parent ? parent->GetRect() : ScreenRect();
+    const Vector2 inParent = parent ? parent->LocalToScreen().Inverse().Apply(screenPoint) : screenPoint;
+    const Vector2 withoutOffset = PivotInParent(parentRect) - AnchoredPosition();
+    SetAnchoredPosition(inParent - withoutOffset);
+}
+
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     return GetRect().Contains(LocalToScreen().Inverse().Apply(screenPoint));
 }

@@ -60,6 +60,8 @@ public:
     std::array<Vector2, 4> ScreenCorners() const;
     Rect ScreenBounds() const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // Moves the element so that its pivot lands on `screenPoint` (pixels), by its anchored position.
+    void SetScreenPosition(Vector2 screenPoint);
 
     // Layout side: the map from this element's local units to its parent's, placing the pivot
     // in `parentRect`. Writes the pivot's place into the Transform's local position.

@@ -6,6 +6,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiMesh.h"
+#include "Engine/UI/WorldAnchor.h"
 
 namespace Engine::UI {
 
@@ -15,6 +16,8 @@ void Visit(GameObject& object, const Affine2& parentToScreen, const Rect& parent
     if (!object.ActiveInHierarchy()) return;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt) return; // not part of the interface
+    if (WorldAnchor* anchor = object.GetComponent<WorldAnchor>(); anchor && anchor->Enabled())
+        anchor->Place();
     const Affine2 toScreen = parentToScreen * rt->ApplyLayout(parentRect);
     const Rect rect = rt->GetRect();
     group = CanvasGroup::Apply(object, group);

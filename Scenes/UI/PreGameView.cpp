@@ -44,11 +44,9 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
         Engine::AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel);
 
     // The start control covers the whole screen and lies on top, so any tap starts.
-    RectTransform* start = Stretch(rect, "Start Control");
-    FlatBox(start, Engine::Color::Clear());
-    auto* button = start->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
+    Tarvio::UI::Buttons::Button* button = ScreenTap(rect, "Start Control");
     button->triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
-    auto* raiser = start->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
+    auto* raiser = button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
     raiser->button = button;
     raiser->channel = Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(Assets::ShowGameplayChannel);
 

@@ -1,6 +1,7 @@
 // The result screens over the finished race: a dimmed scene and a panel that pops in. The win
 // screen shows the race time, the best time and the drift points with a green "NEXT"; the
-// game-over screen says the car left the road, with an orange "RETRY".
+// game-over screen an orange "RETRY". As everywhere in this one-touch game, a tap anywhere on
+// the screen presses the button (a press begun before the screen appeared is not a tap).
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/UI/Screens/PointsTextController.h"
@@ -70,8 +71,10 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
     RectTransform* next = Place(panel, "Next", {0.5f, 0.f}, {320.f, 92.f});
     next->SetPivot({0.5f, 0.5f}); // presses shrink it about its centre
     next->SetAnchoredPosition({});
-    auto* exit = next->GetGameObject()->AddComponent<Tarvio::UI::NextButtonController>();
-    WireExit(exit, PillButton(next, "NEXT", Palette::Go), Assets::ExitWinChannel);
+    Tarvio::UI::Buttons::Button* tap = ScreenTap(rect, "Next Control");
+    PillFor(next, "NEXT", Palette::Go, tap);
+    WireExit(tap->GetGameObject()->AddComponent<Tarvio::UI::NextButtonController>(), tap,
+             Assets::ExitWinChannel);
 
     AddPopIn(view, {panel, next});
     return view;
@@ -92,8 +95,10 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
     RectTransform* retry = Place(panel, "Retry", {0.5f, 0.f}, {320.f, 92.f});
     retry->SetPivot({0.5f, 0.5f}); // presses shrink it about its centre
     retry->SetAnchoredPosition({});
-    auto* exit = retry->GetGameObject()->AddComponent<Tarvio::UI::RetryButtonController>();
-    WireExit(exit, PillButton(retry, "RETRY", Palette::Warm), Assets::ExitGameOverChannel);
+    Tarvio::UI::Buttons::Button* tap = ScreenTap(rect, "Retry Control");
+    PillFor(retry, "RETRY", Palette::Warm, tap);
+    WireExit(tap->GetGameObject()->AddComponent<Tarvio::UI::RetryButtonController>(), tap,
+             Assets::ExitGameOverChannel);
 
     AddPopIn(view, {panel, retry});
     return view;

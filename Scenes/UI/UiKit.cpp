@@ -50,14 +50,18 @@ Text* Label(RectTransform* rect, const std::string& text, float size, Engine::Co
     return label;
 }
 
-Tarvio::UI::Buttons::Button* PillButton(RectTransform* rect, const std::string& caption,
-                                        Engine::Color color) {
+void PillFor(RectTransform* rect, const std::string& caption, Engine::Color color,
+             Tarvio::UI::Buttons::Button* button) {
     RoundedBox(rect, color, 36);
     Label(Stretch(rect, "Caption"), caption, rect->SizeDelta().y * 0.5f, Engine::Color::White());
-    auto* button = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
     auto* scale = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonScaleAnimation>();
     scale->button = button;
-    return button;
+}
+
+Tarvio::UI::Buttons::Button* ScreenTap(RectTransform* parent, const std::string& name) {
+    RectTransform* rect = Stretch(parent, name);
+    FlatBox(rect, Engine::Color::Clear());
+    return rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
 }
 
 } // namespace Scenes::UiKit

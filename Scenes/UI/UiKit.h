@@ -1,5 +1,5 @@
 // Building blocks of the game's screens, in canvas units of a 1280x720 reference: stretched
-// panels, rounded boxes, labels with a soft drop shadow, pill buttons that shrink when pressed,
+// panels, rounded boxes, labels with a soft drop shadow, pill captions that shrink when pressed,
 // and the palette the screens share (bright, high-contrast, readable over the race).
 #pragma once
 
@@ -38,8 +38,10 @@ Engine::UI::Text* Label(Engine::UI::RectTransform* rect, const std::string& text
                         Engine::Color color,
                         Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter,
                         bool bold = true);
-// A rounded button with a caption that shrinks while pressed.
-Tarvio::UI::Buttons::Button* PillButton(Engine::UI::RectTransform* rect, const std::string& caption,
-                                        Engine::Color color);
+// A rounded caption that shrinks while `button` (elsewhere, e.g. covering the screen) is pressed.
+void PillFor(Engine::UI::RectTransform* rect, const std::string& caption, Engine::Color color,
+             Tarvio::UI::Buttons::Button* button);
+// An invisible button covering `parent`, on top of what is already there: the whole screen taps.
+Tarvio::UI::Buttons::Button* ScreenTap(Engine::UI::RectTransform* parent, const std::string& name);
 
 } // namespace Scenes::UiKit

@@ -1,9 +1,12 @@
 // level-builder: turns the compact level descriptions (Tools/LevelBuilder/Descriptions/*.json)
 // into the game's level files (Assets/Levels/*.json); prints each level's length and bend radii.
+// With --preview it instead draws a built level into a PNG, from above or from the start line.
 //   level-builder [--descriptions DIR] [--levels DIR]
+//   level-builder --preview LEVEL.json OUT.png [--from-start]
 #include "Engine/Core/SceneManager.h"
 #include "Runtime/Levels/Authoring/LevelAuthoring.h"
 #include "Runtime/Levels/Data/LevelFileReader.h"
+#include "Tools/LevelBuilder/Preview.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +24,14 @@ int main(int argc, char** argv) {
     const fs::path assets(TARVIO_ASSET_DIR);
     fs::path descriptions = assets.parent_path() / "Tools/LevelBuilder/Descriptions";
     fs::path levels = assets / "Levels";
+    if (argc >= 4 && !std::strcmp(argv[1], "--preview")) {
+        const bool fromStart = argc >= 5 && !std::strcmp(argv[4], "--from-start");
+        return LevelBuilder::WritePreview(argv[2], argv[3],
+                                          fromStart ? LevelBuilder::PreviewView::Start
+                                                    : LevelBuilder::PreviewView::Overview)
+                   ? 0
+                   : 1;
+    }
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--descriptions") && hasValue)
@@ -28,7 +39,8 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--levels") && hasValue)
             levels = argv[++i];
         else {
-            std::fprintf(stderr, "usage: level-builder [--descriptions DIR] [--levels DIR]\n");
+            std::fprintf(stderr, "usage: level-builder [--descriptions DIR] [--levels DIR]\n"
+                                 "       level-builder --preview LEVEL.json OUT.png [--from-start]\n");
             return 2;
         }
     }

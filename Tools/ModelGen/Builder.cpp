@@ -27,6 +27,17 @@ void Builder::FaceColored(const std::vector<V3>& points, const std::vector<Rgba>
     faces_.push_back(std::move(face));
 }
 
+void Builder::FaceTextured(const std::vector<V3>& points, const std::vector<Rgba>& colors,
+                           const std::vector<std::pair<float, float>>& uvs) {
+    const size_t first = vertices_.size();
+    FaceColored(points, colors);
+    for (size_t i = 0; i < uvs.size() && first + i < vertices_.size(); ++i) {
+        vertices_[first + i].u = uvs[i].first;
+        vertices_[first + i].v = uvs[i].second;
+    }
+    textured_ = true;
+}
+
 void Builder::Translate(V3 offset) {
     for (auto& v : vertices_)
         v.p = v.p + offset;
@@ -63,6 +74,7 @@ bool Builder::Write(const std::string& path, const std::string& comment) const {
                      Num(v.c.r).c_str(), Num(v.c.g).c_str(), Num(v.c.b).c_str());
         if (v.c.a < 1.f) std::fprintf(f, " %s", Num(v.c.a).c_str());
         std::fprintf(f, "\n");
+        if (textured_) std::fprintf(f, "vt %s %s\n", Num(v.u).c_str(), Num(v.v).c_str());
     }
     for (const auto& face : faces_) {
         std::fprintf(f, "f");

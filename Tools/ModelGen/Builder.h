@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ModelGen {
@@ -52,6 +53,9 @@ public:
     // A face whose vertices each have their own colour, in the winding given (clockwise seen
     // from the side it faces).
     void FaceColored(const std::vector<V3>& points, const std::vector<Rgba>& colors);
+    // The same with texture coordinates; a model with any gets them on every vertex (0, 0 elsewhere).
+    void FaceTextured(const std::vector<V3>& points, const std::vector<Rgba>& colors,
+                      const std::vector<std::pair<float, float>>& uvs);
     void Anchor(const std::string& name, V3 at) { anchors_[name] = at; }
     // Moves everything made so far (and the anchors) by `offset`.
     void Translate(V3 offset);
@@ -65,7 +69,9 @@ private:
     struct Vertex {
         V3 p;
         Rgba c;
+        float u = 0.f, v = 0.f;
     };
+    bool textured_ = false;
     std::vector<Vertex> vertices_;
     std::vector<std::vector<int>> faces_;
     std::map<std::string, V3> anchors_;

@@ -3,8 +3,6 @@
 #include "Models.h"
 #include "Shapes.h"
 
-#include <cmath>
-
 namespace ModelGen {
 
 namespace {
@@ -122,24 +120,22 @@ void MakeWheel(Builder& b) {
     PrismX(b, -0.16f, 0.16f, 0.f, 0.f, 0.2f, 6, Hex(0xC9CED6), Hex(0xE4E8EE));
 }
 
-// A soft dark ellipse under a car: a grid so it can be draped over the road, darkest in the
-// middle and clear at the rim (per-vertex alpha).
+// The blob shadow under a car: a grid so it can be draped over the road, dark with even alpha (0.7),
+// and texture coordinates over the whole grid so a soft round texture (the BlobShadow material's)
+// gives it its shape. The shadow projector replaces the alpha by the distance to the ground.
 void MakeBlobShadow(Builder& b) {
     constexpr int kCells = 8;
-    const float hx = 1.25f, hz = 2.35f;
-    auto alpha = [&](float x, float z) {
-        const float r = std::sqrt((x / hx) * (x / hx) + (z / hz) * (z / hz));
-        const float t = std::fmin(std::fmax((r - 0.45f) / 0.55f, 0.f), 1.f);
-        return 0.55f * (1.f - t * t * (3.f - 2.f * t));
-    };
+    const float hx = 1.45f, hz = 2.75f;
+    const Rgba dark = Hex(0x101418, 0.7f);
     for (int i = 0; i < kCells; ++i)
         for (int j = 0; j < kCells; ++j) {
-            const float x0 = -hx + 2.f * hx * i / kCells, x1 = -hx + 2.f * hx * (i + 1) / kCells;
-            const float z0 = -hz + 2.f * hz * j / kCells, z1 = -hz + 2.f * hz * (j + 1) / kCells;
+            const float u0 = static_cast<float>(i) / kCells, u1 = static_cast<float>(i + 1) / kCells;
+            const float v0 = static_cast<float>(j) / kCells, v1 = static_cast<float>(j + 1) / kCells;
+            const float x0 = -hx + 2.f * hx * u0, x1 = -hx + 2.f * hx * u1;
+            const float z0 = -hz + 2.f * hz * v0, z1 = -hz + 2.f * hz * v1;
             // Clockwise seen from above.
-            b.FaceColored({{x0, 0.f, z0}, {x0, 0.f, z1}, {x1, 0.f, z1}, {x1, 0.f, z0}},
-                          {Hex(0x101418, alpha(x0, z0)), Hex(0x101418, alpha(x0, z1)),
-                           Hex(0x101418, alpha(x1, z1)), Hex(0x101418, alpha(x1, z0))});
+            b.FaceTextured({{x0, 0.f, z0}, {x0, 0.f, z1}, {x1, 0.f, z1}, {x1, 0.f, z0}},
+                           {dark, dark, dark, dark}, {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
         }
 }
 

@@ -66,7 +66,7 @@ Gradient Fade(Color c, float from, float to) {
 }
 } // namespace
 
-Showcase::Showcase(int props) {
+Showcase::Showcase(int props, const std::string& car) {
     auto* sun = GameObject::Create("Sun");
     sun->GetTransform()->SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
     sun->AddComponent<Light>();
@@ -112,8 +112,8 @@ Showcase::Showcase(int props) {
         ++objects_;
     }
 
-    car_ = Spawn("car_sport", "Materials/Car", {}, Quaternion::Identity(), {1.f, 1.f, 1.f}, false);
-    const Model* model = Models::Get("car_sport");
+    car_ = Spawn(car, "Materials/Car", {}, Quaternion::Identity(), {1.f, 1.f, 1.f}, false);
+    const Model* model = Models::Get(car);
     for (const char* wheel : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
         GameObject* w = Spawn("wheel", "Materials/Car", {}, Quaternion::Identity(), {1.f, 1.f, 1.f}, false,
                               car_->GetTransform());

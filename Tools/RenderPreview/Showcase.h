@@ -7,12 +7,15 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
 
+#include <string>
+
 namespace RenderPreview {
 
 class Showcase {
 public:
-    // Builds the scene in the active scene; `props` scenery objects are scattered.
-    explicit Showcase(int props);
+    // Builds the scene in the active scene with `car` (a car model's name); `props` scenery
+    // objects are scattered.
+    Showcase(int props, const std::string& car);
     // Moves the car `t` seconds along its run and places the camera behind it.
     void Place(float t);
     int ObjectCount() const { return objects_; }

@@ -49,27 +49,53 @@ void CarRoadFollower::OnSplineEndReached(double) {
     currentRoadTile = next;
 }
 
+const CarRoadFollower::SplineBounds& CarRoadFollower::BoundsOf(const Engine::TrackSpline& spline) {
+    const auto& samples = spline.Samples();
+    SplineBounds& bounds = boundsCache[&spline];
+    if (samples.empty()) return bounds = SplineBounds{};
+    // Rebuilt when the spline's samples have changed.
+    if (bounds.sampleCount == samples.size() && bounds.first == samples.front().position &&
+        bounds.last == samples.back().position)
+        return bounds;
+    Engine::Vector3 low = samples.front().position, high = low;
+    for (const auto& s : samples) {
+        low = Engine::Vector3::Min(low, s.position);
+        high = Engine::Vector3::Max(high, s.position);
+    }
+    bounds.sampleCount = samples.size();
+    bounds.first = samples.front().position;
+    bounds.last = samples.back().position;
+    bounds.center = (low + high) * 0.5f;
+    // The curve bulges a little beyond its samples: a margin keeps the bound safe.
+    bounds.radius = Engine::Vector3::Distance(high, bounds.center) * 1.05f + 1.f;
+    return bounds;
+}
+
 bool CarRoadFollower::IsTargetInsideTrack(Engine::Vector3 targetPos) {
     const Engine::Vector3 ground{targetPos.x, 0.f, targetPos.z};
-    std::array<Levels::Tile*, ProjectionTilesCountCheck> tiles{};
-    int count = 0;
-    for (Levels::Tile* tile = currentRoadTile.Get(); tile && count < ProjectionTilesCountCheck;
-         tile = tile->NextTile()) {
-        if (!tile->Spline()) break;
-        tile->Spline()->Project(ground, insideTrackCheckSamples[count], 0.0, 1.0);
-        tiles[count++] = tile;
-    }
-    if (count == 0) return true;
-    int best = 0;
-    float bestSqr = (ground - insideTrackCheckSamples[0].position).SqrMagnitude();
-    for (int i = 1; i < count; ++i) {
-        const float sqr = (ground - insideTrackCheckSamples[i].position).SqrMagnitude();
-        if (sqr < bestSqr) {
+    Levels::Tile* bestTile = nullptr;
+    float bestSqr = 0.f;
+    int index = 0;
+    for (Levels::Tile* tile = currentRoadTile.Get(); tile && index < ProjectionTilesCountCheck;
+         tile = tile->NextTile(), ++index) {
+        Engine::TrackSpline* spline = tile->Spline();
+        if (!spline) break;
+        if (bestTile) {
+            const SplineBounds& bounds = BoundsOf(*spline);
+            const float gap = Engine::Vector3::Distance(ground, bounds.center) - bounds.radius;
+            // Not nearer than the best so far; on a tie the earlier tile wins anyway.
+            if (gap > 0.f && gap * gap >= bestSqr) continue;
+        }
+        Engine::TrackSample& sample = insideTrackCheckSamples[static_cast<size_t>(index)];
+        spline->Project(ground, sample, 0.0, 1.0);
+        const float sqr = (ground - sample.position).SqrMagnitude();
+        if (!bestTile || sqr < bestSqr) {
             bestSqr = sqr;
-            best = i;
+            bestTile = tile;
         }
     }
-    const float halfWidth = GetMeshWidthSettings(tiles[best]) * 0.5f;
+    if (!bestTile) return true;
+    const float halfWidth = GetMeshWidthSettings(bestTile) * 0.5f;
     return bestSqr < halfWidth * halfWidth;
 }
 

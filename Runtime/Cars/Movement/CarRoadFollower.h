@@ -9,11 +9,13 @@
 #include "Engine/Spline/TrackSample.h"
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
 class TrackProjector;
-}
+class TrackSpline;
+} // namespace Engine
 
 namespace Tarvio::Levels {
 class Tile;
@@ -46,7 +48,17 @@ public:
     void OnDisable() override;
 
 private:
+    // A sphere around a tile's centre line: a tile whose sphere lies farther than the nearest
+    // road found so far cannot hold a nearer point, so it need not be projected.
+    struct SplineBounds {
+        size_t sampleCount = 0;
+        Engine::Vector3 first{}, last{}, center{};
+        float radius = 0.f;
+    };
+    const SplineBounds& BoundsOf(const Engine::TrackSpline& spline);
+
     Engine::Weak<Levels::Tile> currentRoadTile;
+    std::unordered_map<const Engine::TrackSpline*, SplineBounds> boundsCache;
     std::array<Engine::TrackSample, ProjectionTilesCountCheck> insideTrackCheckSamples{};
 };
 

@@ -13,6 +13,7 @@
 #include "Runtime/Levels/TileConstants.h"
 #include "Runtime/Levels/TileHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -201,7 +202,8 @@ AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine:
     out.file = Extract(*level, description.name);
     out.totalLength = path->Length();
 
-    // Props on both sides of the road tiles, kept off the inside of bends tighter than the gap.
+    // Props on both sides of the road tiles, kept off the inside of bends tighter than the gap;
+    // the count range is per 50 m of road, so long tiles are as leafy as short ones.
     const float side = std::max(description.props.side, RoadWidth() * 0.5f + 2.f);
     if (!description.props.prefabs.empty() && description.props.countMax > 0) {
         size_t next = 0;
@@ -213,8 +215,11 @@ AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine:
                 LevelFileProps props;
                 props.tile = static_cast<int>(i);
                 props.prefab = description.props.prefabs[next++ % description.props.prefabs.size()];
-                props.countMin = description.props.countMin;
-                props.countMax = description.props.countMax;
+                const float per50 = tiles[i]->GetLength() / 50.f;
+                props.countMin =
+                    std::max(1, static_cast<int>(std::lround(description.props.countMin * per50)));
+                props.countMax = std::max(props.countMin + 1,
+                                          static_cast<int>(std::lround(description.props.countMax * per50)));
                 props.sideOffset = s * side;
                 out.file.props.push_back(props);
             }

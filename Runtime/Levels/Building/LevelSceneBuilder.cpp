@@ -5,7 +5,6 @@
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ObjectTemplate.h"
-#include "Engine/Render/LineRenderer.h"
 #include "Engine/Spline/ObjectScatterer.h"
 #include "Engine/Spline/TrackSpline.h"
 #include "Runtime/Levels/Building/TileFactory.h"
@@ -13,7 +12,6 @@
 #include "Runtime/Levels/Meshes/TileMeshProps.h"
 #include "Runtime/Levels/Path.h"
 #include "Runtime/Levels/RaceLinePath.h"
-#include "Runtime/Levels/RacePathDrawer.h"
 #include "Runtime/Levels/Tile.h"
 
 #include <map>
@@ -30,16 +28,9 @@ void AddProps(Tile* tile, const LevelFileProps& props) {
     object->AddComponent<TileMeshProps>()->Setup(scatterer, {props.countMin, props.countMax});
 }
 
-void AddRaceLineDrawer(Engine::GameObject* raceLine, Engine::TrackSpline* spline) {
-    auto* line = raceLine->AddComponent<Engine::LineRenderer>();
-    line->startWidth = line->endWidth = 0.3f;
-    raceLine->AddComponent<RacePathDrawer>()->Setup(spline, line, Engine::Color::White());
-}
-
 } // namespace
 
-Level* LevelSceneBuilder::Build(Engine::Scene& scene, const LevelFile& file, const std::string& sourceName,
-                                const LevelSceneOptions& options) {
+Level* LevelSceneBuilder::Build(Engine::Scene& scene, const LevelFile& file, const std::string& sourceName) {
     // Everything wakes together once its fields are set, so tiles find their splines and meshes.
     Engine::ConstructionScope scope;
     Engine::GameObject* levelObject = Engine::GameObject::Create("Level", &scene);
@@ -53,11 +44,11 @@ Level* LevelSceneBuilder::Build(Engine::Scene& scene, const LevelFile& file, con
         for (int id : path.tiles) {
             const LevelFileTile* data = file.FindTile(id);
             if (!data) continue; // refused by the reader already
-            const bool raced = data->type != TileType::InVisible;
-            Tile* tile = TileFactory::CreateTile(
-                pathObject->GetTransform(), data->type,
-                data->name.empty() ? "Tile " + std::to_string(id) : data->name,
-                {.roadMesh = options.roadMeshes && raced, .gameplay = options.gameplay});
+            // Invisible tiles keep their road-mesh component too: it draws nothing but gives the width.
+            Tile* tile =
+                TileFactory::CreateTile(pathObject->GetTransform(), data->type,
+                                        data->name.empty() ? "Tile " + std::to_string(id) : data->name,
+                                        {.roadMesh = true, .gameplay = true});
             tile->GetTransform()->SetPositionAndRotation(data->position, data->rotation);
             tile->Spline()->SetPoints(data->points, Engine::SplineSpace::World);
             TileFactory::LinkEndNode(tile);
@@ -95,13 +86,12 @@ Level* LevelSceneBuilder::Build(Engine::Scene& scene, const LevelFile& file, con
     auto* racePath = raceObject->AddComponent<RaceLinePath>();
     racePath->SetSpline(raceSpline);
     level->SetRacePath(racePath);
-    if (options.drawRaceLine) AddRaceLineDrawer(raceObject, raceSpline);
 
-    if (Engine::Templates::Exists(options.finishLineTemplate)) {
+    if (Engine::Templates::Exists(FinishLineTemplate)) {
         const Engine::Vector3 forward = file.finishLine.forward.SqrMagnitude() > 1e-10f
                                             ? file.finishLine.forward
                                             : Engine::Vector3::Forward();
-        Engine::Templates::Instantiate(options.finishLineTemplate, file.finishLine.position,
+        Engine::Templates::Instantiate(FinishLineTemplate, file.finishLine.position,
                                        Engine::Quaternion::LookRotation(forward),
                                        levelObject->GetTransform());
     }

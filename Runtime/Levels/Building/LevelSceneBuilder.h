@@ -16,21 +16,13 @@ namespace Tarvio::Levels {
 
 class Level;
 
-struct LevelSceneOptions {
-    // Object template placed at the finish line; skipped when no such template is registered.
-    std::string finishLineTemplate = "Level/FinishLine";
-    // Raced tiles get road meshes and the gameplay resolution.
-    bool roadMeshes = true;
-    bool gameplay = true;
-    // Draws the race line (a debugging aid).
-    bool drawRaceLine = false;
-};
-
 class LevelSceneBuilder {
 public:
+    // Placed at the finish line; skipped while no such template is registered.
+    static constexpr const char* FinishLineTemplate = "Level/FinishLine";
+
     // `sourceName` names the file in warnings (props whose template is missing).
-    static Level* Build(Engine::Scene& scene, const LevelFile& file, const std::string& sourceName,
-                        const LevelSceneOptions& options = {});
+    static Level* Build(Engine::Scene& scene, const LevelFile& file, const std::string& sourceName);
 };
 
 } // namespace Tarvio::Levels

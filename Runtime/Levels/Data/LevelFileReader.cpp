@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -245,6 +246,24 @@ void LevelFileReader::Validate(const LevelFile& level, const std::string& source
         if (starts != 1) Fail(source, at, starts == 0 ? "has no start tile" : "has more than one start tile");
         if (finishes != 1)
             Fail(source, at, finishes == 0 ? "has no finish tile" : "has more than one finish tile");
+        // Laps continue past the finish: from the start, the next links pass every tile of the
+        // path once and come back to the start.
+        const LevelFileTile* start = nullptr;
+        for (int id : path.tiles)
+            if (byId.at(id)->type == TileType::Start) start = byId.at(id);
+        const LevelFileTile* tile = start;
+        for (size_t steps = 0; steps < path.tiles.size(); ++steps) {
+            if (tile->next < 0)
+                Fail(source, where(*tile), "has no next tile: the road does not close into a loop");
+            const LevelFileTile* next = byId.at(tile->next);
+            if (std::find(path.tiles.begin(), path.tiles.end(), next->id) == path.tiles.end())
+                Fail(source, where(*tile),
+                     "links to tile " + std::to_string(next->id) + ", which is not in its path");
+            tile = next;
+            if (tile == start && steps + 1 < path.tiles.size())
+                Fail(source, at, "its loop from the start tile leaves out some of its tiles");
+        }
+        if (tile != start) Fail(source, at, "its tiles do not lead back to the start tile");
     }
     for (const auto& t : level.tiles)
         if (!placed.count(t.id)) Fail(source, where(t), "belongs to no path");

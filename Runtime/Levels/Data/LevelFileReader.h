@@ -1,6 +1,7 @@
 // Reading and checking level files. A file that is malformed (bad JSON, a broken link, a tile of
 // unknown type, a path without start or finish, a race line that is not closed) is refused with
-// a LevelFileError whose message names the file and the tile or field.
+// a LevelFileError whose message names the file and the tile or field. A path's tiles must close
+// into a loop through the finish back to the start, since laps continue past the finish.
 #pragma once
 
 #include "Runtime/Levels/Data/LevelFile.h"

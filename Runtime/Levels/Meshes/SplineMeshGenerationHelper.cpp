@@ -2,6 +2,7 @@
 #include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
 
 #include "Engine/Core/AssetDatabase.h"
+#include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/Levels/Meshes/SimpleMeshGenerationSettingsSo.h"
 #include "Runtime/Levels/Meshes/TileMeshesContainerSo.h"
 
@@ -19,6 +20,9 @@ template <class T> T* LoadFirst(const std::string& name) {
     }
 }
 } // namespace
+
+// Loaded once the first scene is in, like the other settings the services read.
+CORVEX_AFTER_FIRST_SCENE_LOAD(SplineMeshGenerationHelper, LoadData);
 
 void SplineMeshGenerationHelper::LoadData() {
     simpleMeshGenerationSettingsSo =

@@ -14,7 +14,9 @@ void PaintCovers(Engine::UI::UiMesh& mesh) {
                                  static_cast<float>(Engine::Screen::Height())};
     mesh.SetTexture(nullptr);
     for (const ScreenCover* cover : ScreenCover::Visible()) {
-        const Engine::Vector2 size = cover->size.x > 0.f && cover->size.y > 0.f ? cover->size : screen;
+        // Whole-screen covers reach the renderer as its fade colour, over everything.
+        if (cover->size.x <= 0.f && cover->size.y <= 0.f) continue;
+        const Engine::Vector2 size = cover->size;
         const Engine::Vector2 centre = screen * 0.5f + cover->offset;
         const Engine::Vector2 min = centre - size * 0.5f, max = centre + size * 0.5f;
         const Engine::Vector2 corners[4] = {min, {min.x, max.y}, max, {max.x, min.y}};

@@ -1,5 +1,6 @@
-// Draws the fades' screen covers over the whole interface each frame, in creation order: each
-// a flat colour quad around the screen centre (or over the whole screen when it has no size).
+// Draws the fades' sized screen covers (a growing or shrinking patch) over the whole interface
+// each frame, in creation order: each a flat colour quad around the screen centre. Covers of
+// the whole screen are the renderer's fade colour and are not drawn again here.
 #pragma once
 
 #include "Engine/Core/Component.h"

@@ -73,17 +73,23 @@ TEST_F(ModelsTest, RoadPiecesSpanTheSourceSquareWithTheirTopAtAQuarter) {
     }
 }
 
-TEST_F(ModelsTest, BlobShadowIsDarkestInTheMiddleAndClearAtTheRim) {
+// The shadow's shape comes from its material's soft round texture over the grid's 0..1 coordinates.
+TEST_F(ModelsTest, BlobShadowIsATranslucentGridCoveredOnceByItsTexture) {
     const Engine::Mesh* shadow = Models::GetMesh("shadow_blob");
     ASSERT_NE(shadow, nullptr);
-    float centre = 0.f, rim = 1.f;
-    for (size_t i = 0; i < shadow->VertexCount(); ++i) {
-        const auto v = shadow->vertices[i];
-        if (std::abs(v.x) < 0.01f && std::abs(v.z) < 0.01f) centre = std::max(centre, shadow->colors[i].a);
-        if (std::abs(v.x) > 1.2f) rim = std::min(rim, shadow->colors[i].a);
+    ASSERT_EQ(shadow->uvs.size(), shadow->VertexCount());
+    float lo = 1.f, hi = 0.f;
+    for (const auto& uv : shadow->uvs) {
+        lo = std::min({lo, uv.x, uv.y});
+        hi = std::max({hi, uv.x, uv.y});
     }
-    EXPECT_GT(centre, 0.4f);
-    EXPECT_LT(rim, 0.01f);
+    EXPECT_FLOAT_EQ(lo, 0.f);
+    EXPECT_FLOAT_EQ(hi, 1.f);
+    for (const auto& c : shadow->colors) {
+        EXPECT_GT(c.a, 0.f);
+        EXPECT_LT(c.a, 1.f);
+    }
+    EXPECT_GT(shadow->TriangleCount(), 50u); // enough vertices to drape over the road
 }
 
 TEST_F(ModelsTest, BadModelTextIsReportedByFileAndLine) {

@@ -1,6 +1,11 @@
 // What the renderer puts on screen: a quad where the camera sees it and sky elsewhere, the
 // aspect at two target sizes, fog, per-vertex alpha, overlays and the fade over everything,
 // and static and instanced batching that keep draw calls few without moving anything.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/EngineSystems.h"
+#include "Engine/Render/Models.h"
+#include "Engine/Render/Texture.h"
 #include "Tests/Engine/Render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +76,7 @@ TEST_F(RendererTest, FarGeometryFadesIntoTheSky) {
     Engine::RenderSettings::Current().fogStart = 10.f;
     Engine::RenderSettings::Current().fogEnd = 40.f;
     MakeCamera();
-    // Fog is worked out per vertex, so the far wall is cut into cells as scenery meshes are.
+    // The fog takes the sky colour per vertex, so the far wall is cut into cells as scenery is.
     Engine::Mesh nearQuad = Quad(1.f), farQuad = Grid(30.f, 12);
     MakeRenderer(&nearQuad, &red_, {-1.f, 0.f, 5.f});
     MakeRenderer(&farQuad, &red_, {15.f, 0.f, 100.f});
@@ -225,6 +230,95 @@ TEST_F(RendererContentTest, TrianglesWithIndicesPastTheVerticesAreDropped) {
     Draw();
     EXPECT_EQ(Engine::Renderer::Stats().triangles, 2);
     EXPECT_TRUE(Testing::Near(Pixel(80, 45), Color::Red()));
+}
+
+} // namespace
+
+namespace {
+
+class BlobShadowTest : public Testing::RenderFixture {
+protected:
+    void TearDown() override {
+        Engine::Models::Reset();
+        Engine::Textures::Reset();
+        RenderFixture::TearDown();
+    }
+};
+
+// The game's shadow model with its material, seen from straight above on a white ground: dark in
+// the middle, fading out before the grid's edge.
+TEST_F(BlobShadowTest, ShadowIsDarkInTheMiddleAndSoftAtTheRim) {
+    auto* camera = MakeCamera({0.f, 6.f, 0.f});
+    camera->GetTransform()->SetRotation(Engine::Quaternion::Euler(90.f, 0.f, 0.f));
+    camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::White();
+    auto* material = Engine::AssetDatabase::Load<Engine::Material>("Materials/BlobShadow");
+    ASSERT_NE(material->texture, nullptr);
+    MakeRenderer(Engine::Models::GetMesh("shadow_blob"), material, {});
+    Draw();
+    const Color middle = Pixel(80, 45);
+    EXPECT_LT(middle.r, 0.6f);
+    // The grid is 2.9 wide: at x = 1.42 (its edge) the texture has faded out.
+    const Vector3 edge = camera->WorldToScreenPoint({1.42f, 0.f, 0.f}, 160, 90);
+    EXPECT_GT(Pixel(static_cast<int>(edge.x), static_cast<int>(edge.y)).r, 0.95f);
+    const Vector3 half = camera->WorldToScreenPoint({1.15f, 0.f, 0.f}, 160, 90);
+    const Color between = Pixel(static_cast<int>(half.x), static_cast<int>(half.y));
+    EXPECT_GT(between.r, middle.r);
+    EXPECT_LT(between.r, 0.97f);
+}
+
+} // namespace
+
+namespace {
+
+class RendererHookTest : public Testing::RenderFixture {
+protected:
+    void TearDown() override {
+        Engine::Screen::SetSize(1280, 720);
+        Engine::Renderer::SetFadeColor(Color::Clear());
+        RenderFixture::TearDown();
+    }
+};
+
+// The engine's systems with graphics draw each frame at the screen's size, the fade last.
+TEST_F(RendererHookTest, FrameLoopDrawsTheSceneAtTheScreenSizeWithTheFadeOnTop) {
+    Engine::InstallSystems({.graphics = true});
+    Engine::Screen::SetSize(target_.Width(), target_.Height());
+    MakeCamera();
+    Engine::Mesh quad = Quad(2.f);
+    Engine::Material red("Red");
+    red.color = Color::Red();
+    red.unlit = true;
+    MakeRenderer(&quad, &red, {0.f, 0.f, 5.f});
+    target_.Bind();
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(Pixel(80, 45), Color::Red()));
+    EXPECT_FALSE(Testing::Near(Pixel(2, 2), Color::Red()));
+
+    Engine::Renderer::SetFadeColor({0.f, 0.f, 0.f, 0.5f});
+    RunFrames(1);
+    EXPECT_TRUE(Testing::Near(Pixel(80, 45), Color{0.5f, 0.f, 0.f, 1.f}, 0.05f));
+    Engine::RenderTarget::Unbind();
+}
+
+} // namespace
+
+namespace {
+
+class OverlayPassTest : public Testing::RenderFixture {};
+
+// A pass that removes itself (an interface torn down while drawing) runs once and is gone.
+TEST_F(OverlayPassTest, PassMayRemoveItselfWhileRunning) {
+    MakeCamera();
+    int runs = 0;
+    int id = -1;
+    id = Engine::Renderer::AddOverlayPass([&] {
+        ++runs;
+        Engine::Renderer::RemoveOverlayPass(id);
+    });
+    Draw();
+    Draw();
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // by a tween moves the anchored position with it.
 #include "Tests/Engine/UI/UiFixture.h"
 
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/UiFrame.h"
+#include "Engine/UI/WorldAnchor.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -91,6 +93,46 @@ TEST_F(RectLayoutTest, SizeWithCurrentAnchorsAccountsForTheStretch) {
     strip->SetSizeWithCurrentAnchors(Axis::Horizontal, 100.f);
     EXPECT_NEAR(strip->GetRect().width, 100.f, 1e-3f);
     EXPECT_NEAR(strip->SizeDelta().x, 100.f - 640.f, 1e-3f);
+}
+
+TEST_F(RectLayoutTest, SetScreenPositionPutsThePivotOnThePoint) {
+    Screen::SetSize(2560, 1440);
+    Canvas* canvas = MakeCanvas();
+    RectTransform* panel =
+        Element(canvas->GetRectTransform(), "Panel", {1.f, 1.f}, {400.f, 300.f}, {-20.f, -20.f});
+    RectTransform* label = Element(panel, "Label", {0.f, 0.f}, {100.f, 40.f});
+    label->SetPivot({0.5f, 0.5f});
+    label->GetTransform()->SetLocalScale({0.5f, 0.5f, 1.f});
+    label->SetScreenPosition({2000.f, 1000.f});
+    const Rect bounds = label->ScreenBounds();
+    EXPECT_NEAR(bounds.Center().x, 2000.f, 1e-2f);
+    EXPECT_NEAR(bounds.Center().y, 1000.f, 1e-2f);
+    EXPECT_NEAR(bounds.width, 100.f, 1e-2f); // 100 units x scale 0.5 x 2 pixels per unit
+}
+
+TEST_F(RectLayoutTest, AWorldAnchorFollowsItsTargetOnTheScreen) {
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    cameraObject->AddComponent<Camera>();
+    auto* target = GameObject::Create("Car")->GetTransform();
+    target->SetPosition({0.f, 0.f, 10.f}); // straight ahead: the screen's centre
+
+    Canvas* canvas = MakeCanvas();
+    RectTransform* label = Element(canvas->GetRectTransform(), "Label", {0.f, 0.f}, {80.f, 40.f});
+    label->SetPivot({0.5f, 0.f});
+    auto* anchor = label->GetGameObject()->AddComponent<WorldAnchor>();
+    anchor->SetTarget(target);
+    UiFrame::Collect();
+    EXPECT_NEAR(label->ScreenBounds().Center().x, 640.f, 0.5f);
+    EXPECT_NEAR(label->ScreenBounds().y, 360.f, 0.5f);
+
+    target->SetPosition({0.f, 0.f, -10.f}); // behind the camera: off the screen
+    UiFrame::Collect();
+    EXPECT_FALSE(label->ScreenBounds().Center().x >= 0.f && label->ScreenBounds().Center().x <= 1280.f);
+    Object::Destroy(target->GetGameObject());
+    RunFrames(1);
+    UiFrame::Collect(); // a destroyed target reads as absent
+    EXPECT_LT(label->ScreenBounds().XMax(), 0.f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The on-road test over the current tile and the two after it, and the road follower's walk
 // from tile to tile.
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Spline/TrackProjector.h"
 #include "Tests/Runtime/Cars/TestRoad.h"
 #include "Tests/Support/EngineFixture.h"
@@ -90,6 +91,45 @@ TEST_F(CarRoadFollowerTest, TheProjectorsOwnEndEventWalksTheTiles) {
     }
     EXPECT_EQ(follower->CurrentRoadTile(), road.tiles[3]);
     EXPECT_TRUE(follower->IsTargetInsideTrack(car->Position()));
+}
+
+} // namespace
+
+namespace {
+
+// The on-road test skips tiles that cannot be nearer; the answer must be the one a projection
+// onto each of the three tiles gives.
+TEST(CarRoadFollowerBoundsTest, SkippingFarTilesGivesTheSameAnswers) {
+    Testing::ResetEngine();
+    Testing::TestRoad road = Testing::BuildRingRoad(50.f, 12, 9.f);
+    auto* go = GameObject::Create("RoadFollower");
+    auto* projector = go->AddComponent<TrackProjector>();
+    auto* follower = go->AddComponent<CarRoadFollower>();
+    follower->roadSplineProjector = projector;
+    Random::InitState(3);
+    int inside = 0;
+    for (int start = 0; start < 12; start += 5) {
+        follower->CarRespawned(road.tiles[static_cast<size_t>(start)]);
+        for (int i = 0; i < 400; ++i) {
+            const Vector3 p{Random::Range(-70.f, 70.f), Random::Range(-3.f, 3.f), Random::Range(-70.f, 70.f)};
+            const Vector3 ground{p.x, 0.f, p.z};
+            float best = 1e30f;
+            float width = 0.f;
+            Tarvio::Levels::Tile* tile = road.tiles[static_cast<size_t>(start)];
+            for (int k = 0; k < 3; ++k, tile = tile->NextTile()) {
+                const float sqr = (tile->Spline()->Project(ground).position - ground).SqrMagnitude();
+                if (sqr < best) {
+                    best = sqr;
+                    width = follower->GetMeshWidthSettings(tile);
+                }
+            }
+            const bool expected = best < width * width * 0.25f;
+            inside += expected;
+            ASSERT_EQ(follower->IsTargetInsideTrack(p), expected) << p.x << "," << p.z << " from " << start;
+        }
+    }
+    EXPECT_GT(inside, 20); // the sample reaches the road as well as beside it
+    Testing::ResetEngine();
 }
 
 } // namespace

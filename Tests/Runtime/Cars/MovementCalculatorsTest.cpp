@@ -104,7 +104,9 @@ TEST_F(MovementCalculatorsTest, LookAheadWalksAChainOfTiles) {
                    Case{0.0, 0.f, true, 0.f}, Case{0.5, 25.5f, false, 0.f}, Case{0.5, -1.f, false, 0.f}}) {
         const auto sample = pathCalculator.CalculateSplineSample(first, c.start, c.distance);
         ASSERT_EQ(sample.has_value(), c.found) << c.distance;
-        if (c.found) EXPECT_NEAR(sample->position.z, c.z, 0.05f) << c.distance;
+        if (c.found) {
+            EXPECT_NEAR(sample->position.z, c.z, 0.05f) << c.distance;
+        }
     }
 }
 

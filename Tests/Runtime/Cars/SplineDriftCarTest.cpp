@@ -76,6 +76,23 @@ TEST_F(SplineDriftCarTest, InitializePutsTheCarAtTheLinesStartAliveAndAtRest) {
     EXPECT_EQ(events, std::vector<std::string>{}); // a new car is alive already: no event
 }
 
+TEST_F(SplineDriftCarTest, SpeedStepsByAtMostOneUnitsWorthOfTheRate) {
+    Make(60.f, 16.f);
+    world.stats->_minSpeed = 0.f;
+    world.stats->_maxSpeed = 0.4f;
+    world.Initialize(road);
+    // The rate is set in the frame: 10 x (0.02 s x 100) = 20 per second squared.
+    RunFrames(1, 0.02f);
+    const float before = world.car->GetMovementSpeed();
+    RunFrames(1, 0.02f);
+    EXPECT_NEAR(world.car->GetMovementSpeed() - before, 0.4f * 20.f * 0.02f, 1e-5f);
+    world.stats->_maxSpeed = 50.f;
+    RunFrames(1, 0.02f); // the frame update asks for the new top speed after this frame's step
+    const float next = world.car->GetMovementSpeed();
+    RunFrames(1, 0.02f);
+    EXPECT_NEAR(world.car->GetMovementSpeed() - next, 1.f * 20.f * 0.02f, 1e-5f);
+}
+
 TEST_F(SplineDriftCarTest, LeavingTheRoadRaisesTheAliveEventBeforeLoseAndNoMoveThatStep) {
     // A tight, narrow ring at full throttle.
     Make(25.f, 5.f);

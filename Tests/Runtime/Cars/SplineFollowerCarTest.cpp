@@ -182,3 +182,28 @@ TEST_F(SplineFollowerCarTest, BrokenOffCarKeepsItsSpeedUntilRespawn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SplineFollowerCarTest, AHelperAnnouncesForTheTileItSitsUnder) {
+    CaptureLog();
+    BreakCheckTraceRaiseHelper* onTile;
+    BreakCheckTraceRaiseHelper* loose;
+    {
+        ConstructionScope scope;
+        onTile = GameObject::Create("Trigger", road.tiles[0]->GetTransform())
+                     ->AddComponent<BreakCheckTraceRaiseHelper>();
+        onTile->breakCheckTraceChannel = breakChannel;
+        loose = GameObject::Create("Loose")->AddComponent<BreakCheckTraceRaiseHelper>();
+        loose->breakCheckTraceChannel = breakChannel;
+    }
+    onTile->RaiseCheckVerticalOnly();
+    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::Vertical);
+    onTile->RaiseCheckAllTypes();
+    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::All);
+    loose->RaiseCheckNoneTypes();
+    EXPECT_TRUE(LogContains("check break was called with null tile"));
+    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::All);
+}
+
+} // namespace

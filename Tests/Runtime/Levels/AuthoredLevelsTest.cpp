@@ -1,15 +1,18 @@
 // Every authored level: it loads as a location scene, its tile chain is closed, its race line
 // stays inside the road all the way round, and its file is what the builder makes from its
 // description today.
+#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Spline/SplineMeshGenerator.h"
 #include "Engine/Spline/TrackSpline.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
 #include "Runtime/Levels/Authoring/LevelAuthoring.h"
 #include "Runtime/Levels/Data/LevelFileReader.h"
 #include "Runtime/Levels/Level.h"
 #include "Runtime/Levels/Meshes/TileMeshGenerator.h"
 #include "Runtime/Levels/RaceLinePath.h"
 #include "Scenes/Locations/LocationScene.h"
+#include "Scenes/SceneAssets.h"
 #include "Tests/Runtime/Levels/LevelsFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +38,15 @@ std::vector<fs::path> LevelFiles() {
 class AuthoredLevelsTest : public Testing::LevelsFixture, public ::testing::WithParamInterface<fs::path> {};
 class LocationContentTest : public Testing::LevelsFixture {};
 
-TEST(AuthoredLevels, AtLeastEightLevelsAreAuthored) {
-    EXPECT_GE(LevelFiles().size(), 8u);
+TEST(AuthoredLevels, AtLeastEightLevelsAreListedInPlayingOrder) {
+    const auto files = LevelFiles();
+    EXPECT_GE(files.size(), 8u);
+    auto* list =
+        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>(Scenes::Assets::LevelList);
+    ASSERT_EQ(list->levels.size(), files.size());
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(fs::path(list->levels[i]->raceLocation->LevelFile()).filename(), files[i].filename());
+    Engine::AssetDatabase::Reset();
 }
 
 TEST_P(AuthoredLevelsTest, LoadsAsALocationWithAClosedChainAndTheRaceLineOnTheRoad) {
@@ -92,6 +102,19 @@ TEST_P(AuthoredLevelsTest, LoadsAsALocationWithAClosedChainAndTheRaceLineOnTheRo
     }
     EXPECT_LT(worst, 0.5f); // it runs along the centre
     EXPECT_NEAR(length, path->Length(), path->Length() * 0.002f);
+
+    // Tight but fair: averaging 30 m/s over every lap wins in time, crawling at 15 m/s does not.
+    auto* list =
+        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>(Scenes::Assets::LevelList);
+    const Tarvio::GameFlow::GameFlowLevelSo* entry = nullptr;
+    for (const auto* level : list->levels)
+        if (fs::path(level->raceLocation->LevelFile()).filename() == GetParam().filename()) entry = level;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_GE(entry->FinishCrossesCount(), 1);
+    EXPECT_LE(entry->FinishCrossesCount(), 3);
+    const float raceLength = length * static_cast<float>(entry->FinishCrossesCount());
+    EXPECT_GT(entry->maximumTimeToCompleteLevel, raceLength / 30.f);
+    EXPECT_LT(entry->maximumTimeToCompleteLevel, raceLength / 15.f);
 }
 
 TEST_P(AuthoredLevelsTest, FileIsWhatTheBuilderMakesFromItsDescription) {
@@ -107,6 +130,28 @@ TEST_P(AuthoredLevelsTest, FileIsWhatTheBuilderMakesFromItsDescription) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLevelsTest, ::testing::ValuesIn(LevelFiles()),
                          [](const auto& info) { return info.param.stem().string(); });
+
+TEST_F(LocationContentTest, InvisibleTileHasTheRoadWidthButNoMesh) {
+    auto description = LevelDescriptionReader::Parse(R"({"name": "ghost", "pieces": [
+        {"straight": 40, "stretch": true, "invisible": true}, {"right": 90, "radius": 30},
+        {"straight": 40, "stretch": true}, {"right": 90, "radius": 30}, {"straight": 70},
+        {"right": 90, "radius": 30}, {"straight": 40}, {"right": 90, "radius": 30}]})",
+                                                     "ghost");
+    const fs::path file = fs::temp_directory_path() / "tarvio_ghost_level.json";
+    auto* scratch = Engine::SceneManager::CreateScene("Authoring");
+    LevelFileWriter::WriteFile(LevelAuthoring::Build(description, *scratch, "ghost").file, file);
+    Scenes::BuildLocationContent(*scene_, file.string());
+    fs::remove(file);
+    Path* path = Level::Data().Level()->Paths()[0];
+    Tile* ghost = path->Start()->NextTile();
+    ASSERT_EQ(ghost->Type(), TileType::InVisible);
+    auto* mesh = dynamic_cast<TileMeshGenerator*>(ghost->FirstOrClosestTileMesh());
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_FLOAT_EQ(mesh->MeshXSize(), 10.f);
+    EXPECT_EQ(mesh->Generator()->GeneratedMesh().VertexCount(), 0u);
+    auto* road = dynamic_cast<TileMeshGenerator*>(ghost->NextTile()->FirstOrClosestTileMesh());
+    EXPECT_GT(road->Generator()->GeneratedMesh().VertexCount(), 0u);
+}
 
 TEST_F(LocationContentTest, BrokenLevelFileLeavesTheLocationEmptyWithAClearError) {
     const fs::path file = fs::temp_directory_path() / "tarvio_broken_level.json";

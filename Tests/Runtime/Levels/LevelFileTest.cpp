@@ -60,12 +60,27 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
         {"path without finish", [](json& j) { j["tiles"][10]["type"] = "Road"; }, "has no finish tile"},
         {"two finish tiles", [](json& j) { j["tiles"][9]["type"] = "Finish"; },
          "has more than one finish tile"},
+        {"road not closed into a loop",
+         [](json& j) {
+             j["tiles"][10]["next"] = nullptr;
+             j["tiles"][0]["previous"] = nullptr;
+         },
+         "tile 10 (\"Finish\"): has no next tile: the road does not close into a loop"},
+        {"loop that skips tiles",
+         [](json& j) {
+             j["tiles"][4]["next"] = 0;
+             j["tiles"][0]["previous"] = 4;
+             j["tiles"][5]["previous"] = nullptr;
+             j["tiles"][10]["next"] = nullptr;
+             j["tiles"][4]["points"].back()["position"] = j["tiles"][0]["points"][0]["position"];
+         },
+         "leaves out some of its tiles"},
         {"race line not closed", [](json& j) { j["raceLine"]["closed"] = false; },
          "race line: is not closed"},
         {"race line closed flag missing", [](json& j) { j["raceLine"].erase("closed"); },
          "race line: is not closed"},
         {"tile outside every path", [](json& j) { j["paths"][0]["tiles"].erase(5); },
-         "tile 5 (\"Road 5\"): belongs to no path"},
+         "tile 4 (\"Road 4\"): links to tile 5, which is not in its path"},
         {"tiles that do not meet",
          [](json& j) {
              j["tiles"][6]["points"][0]["position"] = {500, 0, 500};

@@ -11,6 +11,7 @@
 #include "Runtime/UI/Hud/DriftPointsDisplay.h"
 #include "Runtime/UI/Hud/LevelLoopsVisualController.h"
 #include "Runtime/UI/Hud/LevelProgressVisualController.h"
+#include "Runtime/UI/Hud/TimerAnimator.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
 #include "Runtime/UI/Screens/ResultTimeTexts.h"
 #include "Tests/Support/EngineFixture.h"
@@ -35,11 +36,11 @@ protected:
         GameFlow::GameDataManager::Reset();
         EngineFixture::TearDown();
     }
+
 public:
     void AnswerEndTimes(Engine::Delegate<void(Race::LevelEndTimeDataUnit)> reply) { reply({50.f, 41.5f}); }
 
 protected:
-
     Engine::GameObject* go = nullptr;
     Text* text = nullptr;
 };
@@ -114,6 +115,45 @@ TEST_F(ScreensTest, DriftPointsTotalIsGroupedAndResetWhenShown) {
     EXPECT_EQ(UI::PointsDisplayString(999), "999");
     EXPECT_EQ(UI::PointsDisplayString(-1500), "-1 500");
 }
+
+struct EntranceCase {
+    int level;
+    bool tutorial;
+};
+
+class TimerEntrance : public ScreensTest, public ::testing::WithParamInterface<EntranceCase> {};
+
+TEST_P(TimerEntrance, DependsOnTheLevel) {
+    const EntranceCase c = GetParam();
+    GameFlow::GameDataManager::SetCurrentLevel(c.level);
+    auto point = [](Engine::Vector2 at) {
+        auto* rt = Engine::GameObject::Create("Point")->AddComponent<Engine::UI::RectTransform>();
+        rt->SetAnchoredPosition(at);
+        return rt;
+    };
+    auto* timerRect = go->GetComponent<Engine::UI::RectTransform>();
+    timerRect->SetAnchoredPosition({0.f, -18.f});
+    auto* animator = go->AddComponent<UI::TimerAnimator>();
+    animator->timerRectTransform = timerRect;
+    animator->tutorialStartPointRect = point({0.f, -250.f});
+    animator->defaultStartPointRect = point({0.f, 110.f});
+    animator->Awake();
+    animator->OnEnable();
+    const Engine::Vector2 start = timerRect->AnchoredPosition();
+    EXPECT_NEAR(start.y, c.tutorial ? -250.f : 110.f, 1e-4f);
+    EXPECT_NEAR(go->GetTransform()->LocalScale().x, c.tutorial ? 1.3f : 1.f, 1e-4f);
+    // The default entrance has arrived after a second; the tutorial one is still pulsing.
+    RunFrames(61);
+    EXPECT_EQ(std::abs(timerRect->AnchoredPosition().y + 18.f) < 1e-3f, !c.tutorial);
+    // Both end in place at their normal size.
+    RunFrames(5 * 60);
+    EXPECT_NEAR(timerRect->AnchoredPosition().y, -18.f, 1e-3f);
+    EXPECT_NEAR(go->GetTransform()->LocalScale().x, 1.f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TimerEntrance,
+                         ::testing::Values(EntranceCase{1, true}, EntranceCase{2, true},
+                                           EntranceCase{3, false}, EntranceCase{10, false}));
 
 class ExitTest : public ScreensTest {
 protected:

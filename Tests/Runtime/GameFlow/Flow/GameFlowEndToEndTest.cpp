@@ -41,7 +41,8 @@ protected:
         RunFrames(1);
         Engine::Input::BeginFrame();
         Engine::Input::SetPointerDown(false);
-        RunFrames(10);
+        // A result screen leaves once its fade has covered the screen.
+        RunFrames(40);
     }
 
     std::string CurrentState() const {

@@ -1,0 +1,89 @@
+// The drift car's physics step on the largest authored level: its projector, the force step, the
+// body turn, the 20-step path prediction with its on-road cuts, the car's own on-road test and the
+// physics world's step.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/Physics.h"
+#include "Runtime/Cars/Movement/CarRoadFollower.h"
+#include "Runtime/Levels/Level.h"
+#include "Runtime/Levels/Path.h"
+#include "Runtime/Levels/RaceLinePath.h"
+#include "Runtime/Race/Prediction/ITrajectoryPrediction.h"
+#include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
+#include "Scenes/Locations/LocationScene.h"
+#include "Tests/Runtime/Cars/DriftCarWorld.h"
+#include "Tests/Support/EngineReset.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Tarvio;
+
+// Takes the predicted points and cuts them where they leave the road, as the display does, but
+// draws nothing.
+class CountingDisplay : public Race::ITrajectoryPrediction {
+public:
+    explicit CountingDisplay(Race::TrajectoryPredictionAccuracyInformationSo* settings)
+        : settings(settings) {}
+    Race::TrajectoryPredictionAccuracyInformationSo* TrajectoryPredictionAccuracySettings() const override {
+        return settings;
+    }
+    void Initialize(Cars::Car*, Cars::CarRoadFollower* follower) override { roadFollower = follower; }
+    void CreateTrajectory(Engine::Vector3, float) override {}
+    void CreateTrajectory(const std::vector<Engine::Vector3>& positions, Engine::Vector3) override {
+        points += positions.size();
+        cut = roadFollower->FindClosestTrackOutPointIndex(positions);
+    }
+    void ClearTrajectory() override {}
+
+    Race::TrajectoryPredictionAccuracyInformationSo* settings;
+    Cars::CarRoadFollower* roadFollower = nullptr;
+    size_t points = 0;
+    int cut = -1;
+};
+
+void BM_DriftCarPhysicsStep(benchmark::State& state) {
+    Testing::ResetEngine();
+    Engine::Scene* scene = Engine::SceneManager::CreateScene("Location");
+    Engine::SceneManager::SetActiveScene(scene);
+    Scenes::BuildLocationContent(
+        *scene, (Engine::AssetDatabase::Root().parent_path() / "Levels/level_08.json").string());
+    Levels::Level* level = Levels::Level::Data().Level();
+    Testing::DriftCarWorld world;
+    world.Build();
+    auto* stats = Engine::AssetDatabase::Load<Cars::CarStatsSO>("Cars/CarStats");
+    CountingDisplay display(Engine::AssetDatabase::Load<Race::TrajectoryPredictionAccuracyInformationSo>(
+        "TrajectoryPrediction/PredictionAccuracy"));
+    world.car->Initialize(stats, nullptr, level->Paths()[0], level->RacePath());
+    world.car->SetTrajectoryPrediction(&display);
+
+    Engine::Time::SetInFixedStep(true);
+    const float dt = Engine::Time::FixedDeltaTime();
+    int64_t respawns = 0;
+    for (auto _ : state) {
+        // Held below a moderate speed, so the car keeps to the road and drifts in the bends.
+        if (world.car->GetMovementSpeed() < 30.f)
+            world.car->Accelerate();
+        else
+            world.car->Brake();
+        Engine::Physics::RestorePlacements();
+        world.projector->FixedUpdate();
+        world.roadFollower->roadSplineProjector->FixedUpdate();
+        world.car->FixedUpdate();
+        Engine::Physics::Step(dt);
+        if (!world.car->IsAlive()) {
+            world.car->Respawn();
+            ++respawns;
+        }
+    }
+    Engine::Time::SetInFixedStep(false);
+    state.counters["predicted points/step"] =
+        benchmark::Counter(static_cast<double>(display.points) / static_cast<double>(state.iterations()));
+    state.counters["respawns"] = static_cast<double>(respawns);
+    Testing::ResetEngine();
+}
+BENCHMARK(BM_DriftCarPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace

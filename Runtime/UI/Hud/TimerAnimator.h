@@ -1,0 +1,35 @@
+// The HUD timer's entrance. On the first levels it appears large in the middle of the screen
+// and pulses for a few seconds before settling in its place, so a new player notices the
+// clock; later it slides in from above after a short pause.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Tween/Sequence.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Tarvio::UI {
+
+class TimerAnimator : public Engine::Component {
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Engine::UI::RectTransform* timerRectTransform = nullptr;
+    Engine::UI::RectTransform* tutorialStartPointRect = nullptr;
+    Engine::UI::RectTransform* defaultStartPointRect = nullptr;
+    int showTimerLastLevelNumber = 2;
+    float showTime = 4.f;
+    float perLoopShowTime = 1.f;
+    Engine::Vector2 defaultAnchoredPosition{};
+
+private:
+    void DefaultEntrance();
+    void TutorialEntrance();
+    Engine::Tween MoveTo(Engine::Vector2 position, float duration);
+
+    Engine::Sequence sequence_;
+};
+
+} // namespace Tarvio::UI

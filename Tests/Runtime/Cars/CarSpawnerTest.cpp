@@ -1,0 +1,127 @@
+// The spawner: the car built from the three templates on a path of the level, announced with
+// that path, rebuilt on a car change, and the warnings without a level or paths.
+#include "Runtime/Cars/CarSpawner.h"
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Core/Random.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Cars/CarParts.h"
+#include "Runtime/Cars/CarStatsSO.h"
+#include "Runtime/Cars/Channels/CarChannelSO.h"
+#include "Runtime/Cars/Control/CarController.h"
+#include "Runtime/Cars/Drift/SplineDriftCar.h"
+#include "Scenes/Cars/CarTemplates.h"
+#include "Tests/Runtime/Cars/TestRoad.h"
+#include "Tests/Support/EngineFixture.h"
+
+#include <set>
+
+using namespace Engine;
+using namespace Tarvio;
+
+namespace {
+
+class CarSpawnerTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Templates::Clear();
+        Scenes::RegisterCarTemplates();
+        Templates::Register("Test/Parts", [](GameObject& root) { root.AddComponent<Cars::CarParts>(); });
+        Templates::Register("Test/Controller",
+                            [](GameObject& root) { root.AddComponent<Cars::EmptyCarController>(); });
+        spawnedChannel = AssetDatabase::Create<Cars::Channels::CarChannelSO>("spawned");
+        carChanged = AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("car changed");
+        spawnedChannel->Register(Delegate<void(Cars::CarSpawnInformation)>::Bind(
+            this, [this](Cars::CarSpawnInformation info) { announced.push_back(info); }));
+    }
+    void TearDown() override {
+        Templates::Clear();
+        EngineFixture::TearDown();
+    }
+    Cars::CarSpawner* MakeSpawner() {
+        ConstructionScope scope;
+        auto* spawner = GameObject::Create("Spawner")->AddComponent<Cars::CarSpawner>();
+        spawner->_stats = AssetDatabase::Load<Cars::CarStatsSO>(Scenes::CarAssetNames::Stats);
+        spawner->_car = {Scenes::CarTemplateNames::DriftCar};
+        spawner->_controller = {"Test/Controller"};
+        spawner->_defaultCarParts = {"Test/Parts"};
+        spawner->playerCarIdChanged = carChanged;
+        spawner->_playerSpawned = spawnedChannel;
+        return spawner;
+    }
+    // A second path beside the first one, under the same level.
+    Levels::Path* AddPath(Testing::TestRoad& road) {
+        Testing::TestRoad other = Testing::BuildStraightRoad(2, 30.f);
+        other.path->GetTransform()->SetParent(road.level->GetTransform());
+        road.level->RefreshPaths();
+        Levels::Level::Data().SetLevel(road.level); // the other road's level registered last
+        return other.path;
+    }
+    Cars::Channels::CarChannelSO* spawnedChannel = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* carChanged = nullptr;
+    std::vector<Cars::CarSpawnInformation> announced;
+};
+
+TEST_F(CarSpawnerTest, BuildsTheConnectedCarOnThePathBeforeTheFirstFrame) {
+    Testing::TestRoad road = Testing::BuildStraightRoad(3, 40.f);
+    Cars::CarSpawner* spawner = MakeSpawner();
+    RunFrames(1);
+    ASSERT_EQ(announced.size(), 1u);
+    Cars::Car* car = announced[0].GetCar();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car, spawner->SpawnedPlayerCar());
+    EXPECT_EQ(announced[0].CarPath(), road.path); // the road path, not the race line
+    EXPECT_EQ(car->GetTransform()->Parent(), spawner->GetTransform());
+    EXPECT_NE(car->GetGameObject()->GetComponentInChildren<Cars::CarParts>(), nullptr);
+    EXPECT_NE(car->GetGameObject()->GetComponentInChildren<Cars::CarController>(), nullptr);
+    auto* drift = dynamic_cast<Cars::SplineDriftCar*>(car);
+    ASSERT_NE(drift, nullptr);
+    EXPECT_TRUE(drift->IsAlive());
+    EXPECT_EQ(drift->SplineFollowPath(), road.raceLine);
+}
+
+TEST_F(CarSpawnerTest, EachSpawnDrawsAPathAgain) {
+    Testing::TestRoad road = Testing::BuildStraightRoad(3, 40.f);
+    Levels::Path* second = AddPath(road);
+    Random::InitState(7);
+    Cars::CarSpawner* spawner = MakeSpawner();
+    RunFrames(1);
+    std::set<Levels::Path*> seen;
+    for (int i = 0; i < 12; ++i) {
+        spawner->SpawnCars();
+        seen.insert(announced.back().CarPath());
+    }
+    EXPECT_EQ(seen, (std::set<Levels::Path*>{road.path, second}));
+}
+
+TEST_F(CarSpawnerTest, ACarChangeLeavesOnlyTheLastCar) {
+    Testing::TestRoad road = Testing::BuildStraightRoad(3, 40.f);
+    Cars::CarSpawner* spawner = MakeSpawner();
+    RunFrames(1);
+    carChanged->Raise();
+    carChanged->Raise();
+    RunFrames(1);
+    ASSERT_EQ(announced.size(), 3u);
+    EXPECT_EQ(announced[0].GetCar(), nullptr);
+    EXPECT_EQ(announced[1].GetCar(), nullptr);
+    EXPECT_EQ(announced[2].GetCar(), spawner->SpawnedPlayerCar());
+    EXPECT_EQ(spawner->GetTransform()->ChildCount(), 1);
+}
+
+TEST_F(CarSpawnerTest, WithoutALevelOrPathsNothingIsSpawned) {
+    CaptureLog();
+    Tarvio::Levels::Level::Data().SetLevel(nullptr);
+    MakeSpawner();
+    RunFrames(1);
+    EXPECT_TRUE(LogContains("Level not initialized!"));
+    GameObject::Create("Empty Level")->AddComponent<Levels::Level>();
+    Cars::CarSpawner* spawner = MakeSpawner();
+    RunFrames(1);
+    EXPECT_TRUE(LogContains("Not paths in the current level!"));
+    EXPECT_TRUE(announced.empty());
+    EXPECT_EQ(spawner->SpawnedPlayerCar(), nullptr);
+    spawner->RemovePlayerCar(); // nothing to remove
+}
+
+} // namespace

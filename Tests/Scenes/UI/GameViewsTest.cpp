@@ -1,0 +1,146 @@
+// The game's screens in the running game, headless: pre-game shows the level and uncovers the
+// screen, a tap brings the HUD, a result shows its screen with the race's times, and a tap
+// anywhere on it goes back to pre-game.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Save/SaveStore.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Framework/Debugging/DebuggingManager.h"
+#include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
+#include "Runtime/Framework/FadeGameSystem/ScreenCover.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelSo.h"
+#include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
+#include "Runtime/UI/Views/View.h"
+#include "Scenes/SceneList.h"
+#include "Tests/Support/EngineFixture.h"
+
+#include <functional>
+#include <string>
+
+using namespace Tarvio::GameFlow;
+using SOArchitecture::StateMachine::StateMachineRunner;
+using ViewManagement::View;
+using ViewManagement::ViewState;
+
+namespace {
+
+class GameViewsTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ResetGame();
+        Scenes::RegisterAll({});
+        Corvex::Scripts::Systems::CorvexCore::Initialize({});
+        Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
+        RunFrames(60);
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        ResetGame();
+        EngineFixture::TearDown();
+    }
+    static void ResetGame() {
+        Corvex::Scripts::Systems::CorvexCore::Reset();
+        Corvex::Scripts::Systems::DebuggingManager::Reset();
+        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
+        StateMachineRunner::Reset();
+        Engine::SaveStore::ResetMain();
+        GameDataManager::Reset();
+    }
+
+    // The first object named `name` in the interface scene (below `within` when given).
+    Engine::GameObject* Find(const std::string& name, const std::string& within = "") const {
+        std::function<Engine::GameObject*(Engine::GameObject*)> search = [&](Engine::GameObject* o) {
+            if (o->Name() == name) return o;
+            for (int i = 0; i < o->ChildCount(); ++i)
+                if (auto* found = search(o->ChildAt(i))) return found;
+            return static_cast<Engine::GameObject*>(nullptr);
+        };
+        if (!within.empty()) {
+            Engine::GameObject* parent = Find(within);
+            return parent ? search(parent) : nullptr;
+        }
+        for (auto* root : Engine::SceneManager::GetSceneByName("UI")->GetRootGameObjects())
+            if (auto* found = search(root)) return found;
+        return nullptr;
+    }
+    bool Shown(const std::string& view) const {
+        auto* go = Find(view);
+        return go && go->ActiveInHierarchy() && go->GetComponent<View>()->State() == ViewState::IsShown;
+    }
+    std::string TextOf(const std::string& view, const std::string& name) const {
+        return Find(name, view)->GetComponent<Engine::UI::Text>()->GetText();
+    }
+
+    void TapAt(Engine::Vector2 at) {
+        Engine::Input::SetPointerPosition(at);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetPointerDown(true);
+        RunFrames(1);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetPointerDown(false);
+        RunFrames(60);
+    }
+    void Leave(LeaveGameplayStatus status) {
+        Engine::AssetDatabase::Load<Channels::LeaveGameplayChannelSo>("GameFlow/Channels/LeaveGameplay")
+            ->Raise(status);
+        RunFrames(60);
+    }
+    static float CoverAlpha() {
+        float alpha = 0.f;
+        for (auto* cover : Corvex::Scripts::Systems::FadeGameSystem::ScreenCover::Visible())
+            alpha = std::max(alpha, cover->DrawColor().a);
+        return alpha;
+    }
+};
+
+TEST_F(GameViewsTest, PreGameShowsTheLevelOnAnUncoveredScreen) {
+    EXPECT_TRUE(Shown("Pre-Game View"));
+    EXPECT_FALSE(Shown("Gameplay HUD View"));
+    EXPECT_EQ(TextOf("Pre-Game View", "Level"), "LEVEL 1");
+    EXPECT_LT(CoverAlpha(), 0.01f);
+}
+
+TEST_F(GameViewsTest, ATapStartsTheRaceWithTheHud) {
+    TapAt({900.f, 600.f}); // anywhere
+    EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/Gameplay");
+    EXPECT_TRUE(Shown("Gameplay HUD View"));
+    EXPECT_FALSE(Shown("Pre-Game View"));
+    EXPECT_EQ(TextOf("Gameplay HUD View", "Lap Count"),
+              "1/" +
+                  std::to_string(GameFlowLevelsManager::SendCurrentLevelInformation()->FinishCrossesCount()));
+}
+
+TEST_F(GameViewsTest, AWinShowsTheResultAndATapGoesToTheNextLevel) {
+    TapAt({640.f, 360.f});
+    Leave(LeaveGameplayStatus::Win);
+    EXPECT_TRUE(Shown("Win View"));
+    EXPECT_FALSE(Shown("Gameplay HUD View"));
+    EXPECT_EQ(TextOf("Win View", "Time").rfind("TIME: ", 0), 0u);
+    EXPECT_EQ(TextOf("Win View", "Best").rfind("BEST: ", 0), 0u);
+    TapAt({100.f, 100.f}); // far from the pill: the whole screen is the button
+    EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/PreGame");
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
+    RunFrames(60);
+    EXPECT_TRUE(Shown("Pre-Game View"));
+    EXPECT_EQ(TextOf("Pre-Game View", "Level"), "LEVEL 2");
+    EXPECT_LT(CoverAlpha(), 0.01f);
+}
+
+TEST_F(GameViewsTest, ALossShowsGameOverAndRetryKeepsTheLevel) {
+    TapAt({640.f, 360.f});
+    Leave(LeaveGameplayStatus::Lose);
+    EXPECT_TRUE(Shown("Game Over View"));
+    TapAt({640.f, 200.f});
+    EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/PreGame");
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+}
+
+} // namespace
