@@ -1,6 +1,10 @@
-// Resource names of the channels the game's screens listen to and raise. The race's channels are
-// wired when their assets exist, so the screens also work in a build without them.
+// Resource names of the channels the game's screens listen to and raise: the views' own show
+// channels, and the race's and audio's channels under the names their scenes use. The race's
+// channels are wired when their assets exist, so the screens also work in a build without them.
 #pragma once
+
+#include "Scenes/Gameplay/RaceAssets.h"
+#include "Scenes/SceneAssets.h"
 
 namespace Scenes::UiAssets {
 
@@ -9,13 +13,13 @@ inline constexpr const char* ShowGameplayView = "GameFlow/Channels/ShowGameplayV
 inline constexpr const char* ShowWinView = "GameFlow/Channels/ShowWinView";
 inline constexpr const char* ShowGameOverView = "GameFlow/Channels/ShowGameOverView";
 
-inline constexpr const char* TimeInformation = "Race/Channels/SendTimeInformation";
-inline constexpr const char* RaceProgress = "Race/Channels/RaceProgress";
-inline constexpr const char* CrossedFinishLine = "Cars/Channels/CrossedFinishLine";
-inline constexpr const char* DriftPointsTotal = "Race/Channels/DisplayUserDriftPoints";
-inline constexpr const char* LevelEndTimeData = "Race/Channels/SendLevelEndTimeData";
-inline constexpr const char* SendDriftPoints = "Race/Channels/SendDriftPoints";
-inline constexpr const char* SwitchTrack = "Audio/SwitchTrackChannel";
-inline constexpr const char* SwitchMusicVolume = "Audio/SwitchMusicVolumeChannel";
+inline constexpr const char* TimeInformation = RaceAssets::SendTimeInformationChannel;
+inline constexpr const char* RaceProgress = RaceAssets::RaceProgressChannel;
+inline constexpr const char* CrossedFinishLine = RaceAssets::CrossedFinishLineChannel;
+inline constexpr const char* DriftPointsTotal = RaceAssets::DisplayUserDriftPointsChannel;
+inline constexpr const char* LevelEndTimeData = RaceAssets::SendLevelEndTimeDataChannel;
+inline constexpr const char* SendDriftPoints = RaceAssets::SendDriftPointsChannel;
+inline constexpr const char* SwitchTrack = Assets::SwitchTrackChannel;
+inline constexpr const char* SwitchMusicVolume = Assets::SwitchMusicVolumeChannel;
 
 } // namespace Scenes::UiAssets

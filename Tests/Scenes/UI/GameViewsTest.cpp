@@ -7,7 +7,10 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Save/SaveStore.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/Architecture/Channels/FloatChannelSO.h"
+#include "Runtime/Architecture/Channels/IntChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
@@ -17,8 +20,11 @@
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelSo.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
+#include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
+#include "Runtime/Race/Timing/LevelTimeDataUnit.h"
 #include "Runtime/UI/Views/View.h"
 #include "Scenes/SceneList.h"
+#include "Scenes/UI/UiAssets.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <functional>
@@ -116,6 +122,21 @@ TEST_F(GameViewsTest, ATapStartsTheRaceWithTheHud) {
     EXPECT_EQ(TextOf("Gameplay HUD View", "Lap Count"),
               "1/" +
                   std::to_string(GameFlowLevelsManager::SendCurrentLevelInformation()->FinishCrossesCount()));
+}
+
+TEST_F(GameViewsTest, TheHudHearsTheRacesChannels) {
+    TapAt({640.f, 360.f});
+    using SOArchitecture::Channels::FloatChannelSO;
+    using SOArchitecture::Channels::IntChannelSO;
+    Engine::AssetDatabase::Load<FloatChannelSO>(Scenes::UiAssets::RaceProgress)->Raise(0.5f);
+    Engine::AssetDatabase::Load<IntChannelSO>(Scenes::UiAssets::DriftPointsTotal)->Raise(1234);
+    Tarvio::Race::LevelTimeDataUnit time(41.2f, 3.f);
+    Engine::AssetDatabase::Load<Tarvio::Race::Channels::SendTimeInformationChannelSo>(
+        Scenes::UiAssets::TimeInformation)
+        ->Raise(&time);
+    EXPECT_FLOAT_EQ(Find("Race Progress")->GetComponent<Engine::UI::Slider>()->Value(), 0.5f);
+    EXPECT_EQ(TextOf("Gameplay HUD View", "Drift Points"), "1 234");
+    EXPECT_EQ(TextOf("Gameplay HUD View", "Time Left"), "00:41");
 }
 
 TEST_F(GameViewsTest, AWinShowsTheResultAndATapGoesToTheNextLevel) {
