@@ -17,8 +17,9 @@ TrajectoryPredictionOutOfTrackSettingsSo* outOfTrack = nullptr;
 template <class T> T* FirstIn(const char* folder, const char* kind) {
     auto all = Engine::AssetDatabase::LoadAll<T>(folder);
     if (all.empty()) {
-        Engine::Log::Error(std::string("Assets/Resources/") + folder + ": no " + kind +
-                           " settings asset found");
+        std::string message = "Assets/Resources/";
+        message.append(folder).append(": no ").append(kind).append(" settings asset found");
+        Engine::Log::Error(message);
         return nullptr;
     }
     return all.front();
