@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 using namespace Tarvio;
@@ -44,27 +46,37 @@ public:
     int cut = -1;
 };
 
-void BM_DriftCarPhysicsStep(benchmark::State& state) {
-    Testing::ResetEngine();
-    Engine::Scene* scene = Engine::SceneManager::CreateScene("Location");
-    Engine::SceneManager::SetActiveScene(scene);
-    Scenes::BuildLocationContent(
-        *scene, (Engine::AssetDatabase::Root().parent_path() / "Levels/level_08.json").string());
-    Levels::Level* level = Levels::Level::Data().Level();
+// The largest authored level with the drift car on it, its prediction connected.
+struct CarOnLevel {
     Testing::DriftCarWorld world;
-    world.Build();
-    auto* stats = Engine::AssetDatabase::Load<Cars::CarStatsSO>("Cars/CarStats");
-    CountingDisplay display(Engine::AssetDatabase::Load<Race::TrajectoryPredictionAccuracyInformationSo>(
-        "TrajectoryPrediction/PredictionAccuracy"));
-    world.car->Initialize(stats, nullptr, level->Paths()[0], level->RacePath());
-    world.car->SetTrajectoryPrediction(&display);
-
-    Engine::Time::SetInFixedStep(true);
-    const float dt = Engine::Time::FixedDeltaTime();
+    std::unique_ptr<CountingDisplay> display;
     int64_t respawns = 0;
-    for (auto _ : state) {
-        // Held below a moderate speed, so the car keeps to the road and drifts in the bends.
-        if (world.car->GetMovementSpeed() < 30.f)
+
+    CarOnLevel() {
+        Testing::ResetEngine();
+        Engine::Scene* scene = Engine::SceneManager::CreateScene("Location");
+        Engine::SceneManager::SetActiveScene(scene);
+        Scenes::BuildLocationContent(
+            *scene, (Engine::AssetDatabase::Root().parent_path() / "Levels/level_08.json").string());
+        Levels::Level* level = Levels::Level::Data().Level();
+        world.Build();
+        auto* stats = Engine::AssetDatabase::Load<Cars::CarStatsSO>("Cars/CarStats");
+        display = std::make_unique<CountingDisplay>(
+            Engine::AssetDatabase::Load<Race::TrajectoryPredictionAccuracyInformationSo>(
+                "TrajectoryPrediction/PredictionAccuracy"));
+        world.car->Initialize(stats, nullptr, level->Paths()[0], level->RacePath());
+        world.car->SetTrajectoryPrediction(display.get());
+        Engine::Time::SetInFixedStep(true);
+    }
+    ~CarOnLevel() {
+        Engine::Time::SetInFixedStep(false);
+        Testing::ResetEngine();
+    }
+
+    // One physics step: held below a moderate speed, so the car keeps to the road and drifts in
+    // the bends.
+    void Step() {
+        if (world.car->GetMovementSpeed() < 20.f)
             world.car->Accelerate();
         else
             world.car->Brake();
@@ -72,18 +84,31 @@ void BM_DriftCarPhysicsStep(benchmark::State& state) {
         world.projector->FixedUpdate();
         world.roadFollower->roadSplineProjector->FixedUpdate();
         world.car->FixedUpdate();
-        Engine::Physics::Step(dt);
+        Engine::Physics::Step(Engine::Time::FixedDeltaTime());
         if (!world.car->IsAlive()) {
             world.car->Respawn();
             ++respawns;
         }
     }
-    Engine::Time::SetInFixedStep(false);
-    state.counters["predicted points/step"] =
-        benchmark::Counter(static_cast<double>(display.points) / static_cast<double>(state.iterations()));
-    state.counters["respawns"] = static_cast<double>(respawns);
-    Testing::ResetEngine();
+};
+
+void BM_DriftCarPhysicsStep(benchmark::State& state) {
+    CarOnLevel race;
+    for (auto _ : state)
+        race.Step();
+    state.counters["predicted points/step"] = benchmark::Counter(static_cast<double>(race.display->points) /
+                                                                 static_cast<double>(state.iterations()));
+    state.counters["respawns"] = static_cast<double>(race.respawns);
 }
 BENCHMARK(BM_DriftCarPhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// A minute of racing: 3,000 physics steps of the car alone.
+void BM_DriftCarSixtySeconds(benchmark::State& state) {
+    CarOnLevel race;
+    for (auto _ : state)
+        for (int i = 0; i < 3000; ++i)
+            race.Step();
+}
+BENCHMARK(BM_DriftCarSixtySeconds)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Scenes/SceneList.h"
 
 #include "Engine/Core/SceneManager.h"
-#include "Scenes/Cars/CarTemplates.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
@@ -22,7 +21,6 @@ void RegisterAll(const SceneOptions& sceneOptions) {
     Engine::SceneManager::Register(Names::Garage, BuildGarageScene);
     RegisterLocationScenes();
     RegisterFadeTemplates();
-    RegisterCarTemplates();
     RegisterRaceTemplates();
 }
 

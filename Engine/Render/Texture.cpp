@@ -87,7 +87,7 @@ std::unique_ptr<Texture> MakeBuiltin(const std::string& name) {
         // Arrow heads pointing along +u (the direction of a line), soft at the edges.
         auto tex = Texture::Generate(name, 64, 64, [](float u, float v) {
             float d = Mathf::Abs(v - 0.5f) * 0.9f;
-            float phase = u - d;
+            float phase = u + d;
             phase -= Mathf::Floor(phase);
             float band = Mathf::Clamp01(1.f - Mathf::Abs(phase - 0.35f) / 0.2f);
             float a = 0.55f + 0.45f * Mathf::SmoothStep(0.f, 1.f, band * 2.f);

@@ -9,6 +9,18 @@
 
 namespace Engine::UI {
 
+namespace {
+// Large text is rasterised at every second (or fourth) pixel size, so a label that grows and
+// shrinks in an animation reuses a few bitmaps instead of filling the atlas with one per frame;
+// the difference of a pixel or two at that size cannot be seen.
+int BitmapSize(float exactPixels) {
+    const int size = static_cast<int>(std::lround(exactPixels));
+    if (size <= 64) return size;
+    const int step = size <= 128 ? 2 : 4;
+    return (size + step / 2) / step * step;
+}
+} // namespace
+
 Text::Text() {
     SetRaycastTarget(false);
 }
@@ -100,7 +112,7 @@ void Text::AddGlyphs(UiMesh& mesh, const Affine2& toScreen, Vector2 offset, cons
                       std::abs(toScreen.a - toScreen.d) < 1e-3f * toScreen.d;
     for (const LaidOutGlyph& g : layout_.glyphs) {
         const float exact = g.size * pixelsPerUnit;
-        const int pixelSize = static_cast<int>(std::lround(exact));
+        const int pixelSize = BitmapSize(exact);
         if (pixelSize < 1) continue;
         const AtlasGlyph* glyph = atlas.Get(*g.font, g.codepoint, pixelSize);
         if (!glyph || glyph->Empty()) continue;

@@ -8,8 +8,9 @@ namespace Engine::UI {
 
 namespace {
 
+// Where lines may break; a no-break space keeps its neighbours together.
 bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\u00A0';
+    return c == U' ' || c == U'\t';
 }
 
 struct Item {

@@ -31,7 +31,6 @@
 #include "Runtime/Race/RaceLevelGuard.h"
 #include "Runtime/Race/Timing/TimerManager.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
-#include "Scenes/Cars/CarTemplates.h"
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneAssets.h"
@@ -87,8 +86,8 @@ void AddSpawner(Engine::Scene& scene) {
     using namespace Tarvio::Cars;
     auto* spawner = GameObject::Create("Car Spawner", &scene)->AddComponent<CarSpawner>();
     spawner->_stats = Asset<CarStatsSO>(A::CarStats);
-    spawner->_car = {CarTemplateNames::DriftCar};
-    spawner->_controller = {CarTemplateNames::PlayerController};
+    spawner->_car = {A::DriftCarTemplate};
+    spawner->_controller = {A::PlayerControllerTemplate};
     spawner->_defaultCarParts = {A::SportBodyTemplate};
     spawner->playerCarIdChanged =
         Asset<SOArchitecture::Channels::VoidChannelSO>(A::PlayerCarIdChangedChannel);

@@ -23,6 +23,9 @@ inline constexpr const char* DriftVisualSettings = "VFX/DriftVisualSettings";
 inline constexpr const char* VFXContainer = "VFX/VFXContainer";
 
 // Object templates.
+inline constexpr const char* DriftCarTemplate = "Cars/DriftCar";
+inline constexpr const char* PlayerControllerTemplate = "Cars/PlayerController";
+inline constexpr const char* PredictionDisplayTemplate = "Race/PredictionDisplay";
 inline constexpr const char* SportBodyTemplate = "Cars/Bodies/Sport";
 inline constexpr const char* MuscleBodyTemplate = "Cars/Bodies/Muscle";
 inline constexpr const char* CityBodyTemplate = "Cars/Bodies/City";
@@ -32,7 +35,8 @@ inline constexpr const char* GateConfettiTemplate = "VFX/GateConfetti";
 inline constexpr const char* FinishConfettiTemplate = "VFX/FinishConfetti";
 inline constexpr const char* FinishLineTemplate = "Level/FinishLine";
 
-// The physics layer of the ground the blob shadow lands on.
+// Physics layers: the car's own collider, and the ground the blob shadow lands on.
+inline constexpr int VehicleLayer = 8;
 inline constexpr int GroundLayer = 9;
 
 } // namespace Scenes::RaceAssets

@@ -35,7 +35,9 @@ Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engin
     auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
     progress->timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());
 
-    RectTransform* bar = Place(rect, "Race Progress", {0.5f, 1.f}, {440.f, 22.f}, {0.f, -116.f});
+    // The bar spans the middle of the window's width, whatever its shape.
+    RectTransform* bar = Place(rect, "Race Progress", {0.5f, 1.f}, {0.f, 22.f}, {0.f, -116.f});
+    bar->SetAnchors({0.32f, 1.f}, {0.68f, 1.f});
     RoundedBox(bar, {0.f, 0.f, 0.f, 0.35f}, 11)->SetRaycastTarget(false);
     RectTransform* fill = Stretch(bar, "Fill");
     Engine::UI::Image* fillImage = RoundedBox(fill, Palette::Go, 11);
@@ -56,19 +58,19 @@ Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engin
 }
 
 Tarvio::UI::LevelLoopsVisualController* BuildLaps(RectTransform* rect, Engine::GameObject* go) {
-    RectTransform* box = Place(rect, "Laps", {1.f, 1.f}, {230.f, 86.f}, {-24.f, -18.f});
+    RectTransform* box = Place(rect, "Laps", {1.f, 1.f}, {196.f, 86.f}, {-24.f, -18.f});
     RoundedBox(box, Palette::Panel, 28)->SetRaycastTarget(false);
-    RectTransform* icon = Place(box, "Lap Icon", {0.f, 0.5f}, {46.f, 46.f}, {22.f, 0.f});
+    RectTransform* icon = Place(box, "Lap Icon", {0.f, 0.5f}, {44.f, 44.f});
     icon->SetPivot({0.5f, 0.5f});
-    icon->SetAnchoredPosition({45.f, 0.f});
+    icon->SetAnchoredPosition({40.f, 0.f});
     Engine::UI::Image* disc = icon->GetGameObject()->AddComponent<Engine::UI::Image>();
     disc->SetSprite(Engine::UI::Sprites::Circle(64));
     disc->SetColor(Palette::Sun);
     disc->SetRaycastTarget(false);
     Label(Stretch(icon, "Lap Caption"), "LAP", 15.f, Palette::Ink)->SetShadow(Engine::Color::Clear(), {});
-    RectTransform* count = Place(box, "Lap Count", {1.f, 0.5f}, {140.f, 80.f}, {-20.f, 0.f});
+    RectTransform* count = Place(box, "Lap Count", {1.f, 0.5f}, {130.f, 80.f}, {-18.f, 0.f});
     auto* laps = go->AddComponent<Tarvio::UI::LevelLoopsVisualController>();
-    laps->loopsCounterText = Label(count, "1/1", 54.f, Engine::Color::White(), TextAnchor::MiddleRight);
+    laps->loopsCounterText = Label(count, "1/1", 48.f, Engine::Color::White(), TextAnchor::MiddleRight);
     laps->loopsImageRect = icon;
     laps->crossedFinishLineChannel = OptionalAsset<IntChannelSO>(UiAssets::CrossedFinishLine);
     return laps;
@@ -85,16 +87,16 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     info->progressVisualController = BuildClock(rect, go);
     info->loopsVisualController = BuildLaps(rect, go);
 
-    RectTransform* levelRect = Place(rect, "Level", {0.f, 1.f}, {320.f, 50.f}, {28.f, -22.f});
+    RectTransform* levelRect = Place(rect, "Level", {0.f, 1.f}, {220.f, 46.f}, {26.f, -22.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->levelText = Label(levelRect, "LEVEL 1", 36.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    level->levelText = Label(levelRect, "LEVEL 1", 32.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     info->levelVisualController = level;
 
-    RectTransform* driftCaption = Place(rect, "Drift Caption", {0.f, 1.f}, {320.f, 34.f}, {28.f, -76.f});
-    Label(driftCaption, "DRIFT POINTS", 24.f, Palette::Sun, TextAnchor::MiddleLeft);
-    RectTransform* driftValue = Place(rect, "Drift Points", {0.f, 1.f}, {320.f, 64.f}, {28.f, -106.f});
+    RectTransform* driftCaption = Place(rect, "Drift Caption", {0.f, 1.f}, {220.f, 30.f}, {26.f, -72.f});
+    Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
+    RectTransform* driftValue = Place(rect, "Drift Points", {0.f, 1.f}, {220.f, 58.f}, {26.f, -100.f});
     auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
-    drift->driftPointsText = Label(driftValue, "0", 54.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    drift->driftPointsText = Label(driftValue, "0", 48.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     drift->driftPointsChannel = OptionalAsset<IntChannelSO>(UiAssets::DriftPointsTotal);
     return view;
 }

@@ -27,8 +27,12 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
     level->levelText = Label(title, "LEVEL 1", 96.f, Engine::Color::White());
 
-    RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {900.f, 50.f}, {0.f, -200.f});
-    Label(hint, "HOLD TO SPEED UP AND DRIFT  \xC2\xB7  RELEASE TO GRIP", 28.f, Engine::Color::White());
+    // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
+    RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
+    hint->SetAnchors({0.06f, 1.f}, {0.94f, 1.f});
+    Label(hint, "HOLD TO SPEED UP AND DRIFT, RELEASE TO GRIP", 28.f, Engine::Color::White(),
+          Engine::UI::TextAnchor::UpperCenter)
+        ->SetWrap(true);
 
     RectTransform* call = Place(rect, "Tap To Start", {0.5f, 0.f}, {460.f, 92.f}, {0.f, 90.f});
     RoundedBox(call, Palette::Sun, 40)->SetRaycastTarget(false);

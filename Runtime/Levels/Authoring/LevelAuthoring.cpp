@@ -263,6 +263,11 @@ LevelFile LevelAuthoring::Extract(const Level& level, const std::string& name) {
         }
         file.paths.push_back(std::move(stored));
     }
+    // The joins already made each tile end on its next tile's first point; storing that point
+    // once more keeps the file exact where reading each tile through its own frame rounds.
+    for (auto& tile : file.tiles)
+        for (const auto& next : file.tiles)
+            if (next.id == tile.next) tile.points.back() = next.points.front();
     if (RaceLinePath* race = level.RacePath(); race && race->GetSpline()) {
         file.raceLine = race->GetSpline()->GetPoints(Engine::SplineSpace::World);
         file.raceLineClosed = race->GetSpline()->IsClosed();

@@ -84,6 +84,10 @@ TEST_F(TextLayoutTest, WrappingBreaksBetweenWordsOnly) {
     // A word longer than the line overflows rather than being split.
     const auto single = Lay("WWW", {0.f, 0.f, wordWidth * 0.5f, 100.f}, TextAnchor::UpperLeft, true);
     EXPECT_EQ(single.lines.size(), 1u);
+    // A no-break space holds its words together.
+    EXPECT_EQ(
+        Lay("WWW\u00A0WWW", {0.f, 0.f, wordWidth * 1.5f, 100.f}, TextAnchor::UpperLeft, true).lines.size(),
+        1u);
     // Without wrapping nothing breaks.
     EXPECT_EQ(Lay("WWW WWW WWW", {0.f, 0.f, wordWidth, 100.f}).lines.size(), 1u);
 }

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -33,6 +34,39 @@ std::vector<fs::path> LevelFiles() {
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// Same structure and text, numbers equal to a millimetre: small changes in how splines are
+// evaluated must not make every level file stale.
+bool SameLevel(const nlohmann::json& a, const nlohmann::json& b, std::string& where) {
+    if (a.is_number() && b.is_number()) {
+        if (std::abs(a.get<double>() - b.get<double>()) <= 1e-3) return true;
+        where += " (" + a.dump() + " vs " + b.dump() + ")";
+        return false;
+    }
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            if (!b.contains(it.key())) return false;
+            std::string inner = where + "." + it.key();
+            if (!SameLevel(it.value(), b[it.key()], inner)) {
+                where = inner;
+                return false;
+            }
+        }
+        return true;
+    }
+    if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            std::string inner = where + "[" + std::to_string(i) + "]";
+            if (!SameLevel(a[i], b[i], inner)) {
+                where = inner;
+                return false;
+            }
+        }
+        return true;
+    }
+    return a == b;
 }
 
 class AuthoredLevelsTest : public Testing::LevelsFixture, public ::testing::WithParamInterface<fs::path> {};
@@ -125,7 +159,9 @@ TEST_P(AuthoredLevelsTest, FileIsWhatTheBuilderMakesFromItsDescription) {
         LevelAuthoring::Build(LevelDescriptionReader::ReadFile(description), *scene_, description.string());
     std::ifstream in(GetParam());
     const auto stored = nlohmann::json::parse(in);
-    EXPECT_EQ(LevelFileWriter::ToJson(built.file), stored) << "run level-builder to refresh " << GetParam();
+    std::string where;
+    EXPECT_TRUE(SameLevel(LevelFileWriter::ToJson(built.file), stored, where))
+        << "differs at " << where << "; run level-builder to refresh " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLevelsTest, ::testing::ValuesIn(LevelFiles()),

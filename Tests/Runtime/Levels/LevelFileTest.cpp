@@ -41,6 +41,31 @@ TEST_F(LevelFileTest, WrittenLevelReadsBackTheSame) {
     EXPECT_EQ(read.tiles.back().next, read.tiles.front().id);
 }
 
+TEST_F(LevelFileTest, BuiltTilesMeetTheirNextTileInEveryFieldAndTheRaceLineFollowsThem) {
+    auto description = LevelDescriptionReader::Parse(kDescription, "square.description");
+    auto built = LevelAuthoring::Build(description, *scene_, "square.description");
+    const auto& tiles = built.file.tiles;
+    size_t racePoint = 0;
+    for (const auto& tile : tiles) {
+        SCOPED_TRACE(tile.name);
+        const auto& last = tile.points.back();
+        const auto& first = built.file.FindTile(tile.next)->points.front();
+        EXPECT_LT(Engine::Vector3::Distance(last.position, first.position), 1e-9f);
+        EXPECT_LT(Engine::Vector3::Distance(last.backHandle, first.backHandle), 1e-9f);
+        EXPECT_LT(Engine::Vector3::Distance(last.forwardHandle, first.forwardHandle), 1e-9f);
+        EXPECT_EQ(last.normal, first.normal);
+        EXPECT_EQ(last.size, first.size);
+        // Smooth through the join: both handles on one line through the point.
+        const auto in = (last.position - last.backHandle).Normalized();
+        const auto out = (last.forwardHandle - last.position).Normalized();
+        EXPECT_GT(Engine::Vector3::Dot(in, out), 0.9999f);
+        for (size_t k = 0; k + 1 < tile.points.size(); ++k)
+            EXPECT_EQ(built.file.raceLine[racePoint++].position, tile.points[k].position);
+    }
+    EXPECT_EQ(racePoint, built.file.raceLine.size());
+    EXPECT_EQ(built.radii, (std::vector<float>{25, 25, 25, 30, 20}));
+}
+
 TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
     struct Case {
         const char* what;

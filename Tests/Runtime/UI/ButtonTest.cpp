@@ -7,6 +7,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Runtime/UI/Buttons/ButtonScaleAnimation.h"
 #include "Tests/Support/EngineFixture.h"
 
 using namespace Engine::UI;
@@ -96,6 +97,32 @@ TEST_F(ButtonTest, AnInactiveButtonDoesNotClick) {
     rect->GetGameObject()->SetActive(false);
     button->Press();
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, TheScaleAnimationShrinksWhilePressedAndComesBack) {
+    auto* scale = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonScaleAnimation>();
+    scale->button = button;
+    RunFrames(1);
+    EventSystem::ProcessPointer({50.f, 50.f}, true, false);
+    RunFrames(12); // 0.2 s: past the 0.15 s press
+    EXPECT_NEAR(rect->GetTransform()->LocalScale().x, 0.9f, 1e-4f);
+    EventSystem::ProcessPointer({50.f, 50.f}, false, true);
+    RunFrames(12);
+    EXPECT_NEAR(rect->GetTransform()->LocalScale().x, 1.f, 1e-4f);
+    // Disabled mid-press, it is back at its own size at once.
+    EventSystem::ProcessPointer({50.f, 50.f}, true, false);
+    RunFrames(3);
+    scale->SetEnabled(false);
+    EXPECT_FLOAT_EQ(rect->GetTransform()->LocalScale().x, 1.f);
+}
+
+TEST_F(ButtonTest, AScaleAnimationWithoutAButtonWarnsAndSwitchesOff) {
+    CaptureLog();
+    auto* other =
+        Engine::GameObject::Create("Loose")->AddComponent<Tarvio::UI::Buttons::ButtonScaleAnimation>();
+    RunFrames(1);
+    EXPECT_TRUE(LogContains("Button not assigned!"));
+    EXPECT_FALSE(other->Enabled());
 }
 
 } // namespace
