@@ -1,5 +1,5 @@
-// The race HUD: time left in a box at the top centre (on the first levels it pulses in the
-// middle of the screen before settling there) with the race-progress bar under it
+// The race HUD: time left in a box at the top centre (on the first levels it first pulses
+// large a little lower, above the car) with the race-progress bar under it
 // (coloured from warm to green as the race goes on), the level and the drift points total at
 // the top left, and the lap counter at the top right.
 #include "Engine/Core/GameObject.h"
@@ -27,10 +27,11 @@ namespace {
 Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engine::GameObject* go) {
     RectTransform* box = Place(rect, "Timer", {0.5f, 1.f}, {230.f, 86.f}, {0.f, -18.f});
     RoundedBox(box, Palette::Panel, 28)->SetRaycastTarget(false);
-    // On the first levels the clock first pulses in the middle of the screen; later it drops in.
+    // On the first levels the clock first pulses large below its place, above the car; later it
+    // drops in from above.
     auto* entrance = go->AddComponent<Tarvio::UI::TimerAnimator>();
     entrance->timerRectTransform = box;
-    entrance->tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -250.f});
+    entrance->tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -160.f});
     entrance->defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f});
     auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
     progress->timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());

@@ -46,7 +46,7 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
 
     RectTransform* panel = Place(rect, "Panel", {0.5f, 0.5f}, {600.f, 450.f}, {0.f, 30.f});
     RoundedBox(panel, Palette::Panel, 36);
-    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 80.f}, {0.f, -26.f}), "LEVEL COMPLETE!", 54.f,
+    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 80.f}, {0.f, -26.f}), "LEVEL COMPLETE!", 48.f,
           Palette::Sun);
 
     auto* time = panel->GetGameObject()->AddComponent<Tarvio::UI::CurrentTimeTextController>();
@@ -89,8 +89,9 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
     RoundedBox(panel, Palette::Panel, 36);
     Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 90.f}, {0.f, -40.f}), "GAME OVER", 72.f,
           {1.f, 0.42f, 0.38f, 1.f});
-    Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 50.f}, {0.f, -140.f}), "Keep the car on the road!",
-          34.f, Engine::Color::White(), Engine::UI::TextAnchor::MiddleCenter, false);
+    Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 50.f}, {0.f, -140.f}),
+          "Stay on the road, beat the clock!", 32.f, Engine::Color::White(),
+          Engine::UI::TextAnchor::MiddleCenter, false);
 
     RectTransform* retry = Place(panel, "Retry", {0.5f, 0.f}, {320.f, 92.f});
     retry->SetPivot({0.5f, 0.5f}); // presses shrink it about its centre

@@ -10,7 +10,7 @@ inline constexpr const char* ShowWinView = "GameFlow/Channels/ShowWinView";
 inline constexpr const char* ShowGameOverView = "GameFlow/Channels/ShowGameOverView";
 
 inline constexpr const char* TimeInformation = "Race/Channels/SendTimeInformation";
-inline constexpr const char* RaceProgress = "Cars/Channels/RaceProgress";
+inline constexpr const char* RaceProgress = "Race/Channels/RaceProgress";
 inline constexpr const char* CrossedFinishLine = "Cars/Channels/CrossedFinishLine";
 inline constexpr const char* DriftPointsTotal = "Race/Channels/DisplayUserDriftPoints";
 inline constexpr const char* LevelEndTimeData = "Race/Channels/SendLevelEndTimeData";

@@ -1,4 +1,4 @@
-// The HUD timer's entrance. On the first levels it appears large in the middle of the screen
+// The HUD timer's entrance. On the first levels it appears large, lower on the screen,
 // and pulses for a few seconds before settling in its place, so a new player notices the
 // clock; later it slides in from above after a short pause.
 #pragma once
