@@ -43,9 +43,12 @@ void FrameDraws::Collect(const FrameView& view, GpuMeshCache& meshes, StaticBatc
     const Frustum frustum(view.viewProjection);
     CollectMeshes(view, frustum, meshes, batches, frame, stats);
     CollectEffects(view, frustum, meshes, frame);
-    // Near to far, so hidden surfaces fail the depth test before any shading.
-    std::stable_sort(opaque_.begin(), opaque_.end(),
-                     [](const DrawCall& a, const DrawCall& b) { return a.distance < b.distance; });
+    // By queue, then near to far, so hidden surfaces fail the depth test before any shading.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawCall& a, const DrawCall& b) {
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
+        return a.distance < b.distance;
+    });
     std::stable_sort(transparent_.begin(), transparent_.end(), [](const DrawCall& a, const DrawCall& b) {
         if (a.material->renderQueue != b.material->renderQueue)
             return a.material->renderQueue < b.material->renderQueue;

@@ -29,7 +29,10 @@ public:
     bool vertexColors = true; // multiply by the mesh's vertex colours
     bool doubleSided = false; // draw back faces too
     bool fog = true;
-    int renderQueue = 0; // transparent materials with a higher queue draw later
+    // Higher queues draw later within their pass. Opaque: give large surfaces that lie under
+    // others (the ground) a higher queue, so what covers them is drawn first and they skip the
+    // hidden pixels. Transparent: layers on top of each other (shadow, trails, line, smoke).
+    int renderQueue = 0;
 
     // Fields: "color", "texture" (a texture name), "textureScale", "textureOffset",
     // "transparent", "unlit", "vertexColors", "doubleSided", "fog", "renderQueue".
