@@ -201,6 +201,13 @@ AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine:
 
     out.file = Extract(*level, description.name);
     out.totalLength = path->Length();
+    // Cars are placed a hundredth of the lap past the start line, and their road test begins on
+    // the start tile: the car must stand on it.
+    const float placed = 0.01f * raceSpline->CalculateLength() + 5.f;
+    if (tiles.front()->GetLength() < placed)
+        throw LevelDescriptionError(sourceName + ": start: the start tile must be at least " +
+                                    std::to_string(static_cast<int>(std::ceil(placed))) +
+                                    " m long, so that the car is placed on it");
 
     // Props on both sides of the road tiles, kept off the inside of bends tighter than the gap;
     // the count range is per 50 m of road, so long tiles are as leafy as short ones.

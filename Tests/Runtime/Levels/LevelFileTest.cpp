@@ -146,7 +146,7 @@ TEST_F(LevelFileTest, NotJsonOrMissingFileIsRefusedNamingTheFile) {
     }
 }
 
-TEST_F(LevelFileTest, DescriptionsThatCannotCloseAreRefusedNamingTheFileAndPiece) {
+TEST_F(LevelFileTest, UnbuildableDescriptionsAreRefusedNamingTheFileAndPiece) {
     struct Case {
         const char* text;
         const char* message;
@@ -159,6 +159,12 @@ TEST_F(LevelFileTest, DescriptionsThatCannotCloseAreRefusedNamingTheFileAndPiece
           Case{R"({"name": "a", "pieces": [{"straight": 20, "stretch": true}, {"right": 180, "radius": 30},
                          {"straight": 20, "stretch": true}, {"right": 180, "radius": 40}]})",
                "piece 2: the two stretch straights are nearly parallel"},
+          Case{R"({"name": "a", "start": 4,
+                   "pieces": [{"straight": 30, "stretch": true}, {"right": 90, "radius": 25},
+                              {"straight": 40, "stretch": true}, {"right": 90, "radius": 25},
+                              {"straight": 50}, {"right": 90, "radius": 25}, {"straight": 50},
+                              {"right": 90, "radius": 25}]})",
+               "start: the start tile must be at least 9 m long"},
           Case{R"({"name": "a", "pieces": [{"up": 3}]})", "piece 0: must be a"},
           Case{R"({"name": "a", "pieces": [{"left": 90}]})", "piece 0: a bend needs"}}) {
         SCOPED_TRACE(c.text);
