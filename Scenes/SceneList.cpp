@@ -1,6 +1,7 @@
 #include "Scenes/SceneList.h"
 
 #include "Engine/Core/SceneManager.h"
+#include "Scenes/Cars/CarTemplates.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
@@ -21,6 +22,7 @@ void RegisterAll(const SceneOptions& sceneOptions) {
     Engine::SceneManager::Register(Names::Garage, BuildGarageScene);
     RegisterLocationScenes();
     RegisterFadeTemplates();
+    RegisterCarTemplates();
     RegisterRaceTemplates();
 }
 

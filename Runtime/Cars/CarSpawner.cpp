@@ -48,11 +48,9 @@ void CarSpawner::SpawnCars() {
         Engine::Log::Warning("Not paths in the current level!", this);
         return;
     }
-    const Engine::ObjectTemplate parts =
-        currentCarPartsProvider ? currentCarPartsProvider() : _defaultCarParts;
     Levels::Path* path = paths[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(paths.size())))];
     const Levels::LevelPathDataCell pathCell(path, level->RacePath());
-    Car* car = SpawnCar(_controller, _car, parts, _stats, pathCell);
+    Car* car = SpawnCar(_controller, _car, _defaultCarParts, _stats, pathCell);
     spawnedPlayerCar = car;
     if (car && _playerSpawned) _playerSpawned->Raise(CarSpawnInformation(car, path));
 }

@@ -7,8 +7,6 @@
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Weak.h"
 
-#include <functional>
-
 namespace SOArchitecture::Channels {
 class VoidChannelSO;
 }
@@ -28,14 +26,11 @@ class CarStatsSO;
 
 class CarSpawner : public Engine::Component {
 public:
-    // The parts template of the player's current car; the car collection plugs itself in here.
-    // Unset, the spawner builds `_defaultCarParts`.
-    static inline std::function<Engine::ObjectTemplate()> currentCarPartsProvider;
-
     // Authored.
     CarStatsSO* _stats = nullptr;
     Engine::ObjectTemplate _car;
     Engine::ObjectTemplate _controller;
+    // The parts of the player's car (the car collection, which would choose one, is not in the game).
     Engine::ObjectTemplate _defaultCarParts;
     SOArchitecture::Channels::VoidChannelSO* playerCarIdChanged = nullptr;
     Channels::CarChannelSO* _playerSpawned = nullptr;

@@ -31,6 +31,7 @@
 #include "Runtime/Race/RaceLevelGuard.h"
 #include "Runtime/Race/Timing/TimerManager.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
+#include "Scenes/Cars/CarTemplates.h"
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneAssets.h"
@@ -86,8 +87,8 @@ void AddSpawner(Engine::Scene& scene) {
     using namespace Tarvio::Cars;
     auto* spawner = GameObject::Create("Car Spawner", &scene)->AddComponent<CarSpawner>();
     spawner->_stats = Asset<CarStatsSO>(A::CarStats);
-    spawner->_car = {A::DriftCarTemplate};
-    spawner->_controller = {A::PlayerControllerTemplate};
+    spawner->_car = {CarTemplateNames::DriftCar};
+    spawner->_controller = {CarTemplateNames::PlayerController};
     spawner->_defaultCarParts = {A::SportBodyTemplate};
     spawner->playerCarIdChanged =
         Asset<SOArchitecture::Channels::VoidChannelSO>(A::PlayerCarIdChangedChannel);

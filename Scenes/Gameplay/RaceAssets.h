@@ -23,9 +23,6 @@ inline constexpr const char* DriftVisualSettings = "VFX/DriftVisualSettings";
 inline constexpr const char* VFXContainer = "VFX/VFXContainer";
 
 // Object templates.
-inline constexpr const char* DriftCarTemplate = "Cars/DriftCar";
-inline constexpr const char* PlayerControllerTemplate = "Cars/PlayerController";
-inline constexpr const char* PredictionDisplayTemplate = "Race/PredictionDisplay";
 inline constexpr const char* SportBodyTemplate = "Cars/Bodies/Sport";
 inline constexpr const char* MuscleBodyTemplate = "Cars/Bodies/Muscle";
 inline constexpr const char* CityBodyTemplate = "Cars/Bodies/City";
@@ -35,8 +32,7 @@ inline constexpr const char* GateConfettiTemplate = "VFX/GateConfetti";
 inline constexpr const char* FinishConfettiTemplate = "VFX/FinishConfetti";
 inline constexpr const char* FinishLineTemplate = "Level/FinishLine";
 
-// Physics layers: the car's own collider, and the ground the blob shadow lands on.
-inline constexpr int VehicleLayer = 8;
+// The physics layer of the ground the blob shadow lands on.
 inline constexpr int GroundLayer = 9;
 
 } // namespace Scenes::RaceAssets

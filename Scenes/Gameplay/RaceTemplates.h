@@ -1,13 +1,13 @@
-// The race's object templates: the player's drift car, its controller and prediction display,
-// the car bodies with their wheels, trails, smoke, sounds and shadow, the effects, and the
-// finish line that location scenes place.
+// The race's object templates: the prediction display the player's controller creates, the car
+// bodies with their wheels, trails, smoke, sounds and shadow, the effects, and the finish line
+// that location scenes place. The drift car and its controller are the car templates.
 #pragma once
 
 namespace Scenes {
 
 // Registers every race template once (later calls do nothing).
 void RegisterRaceTemplates();
-void RegisterCarTemplates();
+void RegisterPredictionTemplates();
 void RegisterCarBodyTemplates();
 void RegisterEffectTemplates();
 void RegisterFinishTemplates();

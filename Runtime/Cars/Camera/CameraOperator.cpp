@@ -92,8 +92,13 @@ void CameraOperator::OnChangedFollowSettings(CameraFollowSettings settings) {
         _gameplayCamera->SetFollow(followedTransform);
         _gameplayCamera->SetLookAt(followedTransform);
     }
-    if (cameraBrain)
-        cameraBrain->SetUpdateMethod(static_cast<Engine::CameraUpdateMethod>(settings.UpdateMethod()));
+    if (cameraBrain) {
+        // An unknown timing falls back to the frame update.
+        const int method = settings.UpdateMethod();
+        cameraBrain->SetUpdateMethod(method >= 0 && method <= 3
+                                         ? static_cast<Engine::CameraUpdateMethod>(method)
+                                         : Engine::CameraUpdateMethod::LateUpdate);
+    }
     if (followedTransform) {
         if (pointOnDistance) pointOnDistance->GetTransform()->SetPosition(followedTransform->Position());
         if (framingTransposer) framingTransposer->trackedObjectOffset = Vector3::Zero();

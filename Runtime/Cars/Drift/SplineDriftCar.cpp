@@ -69,11 +69,11 @@ void SplineDriftCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path
         std::make_unique<DriftCarForceCalculator>(stats, _splineProjector, racePathCalculator.get());
     GameFlow::GameFlowLevelSo* level = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
     carDriftProgressCalculator = std::make_unique<DriftProgressCalculator>(
-        sendProgressChannel, _splineProjector, _startRacePath, level ? level->FinishCrossesCount() : 1);
+        sendProgressChannel, _splineProjector, _startRacePath.Get(), level ? level->FinishCrossesCount() : 1);
     trajectoryPredictionService = std::make_unique<Race::DriftCarTrajectoryPredictionService>(
         _splineProjector, carDriftForceCalculator.get());
 
-    ResetSplineFollow(_startRacePath);
+    ResetSplineFollow(_startRacePath.Get());
     respawnPercent = 0.01f;
     Respawn();
 }
@@ -105,17 +105,19 @@ void SplineDriftCar::SetTrajectoryPrediction(Race::ITrajectoryPrediction* predic
 }
 
 void SplineDriftCar::FixedUpdate() {
-    if (!isAliveCar || !splineFollowPath || !_splineProjector || !_rigidbody) return;
+    // Nothing to drive on once the level is gone.
+    Levels::IRacePath* path = splineFollowPath.Get();
+    if (!isAliveCar || !path || !_splineProjector || !_splineProjector->Spline() || !_rigidbody) return;
     Move();
-    trajectoryPredictionService->GenerateMovementTrajectory(
-        carPosition, splineFollowPath, movementForwardDirection, movementForceDirection, _movementSpeed);
+    trajectoryPredictionService->GenerateMovementTrajectory(carPosition, path, movementForwardDirection,
+                                                            movementForceDirection, _movementSpeed);
     if (!IsCarInsideTrack()) {
         ApplyDeathState();
         return;
     }
     if (sendSpeedChannel)
-        sendSpeedChannel->Raise(CarMoveInformation(_movementSpeed, splineFollowPath,
-                                                   static_cast<float>(_splineProjector->Percent())));
+        sendSpeedChannel->Raise(
+            CarMoveInformation(_movementSpeed, path, static_cast<float>(_splineProjector->Percent())));
 }
 
 void SplineDriftCar::Move() {
@@ -128,8 +130,8 @@ void SplineDriftCar::Move() {
     _movementSpeed += Engine::Mathf::Clamp(_wantedSpeed - _movementSpeed, -1.f, 1.f) * _acceleration * dt;
     const Vector3 displacement = carDriftForceCalculator->CalculateForceMovement(
         movementForwardDirection, movementForceDirection, movementInertialDirection, carPosition,
-        _movementSpeed, dt, splineFollowPath);
-    carDriftProgressCalculator->IncreasePathTraveled(carPosition + displacement, splineFollowPath);
+        _movementSpeed, dt, splineFollowPath.Get());
+    carDriftProgressCalculator->IncreasePathTraveled(carPosition + displacement, splineFollowPath.Get());
     carPosition += displacement;
     _rigidbody->MovePosition(carPosition);
     if (_parts) _parts->UpdatePartsOnCarMoved(movementForceDirection, _movementSpeed);
@@ -148,7 +150,7 @@ void SplineDriftCar::RotateCar() {
     const float dt = Engine::Time::DeltaTime();
     const Engine::TrackSample& p = _splineProjector->CurrentSample();
     targetLookSample =
-        racePathCalculator->CalculateSplineSample(splineFollowPath, _splineProjector->Percent(),
+        racePathCalculator->CalculateSplineSample(splineFollowPath.Get(), _splineProjector->Percent(),
                                                   _stats->SpeedDistanceLookCoefficient() * _movementSpeed);
     Vector3 aim = targetLookSample && _movementSpeed >= MinimumCriticalSpeedDrift
                       ? targetLookSample->position - carPosition
@@ -172,13 +174,14 @@ void SplineDriftCar::RotateCar() {
 }
 
 void SplineDriftCar::OnSplineEndReached(double) {
-    if (!splineFollowPath) return;
-    Levels::IRacePath* next = splineFollowPath->SplineEndReached();
+    Levels::IRacePath* path = splineFollowPath.Get();
+    if (!path) return;
+    Levels::IRacePath* next = path->SplineEndReached();
     if (!next) {
         if (leaveGameplayChannel) leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
         return;
     }
-    Engine::TrackSpline* from = splineFollowPath->GetSpline();
+    Engine::TrackSpline* from = path->GetSpline();
     Engine::TrackSpline* to = next->GetSpline();
     if (from && to)
         SplineFollowerHelper::SwitchFollowingSpline(*_splineProjector, *from, *to,
@@ -241,7 +244,7 @@ Levels::Tile* SplineDriftCar::FindTileAt(Vector3 position) const {
 }
 
 void SplineDriftCar::Respawn() {
-    Levels::IRacePath* followPath = splineFollowPath ? splineFollowPath : _startRacePath;
+    Levels::IRacePath* followPath = splineFollowPath ? splineFollowPath.Get() : _startRacePath.Get();
     Engine::TrackSpline* line = followPath ? followPath->GetSpline() : nullptr;
     if (!line || !_splineProjector || !_rigidbody) return;
     const float newPercent = Engine::Mathf::Clamp(respawnPercent - RevivePercentDelta, 0.01f, 0.99f);
@@ -254,7 +257,7 @@ void SplineDriftCar::Respawn() {
     ResetSplineFollow(followPath);
     _rigidbody->SetVelocity({});
     _rigidbody->SetAngularVelocity({});
-    carDriftProgressCalculator->DecreasePathTraveled(newPercent, splineFollowPath);
+    carDriftProgressCalculator->DecreasePathTraveled(newPercent, splineFollowPath.Get());
     GetTransform()->SetPositionAndRotation(sample.position, sample.Rotation());
     carPosition = sample.position;
     carRotation = sample.Rotation();

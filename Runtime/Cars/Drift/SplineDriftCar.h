@@ -10,6 +10,7 @@
 #include "Engine/Spline/TrackSample.h"
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Cars/Car.h"
+#include "Runtime/Cars/Movement/RacePathHandle.h"
 
 #include <memory>
 #include <optional>
@@ -81,7 +82,7 @@ public:
     float AccelerationDeltaTime() const;
 
     bool IsAlive() const { return isAliveCar; }
-    Levels::IRacePath* SplineFollowPath() const { return splineFollowPath; }
+    Levels::IRacePath* SplineFollowPath() const { return splineFollowPath.Get(); }
     Levels::Tile* CurrentTile() const { return _currentTile.Get(); }
     float RespawnPercent() const { return respawnPercent; }
     Engine::Vector3 MovementForceDirection() const { return movementForceDirection; }
@@ -107,11 +108,11 @@ private:
     CarStatsSO* _stats = nullptr;
     CarParts* _parts = nullptr;
     Engine::Weak<Levels::Path> _path;
-    Levels::IRacePath* _startRacePath = nullptr;
+    RacePathHandle _startRacePath;
     Engine::Rigidbody* _rigidbody = nullptr;
     Engine::TrackProjector* _splineProjector = nullptr;
     Engine::Weak<Levels::Tile> _currentTile;
-    Levels::IRacePath* splineFollowPath = nullptr;
+    RacePathHandle splineFollowPath;
     std::unique_ptr<Race::DriftCarTrajectoryPredictionService> trajectoryPredictionService;
     Race::IVehicleDriftProvider* carDriftProvider = nullptr;
     std::unique_ptr<DriftCarForceCalculator> carDriftForceCalculator;

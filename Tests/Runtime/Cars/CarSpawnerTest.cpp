@@ -10,8 +10,7 @@
 #include "Runtime/Cars/Channels/CarChannelSO.h"
 #include "Runtime/Cars/Control/CarController.h"
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
-#include "Scenes/Gameplay/RaceAssets.h"
-#include "Scenes/Gameplay/RaceTemplates.h"
+#include "Scenes/Cars/CarTemplates.h"
 #include "Tests/Runtime/Cars/TestRoad.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -43,8 +42,8 @@ protected:
     Cars::CarSpawner* MakeSpawner() {
         ConstructionScope scope;
         auto* spawner = GameObject::Create("Spawner")->AddComponent<Cars::CarSpawner>();
-        spawner->_stats = AssetDatabase::Load<Cars::CarStatsSO>(Scenes::RaceAssets::CarStats);
-        spawner->_car = {Scenes::RaceAssets::DriftCarTemplate};
+        spawner->_stats = AssetDatabase::Load<Cars::CarStatsSO>(Scenes::CarAssetNames::Stats);
+        spawner->_car = {Scenes::CarTemplateNames::DriftCar};
         spawner->_controller = {"Test/Controller"};
         spawner->_defaultCarParts = {"Test/Parts"};
         spawner->playerCarIdChanged = carChanged;

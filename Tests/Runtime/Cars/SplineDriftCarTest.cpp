@@ -62,6 +62,14 @@ protected:
     std::vector<std::string> events;
 };
 
+TEST_F(SplineDriftCarTest, APredictionHandedOverBeforeInitializeIsRefusedWithAWarning) {
+    Make(60.f, 10.f);
+    CaptureLog();
+    world.car->SetTrajectoryPrediction(nullptr);
+    EXPECT_TRUE(
+        LogContains("<color=yellow>Trying to initilize trajectory prediction service before creating!"));
+}
+
 TEST_F(SplineDriftCarTest, InitializePutsTheCarAtTheLinesStartAliveAndAtRest) {
     Make(60.f, 10.f);
     world.Initialize(road);
@@ -165,6 +173,20 @@ TEST_F(SplineDriftCarTest, RespawnAfterDeathBringsTheCarBackOnTheRoadItStandsOn)
     EXPECT_EQ(world.body->Velocity(), Vector3::Zero());
     RunFrames(60);
     EXPECT_TRUE(world.car->IsAlive());
+}
+
+TEST_F(SplineDriftCarTest, ACarWhoseLevelIsGoneStandsStill) {
+    Make(60.f, 16.f);
+    world.Initialize(road);
+    RunFrames(30);
+    const int moves = Count("move");
+    ASSERT_GT(moves, 0);
+    Object::DestroyImmediate(road.level->GetGameObject());
+    RunFrames(30);
+    EXPECT_EQ(Count("move"), moves);
+    EXPECT_EQ(world.car->SplineFollowPath(), nullptr);
+    world.car->Respawn(); // nothing to put it back on
+    EXPECT_EQ(Count("lose"), 0);
 }
 
 TEST_F(SplineDriftCarTest, DriftReportsTheBodyAngleToTheRoad) {
