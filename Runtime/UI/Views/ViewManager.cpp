@@ -36,7 +36,7 @@ void ViewManager::OnDestroy() {
 
 void ViewManager::UnregisterAll() {
     for (auto& [view, action] : actionByView)
-        if (view->ShowEvent()) view->ShowEvent()->Unregister(action.get(), &ShowAction::Run);
+        if (action->channel) action->channel->Unregister(action.get(), &ShowAction::Run);
     actionByView.clear();
 }
 
@@ -59,7 +59,7 @@ void ViewManager::Initialize() {
         }
         view->Initialize();
         view->Hide(true);
-        auto action = std::make_unique<ShowAction>(ShowAction{this, view});
+        auto action = std::make_unique<ShowAction>(ShowAction{this, view, view->ShowEvent()});
         if (view->ShowEvent()) view->ShowEvent()->Register(action.get(), &ShowAction::Run);
         actionByView.emplace(view, std::move(action));
     }

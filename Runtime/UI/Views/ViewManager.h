@@ -41,6 +41,8 @@ private:
     struct ShowAction {
         ViewManager* manager;
         View* view;
+        // Kept here so unregistering never needs the view, which may be gone first.
+        SOArchitecture::Channels::VoidChannelSO* channel;
         void Run() { manager->ShowView(view); }
     };
     void BringToFrontAndShow(View* view);
