@@ -52,6 +52,10 @@ void CarPlayerController::OnDisable() {
 void CarPlayerController::OnDestroy() {
     // The display lives at the scene root; it goes with the car it drew for.
     if (Engine::GameObject* display = trajectoryPredictionObject.Get()) Engine::Object::Destroy(display);
+    // Listeners let go of the provider while it still exists, and the channel keeps no stale one.
+    if (sendDriftProviderChannel && driftProvider &&
+        sendDriftProviderChannel->LastValue() == driftProvider.get())
+        sendDriftProviderChannel->Raise(nullptr);
 }
 
 void CarPlayerController::OnStateChanged(StateSO*, StateSO* toState) {

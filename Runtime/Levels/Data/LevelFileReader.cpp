@@ -196,6 +196,7 @@ void LevelFileReader::Validate(const LevelFile& level, const std::string& source
         return "tile " + std::to_string(t.id) + (t.name.empty() ? "" : " (\"" + t.name + "\")");
     };
     for (const auto& t : level.tiles) {
+        if (t.id < 0) Fail(source, where(t), "a tile id must be 0 or more");
         if (!byId.emplace(t.id, &t).second) Fail(source, where(t), "a second tile has this id");
         if (t.points.size() < 2) Fail(source, where(t), "needs at least two control points");
     }

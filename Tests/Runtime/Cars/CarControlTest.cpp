@@ -148,6 +148,15 @@ TEST_F(CarControlTest, TheDriftProviderIsConnectedAndAnnounced) {
     EXPECT_EQ(car->provider->VehicleTarget(), car);
 }
 
+TEST_F(CarControlTest, ADestroyedControllerWithdrawsItsDriftProvider) {
+    std::vector<Race::IVehicleDriftProvider*> announced;
+    providers->Register(Delegate<void(Race::IVehicleDriftProvider*)>::Bind(
+        this, [&](Race::IVehicleDriftProvider* p) { announced.push_back(p); }));
+    Object::DestroyImmediate(controller->GetGameObject());
+    EXPECT_EQ(announced, std::vector<Race::IVehicleDriftProvider*>{nullptr});
+    EXPECT_EQ(providers->LastValue(), nullptr);
+}
+
 TEST_F(CarControlTest, DisabledControllerHearsNoMoreOfTheCarOrTheStates) {
     controller->SetEnabled(false);
     car->SetAlive(false);

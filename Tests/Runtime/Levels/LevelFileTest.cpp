@@ -116,6 +116,8 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
         {"wrong kind of value", [](json& j) { j["tiles"][1]["next"] = "two"; },
          "tile 1 (\"Road 1\"): \"next\" has the wrong kind"},
         {"no tiles", [](json& j) { j["tiles"] = json::array(); }, "level: has no tiles"},
+        {"duplicate id", [](json& j) { j["tiles"][2]["id"] = 1; }, "a second tile has this id"},
+        {"negative id", [](json& j) { j["tiles"][2]["id"] = -1; }, "a tile id must be 0 or more"},
         {"props on a missing tile",
          [](json& j) {
              j["props"] = json::array({{{"tile", 42}, {"prefab", "Tree"}}});
