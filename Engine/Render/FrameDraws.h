@@ -36,7 +36,8 @@ struct FrameView {
 class FrameDraws {
 public:
     // Gathers this frame's calls: opaque by render queue and then near to far, transparent by
-    // render queue and then far to near. Uploads changed geometry through `meshes`; counts drawn renderers in `stats`.
+    // render queue and then far to near. Uploads changed geometry through `meshes`; counts drawn renderers in
+    // `stats`.
     void Collect(const FrameView& view, GpuMeshCache& meshes, StaticBatches& batches, uint64_t frame,
                  RenderStats& stats);
     const std::vector<DrawCall>& Opaque() const { return opaque_; }

@@ -17,7 +17,10 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <set>
+#include <string>
 
 namespace Engine {
 
@@ -187,6 +190,18 @@ void DrawOverlays(int width, int height) {
     }
 }
 
+// A GL call the driver refused shows up here; each kind is reported once, not every frame.
+void ReportGlErrors() {
+    static std::set<unsigned> reported;
+    if (S().frame % 120 != 1) return;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        if (!reported.insert(e).second) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", e);
+        Log::Error(std::string("OpenGL error ") + code + " while drawing the frame");
+    }
+}
+
 void EvictUnused() {
     State& s = S();
     if (s.frame % 30 != 0) return;
@@ -299,6 +314,7 @@ void Renderer::RenderScene(int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     DrawOverlays(width, height);
+    ReportGlErrors();
     EvictUnused();
 }
 

@@ -25,7 +25,7 @@ struct StaticBatch {
 
 class StaticBatches {
 public:
-    static constexpr float kBatchCellSize = 40.f;
+    static constexpr float kBatchCellSize = 20.f;
 
     // Rebuilds if anything the batches were made from has changed; true when it rebuilt.
     bool Refresh(const std::vector<MeshRenderer*>& renderers);
