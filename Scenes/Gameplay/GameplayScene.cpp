@@ -10,6 +10,9 @@
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Render/FramingTransposer.h"
 #include "Engine/Render/VirtualCamera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Architecture/Channels/BoolChannel.h"
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
@@ -101,6 +104,18 @@ void AddDriftPoints(Engine::Scene& scene) {
     auto* root = GameObject::Create("Drift Points", &scene);
     auto* label = GameObject::Create("Drift Points Label", root->GetTransform())
                       ->AddComponent<DriftPointsAnimationController>();
+    // The label's text floats over the race, under the screens.
+    auto* canvas = Engine::UI::Canvas::Create("Drift Points Canvas", &scene);
+    canvas->SetSortingOrder(-10);
+    auto* textRect = Engine::UI::RectTransform::Create("Drift Points Text", canvas->GetRectTransform());
+    textRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    textRect->SetSizeDelta({360.f, 80.f});
+    auto* text = textRect->GetGameObject()->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(46.f);
+    text->SetBold(true);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    text->SetColor(Engine::Color{1.f, 0.84f, 0.16f, 1.f});
+    label->pointsText = text;
     auto* controller = root->AddComponent<DriftPointsController>();
     controller->animationController = label;
     controller->driftVisualSettings = Asset<Tarvio::VFX::DriftVisualSettingsSo>(A::DriftVisualSettings);

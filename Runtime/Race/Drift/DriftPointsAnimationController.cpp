@@ -1,10 +1,14 @@
 #include "Runtime/Race/Drift/DriftPointsAnimationController.h"
 
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Mathf.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
 
@@ -41,6 +45,17 @@ void DriftPointsAnimationController::HandleChangedActivationState(
         .OnComplete([callback = std::move(onFullyCompletedCallback)] {
             if (callback) callback();
         });
+}
+
+void DriftPointsAnimationController::LateUpdate() {
+    if (!pointsText) return;
+    Engine::Camera* camera = Engine::Camera::Main();
+    auto* rect = pointsText->GetComponent<Engine::UI::RectTransform>();
+    auto* canvas = pointsText->GetGameObject()->GetComponentInParent<Engine::UI::Canvas>();
+    if (!camera || !rect || !canvas || canvas->ScaleFactor() <= 0.f) return;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(
+        LabelTransform()->Position(), Engine::Screen::Width(), Engine::Screen::Height());
+    rect->SetAnchoredPosition(Engine::Vector2{screen.x, screen.y} / canvas->ScaleFactor());
 }
 
 void DriftPointsAnimationController::ResetDriftPoints(Engine::Vector3 resetPosition, float resetValue) {

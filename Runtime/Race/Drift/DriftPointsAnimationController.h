@@ -46,11 +46,13 @@ public:
     bool IsActiveNow() const { return isActiveNow; }
     float CurrentPointsValue() const { return currentPointsValue; }
 
+    // Keeps the interface text over the label's place in the world.
+    void LateUpdate() override;
     void OnDestroy() override { ToDefaultState(); }
 
     // Authored: where the label floats (this object's transform when unset).
     Engine::Transform* pointsTransform = nullptr;
-    // Authored: the text that shows the label, if any.
+    // Authored: the text that shows the label, if any (anchored at its canvas's lower left).
     Engine::UI::Text* pointsText = nullptr;
 
 private:

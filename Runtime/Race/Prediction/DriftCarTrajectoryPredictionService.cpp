@@ -18,9 +18,8 @@ struct DriftCarTrajectoryPredictionService::SavedProjector {
     bool triggers;
 };
 
-void DriftCarTrajectoryPredictionService::SetTrajectoryPredictionController(ITrajectoryPrediction* controller,
-                                                                            Cars::Car* car,
-                                                                            Cars::CarRoadFollower* roadFollower) {
+void DriftCarTrajectoryPredictionService::SetTrajectoryPredictionController(
+    ITrajectoryPrediction* controller, Cars::Car* car, Cars::CarRoadFollower* roadFollower) {
     trajectoryPrediction = controller;
     auto* object = dynamic_cast<Engine::Object*>(controller);
     trajectoryPredictionLife = Engine::Weak<Engine::Object>(object);
@@ -39,13 +38,15 @@ ITrajectoryPrediction* DriftCarTrajectoryPredictionService::Display() const {
 void DriftCarTrajectoryPredictionService::GenerateMovementTrajectory(Vector3 targetStartPos,
                                                                      Levels::IRacePath* currentPath,
                                                                      Vector3 startForwardDirection,
-                                                                     Vector3 startForceDirection, float movementSpeed) {
+                                                                     Vector3 startForceDirection,
+                                                                     float movementSpeed) {
     ITrajectoryPrediction* display = Display();
-    if (!display || !trajectoryPredictionAccuracySettings || !splineProjector || !carDriftForceCalculator) return;
+    if (!display || !trajectoryPredictionAccuracySettings || !splineProjector || !carDriftForceCalculator)
+        return;
     std::vector<Vector3> positions =
         trajectoryPredictionAccuracySettings->CheckByDistance()
-            ? PredicateTrajectoryDistance(targetStartPos, currentPath, startForwardDirection, startForceDirection,
-                                          movementSpeed)
+            ? PredicateTrajectoryDistance(targetStartPos, currentPath, startForwardDirection,
+                                          startForceDirection, movementSpeed)
             : PredicateTrajectoryTime(targetStartPos, currentPath, startForwardDirection, startForceDirection,
                                       movementSpeed);
     display->CreateTrajectory(positions, targetStartPos);
@@ -56,7 +57,8 @@ void DriftCarTrajectoryPredictionService::ClearTrajectoryLine() {
 }
 
 DriftCarTrajectoryPredictionService::SavedProjector DriftCarTrajectoryPredictionService::SaveProjector() {
-    SavedProjector saved{splineProjector->Spline(), splineProjector->Percent(), splineProjector->TriggersEnabled()};
+    SavedProjector saved{splineProjector->Spline(), splineProjector->Percent(),
+                         splineProjector->TriggersEnabled()};
     splineProjector->SetTriggersEnabled(false);
     return saved;
 }
@@ -76,14 +78,12 @@ void DriftCarTrajectoryPredictionService::TravelProjector(double fromPercent, fl
     splineProjector->SetPercent(to, false, false);
 }
 
-bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(float deltaTime, Vector3& forward, Vector3& force,
-                                                                    Vector3& position, Levels::IRacePath* path,
-                                                                    std::vector<Vector3>& positions, float speed,
-                                                                    double prevPercent,
-                                                                    float& moveDistanceAlongSpline) {
+bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(
+    float deltaTime, Vector3& forward, Vector3& force, Vector3& position, Levels::IRacePath* path,
+    std::vector<Vector3>& positions, float speed, double prevPercent, float& moveDistanceAlongSpline) {
     Vector3 inertial{};
-    const Vector3 move =
-        carDriftForceCalculator->CalculateForceMovement(forward, force, inertial, position, speed, deltaTime, path);
+    const Vector3 move = carDriftForceCalculator->CalculateForceMovement(forward, force, inertial, position,
+                                                                         speed, deltaTime, path);
     position += move;
     positions.push_back(position);
     moveDistanceAlongSpline = 0.f;
@@ -105,28 +105,28 @@ Levels::IRacePath* DriftCarTrajectoryPredictionService::CheckSplineIsAvailable(L
     Engine::TrackSpline* from = path->GetSpline();
     const float ahead = from ? from->CalculateLength() * static_cast<float>(1.0 - p) : 0.f;
     splineProjector->SetSpline(next->GetSpline());
-    splineProjector->SetPercent(splineProjector->Travel(0.0, ahead, Engine::TrackDirection::Forward), false, false);
+    splineProjector->SetPercent(splineProjector->Travel(0.0, ahead, Engine::TrackDirection::Forward), false,
+                                false);
     return next;
 }
 
-std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTime(Vector3 targetStartPos,
-                                                                                  Levels::IRacePath* currentPath,
-                                                                                  Vector3 startForwardDirection,
-                                                                                  Vector3 startForceDirection,
-                                                                                  float movementSpeed) {
+std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTime(
+    Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
+    Vector3 startForceDirection, float movementSpeed) {
     const int steps = trajectoryPredictionAccuracySettings->AccuracyStepsCount();
     std::vector<Vector3> positions;
     positions.reserve(static_cast<size_t>(steps));
     positions.push_back(targetStartPos);
     const SavedProjector saved = SaveProjector();
     Vector3 forward = startForwardDirection, force = startForceDirection, position = targetStartPos;
-    const float stepTime = trajectoryPredictionAccuracySettings->PredictionTimeFuture() / static_cast<float>(steps);
+    const float stepTime =
+        trajectoryPredictionAccuracySettings->PredictionTimeFuture() / static_cast<float>(steps);
     double prevPercent = saved.percent;
     Levels::IRacePath* path = currentPath;
     for (int i = 1; i < steps; ++i) {
         float along = 0.f;
-        const bool moved =
-            ApplySplinePredictionMove(stepTime, forward, force, position, path, positions, movementSpeed, prevPercent, along);
+        const bool moved = ApplySplinePredictionMove(stepTime, forward, force, position, path, positions,
+                                                     movementSpeed, prevPercent, along);
         path = CheckSplineIsAvailable(path);
         if (!path || !moved) break;
         prevPercent = splineProjector->Percent();
@@ -135,11 +135,9 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTim
     return positions;
 }
 
-std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDistance(Vector3 targetStartPos,
-                                                                                      Levels::IRacePath* currentPath,
-                                                                                      Vector3 startForwardDirection,
-                                                                                      Vector3 startForceDirection,
-                                                                                      float movementSpeed) {
+std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDistance(
+    Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
+    Vector3 startForceDirection, float movementSpeed) {
     const int steps = trajectoryPredictionAccuracySettings->AccuracyStepsCount();
     std::vector<Vector3> positions;
     positions.reserve(static_cast<size_t>(steps));
@@ -151,11 +149,12 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDis
     double prevPercent = saved.percent;
     Levels::IRacePath* path = currentPath;
     for (int i = 1; i < steps; ++i) {
-        const float speedAlong = Vector3::Dot(force * movementSpeed, splineProjector->CurrentSample().forward);
+        const float speedAlong =
+            Vector3::Dot(force * movementSpeed, splineProjector->CurrentSample().forward);
         if (speedAlong <= 0.f) break;
         float along = 0.f;
-        const bool moved = ApplySplinePredictionMove(stepDistance / speedAlong, forward, force, position, path,
-                                                     positions, movementSpeed, prevPercent, along);
+        const bool moved = ApplySplinePredictionMove(stepDistance / speedAlong, forward, force, position,
+                                                     path, positions, movementSpeed, prevPercent, along);
         path = CheckSplineIsAvailable(path);
         if (!path || !moved) break;
         prevPercent = splineProjector->Percent();

@@ -29,24 +29,28 @@ class TrajectoryPredictionAccuracyInformationSo;
 
 class DriftCarTrajectoryPredictionService {
 public:
-    DriftCarTrajectoryPredictionService(Engine::TrackProjector* projector, Cars::DriftCarForceCalculator* calculator)
+    DriftCarTrajectoryPredictionService(Engine::TrackProjector* projector,
+                                        Cars::DriftCarForceCalculator* calculator)
         : splineProjector(projector), carDriftForceCalculator(calculator) {}
 
     void SetTrajectoryPredictionController(ITrajectoryPrediction* controller, Cars::Car* car,
                                            Cars::CarRoadFollower* roadFollower);
     // Nothing without a display.
     void GenerateMovementTrajectory(Engine::Vector3 targetStartPos, Levels::IRacePath* currentPath,
-                                    Engine::Vector3 startForwardDirection, Engine::Vector3 startForceDirection,
-                                    float movementSpeed);
+                                    Engine::Vector3 startForwardDirection,
+                                    Engine::Vector3 startForceDirection, float movementSpeed);
     void ClearTrajectoryLine();
 
-    std::vector<Engine::Vector3> PredicateTrajectoryTime(Engine::Vector3 targetStartPos, Levels::IRacePath* currentPath,
+    std::vector<Engine::Vector3> PredicateTrajectoryTime(Engine::Vector3 targetStartPos,
+                                                         Levels::IRacePath* currentPath,
                                                          Engine::Vector3 startForwardDirection,
-                                                         Engine::Vector3 startForceDirection, float movementSpeed);
+                                                         Engine::Vector3 startForceDirection,
+                                                         float movementSpeed);
     std::vector<Engine::Vector3> PredicateTrajectoryDistance(Engine::Vector3 targetStartPos,
                                                              Levels::IRacePath* currentPath,
                                                              Engine::Vector3 startForwardDirection,
-                                                             Engine::Vector3 startForceDirection, float movementSpeed);
+                                                             Engine::Vector3 startForceDirection,
+                                                             float movementSpeed);
 
     ITrajectoryPrediction* Display() const;
     void SetAccuracySettings(TrajectoryPredictionAccuracyInformationSo* settings) {

@@ -23,7 +23,8 @@ public:
     // A straight line from the car along `direction` at `speed`.
     virtual void CreateTrajectory(Engine::Vector3 direction, float speed) = 0;
     // The predicted path, starting at the car's position `targetPos`.
-    virtual void CreateTrajectory(const std::vector<Engine::Vector3>& positions, Engine::Vector3 targetPos) = 0;
+    virtual void CreateTrajectory(const std::vector<Engine::Vector3>& positions,
+                                  Engine::Vector3 targetPos) = 0;
     virtual void ClearTrajectory() = 0;
 };
 

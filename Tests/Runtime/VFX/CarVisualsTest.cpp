@@ -84,7 +84,8 @@ TEST_F(CarVisualsTest, TrailsStartOnceAndAreLeftOnTheRoadWhenTheDriftEnds) {
     trails->ChangeTrailsState(true); // a second turn above the threshold makes no new trails
     RunFrames(1);
     EXPECT_EQ(trails->AttachedTrailCount(), 4u);
-    EXPECT_EQ(body->GetComponentsInChildren<Engine::TrailRenderer>().size(), 4u);
+    // The hidden trails made at set-up were replaced, not left on the wheels.
+    EXPECT_EQ(body->GetComponentsInChildren<Engine::TrailRenderer>(true).size(), 4u);
 
     trails->ChangeTrailsState(9.99f >= settings.minDriftDeltaAngle);
     RunFrames(1);
