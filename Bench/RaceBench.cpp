@@ -1,6 +1,7 @@
 // A whole race simulated headless: sixty seconds of game time (3600 frames at 60 Hz) of the
 // autopilot racing a three-lap level, with the whole game running (flow, car, prediction, drift
 // points, timer, HUD). Set-up (boot, loading, the start tap) is not timed.
+#include "Engine/UI/Canvas.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Tests/Game/HeadlessGame.h"
 
@@ -15,7 +16,9 @@ bool InRace() {
     return state && state->Name() == "GameFlow/States/Gameplay";
 }
 
-void BM_SixtySecondRace(benchmark::State& state) {
+// With `withInterface` false the HUD's canvases are switched off once the race runs, to show
+// what the race itself costs beside the interface's layout and pointer dispatch.
+void RunRace(benchmark::State& state, bool withInterface) {
     constexpr int RaceFrames = 60 * 60;
     int64_t racedFrames = 0;
     for (auto _ : state) {
@@ -26,6 +29,9 @@ void BM_SixtySecondRace(benchmark::State& state) {
             state.SkipWithError("the race did not start");
             return;
         }
+        if (!withInterface)
+            for (auto* canvas : Engine::UI::Canvas::ActiveCanvases())
+                canvas->SetEnabled(false);
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
         for (; frames < RaceFrames && InRace(); ++frames)
@@ -37,6 +43,13 @@ void BM_SixtySecondRace(benchmark::State& state) {
     state.counters["race_frames"] =
         benchmark::Counter(static_cast<double>(racedFrames), benchmark::Counter::kAvgIterations);
 }
+void BM_SixtySecondRace(benchmark::State& state) {
+    RunRace(state, true);
+}
+void BM_SixtySecondRaceWithoutInterface(benchmark::State& state) {
+    RunRace(state, false);
+}
 BENCHMARK(BM_SixtySecondRace)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SixtySecondRaceWithoutInterface)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

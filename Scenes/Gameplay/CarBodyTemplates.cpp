@@ -22,6 +22,8 @@
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Scenes {
@@ -39,6 +41,35 @@ struct BodyLook {
     const char* model;
     Engine::Color tyreMarks;
 };
+
+// The blob shadow: a coarse grid (each vertex costs a ray every frame), dark in the middle and
+// clear at the rim, the size of a car.
+const Engine::Mesh& ShadowBlobMesh() {
+    static const Engine::Mesh mesh = [] {
+        constexpr int cells = 4;
+        constexpr float width = 2.5f, length = 4.7f;
+        Engine::Mesh m("Shadow Blob");
+        for (int i = 0; i <= cells; ++i) {
+            for (int j = 0; j <= cells; ++j) {
+                const float u = static_cast<float>(i) / cells * 2.f - 1.f,
+                            v = static_cast<float>(j) / cells * 2.f - 1.f;
+                m.vertices.push_back({u * width * 0.5f, 0.f, v * length * 0.5f});
+                const float rim = std::min(1.f, std::sqrt(u * u + v * v));
+                m.colors.push_back({0.f, 0.f, 0.f, 0.55f * (1.f - rim)});
+            }
+        }
+        for (uint32_t i = 0; i < cells; ++i) {
+            for (uint32_t j = 0; j < cells; ++j) {
+                const uint32_t a = i * (cells + 1) + j, b = a + cells + 1;
+                m.triangles.insert(m.triangles.end(), {a, a + 1, b + 1, a, b + 1, b});
+            }
+        }
+        m.RecalculateNormals();
+        m.RecalculateBounds();
+        return m;
+    }();
+    return mesh;
+}
 
 Engine::AudioSource* LoopingSource(GameObject& parent, const char* name, const char* clip) {
     auto* source = GameObject::Create(name, parent.GetTransform())->AddComponent<Engine::AudioSource>();
@@ -101,8 +132,7 @@ void BuildBody(GameObject& root, const BodyLook& look) {
     auto* shadowObject = GameObject::Create("Shadow", root.GetTransform());
     shadowObject->GetTransform()->SetLocalPosition({0.f, 0.6f, 0.f});
     shadowObject->AddComponent<Engine::MeshRenderer>(
-        Engine::Models::GetMesh("shadow_blob"),
-        AssetDatabase::TryLoad<Engine::Material>("Materials/BlobShadow"));
+        &ShadowBlobMesh(), AssetDatabase::TryLoad<Engine::Material>("Materials/BlobShadow"));
     auto* shadow = shadowObject->AddComponent<VFX::ShadowProjector>();
     shadow->_rayDistance = 4.f;
     shadow->_shadowOffset = 0.04f;
