@@ -40,4 +40,24 @@ TEST_F(ShadowProjectorTest, VerticesDropOntoTheGroundAndFadeWithHeight) {
     EXPECT_EQ(quad.colors.size(), 0u); // the shared source mesh is untouched
 }
 
+TEST_F(ShadowProjectorTest, TheMeshsOwnSoftRimIsScaledByTheFade) {
+    auto* ground = Engine::GameObject::Create("Ground");
+    ground->GetTransform()->SetPosition({0.f, -0.5f, 0.f});
+    ground->AddComponent<Engine::BoxCollider>(Vector3{10.f, 1.f, 10.f});
+    Engine::Mesh quad;
+    quad.vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}};
+    quad.colors = {{0, 0, 0, 0.5f}, {0, 0, 0, 0.f}, {0, 0, 0, 1.f}};
+    quad.triangles = {0, 1, 2};
+    auto* shadow = Engine::GameObject::Create("Shadow");
+    shadow->GetTransform()->SetPosition({0.f, 2.f, 0.f});
+    auto* renderer = shadow->AddComponent<Engine::MeshRenderer>(&quad, nullptr);
+    shadow->AddComponent<Tarvio::VFX::ShadowProjector>()->_fade =
+        Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
+    RunFrames(1);
+    const auto& colors = renderer->GetMesh()->colors;
+    EXPECT_NEAR(colors[0].a, 0.3f, 1e-3f);
+    EXPECT_FLOAT_EQ(colors[1].a, 0.f);
+    EXPECT_NEAR(colors[2].a, 0.6f, 1e-3f);
+}
+
 } // namespace
