@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/ComponentCast.h"
 #include "Engine/Core/Object.h"
 
 #include <memory>
@@ -47,13 +48,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
         return out;
     }
     // Depth first: this object, then its children in order.
