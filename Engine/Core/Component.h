@@ -33,13 +33,18 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty defaults note that the class has no use for the phase, so the frame loop stops
+    // calling it (most components, such as renderers and colliders, need no per-frame call). An
+    // override must not call these defaults.
+    virtual void FixedUpdate() { unusedPhases_ |= kFixedUpdatePhase; }
+    virtual void Update() { unusedPhases_ |= kUpdatePhase; }
+    virtual void LateUpdate() { unusedPhases_ |= kLateUpdatePhase; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
     // Frame loop side.
+    static constexpr unsigned kFixedUpdatePhase = 1u, kUpdatePhase = 2u, kLateUpdatePhase = 4u;
+    bool UsesPhase(unsigned phase) const { return (unusedPhases_ & phase) == 0; }
     bool Awoken() const { return awoken_; }
     bool Started() const { return started_; }
     void RunAwake();
@@ -57,6 +62,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    unsigned unusedPhases_ = 0;
 };
 
 } // namespace Engine

@@ -39,14 +39,14 @@ template <class F> void Guarded(Component* c, const char* phase, F&& f) {
     }
 }
 
-template <class F> void Walk(F&& f) {
+template <class F> void Walk(unsigned phase, F&& f) {
     auto& s = S();
     ++s.walking;
     // Components added while walking are appended; they join from the next phase on.
     const size_t count = s.live.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = s.live[i];
-        if (c && c->Started() && c->IsActiveAndEnabled()) f(c);
+        if (c && c->UsesPhase(phase) && c->Started() && c->IsActiveAndEnabled()) f(c);
     }
     --s.walking;
     Compact();
@@ -118,13 +118,15 @@ void Lifecycle::RunPendingStarts() {
 }
 
 void Lifecycle::RunFixedUpdate() {
-    Walk([](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+    Walk(Component::kFixedUpdatePhase,
+         [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 void Lifecycle::RunUpdate() {
-    Walk([](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+    Walk(Component::kUpdatePhase, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
 }
 void Lifecycle::RunLateUpdate() {
-    Walk([](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    Walk(Component::kLateUpdatePhase,
+         [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
 size_t Lifecycle::LiveCount() {
