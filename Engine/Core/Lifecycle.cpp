@@ -12,7 +12,8 @@ namespace Engine {
 
 namespace {
 struct State {
-    std::vector<Component*> live; // creation order; null where destroyed
+    std::vector<Component*> live;      // creation order; null where destroyed
+    std::vector<Component*> unstarted; // creation order; null where destroyed or started
     std::vector<std::pair<Component*, std::weak_ptr<bool>>> awaitingAwake;
     int constructionDepth = 0;
     int walking = 0;
@@ -55,11 +56,14 @@ template <class F> void Walk(unsigned phase, F&& f) {
 
 void Lifecycle::Register(Component* component) {
     S().live.push_back(component);
+    S().unstarted.push_back(component);
 }
 
 void Lifecycle::Unregister(Component* component) {
     auto& s = S();
     for (auto& c : s.live)
+        if (c == component) c = nullptr;
+    for (auto& c : s.unstarted)
         if (c == component) c = nullptr;
     s.dirty = true;
     Compact();
@@ -105,15 +109,17 @@ void Lifecycle::EndConstruction() {
 
 void Lifecycle::RunPendingStarts() {
     auto& s = S();
-    // Start may add components that also need starting this frame.
-    for (size_t i = 0; i < s.live.size(); ++i) {
-        Component* c = s.live[i];
+    // Start may add components that also need starting this frame. Only components not yet
+    // started are looked at; inactive ones wait their turn.
+    for (size_t i = 0; i < s.unstarted.size(); ++i) {
+        Component* c = s.unstarted[i];
         if (c && !c->Started() && c->Awoken() && c->IsActiveAndEnabled()) {
             ++s.walking;
             Guarded(c, "Start", [c] { c->RunStart(); });
             --s.walking;
         }
     }
+    std::erase_if(s.unstarted, [](Component* c) { return !c || c->Started(); });
     Compact();
 }
 
@@ -137,6 +143,7 @@ size_t Lifecycle::LiveCount() {
 void Lifecycle::Reset() {
     auto& s = S();
     s.live.clear();
+    s.unstarted.clear();
     s.awaitingAwake.clear();
     s.constructionDepth = 0;
     s.walking = 0;
