@@ -1,6 +1,7 @@
 // The two road-mesh settings assets, loaded once and read by every tile from static fields.
 #pragma once
 
+#include "Engine/Core/Weak.h"
 #include "Runtime/Levels/Meshes/MeshInformationCell.h"
 #include "Runtime/Levels/Meshes/SplineMeshGenerationInformationCell.h"
 #include "Runtime/Levels/TileType.h"
@@ -29,16 +30,17 @@ public:
     static std::optional<SplineMeshGenerationInformationCell>
     GetSimpleGenerationSettingsWithLoad(TileType type);
 
-    static SimpleMeshGenerationSettingsSo* SimpleSettings() { return simpleMeshGenerationSettingsSo; }
-    static TileMeshesContainerSo* TileMeshes() { return tileMeshesContainerSo; }
+    static SimpleMeshGenerationSettingsSo* SimpleSettings() { return simpleMeshGenerationSettingsSo.Get(); }
+    static TileMeshesContainerSo* TileMeshes() { return tileMeshesContainerSo.Get(); }
 
     // Forgets the loaded assets (tests reset the asset database under them).
     static void Reset();
 
 private:
     static inline bool editorDataLoaded = false;
-    static inline SimpleMeshGenerationSettingsSo* simpleMeshGenerationSettingsSo = nullptr;
-    static inline TileMeshesContainerSo* tileMeshesContainerSo = nullptr;
+    // Weak: an asset database reset takes the assets with it, and these then read as absent.
+    static inline Engine::Weak<SimpleMeshGenerationSettingsSo> simpleMeshGenerationSettingsSo;
+    static inline Engine::Weak<TileMeshesContainerSo> tileMeshesContainerSo;
 };
 
 } // namespace Tarvio::Levels

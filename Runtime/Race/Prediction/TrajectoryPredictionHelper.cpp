@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Weak.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionOutOfTrackSettingsSo.h"
 
@@ -11,8 +12,15 @@ namespace Tarvio::Race {
 
 namespace {
 bool loaded = false;
-TrajectoryPredictionAccuracyInformationSo* accuracy = nullptr;
-TrajectoryPredictionOutOfTrackSettingsSo* outOfTrack = nullptr;
+// Weak: the asset database can be reset (tests, tools) and take the assets with it; a handle
+// that reads as absent then makes the next use load them again instead of reading freed memory.
+bool found = false;
+Engine::Weak<TrajectoryPredictionAccuracyInformationSo> accuracy;
+Engine::Weak<TrajectoryPredictionOutOfTrackSettingsSo> outOfTrack;
+
+bool Stale() {
+    return !loaded || (found && (!accuracy || !outOfTrack));
+}
 
 template <class T> T* FirstIn(const char* folder, const char* kind) {
     auto all = Engine::AssetDatabase::LoadAll<T>(folder);
@@ -28,11 +36,13 @@ template <class T> T* FirstIn(const char* folder, const char* kind) {
 
 void TrajectoryPredictionHelper::LoadData() {
     loaded = true;
+    found = false;
     try {
         accuracy = FirstIn<TrajectoryPredictionAccuracyInformationSo>(
             TrajectoryPredictionAccuracyInformationPath, "TrajectoryPredictionAccuracyInformationSo");
         outOfTrack = FirstIn<TrajectoryPredictionOutOfTrackSettingsSo>(
             TrajectoryPredictionOutOfTrackSettingsPath, "TrajectoryPredictionOutOfTrackSettingsSo");
+        found = accuracy && outOfTrack;
     } catch (const Engine::AssetError& e) {
         Engine::Log::Error(e.what());
     }
@@ -40,17 +50,17 @@ void TrajectoryPredictionHelper::LoadData() {
 
 TrajectoryPredictionAccuracyInformationSo*
 TrajectoryPredictionHelper::TrajectoryPredictionAccuracyInformation() {
-    if (!loaded) LoadData();
-    return accuracy;
+    if (Stale()) LoadData();
+    return accuracy.Get();
 }
 
 TrajectoryPredictionOutOfTrackSettingsSo* TrajectoryPredictionHelper::PredictionOutOfTrackSettingsSo() {
-    if (!loaded) LoadData();
-    return outOfTrack;
+    if (Stale()) LoadData();
+    return outOfTrack.Get();
 }
 
 void TrajectoryPredictionHelper::Reset() {
-    loaded = false;
+    loaded = found = false;
     accuracy = nullptr;
     outOfTrack = nullptr;
 }
