@@ -46,10 +46,8 @@ void UiSystem::Install(bool graphics) {
     static int overlayPass = -1;
     if (overlayPass >= 0) Renderer::RemoveOverlayPass(overlayPass);
     overlayPass = -1;
-    if (graphics)
-        overlayPass = Renderer::AddOverlayPass([] { Render(); });
-    else
-        FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { UiFrame::Collect(); });
+    // Headless, the pointer dispatch's own layout walk each frame is the only one needed.
+    if (graphics) overlayPass = Renderer::AddOverlayPass([] { Render(); });
 }
 
 const UiMesh& UiSystem::BuildFrame() {

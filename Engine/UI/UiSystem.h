@@ -1,7 +1,6 @@
 // The interface's place in the frame: pointer events after the frame update, then layout and,
 // with a graphics context, drawing as the renderer's overlay pass after the 3D scene (under the
-// full-screen fade). Headless runs lay out after late update and dispatch the same way, and skip
-// the drawing.
+// full-screen fade). Headless runs lay out only in the pointer dispatch and skip the drawing.
 #pragma once
 
 #include <functional>
