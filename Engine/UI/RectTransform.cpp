@@ -88,16 +88,18 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 size;
+    if (GetComponent<Canvas>()) return RectWithin(ScreenRect());
+    const RectTransform* parent = ParentRect();
+    return RectWithin(parent ? parent->GetRect() : ScreenRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
     if (const Canvas* canvas = GetComponent<Canvas>()) {
-        size = canvas->Size();
-    } else {
-        const RectTransform* parent = ParentRect();
-        const Vector2 parentSize = parent ? parent->GetRect().Size() : ScreenRect().Size();
-        size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+        const Vector2 size = canvas->Size();
+        return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
     }
-    const Vector2 pivot = GetComponent<Canvas>() ? Vector2{0.5f, 0.5f} : pivot_;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Vector2 size = Vector2::Scale(parentRect.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::PivotInParent(const Rect& parentRect) const {

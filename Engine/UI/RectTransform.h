@@ -50,6 +50,8 @@ public:
 
     // The rectangle in local units, relative to the pivot (so x = -pivot.x * width).
     Rect GetRect() const;
+    // The same, given the parent's rectangle (a layout walk has it already).
+    Rect RectWithin(const Rect& parentRect) const;
     RectTransform* ParentRect() const;
     // The canvas at the root of this element's hierarchy, if any.
     Canvas* RootCanvas() const;

@@ -19,7 +19,7 @@ void Visit(GameObject& object, const Affine2& parentToScreen, const Rect& parent
     if (WorldAnchor* anchor = object.GetComponent<WorldAnchor>(); anchor && anchor->Enabled())
         anchor->Place();
     const Affine2 toScreen = parentToScreen * rt->ApplyLayout(parentRect);
-    const Rect rect = rt->GetRect();
+    const Rect rect = rt->RectWithin(parentRect);
     group = CanvasGroup::Apply(object, group);
     for (Graphic* g : object.GetComponents<Graphic>())
         if (g->Enabled()) out.push_back({g, toScreen, rect, group});
