@@ -5,7 +5,7 @@
 //
 // {"name": "level_01", "start": 30, "finish": 16,
 //  "pieces": [{"straight": 60, "stretch": true}, {"right": 90, "radius": 45}, ...],
-//  "props": {"prefabs": ["Track/Tree"], "count": [2, 5], "side": 12}}
+//  "props": {"prefabs": ["Props/tree_pine"], "count": [2, 5], "side": 12}}
 #pragma once
 
 #include "Runtime/Levels/TileType.h"
