@@ -6,6 +6,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
+#include "Engine/Tween/TweenRunner.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Audio/AudioClipVolumeAnimationSo.h"
 #include "Runtime/Audio/AudioManager.h"
@@ -134,7 +135,9 @@ TEST_F(MusicTest, ABackwardFadeStopsTheForwardOneAndTakesAFullDuration) {
     RunFrames(30); // half of the one-second fade
     EXPECT_NEAR(source->Volume(), 0.75f, 0.02f);
     switchVolume->Raise(Audio::AnimationPlayDirection::Backward);
-    RunFrames(30);
+    RunFrames(1);
+    EXPECT_EQ(Engine::TweenRunner::ActiveCount(), 1) << "the forward fade is stopped, not left running";
+    RunFrames(29);
     EXPECT_NEAR(source->Volume(), 0.875f, 0.02f); // halfway from 0.75 back to 1
     RunFrames(31);
     EXPECT_FLOAT_EQ(source->Volume(), 1.f);
