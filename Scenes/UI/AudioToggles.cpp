@@ -1,6 +1,7 @@
 // The music and sound switches in the top-right corner of a screen: round buttons with a note
-// and a speaker, struck through while off. They lie above the screen's own tap area, so a
-// press on them switches the setting and nothing else.
+// and a speaker, struck through while off, small enough to stay clear of the title on a
+// portrait screen. They lie above the screen's own tap area, so a press on them switches the
+// setting and nothing else.
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -22,8 +23,8 @@ using Tarvio::UI::Buttons::DualStateButton;
 
 namespace {
 
-constexpr float ToggleSize = 84.f;
-constexpr float Margin = 24.f;
+constexpr float ToggleSize = 68.f;
+constexpr float Margin = 16.f;
 
 // The click, or none (with a warning) when the sound cannot be read: the switches still work.
 const Engine::AudioClip* ClickClip() {
@@ -41,15 +42,15 @@ void AddToggle(RectTransform* parent, const char* name, float x,
     RectTransform* rect = Place(parent, name, {1.f, 1.f}, {ToggleSize, ToggleSize}, {x, -Margin});
     Engine::GameObject* go = rect->GetGameObject();
     Engine::UI::Image* disc = go->AddComponent<Engine::UI::Image>();
-    disc->SetSprite(Engine::UI::Sprites::Circle(ToggleSize * 2));
+    disc->SetSprite(Engine::UI::Sprites::Circle(static_cast<int>(ToggleSize * 2.f)));
     disc->SetColor(Palette::Panel);
     auto* button = go->AddComponent<Tarvio::UI::Buttons::Button>();
     go->AddComponent<Tarvio::UI::Buttons::ButtonScaleAnimation>()->button = button;
 
     RectTransform* iconRect = RectTransform::Create("Icon", rect);
     iconRect->StretchToParent();
-    iconRect->SetOffsetMin({16.f, 16.f});
-    iconRect->SetOffsetMax({-16.f, -16.f});
+    iconRect->SetOffsetMin({13.f, 13.f});
+    iconRect->SetOffsetMax({-13.f, -13.f});
     auto* image = iconRect->GetGameObject()->AddComponent<Engine::UI::Image>();
     image->SetRaycastTarget(false);
 
