@@ -1,0 +1,15 @@
+// The icons of the audio switches, drawn in code as white shapes on a clear square (tinted by
+// the image): a pair of beamed notes for music and a speaker with sound waves for effects. The
+// off versions are dimmed and struck through.
+#pragma once
+
+#include "Engine/UI/Sprite.h"
+
+#include <memory>
+
+namespace Tarvio::UI::Drawing {
+
+std::shared_ptr<const Engine::UI::Sprite> MusicIcon(bool on, int size = 128);
+std::shared_ptr<const Engine::UI::Sprite> SoundsIcon(bool on, int size = 128);
+
+} // namespace Tarvio::UI::Drawing
