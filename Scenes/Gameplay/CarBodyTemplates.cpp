@@ -2,6 +2,7 @@
 // that show the drift (steering wheels, tyre marks, smoke), the engine and skid sounds and the
 // blob shadow. Every body moves with the same drift car.
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "Runtime/VFX/WheelsController.h"
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
+#include "Scenes/SceneAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,9 @@ Engine::AudioSource* LoopingSource(GameObject& parent, const char* name, const c
     auto* source = GameObject::Create(name, parent.GetTransform())->AddComponent<Engine::AudioSource>();
     source->SetClip(Engine::AudioClips::Load(clip));
     source->SetLoop(true);
+    // Through the car group under the effects group, so the sounds switch silences the car too.
+    if (auto* mixer = AssetDatabase::TryLoad<Engine::AudioMixer>(Scenes::Assets::GameMixer))
+        source->SetOutputGroup(mixer->FindGroup("Car"));
     return source;
 }
 
