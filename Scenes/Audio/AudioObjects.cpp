@@ -1,5 +1,6 @@
 #include "Scenes/Audio/AudioObjects.h"
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/AssetDatabase.h"
@@ -10,8 +11,10 @@
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Audio/AudioMusicContainerSo.h"
 #include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
+#include "Runtime/Audio/RaceEndSounds.h"
 #include "Runtime/Audio/SoundsManager.h"
 #include "Runtime/Framework/Focus/FocusPause.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Scenes/SceneAssets.h"
 
 namespace Scenes {
@@ -40,6 +43,12 @@ void BuildAudioObjects(Engine::Scene& scene) {
     for (const char* state :
          {Assets::PreGameState, Assets::GameplayState, Assets::WinState, Assets::GameOverState})
         sounds->availableSoundStates.push_back(AssetDatabase::Load<StateSO>(state));
+
+    auto* stings = Engine::GameObject::Create("Race End Sounds", &scene)->AddComponent<RaceEndSounds>();
+    stings->leaveGameplayChannel =
+        AssetDatabase::Load<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(Assets::LeaveGameplayChannel);
+    stings->winClip = Engine::AudioClips::Load("finish_fanfare");
+    stings->loseClip = Engine::AudioClips::Load("lose");
 
     Engine::GameObject::Create("Focus Pause", &scene)->AddComponent<Corvex::Scripts::Systems::FocusPause>();
 }

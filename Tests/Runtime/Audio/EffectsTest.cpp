@@ -5,7 +5,9 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
+#include "Runtime/Audio/RaceEndSounds.h"
 #include "Runtime/Audio/SoundsManager.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Tests/Runtime/Audio/AudioRuntimeFixture.h"
 
 namespace Audio = Tarvio::Runtime::Systems::Audio;
@@ -109,6 +111,44 @@ TEST_F(EffectsVolumeTest, TheMutedFlagIsSaved) {
     AudioManager::Initialize();
     EXPECT_TRUE(AudioManager::IsMuted());
     EXPECT_TRUE(Engine::SaveStore::Main().GetBool(AudioManager::MutedKey, false));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EffectsVolumeTest, ARaceEndsWithItsStingOnlyWhenWonOrLost) {
+    using Corvex::Scripts::Systems::AudioManager;
+    using Tarvio::GameFlow::LeaveGameplayStatus;
+    AudioManager::Initialize();
+    auto win = ShortClip(0.2f), lose = ShortClip(0.2f);
+    auto* channel = Engine::AssetDatabase::Create<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(
+        "Test/LeaveGameplay");
+    {
+        Engine::ConstructionScope building;
+        auto* stings = Engine::GameObject::Create("Stings")->AddComponent<Audio::RaceEndSounds>();
+        stings->leaveGameplayChannel = channel;
+        stings->winClip = win.get();
+        stings->loseClip = lose.get();
+    }
+    const struct {
+        LeaveGameplayStatus status;
+        const Engine::AudioClip* expected;
+    } cases[] = {{LeaveGameplayStatus::Win, win.get()},
+                 {LeaveGameplayStatus::Lose, lose.get()},
+                 {LeaveGameplayStatus::Quit, nullptr},
+                 {LeaveGameplayStatus::LeaveToMenu, nullptr}};
+    for (const auto& c : cases) {
+        auto& shots = AudioManager::EffectsSource()->OneShots();
+        shots.clear();
+        channel->Raise(c.status);
+        if (c.expected) {
+            ASSERT_EQ(shots.size(), 1u) << static_cast<int>(c.status);
+            EXPECT_EQ(shots[0].clip, c.expected);
+        } else {
+            EXPECT_TRUE(shots.empty()) << static_cast<int>(c.status);
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#include "Runtime/Audio/RaceEndSounds.h"
+
+#include "Runtime/Framework/Audio/FrameworkAudio.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+
+namespace Tarvio::Runtime::Systems::Audio {
+
+using Tarvio::GameFlow::LeaveGameplayStatus;
+
+void RaceEndSounds::OnEnable() {
+    if (leaveGameplayChannel) leaveGameplayChannel->Register(this, &RaceEndSounds::OnLeaveGameplay);
+}
+
+void RaceEndSounds::OnDisable() {
+    if (leaveGameplayChannel) leaveGameplayChannel->Unregister(this, &RaceEndSounds::OnLeaveGameplay);
+}
+
+void RaceEndSounds::OnLeaveGameplay(LeaveGameplayStatus status) {
+    // Leaving to the menu or quitting is the player's choice: no sting.
+    if (status == LeaveGameplayStatus::Win) Corvex::Scripts::Systems::AudioManager::PlaySfx(winClip, volume);
+    if (status == LeaveGameplayStatus::Lose)
+        Corvex::Scripts::Systems::AudioManager::PlaySfx(loseClip, volume);
+}
+
+} // namespace Tarvio::Runtime::Systems::Audio
