@@ -122,9 +122,13 @@ void TrackSpline::EnsureBuilt() const {
     if (dirty_) const_cast<TrackSpline*>(this)->RebuildImmediate();
 }
 
-void TrackSpline::Update() {
+void TrackSpline::RebuildIfChanged() {
     if (!dirty_ && !SameMatrix(builtMatrix_, CurrentMatrix())) dirty_ = true;
     if (dirty_) RebuildImmediate();
+}
+
+void TrackSpline::Update() {
+    RebuildIfChanged();
 }
 
 void TrackSpline::Build() {
@@ -191,6 +195,8 @@ void TrackSpline::Build() {
         const double span = samplePercent_[first + static_cast<size_t>(sampleRate_)] - samplePercent_[first];
         segmentPercentScale_[s] = span > 0.0 ? 1.0 / span : 0.0;
     }
+    startEnd_.u = SearchPercentToU(0.0, startEnd_.interval);
+    finishEnd_.u = SearchPercentToU(1.0, finishEnd_.interval);
 
     for (int j = 0; j < count; ++j) {
         SampleAt(sampleU_[static_cast<size_t>(j)], samplePercent_[static_cast<size_t>(j)],

@@ -55,6 +55,10 @@ public:
     // Marks the cache for rebuilding (next query or frame); RebuildImmediate rebuilds now.
     void Rebuild() { dirty_ = true; }
     void RebuildImmediate();
+    // Rebuilds now only when the points, settings or transform changed since the last build. An
+    // up-to-date cache is left alone and raises nothing, so listeners (road meshes) are spared
+    // regenerating what would come out the same.
+    void RebuildIfChanged();
     Event<> onRebuild;
 
     // Queries. Percents outside [0, 1] are clamped.
@@ -65,6 +69,9 @@ public:
     // nearest sample). An empty spline leaves `result` unchanged.
     void Project(Vector3 point, TrackSample& result, double from = 0.0, double to = 1.0) const;
     TrackSample Project(Vector3 point, double from = 0.0, double to = 1.0) const;
+    // Only the position of Project's result (the same point), for callers that just measure the
+    // distance to the spline: it skips working out the rest of the sample.
+    void ProjectPosition(Vector3 point, Vector3& position, double from = 0.0, double to = 1.0) const;
     // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
     // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
     double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const;
@@ -111,7 +118,17 @@ private:
     int SegmentCount() const { return static_cast<int>(segments_.size()); }
     CurvePoint CurveAt(double u) const;
     void SampleAt(double u, double percent, TrackSample& out) const;
+    // `c` is CurveAt(u), when the caller has it already.
+    void SampleAt(double u, const CurvePoint& c, double percent, TrackSample& out) const;
+    // The nearest point of the curve between two clamped, ordered percents: its parameter, the
+    // range's parameters and the curve there.
+    struct Nearest {
+        double u, uFrom, uTo;
+        CurvePoint curve;
+    };
+    Nearest FindNearest(Vector3 point, double from, double to) const;
     double PercentToU(double percent, int& interval) const;
+    double SearchPercentToU(double percent, int& interval) const;
     double UToPercent(double u) const;
     int IntervalAt(double percent) const;
     void EnsureBuilt() const;
@@ -148,6 +165,12 @@ private:
         float radius;
     };
     std::vector<Chunk> chunks_;
+    // PercentToU at percents 0 and 1, worked out by Build.
+    struct RangeEnd {
+        double u = 0.0;
+        int interval = 0;
+    };
+    RangeEnd startEnd_, finishEnd_;
     double length_ = 0.0;
 
     std::vector<std::unique_ptr<TrackTrigger>> triggers_;

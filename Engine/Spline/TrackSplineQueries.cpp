@@ -41,6 +41,10 @@ TrackSpline::CurvePoint TrackSpline::CurveAt(double u) const {
 }
 
 void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
+    SampleAt(u, segments_.empty() ? CurvePoint{} : CurveAt(u), percent, out);
+}
+
+void TrackSpline::SampleAt(double u, const CurvePoint& c, double percent, TrackSample& out) const {
     out.percent = percent;
     if (segments_.empty()) {
         const TrackPoint& p = worldPoints_.front();
@@ -52,7 +56,6 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
         out.color = p.color;
         return;
     }
-    const CurvePoint c = CurveAt(u);
     Vector3 forward = c.d1;
     if (forward.SqrMagnitude() < 1e-10f) {
         // Handles sitting on their points give a zero derivative at the segment ends; the curve
@@ -91,6 +94,16 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
 }
 
 double TrackSpline::PercentToU(double percent, int& interval) const {
+    // The two ends are asked for on every whole-spline projection; Build worked them out once.
+    if (percent == 0.0 || percent == 1.0) {
+        const RangeEnd& end = percent == 0.0 ? startEnd_ : finishEnd_;
+        interval = end.interval;
+        return end.u;
+    }
+    return SearchPercentToU(percent, interval);
+}
+
+double TrackSpline::SearchPercentToU(double percent, int& interval) const {
     const int count = static_cast<int>(samplePercent_.size());
     if (count < 2) {
         interval = 0;
@@ -152,16 +165,7 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     return CurveAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
-void TrackSpline::Project(Vector3 point, TrackSample& result, double from, double to) const {
-    EnsureBuilt();
-    if (samples_.empty()) return;
-    if (samples_.size() == 1) {
-        result = samples_.front();
-        return;
-    }
-    from = ClampPercent(from);
-    to = ClampPercent(to);
-    if (from > to) std::swap(from, to);
+TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to) const {
     int first = 0, last = 0;
     const double uFrom = PercentToU(from, first);
     const double uTo = PercentToU(to, last);
@@ -240,9 +244,37 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
         }
         if (!improved || std::abs(step) < 1e-9) break;
     }
-    const double percent = u >= uTo && to >= 1.0 ? 1.0 : (u <= uFrom ? from : UToPercent(u));
-    SampleAt(u, std::clamp(percent, from, to), result);
+    return {u, uFrom, uTo, c};
 }
+
+void TrackSpline::Project(Vector3 point, TrackSample& result, double from, double to) const {
+    EnsureBuilt();
+    if (samples_.empty()) return;
+    if (samples_.size() == 1) {
+        result = samples_.front();
+        return;
+    }
+    from = ClampPercent(from);
+    to = ClampPercent(to);
+    if (from > to) std::swap(from, to);
+    const Nearest n = FindNearest(point, from, to);
+    const double percent = n.u >= n.uTo && to >= 1.0 ? 1.0 : (n.u <= n.uFrom ? from : UToPercent(n.u));
+    SampleAt(n.u, n.curve, std::clamp(percent, from, to), result);
+}
+
+void TrackSpline::ProjectPosition(Vector3 point, Vector3& position, double from, double to) const {
+    EnsureBuilt();
+    if (samples_.empty()) return;
+    if (samples_.size() == 1) {
+        position = samples_.front().position;
+        return;
+    }
+    from = ClampPercent(from);
+    to = ClampPercent(to);
+    if (from > to) std::swap(from, to);
+    position = FindNearest(point, from, to).curve.position;
+}
+
 
 TrackSample TrackSpline::Project(Vector3 point, double from, double to) const {
     TrackSample s;

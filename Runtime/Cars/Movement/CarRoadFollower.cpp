@@ -86,9 +86,10 @@ bool CarRoadFollower::IsTargetInsideTrack(Engine::Vector3 targetPos) {
             // Not nearer than the best so far; on a tie the earlier tile wins anyway.
             if (gap > 0.f && gap * gap >= bestSqr) continue;
         }
-        Engine::TrackSample& sample = insideTrackCheckSamples[static_cast<size_t>(index)];
-        spline->Project(ground, sample, 0.0, 1.0);
-        const float sqr = (ground - sample.position).SqrMagnitude();
+        // Only the distance to the centre line matters here, so only the nearest position is found.
+        Engine::Vector3& nearest = insideTrackCheckPositions[static_cast<size_t>(index)];
+        spline->ProjectPosition(ground, nearest, 0.0, 1.0);
+        const float sqr = (ground - nearest).SqrMagnitude();
         if (!bestTile || sqr < bestSqr) {
             bestSqr = sqr;
             bestTile = tile;

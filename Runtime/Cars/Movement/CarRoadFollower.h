@@ -59,7 +59,7 @@ private:
 
     Engine::Weak<Levels::Tile> currentRoadTile;
     std::unordered_map<const Engine::TrackSpline*, SplineBounds> boundsCache;
-    std::array<Engine::TrackSample, ProjectionTilesCountCheck> insideTrackCheckSamples{};
+    std::array<Engine::Vector3, ProjectionTilesCountCheck> insideTrackCheckPositions{};
 };
 
 } // namespace Tarvio::Cars
