@@ -68,6 +68,25 @@ TEST_F(TrackSplineCacheTest, ChangesRebuildOnTheNextQueryOrFrameAndNotify) {
     EXPECT_EQ(rebuilds, 3) << "settings set to what they were change nothing";
 }
 
+TEST_F(TrackSplineCacheTest, RebuildIfChangedRebuildsOnlyAChangedSpline) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+    Counter counter;
+    int& rebuilds = counter.count;
+    spline->onRebuild.Add({&counter, &Counter::Count});
+
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 0) << "up to date";
+    spline->SetPoint(1, TrackPoint::At({0, 0, 20}));
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 1) << "a point moved";
+    spline->GetTransform()->SetPosition({3, 0, 0});
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 2) << "the spline's object moved";
+    EXPECT_NEAR(spline->Samples().back().position.x, 3.0f, 1e-4f);
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 2);
+}
+
 TEST_F(TrackSplineCacheTest, RewritingThePointsItHoldsDoesNotRebuild) {
     auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10}, 3);
     spline->GetTransform()->SetPosition({5, 0, 5});

@@ -97,6 +97,30 @@ TEST_F(TrackSplineShapeTest, ProjectionFindsTheNearestPointNotTheNearestSample) 
     }
 }
 
+TEST_F(TrackSplineShapeTest, ProjectingOnlyThePositionGivesProjectionsPosition) {
+    auto* circle = MakeCircle(10.0f, 2);
+    struct Range {
+        double from, to;
+    };
+    for (const Range r : {Range{0.0, 1.0}, Range{0.2, 0.7}, Range{0.9, 0.1}, Range{0.5, 0.5}}) {
+        for (float angle = 0.0f; angle < 6.3f; angle += 0.37f) {
+            const float distance = 3.0f + angle * 4.0f;
+            const Vector3 point{distance * std::cos(angle), 0.5f, distance * std::sin(angle)};
+            Vector3 position{};
+            circle->ProjectPosition(point, position, r.from, r.to);
+            // The very same point, not merely a near one.
+            const Vector3 projected = circle->Project(point, r.from, r.to).position;
+            EXPECT_TRUE(position.x == projected.x && position.y == projected.y && position.z == projected.z)
+                << angle << " " << r.from;
+        }
+    }
+    // An empty spline leaves the position as it was.
+    auto* empty = MakeSpline({});
+    Vector3 untouched{1, 2, 3};
+    empty->ProjectPosition({5, 0, 5}, untouched);
+    EXPECT_EQ(untouched, Vector3(1, 2, 3));
+}
+
 TEST_F(TrackSplineShapeTest, ProjectionStaysInsideTheGivenRange) {
     auto* spline = MakeStraight({0, 0, 0}, {0, 0, 30}, 3);
     EXPECT_NEAR(spline->Project({0, 0, 3}, 0.5, 1.0).percent, 0.5, 1e-6);
