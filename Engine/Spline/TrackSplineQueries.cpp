@@ -275,7 +275,6 @@ void TrackSpline::ProjectPosition(Vector3 point, Vector3& position, double from,
     position = FindNearest(point, from, to).curve.position;
 }
 
-
 TrackSample TrackSpline::Project(Vector3 point, double from, double to) const {
     TrackSample s;
     Project(point, s, from, to);
