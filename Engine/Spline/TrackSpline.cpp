@@ -159,6 +159,7 @@ void TrackSpline::Build() {
     // ends of it, which shape the distance-to-parameter mapping inside the interval.
     intervals_.resize(count > 0 ? static_cast<size_t>(count - 1) : 0);
     length_ = 0.0;
+    maxBulge_ = 0.0;
     for (int j = 0; j < count; ++j) {
         sampleU_[static_cast<size_t>(j)] = j * du;
         samplePercent_[static_cast<size_t>(j)] = length_;
@@ -176,6 +177,12 @@ void TrackSpline::Build() {
         // Speeds beyond three times the mean would let the mapping run backwards; clamp them.
         intervals_[static_cast<size_t>(j)] = {interval, std::min(speed(t0) * du, 3.0 * interval),
                                               std::min(speed(t0 + du) * du, 3.0 * interval), 0.0};
+        // |B(t) - chord(t)| <= du^2 / 8 x max |B''| per axis; B'' is linear in t, so its largest
+        // size on the interval is at one of the ends.
+        const Vector3 bend0 = seg.a * (6.0f * static_cast<float>(t0)) + seg.b * 2.0f;
+        const Vector3 bend1 = seg.a * (6.0f * static_cast<float>(t0 + du)) + seg.b * 2.0f;
+        const Vector3 bend = Vector3::Max(Vector3::Max(bend0, -bend0), Vector3::Max(bend1, -bend1));
+        maxBulge_ = std::max(maxBulge_, du * du / 8.0 * static_cast<double>(bend.Magnitude()));
         length_ += interval;
     }
     for (int j = 0; j < count; ++j) {

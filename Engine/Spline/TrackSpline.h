@@ -69,9 +69,11 @@ public:
     // nearest sample). An empty spline leaves `result` unchanged.
     void Project(Vector3 point, TrackSample& result, double from = 0.0, double to = 1.0) const;
     TrackSample Project(Vector3 point, double from = 0.0, double to = 1.0) const;
-    // Only the position of Project's result (the same point), for callers that just measure the
-    // distance to the spline: it skips working out the rest of the sample.
-    void ProjectPosition(Vector3 point, Vector3& position, double from = 0.0, double to = 1.0) const;
+    // Whether the point Project finds lies less than sqrt(`sqrDistance`) from `point`, exactly
+    // as measuring (point - Project(point, from, to).position).SqrMagnitude() would say, but
+    // settled early when the sample polyline puts the answer beyond doubt. False for an empty
+    // spline.
+    bool ProjectsWithin(Vector3 point, float sqrDistance, double from = 0.0, double to = 1.0) const;
     // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
     // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
     double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const;
@@ -121,12 +123,15 @@ private:
     // `c` is CurveAt(u), when the caller has it already.
     void SampleAt(double u, const CurvePoint& c, double percent, TrackSample& out) const;
     // The nearest point of the curve between two clamped, ordered percents: its parameter, the
-    // range's parameters and the curve there.
+    // range's parameters and the curve there. Given a `within` distance (squared, above 0), the
+    // search may stop early once the answer to ProjectsWithin is certain; `verdict` says so.
+    enum class Verdict { Open, Within, Beyond };
     struct Nearest {
         double u, uFrom, uTo;
         CurvePoint curve;
+        Verdict verdict = Verdict::Open;
     };
-    Nearest FindNearest(Vector3 point, double from, double to) const;
+    Nearest FindNearest(Vector3 point, double from, double to, float within = 0.0f) const;
     double PercentToU(double percent, int& interval) const;
     double SearchPercentToU(double percent, int& interval) const;
     double UToPercent(double u) const;
@@ -172,6 +177,9 @@ private:
     };
     RangeEnd startEnd_, finishEnd_;
     double length_ = 0.0;
+    // The most the curve strays from the chord between two neighbouring samples (the linear
+    // interpolation error bound, from the curve's second derivative).
+    double maxBulge_ = 0.0;
 
     std::vector<std::unique_ptr<TrackTrigger>> triggers_;
     std::vector<NodeLink> nodeLinks_;

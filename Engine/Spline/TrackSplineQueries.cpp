@@ -165,7 +165,7 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     return CurveAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
-TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to) const {
+TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to, float within) const {
     int first = 0, last = 0;
     const double uFrom = PercentToU(from, first);
     const double uTo = PercentToU(to, last);
@@ -205,6 +205,12 @@ TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double
         const float gap = std::max(Vector3::Distance(point, chunk.center) - chunk.radius, 0.0f);
         bounds[c] = gap * gap;
     }
+    // The curve lies within maxBulge_ of the polyline, and the refinement below only ever moves
+    // nearer than the curve point it starts from: a polyline distance clear of `within` by more
+    // than the bulge (and a little for rounding) settles whether the projection lies within it.
+    const bool asked = within > 0.0f;
+    const double limit = asked ? std::sqrt(static_cast<double>(within)) : 0.0;
+    const double slack = maxBulge_ + 1e-3 + 1e-6 * static_cast<double>(point.Magnitude());
     for (;;) {
         int nearest = -1;
         for (int c = 0; c < chunkCount; ++c)
@@ -216,7 +222,11 @@ TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double
         const int end = std::min(last, chunk * kChunkIntervals + kChunkIntervals - 1);
         for (int k = begin; k <= end; ++k)
             scan(k);
+        if (asked && std::sqrt(static_cast<double>(best)) + slack < limit)
+            return {bestU, uFrom, uTo, {}, Verdict::Within};
     }
+    if (asked && std::sqrt(static_cast<double>(best)) - slack >= limit)
+        return {bestU, uFrom, uTo, {}, Verdict::Beyond};
 
     // Refine on the curve: damped Newton on (B(u) - point) . B'(u) = 0 near the polyline's answer.
     const double lo = std::max(uFrom, bestU - du), hi = std::min(uTo, bestU + du);
@@ -262,17 +272,17 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
     SampleAt(n.u, n.curve, std::clamp(percent, from, to), result);
 }
 
-void TrackSpline::ProjectPosition(Vector3 point, Vector3& position, double from, double to) const {
+bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to) const {
     EnsureBuilt();
-    if (samples_.empty()) return;
-    if (samples_.size() == 1) {
-        position = samples_.front().position;
-        return;
-    }
+    if (samples_.empty()) return false;
+    if (samples_.size() == 1) return (point - samples_.front().position).SqrMagnitude() < sqrDistance;
+    if (sqrDistance <= 0.0f) return false; // no squared distance is below it
     from = ClampPercent(from);
     to = ClampPercent(to);
     if (from > to) std::swap(from, to);
-    position = FindNearest(point, from, to).curve.position;
+    const Nearest n = FindNearest(point, from, to, sqrDistance);
+    if (n.verdict != Verdict::Open) return n.verdict == Verdict::Within;
+    return (point - n.curve.position).SqrMagnitude() < sqrDistance;
 }
 
 TrackSample TrackSpline::Project(Vector3 point, double from, double to) const {

@@ -106,9 +106,7 @@ bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos,
         const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
         const float gap = Engine::Vector3::Distance(ground, tile.center) - tile.radius;
         if (gap > 0.f && gap * gap >= limit) continue;
-        Engine::Vector3 nearest{};
-        tile.spline->ProjectPosition(ground, nearest, 0.0, 1.0);
-        if ((ground - nearest).SqrMagnitude() < limit) {
+        if (tile.spline->ProjectsWithin(ground, limit, 0.0, 1.0)) {
             hint = i;
             return true;
         }
@@ -127,9 +125,7 @@ bool CarRoadFollower::IsNearestInside(const RoadAhead& road, Engine::Vector3 gro
             // Not nearer than the best so far; on a tie the earlier tile wins anyway.
             if (gap > 0.f && gap * gap >= bestSqr) continue;
         }
-        Engine::Vector3 nearest{};
-        tile.spline->ProjectPosition(ground, nearest, 0.0, 1.0);
-        const float sqr = (ground - nearest).SqrMagnitude();
+        const float sqr = (ground - tile.spline->Project(ground, 0.0, 1.0).position).SqrMagnitude();
         if (!best || sqr < bestSqr) {
             bestSqr = sqr;
             best = &tile;
