@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace Engine {
@@ -122,8 +123,37 @@ void TrackSpline::EnsureBuilt() const {
     if (dirty_) const_cast<TrackSpline*>(this)->RebuildImmediate();
 }
 
+TrackSpline::Placement TrackSpline::PlacementOf(const Transform& transform) {
+    const Vector3 p = transform.LocalPosition(), s = transform.LocalScale();
+    const Quaternion q = transform.LocalRotation();
+    return {&transform, {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}};
+}
+
+bool TrackSpline::PlacementUnchanged() const {
+    size_t i = 0;
+    for (const Transform* t = GetTransform(); t; t = t->Parent(), ++i) {
+        if (i == builtPlacement_.size()) return false;
+        const Placement now = PlacementOf(*t);
+        const Placement& built = builtPlacement_[i];
+        if (built.transform != t || std::memcmp(built.values, now.values, sizeof now.values) != 0)
+            return false;
+    }
+    return i == builtPlacement_.size();
+}
+
+void TrackSpline::RecordPlacement() {
+    builtPlacement_.clear();
+    for (const Transform* t = GetTransform(); t; t = t->Parent())
+        builtPlacement_.push_back(PlacementOf(*t));
+}
+
 void TrackSpline::RebuildIfChanged() {
-    if (!dirty_ && !SameMatrix(builtMatrix_, CurrentMatrix())) dirty_ = true;
+    if (!dirty_ && !PlacementUnchanged()) {
+        if (SameMatrix(builtMatrix_, CurrentMatrix()))
+            RecordPlacement(); // moved and back, or moved without changing the matrix
+        else
+            dirty_ = true;
+    }
     if (dirty_) RebuildImmediate();
 }
 
@@ -133,6 +163,7 @@ void TrackSpline::Update() {
 
 void TrackSpline::Build() {
     builtMatrix_ = CurrentMatrix();
+    RecordPlacement();
     worldPoints_.clear();
     for (const auto& p : points_)
         worldPoints_.push_back(TransformPoint(p, builtMatrix_));

@@ -29,6 +29,7 @@
 namespace Engine {
 
 class TrackNode;
+class Transform;
 
 class TrackSpline : public Component {
 public:
@@ -139,6 +140,16 @@ private:
     void EnsureBuilt() const;
     void Build();
     Matrix4x4 CurrentMatrix() const;
+    // The world matrix is a function of the local placements from this object up to the root, so
+    // while they are all bit for bit as they were at the last build the matrix is too: checking
+    // them each frame is far cheaper than working the matrix out.
+    struct Placement {
+        const Transform* transform; // compared, never followed
+        float values[10];           // position, rotation, scale
+    };
+    static Placement PlacementOf(const Transform& transform);
+    bool PlacementUnchanged() const;
+    void RecordPlacement();
 
     std::vector<TrackPoint> points_; // local space
     bool closed_ = false;
@@ -147,6 +158,7 @@ private:
 
     // Cache, world space.
     Matrix4x4 builtMatrix_ = Matrix4x4::Identity();
+    std::vector<Placement> builtPlacement_;
     std::vector<TrackPoint> worldPoints_;
     std::vector<Segment> segments_;
     std::vector<TrackSample> samples_;

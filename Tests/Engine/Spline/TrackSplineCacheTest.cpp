@@ -85,6 +85,20 @@ TEST_F(TrackSplineCacheTest, RebuildIfChangedRebuildsOnlyAChangedSpline) {
     EXPECT_NEAR(spline->Samples().back().position.x, 3.0f, 1e-4f);
     spline->RebuildIfChanged();
     EXPECT_EQ(rebuilds, 2);
+
+    // A parent's placement counts as much as the spline's own.
+    auto* parent = GameObject::Create("Parent")->GetTransform();
+    spline->GetTransform()->SetParent(parent, true);
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 2) << "re-parented in place: the world matrix is the same";
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    RunFrames(1);
+    EXPECT_EQ(rebuilds, 3) << "the parent turned";
+    EXPECT_NEAR(spline->Samples().back().position.x, 20.0f, 1e-3f);
+    parent->SetLocalScale({2, 2, 2});
+    parent->SetLocalScale({1, 1, 1});
+    RunFrames(2);
+    EXPECT_EQ(rebuilds, 3) << "changed and back before the frame";
 }
 
 TEST_F(TrackSplineCacheTest, RewritingThePointsItHoldsDoesNotRebuild) {
