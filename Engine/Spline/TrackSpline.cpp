@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace Engine {
@@ -122,13 +123,47 @@ void TrackSpline::EnsureBuilt() const {
     if (dirty_) const_cast<TrackSpline*>(this)->RebuildImmediate();
 }
 
-void TrackSpline::Update() {
-    if (!dirty_ && !SameMatrix(builtMatrix_, CurrentMatrix())) dirty_ = true;
+TrackSpline::Placement TrackSpline::PlacementOf(const Transform& transform) {
+    const Vector3 p = transform.LocalPosition(), s = transform.LocalScale();
+    const Quaternion q = transform.LocalRotation();
+    return {&transform, {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}};
+}
+
+bool TrackSpline::PlacementUnchanged() const {
+    size_t i = 0;
+    for (const Transform* t = GetTransform(); t; t = t->Parent(), ++i) {
+        if (i == builtPlacement_.size()) return false;
+        const Placement now = PlacementOf(*t);
+        const Placement& built = builtPlacement_[i];
+        if (built.transform != t || std::memcmp(built.values, now.values, sizeof now.values) != 0)
+            return false;
+    }
+    return i == builtPlacement_.size();
+}
+
+void TrackSpline::RecordPlacement() {
+    builtPlacement_.clear();
+    for (const Transform* t = GetTransform(); t; t = t->Parent())
+        builtPlacement_.push_back(PlacementOf(*t));
+}
+
+void TrackSpline::RebuildIfChanged() {
+    if (!dirty_ && !PlacementUnchanged()) {
+        if (SameMatrix(builtMatrix_, CurrentMatrix()))
+            RecordPlacement(); // moved and back, or moved without changing the matrix
+        else
+            dirty_ = true;
+    }
     if (dirty_) RebuildImmediate();
+}
+
+void TrackSpline::Update() {
+    RebuildIfChanged();
 }
 
 void TrackSpline::Build() {
     builtMatrix_ = CurrentMatrix();
+    RecordPlacement();
     worldPoints_.clear();
     for (const auto& p : points_)
         worldPoints_.push_back(TransformPoint(p, builtMatrix_));
@@ -155,6 +190,7 @@ void TrackSpline::Build() {
     // ends of it, which shape the distance-to-parameter mapping inside the interval.
     intervals_.resize(count > 0 ? static_cast<size_t>(count - 1) : 0);
     length_ = 0.0;
+    maxBulge_ = 0.0;
     for (int j = 0; j < count; ++j) {
         sampleU_[static_cast<size_t>(j)] = j * du;
         samplePercent_[static_cast<size_t>(j)] = length_;
@@ -172,6 +208,12 @@ void TrackSpline::Build() {
         // Speeds beyond three times the mean would let the mapping run backwards; clamp them.
         intervals_[static_cast<size_t>(j)] = {interval, std::min(speed(t0) * du, 3.0 * interval),
                                               std::min(speed(t0 + du) * du, 3.0 * interval), 0.0};
+        // |B(t) - chord(t)| <= du^2 / 8 x max |B''| per axis; B'' is linear in t, so its largest
+        // size on the interval is at one of the ends.
+        const Vector3 bend0 = seg.a * (6.0f * static_cast<float>(t0)) + seg.b * 2.0f;
+        const Vector3 bend1 = seg.a * (6.0f * static_cast<float>(t0 + du)) + seg.b * 2.0f;
+        const Vector3 bend = Vector3::Max(Vector3::Max(bend0, -bend0), Vector3::Max(bend1, -bend1));
+        maxBulge_ = std::max(maxBulge_, du * du / 8.0 * static_cast<double>(bend.Magnitude()));
         length_ += interval;
     }
     for (int j = 0; j < count; ++j) {
@@ -191,6 +233,8 @@ void TrackSpline::Build() {
         const double span = samplePercent_[first + static_cast<size_t>(sampleRate_)] - samplePercent_[first];
         segmentPercentScale_[s] = span > 0.0 ? 1.0 / span : 0.0;
     }
+    startEnd_.u = SearchPercentToU(0.0, startEnd_.interval);
+    finishEnd_.u = SearchPercentToU(1.0, finishEnd_.interval);
 
     for (int j = 0; j < count; ++j) {
         SampleAt(sampleU_[static_cast<size_t>(j)], samplePercent_[static_cast<size_t>(j)],

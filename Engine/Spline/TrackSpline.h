@@ -29,6 +29,7 @@
 namespace Engine {
 
 class TrackNode;
+class Transform;
 
 class TrackSpline : public Component {
 public:
@@ -55,6 +56,10 @@ public:
     // Marks the cache for rebuilding (next query or frame); RebuildImmediate rebuilds now.
     void Rebuild() { dirty_ = true; }
     void RebuildImmediate();
+    // Rebuilds now only when the points, settings or transform changed since the last build. An
+    // up-to-date cache is left alone and raises nothing, so listeners (road meshes) are spared
+    // regenerating what would come out the same.
+    void RebuildIfChanged();
     Event<> onRebuild;
 
     // Queries. Percents outside [0, 1] are clamped.
@@ -65,6 +70,11 @@ public:
     // nearest sample). An empty spline leaves `result` unchanged.
     void Project(Vector3 point, TrackSample& result, double from = 0.0, double to = 1.0) const;
     TrackSample Project(Vector3 point, double from = 0.0, double to = 1.0) const;
+    // Whether the point Project finds lies less than sqrt(`sqrDistance`) from `point`, exactly
+    // as measuring (point - Project(point, from, to).position).SqrMagnitude() would say, but
+    // settled early when the sample polyline puts the answer beyond doubt. False for an empty
+    // spline.
+    bool ProjectsWithin(Vector3 point, float sqrDistance, double from = 0.0, double to = 1.0) const;
     // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
     // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
     double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const;
@@ -111,12 +121,35 @@ private:
     int SegmentCount() const { return static_cast<int>(segments_.size()); }
     CurvePoint CurveAt(double u) const;
     void SampleAt(double u, double percent, TrackSample& out) const;
+    // `c` is CurveAt(u), when the caller has it already.
+    void SampleAt(double u, const CurvePoint& c, double percent, TrackSample& out) const;
+    // The nearest point of the curve between two clamped, ordered percents: its parameter, the
+    // range's parameters and the curve there. Given a `within` distance (squared, above 0), the
+    // search may stop early once the answer to ProjectsWithin is certain; `verdict` says so.
+    enum class Verdict { Open, Within, Beyond };
+    struct Nearest {
+        double u, uFrom, uTo;
+        CurvePoint curve;
+        Verdict verdict = Verdict::Open;
+    };
+    Nearest FindNearest(Vector3 point, double from, double to, float within = 0.0f) const;
     double PercentToU(double percent, int& interval) const;
+    double SearchPercentToU(double percent, int& interval) const;
     double UToPercent(double u) const;
     int IntervalAt(double percent) const;
     void EnsureBuilt() const;
     void Build();
     Matrix4x4 CurrentMatrix() const;
+    // The world matrix is a function of the local placements from this object up to the root, so
+    // while they are all bit for bit as they were at the last build the matrix is too: checking
+    // them each frame is far cheaper than working the matrix out.
+    struct Placement {
+        const Transform* transform; // compared, never followed
+        float values[10];           // position, rotation, scale
+    };
+    static Placement PlacementOf(const Transform& transform);
+    bool PlacementUnchanged() const;
+    void RecordPlacement();
 
     std::vector<TrackPoint> points_; // local space
     bool closed_ = false;
@@ -125,6 +158,7 @@ private:
 
     // Cache, world space.
     Matrix4x4 builtMatrix_ = Matrix4x4::Identity();
+    std::vector<Placement> builtPlacement_;
     std::vector<TrackPoint> worldPoints_;
     std::vector<Segment> segments_;
     std::vector<TrackSample> samples_;
@@ -148,7 +182,16 @@ private:
         float radius;
     };
     std::vector<Chunk> chunks_;
+    // PercentToU at percents 0 and 1, worked out by Build.
+    struct RangeEnd {
+        double u = 0.0;
+        int interval = 0;
+    };
+    RangeEnd startEnd_, finishEnd_;
     double length_ = 0.0;
+    // The most the curve strays from the chord between two neighbouring samples (the linear
+    // interpolation error bound, from the curve's second derivative).
+    double maxBulge_ = 0.0;
 
     std::vector<std::unique_ptr<TrackTrigger>> triggers_;
     std::vector<NodeLink> nodeLinks_;

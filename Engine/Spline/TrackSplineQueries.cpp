@@ -41,6 +41,10 @@ TrackSpline::CurvePoint TrackSpline::CurveAt(double u) const {
 }
 
 void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
+    SampleAt(u, segments_.empty() ? CurvePoint{} : CurveAt(u), percent, out);
+}
+
+void TrackSpline::SampleAt(double u, const CurvePoint& c, double percent, TrackSample& out) const {
     out.percent = percent;
     if (segments_.empty()) {
         const TrackPoint& p = worldPoints_.front();
@@ -52,7 +56,6 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
         out.color = p.color;
         return;
     }
-    const CurvePoint c = CurveAt(u);
     Vector3 forward = c.d1;
     if (forward.SqrMagnitude() < 1e-10f) {
         // Handles sitting on their points give a zero derivative at the segment ends; the curve
@@ -91,6 +94,16 @@ void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
 }
 
 double TrackSpline::PercentToU(double percent, int& interval) const {
+    // The two ends are asked for on every whole-spline projection; Build worked them out once.
+    if (percent == 0.0 || percent == 1.0) {
+        const RangeEnd& end = percent == 0.0 ? startEnd_ : finishEnd_;
+        interval = end.interval;
+        return end.u;
+    }
+    return SearchPercentToU(percent, interval);
+}
+
+double TrackSpline::SearchPercentToU(double percent, int& interval) const {
     const int count = static_cast<int>(samplePercent_.size());
     if (count < 2) {
         interval = 0;
@@ -152,16 +165,7 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     return CurveAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
-void TrackSpline::Project(Vector3 point, TrackSample& result, double from, double to) const {
-    EnsureBuilt();
-    if (samples_.empty()) return;
-    if (samples_.size() == 1) {
-        result = samples_.front();
-        return;
-    }
-    from = ClampPercent(from);
-    to = ClampPercent(to);
-    if (from > to) std::swap(from, to);
+TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to, float within) const {
     int first = 0, last = 0;
     const double uFrom = PercentToU(from, first);
     const double uTo = PercentToU(to, last);
@@ -201,6 +205,12 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
         const float gap = std::max(Vector3::Distance(point, chunk.center) - chunk.radius, 0.0f);
         bounds[c] = gap * gap;
     }
+    // The curve lies within maxBulge_ of the polyline, and the refinement below only ever moves
+    // nearer than the curve point it starts from: a polyline distance clear of `within` by more
+    // than the bulge (and a little for rounding) settles whether the projection lies within it.
+    const bool asked = within > 0.0f;
+    const double limit = asked ? std::sqrt(static_cast<double>(within)) : 0.0;
+    const double slack = maxBulge_ + 1e-3 + 1e-6 * static_cast<double>(point.Magnitude());
     for (;;) {
         int nearest = -1;
         for (int c = 0; c < chunkCount; ++c)
@@ -212,7 +222,11 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
         const int end = std::min(last, chunk * kChunkIntervals + kChunkIntervals - 1);
         for (int k = begin; k <= end; ++k)
             scan(k);
+        if (asked && std::sqrt(static_cast<double>(best)) + slack < limit)
+            return {bestU, uFrom, uTo, {}, Verdict::Within};
     }
+    if (asked && std::sqrt(static_cast<double>(best)) - slack >= limit)
+        return {bestU, uFrom, uTo, {}, Verdict::Beyond};
 
     // Refine on the curve: damped Newton on (B(u) - point) . B'(u) = 0 near the polyline's answer.
     const double lo = std::max(uFrom, bestU - du), hi = std::min(uTo, bestU + du);
@@ -240,8 +254,35 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
         }
         if (!improved || std::abs(step) < 1e-9) break;
     }
-    const double percent = u >= uTo && to >= 1.0 ? 1.0 : (u <= uFrom ? from : UToPercent(u));
-    SampleAt(u, std::clamp(percent, from, to), result);
+    return {u, uFrom, uTo, c};
+}
+
+void TrackSpline::Project(Vector3 point, TrackSample& result, double from, double to) const {
+    EnsureBuilt();
+    if (samples_.empty()) return;
+    if (samples_.size() == 1) {
+        result = samples_.front();
+        return;
+    }
+    from = ClampPercent(from);
+    to = ClampPercent(to);
+    if (from > to) std::swap(from, to);
+    const Nearest n = FindNearest(point, from, to);
+    const double percent = n.u >= n.uTo && to >= 1.0 ? 1.0 : (n.u <= n.uFrom ? from : UToPercent(n.u));
+    SampleAt(n.u, n.curve, std::clamp(percent, from, to), result);
+}
+
+bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to) const {
+    EnsureBuilt();
+    if (samples_.empty()) return false;
+    if (samples_.size() == 1) return (point - samples_.front().position).SqrMagnitude() < sqrDistance;
+    if (sqrDistance <= 0.0f) return false; // no squared distance is below it
+    from = ClampPercent(from);
+    to = ClampPercent(to);
+    if (from > to) std::swap(from, to);
+    const Nearest n = FindNearest(point, from, to, sqrDistance);
+    if (n.verdict != Verdict::Open) return n.verdict == Verdict::Within;
+    return (point - n.curve.position).SqrMagnitude() < sqrDistance;
 }
 
 TrackSample TrackSpline::Project(Vector3 point, double from, double to) const {

@@ -71,37 +71,82 @@ const CarRoadFollower::SplineBounds& CarRoadFollower::BoundsOf(const Engine::Tra
     return bounds;
 }
 
-bool CarRoadFollower::IsTargetInsideTrack(Engine::Vector3 targetPos) {
-    const Engine::Vector3 ground{targetPos.x, 0.f, targetPos.z};
-    Levels::Tile* bestTile = nullptr;
-    float bestSqr = 0.f;
-    int index = 0;
-    for (Levels::Tile* tile = currentRoadTile.Get(); tile && index < ProjectionTilesCountCheck;
-         tile = tile->NextTile(), ++index) {
-        Engine::TrackSpline* spline = tile->Spline();
+CarRoadFollower::RoadAhead CarRoadFollower::GatherRoadAhead() {
+    RoadAhead road;
+    int walked = 0;
+    for (Levels::Tile* tile = currentRoadTile.Get(); tile && walked < ProjectionTilesCountCheck;
+         tile = tile->NextTile(), ++walked) {
+        const Engine::TrackSpline* spline = tile->Spline();
         if (!spline) break;
-        if (bestTile) {
-            const SplineBounds& bounds = BoundsOf(*spline);
-            const float gap = Engine::Vector3::Distance(ground, bounds.center) - bounds.radius;
+        const SplineBounds& bounds = BoundsOf(*spline);
+        // A spline without points has no centre line to be near.
+        if (bounds.sampleCount == 0) continue;
+        road.tiles[static_cast<size_t>(road.count++)] = {tile, spline, bounds.center, bounds.radius};
+    }
+    if (road.count == 0) return road;
+    const float width = GetMeshWidthSettings(road.tiles[0].tile);
+    road.sameWidth = true;
+    for (int i = 1; i < road.count && road.sameWidth; ++i)
+        road.sameWidth = GetMeshWidthSettings(road.tiles[static_cast<size_t>(i)].tile) == width;
+    road.halfWidth = width * 0.5f;
+    return road;
+}
+
+bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos, int& hint) const {
+    if (road.count == 0) return true;
+    const Engine::Vector3 ground{targetPos.x, 0.f, targetPos.z};
+    if (!road.sameWidth) return IsNearestInside(road, ground);
+    // With one width for all, the nearest tile is within it exactly when any tile is, so the
+    // first tile found near enough settles it, and tiles whose bounds lie beyond the half width
+    // need no projection. The previous position's tile goes first: a run of positions mostly
+    // stays on one tile.
+    const float limit = road.halfWidth * road.halfWidth;
+    for (int step = 0; step < road.count; ++step) {
+        const int i = (hint + step) % road.count;
+        const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
+        const float gap = Engine::Vector3::Distance(ground, tile.center) - tile.radius;
+        if (gap > 0.f && gap * gap >= limit) continue;
+        if (tile.spline->ProjectsWithin(ground, limit, 0.0, 1.0)) {
+            hint = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CarRoadFollower::IsNearestInside(const RoadAhead& road, Engine::Vector3 ground) const {
+    // The nearest tile's centre line decides, within that tile's own width.
+    const RoadTile* best = nullptr;
+    float bestSqr = 0.f;
+    for (int i = 0; i < road.count; ++i) {
+        const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
+        if (best) {
+            const float gap = Engine::Vector3::Distance(ground, tile.center) - tile.radius;
             // Not nearer than the best so far; on a tie the earlier tile wins anyway.
             if (gap > 0.f && gap * gap >= bestSqr) continue;
         }
-        Engine::TrackSample& sample = insideTrackCheckSamples[static_cast<size_t>(index)];
-        spline->Project(ground, sample, 0.0, 1.0);
-        const float sqr = (ground - sample.position).SqrMagnitude();
-        if (!bestTile || sqr < bestSqr) {
+        const float sqr = (ground - tile.spline->Project(ground, 0.0, 1.0).position).SqrMagnitude();
+        if (!best || sqr < bestSqr) {
             bestSqr = sqr;
-            bestTile = tile;
+            best = &tile;
         }
     }
-    if (!bestTile) return true;
-    const float halfWidth = GetMeshWidthSettings(bestTile) * 0.5f;
+    const float halfWidth = GetMeshWidthSettings(best->tile) * 0.5f;
     return bestSqr < halfWidth * halfWidth;
 }
 
+bool CarRoadFollower::IsTargetInsideTrack(Engine::Vector3 targetPos) {
+    int hint = 0;
+    return IsInside(GatherRoadAhead(), targetPos, hint);
+}
+
 int CarRoadFollower::FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points) {
+    if (points.empty()) return -1;
+    // The tiles ahead do not change while the positions are tested.
+    const RoadAhead road = GatherRoadAhead();
+    int hint = 0;
     for (size_t i = 0; i < points.size(); ++i)
-        if (!IsTargetInsideTrack(points[i])) return static_cast<int>(i);
+        if (!IsInside(road, points[i], hint)) return static_cast<int>(i);
     return -1;
 }
 

@@ -57,9 +57,29 @@ private:
     };
     const SplineBounds& BoundsOf(const Engine::TrackSpline& spline);
 
+    // The tiles a position is tested against (the current one and the next two), gathered once
+    // for a whole run of positions.
+    struct RoadTile {
+        Levels::Tile* tile;
+        const Engine::TrackSpline* spline;
+        Engine::Vector3 center;
+        float radius;
+    };
+    struct RoadAhead {
+        std::array<RoadTile, ProjectionTilesCountCheck> tiles{};
+        int count = 0;
+        // Set when every tile has the same width: the test then only asks whether any tile's
+        // centre line is near enough.
+        bool sameWidth = false;
+        float halfWidth = 0.f;
+    };
+    RoadAhead GatherRoadAhead();
+    // `hint` is the tile that held the previous position of a run, tried first.
+    bool IsInside(const RoadAhead& road, Engine::Vector3 targetPos, int& hint) const;
+    bool IsNearestInside(const RoadAhead& road, Engine::Vector3 ground) const;
+
     Engine::Weak<Levels::Tile> currentRoadTile;
     std::unordered_map<const Engine::TrackSpline*, SplineBounds> boundsCache;
-    std::array<Engine::TrackSample, ProjectionTilesCountCheck> insideTrackCheckSamples{};
 };
 
 } // namespace Tarvio::Cars

@@ -11,7 +11,7 @@ namespace Tarvio::Cars {
 
 class SplineFollowerHelper {
 public:
-    // Puts `tracer` on `to` (rebuilt at once), `length of from` x `percent` metres from its start,
+    // Puts `tracer` on `to` (brought up to date at once), `length of from` x `percent` metres from its start,
     // without firing triggers or junctions.
     static void SwitchFollowingSpline(Engine::TrackTracer& tracer, Engine::TrackSpline& from,
                                       Engine::TrackSpline& to, double percent);

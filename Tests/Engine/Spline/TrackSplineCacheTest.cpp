@@ -68,6 +68,39 @@ TEST_F(TrackSplineCacheTest, ChangesRebuildOnTheNextQueryOrFrameAndNotify) {
     EXPECT_EQ(rebuilds, 3) << "settings set to what they were change nothing";
 }
 
+TEST_F(TrackSplineCacheTest, RebuildIfChangedRebuildsOnlyAChangedSpline) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+    Counter counter;
+    int& rebuilds = counter.count;
+    spline->onRebuild.Add({&counter, &Counter::Count});
+
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 0) << "up to date";
+    spline->SetPoint(1, TrackPoint::At({0, 0, 20}));
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 1) << "a point moved";
+    spline->GetTransform()->SetPosition({3, 0, 0});
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 2) << "the spline's object moved";
+    EXPECT_NEAR(spline->Samples().back().position.x, 3.0f, 1e-4f);
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 2);
+
+    // A parent's placement counts as much as the spline's own.
+    auto* parent = GameObject::Create("Parent")->GetTransform();
+    spline->GetTransform()->SetParent(parent, true);
+    spline->RebuildIfChanged();
+    EXPECT_EQ(rebuilds, 2) << "re-parented in place: the world matrix is the same";
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    RunFrames(1);
+    EXPECT_EQ(rebuilds, 3) << "the parent turned";
+    EXPECT_NEAR(spline->Samples().back().position.x, 20.0f, 1e-3f);
+    parent->SetLocalScale({2, 2, 2});
+    parent->SetLocalScale({1, 1, 1});
+    RunFrames(2);
+    EXPECT_EQ(rebuilds, 3) << "changed and back before the frame";
+}
+
 TEST_F(TrackSplineCacheTest, RewritingThePointsItHoldsDoesNotRebuild) {
     auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10}, 3);
     spline->GetTransform()->SetPosition({5, 0, 5});

@@ -97,6 +97,34 @@ TEST_F(TrackSplineShapeTest, ProjectionFindsTheNearestPointNotTheNearestSample) 
     }
 }
 
+// The early answers of ProjectsWithin must be the ones measuring the projection gives, also for
+// distances just either side of it.
+TEST_F(TrackSplineShapeTest, ProjectsWithinAgreesWithMeasuringTheProjection) {
+    auto* circle = MakeCircle(10.0f, 2);
+    struct Range {
+        double from, to;
+    };
+    int within = 0, beyond = 0;
+    for (const Range r : {Range{0.0, 1.0}, Range{0.2, 0.7}, Range{0.9, 0.1}, Range{0.5, 0.5}}) {
+        for (float angle = 0.0f; angle < 6.3f; angle += 0.37f) {
+            const float distance = 3.0f + angle * 3.0f;
+            const Vector3 point{distance * std::cos(angle), 0.5f, distance * std::sin(angle)};
+            const float sqr = (point - circle->Project(point, r.from, r.to).position).SqrMagnitude();
+            for (float limit :
+                 {0.25f * sqr, 0.999f * sqr, sqr, 1.001f * sqr, 4.0f * sqr, 1.0f, 30.0f, 0.0f}) {
+                const bool expected = sqr < limit;
+                within += expected;
+                beyond += !expected;
+                EXPECT_EQ(circle->ProjectsWithin(point, limit, r.from, r.to), expected)
+                    << angle << " " << r.from << " " << limit;
+            }
+        }
+    }
+    EXPECT_GT(within, 20);
+    EXPECT_GT(beyond, 20);
+    EXPECT_FALSE(MakeSpline({})->ProjectsWithin({5, 0, 5}, 1e6f)) << "an empty spline is near nothing";
+}
+
 TEST_F(TrackSplineShapeTest, ProjectionStaysInsideTheGivenRange) {
     auto* spline = MakeStraight({0, 0, 0}, {0, 0, 30}, 3);
     EXPECT_NEAR(spline->Project({0, 0, 3}, 0.5, 1.0).percent, 0.5, 1e-6);

@@ -6,6 +6,10 @@
 #include "Tests/Runtime/Cars/TestRoad.h"
 #include "Tests/Support/EngineFixture.h"
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 using namespace Engine;
 using namespace Tarvio::Cars;
 
@@ -97,39 +101,82 @@ TEST_F(CarRoadFollowerTest, TheProjectorsOwnEndEventWalksTheTiles) {
 
 namespace {
 
+// The answer a projection onto each of the three tiles from `start` gives: within the nearest
+// tile's half width.
+bool InsideByProjectingEveryTile(const CarRoadFollower& follower, Tarvio::Levels::Tile* start, Vector3 p) {
+    const Vector3 ground{p.x, 0.f, p.z};
+    float best = 1e30f;
+    float width = 0.f;
+    Tarvio::Levels::Tile* tile = start;
+    for (int k = 0; k < 3; ++k, tile = tile->NextTile()) {
+        const float sqr = (tile->Spline()->Project(ground).position - ground).SqrMagnitude();
+        if (sqr < best) {
+            best = sqr;
+            width = follower.GetMeshWidthSettings(tile);
+        }
+    }
+    return best < width * width * 0.25f;
+}
+
+class CarRoadFollowerRingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Testing::ResetEngine();
+        road = Testing::BuildRingRoad(50.f, 12, 9.f);
+        auto* go = GameObject::Create("RoadFollower");
+        follower = go->AddComponent<CarRoadFollower>();
+        follower->roadSplineProjector = go->AddComponent<TrackProjector>();
+        Random::InitState(3);
+    }
+    void TearDown() override { Testing::ResetEngine(); }
+    Testing::TestRoad road;
+    CarRoadFollower* follower = nullptr;
+};
+
 // The on-road test skips tiles that cannot be nearer; the answer must be the one a projection
 // onto each of the three tiles gives.
-TEST(CarRoadFollowerBoundsTest, SkippingFarTilesGivesTheSameAnswers) {
-    Testing::ResetEngine();
-    Testing::TestRoad road = Testing::BuildRingRoad(50.f, 12, 9.f);
-    auto* go = GameObject::Create("RoadFollower");
-    auto* projector = go->AddComponent<TrackProjector>();
-    auto* follower = go->AddComponent<CarRoadFollower>();
-    follower->roadSplineProjector = projector;
-    Random::InitState(3);
+TEST_F(CarRoadFollowerRingTest, SkippingFarTilesGivesTheSameAnswers) {
     int inside = 0;
     for (int start = 0; start < 12; start += 5) {
-        follower->CarRespawned(road.tiles[static_cast<size_t>(start)]);
+        Tarvio::Levels::Tile* tile = road.tiles[static_cast<size_t>(start)];
+        follower->CarRespawned(tile);
         for (int i = 0; i < 400; ++i) {
             const Vector3 p{Random::Range(-70.f, 70.f), Random::Range(-3.f, 3.f), Random::Range(-70.f, 70.f)};
-            const Vector3 ground{p.x, 0.f, p.z};
-            float best = 1e30f;
-            float width = 0.f;
-            Tarvio::Levels::Tile* tile = road.tiles[static_cast<size_t>(start)];
-            for (int k = 0; k < 3; ++k, tile = tile->NextTile()) {
-                const float sqr = (tile->Spline()->Project(ground).position - ground).SqrMagnitude();
-                if (sqr < best) {
-                    best = sqr;
-                    width = follower->GetMeshWidthSettings(tile);
-                }
-            }
-            const bool expected = best < width * width * 0.25f;
+            const bool expected = InsideByProjectingEveryTile(*follower, tile, p);
             inside += expected;
             ASSERT_EQ(follower->IsTargetInsideTrack(p), expected) << p.x << "," << p.z << " from " << start;
         }
     }
     EXPECT_GT(inside, 20); // the sample reaches the road as well as beside it
-    Testing::ResetEngine();
+}
+
+// A run of positions (a predicted line wandering along the ring and off it) is cut at the first
+// position that test calls off the road.
+TEST_F(CarRoadFollowerRingTest, FirstPointOffTheRoadOfARunMatchesTestingEachPoint) {
+    int cutInside = 0, whole = 0;
+    for (int run = 0; run < 60; ++run) {
+        const int start = run % 12;
+        Tarvio::Levels::Tile* tile = road.tiles[static_cast<size_t>(start)];
+        follower->CarRespawned(tile);
+        float angle =
+            (static_cast<float>(start) + Random::Range(0.f, 1.f)) * 2.f * std::numbers::pi_v<float> / 12.f;
+        float radius = 50.f + Random::Range(-3.f, 3.f);
+        std::vector<Vector3> points;
+        for (int i = 0; i < 20; ++i) {
+            points.push_back({radius * std::cos(angle), 0.f, radius * std::sin(angle)});
+            angle += Random::Range(0.f, 0.12f) * (run % 2 ? 1.f : -1.f);
+            radius += Random::Range(-0.6f, 0.6f);
+        }
+        int expected = -1;
+        for (size_t i = 0; i < points.size() && expected < 0; ++i)
+            if (!InsideByProjectingEveryTile(*follower, tile, points[i])) expected = static_cast<int>(i);
+        cutInside += expected > 0;
+        whole += expected < 0;
+        ASSERT_EQ(follower->FindClosestTrackOutPointIndex(points), expected) << "run " << run;
+    }
+    // Runs are cut part way as well as kept whole.
+    EXPECT_GT(cutInside, 5);
+    EXPECT_GT(whole, 5);
 }
 
 } // namespace
