@@ -1,9 +1,5 @@
 #include "Runtime/Architecture/StateMachine/ActionTransitionsRuntimeGraph.h"
 
-#include "Engine/Core/Log.h"
-
-#include <exception>
-
 namespace SOArchitecture::StateMachine {
 
 const ActionTransitionsRuntimeGraph::TransitionList ActionTransitionsRuntimeGraph::s_emptyTransitions;
@@ -23,17 +19,11 @@ ActionTransitionsRuntimeGraph::ActionTransitionsRuntimeGraph(ActionsStateSO* def
 }
 
 ActionTransitionsRuntimeGraph::~ActionTransitionsRuntimeGraph() {
-    if (!_currentRuntimeState) return;
-    try {
-        _currentRuntimeState->OnExit();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("state machine: leaving '") + _currentState->Name() +
-                           "' failed: " + e.what());
-    }
+    LeaveOnDestroy(_currentRuntimeState, _currentState);
 }
 
 ActionsStateSO* ActionTransitionsRuntimeGraph::RuntimeStateOf(const ActionsStateSO* state) const {
-    return _stateInstanceByState.Has(state) ? _stateInstanceByState.CopyOf(state) : nullptr;
+    return _stateInstanceByState.Find(state);
 }
 
 const Transition* ActionTransitionsRuntimeGraph::FirstHolding(const TransitionList& transitions) {

@@ -31,7 +31,7 @@ private:
 
     ActionsStateSO* _currentState = nullptr;
     ActionsStateSO* _currentRuntimeState = nullptr;
-    mutable StateCopies<ActionsStateSO> _stateInstanceByState;
+    StateCopies<ActionsStateSO> _stateInstanceByState;
     std::unordered_map<const ActionsStateSO*, TransitionList> _transitionsByState;
     const TransitionList* _currentTransitions = &s_emptyTransitions;
     TransitionList _globalTransitions;

@@ -26,6 +26,9 @@ public:
 
 protected:
     RuntimeGraph() = default;
+    // Leaves the current state's copy when the graph goes, so it drops its channel registrations;
+    // a failure is logged, never thrown out of a destructor.
+    static void LeaveOnDestroy(StateSO* runtimeState, const StateSO* authoredState);
 };
 
 } // namespace SOArchitecture::StateMachine

@@ -26,7 +26,11 @@ public:
         return typed;
     }
 
-    bool Has(const State* state) const { return copies_.count(state) != 0; }
+    // The copy already made of `state`, or null.
+    State* Find(const State* state) const {
+        auto it = copies_.find(state);
+        return it != copies_.end() ? it->second.get() : nullptr;
+    }
     size_t Count() const { return copies_.size(); }
 
 private:

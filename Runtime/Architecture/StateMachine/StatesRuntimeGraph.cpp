@@ -1,9 +1,5 @@
 #include "Runtime/Architecture/StateMachine/StatesRuntimeGraph.h"
 
-#include "Engine/Core/Log.h"
-
-#include <exception>
-
 namespace SOArchitecture::StateMachine {
 
 StatesRuntimeGraph::StatesRuntimeGraph(OutStateSO* defaultState, const std::vector<OutStateSO*>& states) {
@@ -14,17 +10,11 @@ StatesRuntimeGraph::StatesRuntimeGraph(OutStateSO* defaultState, const std::vect
 }
 
 StatesRuntimeGraph::~StatesRuntimeGraph() {
-    if (!_currentRuntimeState) return;
-    try {
-        _currentRuntimeState->OnExit();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("state machine: leaving '") + _currentState->Name() +
-                           "' failed: " + e.what());
-    }
+    LeaveOnDestroy(_currentRuntimeState, _currentState);
 }
 
 OutStateSO* StatesRuntimeGraph::RuntimeStateOf(const OutStateSO* state) const {
-    return _stateInstanceByState.Has(state) ? _stateInstanceByState.CopyOf(state) : nullptr;
+    return _stateInstanceByState.Find(state);
 }
 
 void StatesRuntimeGraph::SetState(OutStateSO* state) {

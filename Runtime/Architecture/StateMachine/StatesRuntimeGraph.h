@@ -28,7 +28,7 @@ private:
 
     OutStateSO* _currentState = nullptr;
     OutStateSO* _currentRuntimeState = nullptr;
-    mutable StateCopies<OutStateSO> _stateInstanceByState;
+    StateCopies<OutStateSO> _stateInstanceByState;
 };
 
 } // namespace SOArchitecture::StateMachine
