@@ -110,58 +110,31 @@ Levels::IRacePath* DriftCarTrajectoryPredictionService::CheckSplineIsAvailable(L
     return next;
 }
 
-std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTime(
+template <class StepTime>
+std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
     Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
-    Vector3 startForceDirection, float movementSpeed) {
+    Vector3 startForceDirection, float movementSpeed, StepTime stepTime, float centreStepDistance) {
     const int steps = trajectoryPredictionAccuracySettings->AccuracyStepsCount();
     std::vector<Vector3> positions;
     positions.reserve(static_cast<size_t>(steps));
     positions.push_back(targetStartPos);
     const SavedProjector saved = SaveProjector();
     Vector3 forward = startForwardDirection, force = startForceDirection, position = targetStartPos;
-    const float stepTime =
-        trajectoryPredictionAccuracySettings->PredictionTimeFuture() / static_cast<float>(steps);
     double prevPercent = saved.percent;
     Levels::IRacePath* path = currentPath;
     for (int i = 1; i < steps; ++i) {
+        const float deltaTime = stepTime(force);
+        if (deltaTime <= 0.f) break;
         float along = 0.f;
-        const bool moved = ApplySplinePredictionMove(stepTime, forward, force, position, path, positions,
+        const bool moved = ApplySplinePredictionMove(deltaTime, forward, force, position, path, positions,
                                                      movementSpeed, prevPercent, along);
         path = CheckSplineIsAvailable(path);
         if (!path || !moved) break;
         prevPercent = splineProjector->Percent();
     }
-    RestoreProjector(saved);
-    return positions;
-}
-
-std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDistance(
-    Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
-    Vector3 startForceDirection, float movementSpeed) {
-    const int steps = trajectoryPredictionAccuracySettings->AccuracyStepsCount();
-    std::vector<Vector3> positions;
-    positions.reserve(static_cast<size_t>(steps));
-    positions.push_back(targetStartPos);
-    const SavedProjector saved = SaveProjector();
-    Vector3 forward = startForwardDirection, force = startForceDirection, position = targetStartPos;
-    const float stepDistance =
-        trajectoryPredictionAccuracySettings->PredictionDistanceFuture() / static_cast<float>(steps);
-    double prevPercent = saved.percent;
-    Levels::IRacePath* path = currentPath;
-    for (int i = 1; i < steps; ++i) {
-        const float speedAlong =
-            Vector3::Dot(force * movementSpeed, splineProjector->CurrentSample().forward);
-        if (speedAlong <= 0.f) break;
-        float along = 0.f;
-        const bool moved = ApplySplinePredictionMove(stepDistance / speedAlong, forward, force, position,
-                                                     path, positions, movementSpeed, prevPercent, along);
-        path = CheckSplineIsAvailable(path);
-        if (!path || !moved) break;
-        prevPercent = splineProjector->Percent();
-    }
     // Where the car's own motion stops advancing along the road, the line goes on along its centre.
-    while (path && static_cast<int>(positions.size()) < steps) {
-        TravelProjector(prevPercent, stepDistance);
+    while (centreStepDistance > 0.f && path && static_cast<int>(positions.size()) < steps) {
+        TravelProjector(prevPercent, centreStepDistance);
         path = CheckSplineIsAvailable(path);
         if (!path) break;
         positions.push_back(splineProjector->CurrentSample().position);
@@ -169,6 +142,31 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDis
     }
     RestoreProjector(saved);
     return positions;
+}
+
+std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTime(
+    Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
+    Vector3 startForceDirection, float movementSpeed) {
+    const float stepTime = trajectoryPredictionAccuracySettings->PredictionTimeFuture() /
+                           static_cast<float>(trajectoryPredictionAccuracySettings->AccuracyStepsCount());
+    return Predict(
+        targetStartPos, currentPath, startForwardDirection, startForceDirection, movementSpeed,
+        [stepTime](Vector3) { return stepTime; }, 0.f);
+}
+
+std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDistance(
+    Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
+    Vector3 startForceDirection, float movementSpeed) {
+    const float stepDistance = trajectoryPredictionAccuracySettings->PredictionDistanceFuture() /
+                               static_cast<float>(trajectoryPredictionAccuracySettings->AccuracyStepsCount());
+    // Each step lasts as long as the car takes to cover the step's distance along the road.
+    auto stepTime = [this, stepDistance, movementSpeed](Vector3 force) {
+        const float speedAlong =
+            Vector3::Dot(force * movementSpeed, splineProjector->CurrentSample().forward);
+        return speedAlong > 0.f ? stepDistance / speedAlong : 0.f;
+    };
+    return Predict(targetStartPos, currentPath, startForwardDirection, startForceDirection, movementSpeed,
+                   stepTime, stepDistance);
 }
 
 } // namespace Tarvio::Race

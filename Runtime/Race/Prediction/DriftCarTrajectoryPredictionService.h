@@ -59,6 +59,14 @@ public:
 
 private:
     struct SavedProjector;
+    // The shared walk of both modes: `stepTime(force)` gives each step's duration (0 or less ends
+    // the car's own motion); a positive `centreStepDistance` then carries the line on along the
+    // road's centre up to the step count.
+    template <class StepTime>
+    std::vector<Engine::Vector3> Predict(Engine::Vector3 targetStartPos, Levels::IRacePath* currentPath,
+                                         Engine::Vector3 startForwardDirection,
+                                         Engine::Vector3 startForceDirection, float movementSpeed,
+                                         StepTime stepTime, float centreStepDistance);
     SavedProjector SaveProjector();
     void RestoreProjector(const SavedProjector& saved);
     bool ApplySplinePredictionMove(float deltaTime, Engine::Vector3& forward, Engine::Vector3& force,
