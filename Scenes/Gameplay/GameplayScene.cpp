@@ -1,6 +1,7 @@
 // The gameplay scene's race content: the car spawner with the player's car templates, the camera
-// that follows it, the drift points with their floating label, the level timer, and the ground
-// the car's shadow falls on. They share the channels named in RaceAssets.
+// that follows it, the drift points with their floating label, the level timer, the ghost of the
+// best run with its recorder, and the ground the car's shadow falls on. They share the channels named in
+// RaceAssets.
 #include "Scenes/Gameplay/GameplayScene.h"
 
 #include "Engine/Core/AssetDatabase.h"
@@ -9,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Render/FramingTransposer.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/VirtualCamera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -31,6 +33,8 @@
 #include "Runtime/Race/Drift/DriftPointsAnimationController.h"
 #include "Runtime/Race/Drift/DriftPointsController.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
+#include "Runtime/Race/Ghost/GhostCar.h"
+#include "Runtime/Race/Ghost/GhostRecorder.h"
 #include "Runtime/Race/RaceLevelGuard.h"
 #include "Runtime/Race/Timing/TimerManager.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
@@ -131,7 +135,7 @@ void AddDriftPoints(Engine::Scene& scene) {
         Asset<SOArchitecture::Channels::IntChannelSO>(A::DisplayUserDriftPointsChannel);
 }
 
-void AddTimer(Engine::Scene& scene) {
+Tarvio::Race::TimerManager* AddTimer(Engine::Scene& scene) {
     using namespace Tarvio::Race;
     auto* timer = GameObject::Create("Level Timer", &scene)->AddComponent<TimerManager>();
     timer->activeState = Asset<SOArchitecture::StateMachine::StateSO>(Assets::GameplayState);
@@ -141,6 +145,20 @@ void AddTimer(Engine::Scene& scene) {
         Asset<Channels::SendTimeInformationChannelSo>(A::SendTimeInformationChannel);
     timer->sendLevelEndTimeDataChannel =
         Asset<Channels::SendLevelEndTimeDataChannelSo>(A::SendLevelEndTimeDataChannel);
+    return timer;
+}
+
+void AddGhost(Engine::Scene& scene, Tarvio::Race::TimerManager* timer) {
+    using namespace Tarvio::Race::Ghost;
+    auto* spawned = Asset<Tarvio::Cars::Channels::CarChannelSO>(A::PlayerSpawnedChannel);
+    auto* recorder = GameObject::Create("Ghost Recorder", &scene)->AddComponent<GhostRecorder>();
+    recorder->wiring = {.timer = timer,
+                        .playerSpawned = spawned,
+                        .leaveGameplay = Asset<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(
+                            Assets::LeaveGameplayChannel)};
+    auto* ghost = GameObject::Create("Ghost Car", &scene)->AddComponent<GhostCar>();
+    ghost->wiring = {
+        .timer = timer, .playerSpawned = spawned, .material = Asset<Engine::Material>(A::GhostMaterial)};
 }
 
 } // namespace
@@ -150,7 +168,7 @@ void BuildGameplayContent(Engine::Scene& scene) {
     AddGround(scene);
     AddCamera(scene);
     AddDriftPoints(scene);
-    AddTimer(scene);
+    AddGhost(scene, AddTimer(scene));
     AddSpawner(scene);
 }
 

@@ -1,5 +1,5 @@
-// The music and sound switches in the top-right corner of a screen: round buttons with a note
-// and a speaker, struck through while off, small enough to stay clear of the title on a
+// The music, sound and ghost switches in the top-right corner of a screen: round buttons with a
+// note, a speaker and a ghost, struck through while off, small enough to stay clear of the title on a
 // portrait screen. They lie above the screen's own tap area, so a press on them switches the
 // setting and nothing else.
 #include "Engine/Audio/AudioClip.h"
@@ -71,6 +71,8 @@ void BuildAudioToggles(RectTransform* parent) {
                                                          &Tarvio::UI::Drawing::SoundsIcon);
     AddToggle<Tarvio::UI::Buttons::SettingsMusicButton>(parent, "Music Toggle", -Margin * 2.f - ToggleSize,
                                                         &Tarvio::UI::Drawing::MusicIcon);
+    AddToggle<Tarvio::UI::Buttons::SettingsGhostButton>(
+        parent, "Ghost Toggle", -Margin * 3.f - ToggleSize * 2.f, &Tarvio::UI::Drawing::GhostIcon);
 }
 
 } // namespace Scenes

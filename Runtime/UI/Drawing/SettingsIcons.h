@@ -1,6 +1,6 @@
-// The icons of the audio switches, drawn in code as white shapes on a clear square (tinted by
-// the image): a pair of beamed notes for music and a speaker with sound waves for effects. The
-// off versions are dimmed and struck through.
+// The icons of the settings switches, drawn in code as white shapes on a clear square (tinted by
+// the image): a pair of beamed notes for music, a speaker with sound waves for effects and a
+// little ghost for the ghost of the best run. The off versions are dimmed and struck through.
 #pragma once
 
 #include "Engine/UI/Sprite.h"
@@ -11,5 +11,6 @@ namespace Tarvio::UI::Drawing {
 
 std::shared_ptr<const Engine::UI::Sprite> MusicIcon(bool on, int size = 128);
 std::shared_ptr<const Engine::UI::Sprite> SoundsIcon(bool on, int size = 128);
+std::shared_ptr<const Engine::UI::Sprite> GhostIcon(bool on, int size = 128);
 
 } // namespace Tarvio::UI::Drawing
