@@ -6,7 +6,9 @@
 const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
-           "                    [--input-script FILE] [--autoplay] [--frame-stats] [--verbose] [--help]\n"
+           "                    [--input-script FILE] [--record FILE] [--autoplay] [--level N] "
+           "[--fullscreen]\n"
+           "                    [--frame-stats] [--verbose] [--help]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
@@ -15,10 +17,26 @@ const char* Usage() {
            "  --seed N            seed of every random draw (default 1)\n"
            "  --width/--height    window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
-           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape' per line\n"
+           "  --input-script FILE play the input events in FILE (the format below)\n"
+           "  --record FILE       write every input event of the session to FILE in that format; the\n"
+           "                      window then steps fixed 1/60 s frames too, so the session replays\n"
+           "                      exactly with --headless --input-script FILE and the same --seed and data\n"
            "  --autoplay          let the autopilot play\n"
+           "  --level N           start at level N (1 or more) without changing the saved level; only a\n"
+           "                      win moves the saved level on\n"
+           "  --fullscreen        start in borderless full screen (F11 or Alt+Enter switch; the choice is "
+           "saved)\n"
            "  --frame-stats       print frame time statistics at exit\n"
-           "  --verbose           log state transitions and scene loads\n";
+           "  --verbose           log state transitions and scene loads\n"
+           "\n"
+           "input script format: one event a line, '#' starts a comment; <frame> counts the fixed\n"
+           "1/60 s frames from 0, and events apply at the start of their frame:\n"
+           "  <frame> down [X Y]           pointer held (at X Y pixels from the bottom left)\n"
+           "  <frame> up [X Y]             pointer released\n"
+           "  <frame> key space|escape|pause\n"
+           "  <frame> screen W H           the window's size in pixels from here on\n"
+           "  <frame> focus lost|gained    the window lost or got the focus\n"
+           "  <frame> quit                 the session ends before this frame\n";
 }
 
 namespace {
@@ -67,12 +85,20 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.frameStats = true;
         else if (arg == "--verbose")
             cl.verbose = true;
+        else if (arg == "--fullscreen")
+            cl.fullscreen = true;
         else if (arg == "--help" || arg == "-h")
             cl.help = true;
         else if (arg == "--frames") {
             if (!intValue(cl.frames, 0)) return std::nullopt;
         } else if (arg == "--screenshot-frame") {
             if (!intValue(cl.screenshotFrame, 0)) return std::nullopt;
+        } else if (arg == "--level") {
+            if (!intValue(n, 1) || n > 1000000) {
+                if (error.empty()) error = "--level must be between 1 and 1000000";
+                return std::nullopt;
+            }
+            cl.level = static_cast<int>(n);
         } else if (arg == "--seed") {
             if (!intValue(n, 0)) return std::nullopt;
             cl.seed = static_cast<uint64_t>(n);
@@ -89,10 +115,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = std::string("--seconds: '") + v + "' is not a valid number";
                 return std::nullopt;
             }
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script" ||
+                   arg == "--record") {
             const char* v = value();
             if (!v) return std::nullopt;
-            (arg == "--data-dir" ? cl.dataDir : arg == "--screenshot" ? cl.screenshot : cl.inputScript) = v;
+            (arg == "--data-dir"       ? cl.dataDir
+             : arg == "--screenshot"   ? cl.screenshot
+             : arg == "--input-script" ? cl.inputScript
+                                       : cl.record) = v;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;

@@ -17,6 +17,9 @@ struct CommandLine {
     std::string screenshot;
     int64_t screenshotFrame = 90;
     std::string inputScript;
+    std::string record;
+    bool fullscreen = false;
+    int level = 0; // 0: the saved level
     bool autoplay = false;
     bool frameStats = false;
     bool verbose = false;

@@ -9,7 +9,9 @@
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
+#include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Scenes/SceneList.h"
 
 #include <cstdio>
@@ -17,6 +19,12 @@
 #include <exception>
 
 namespace {
+constexpr const char* FullscreenKey = "Fullscreen";
+
+void SaveFullscreen(bool fullscreen) {
+    Engine::SaveStore::Main().SetBool(FullscreenKey, fullscreen);
+}
+
 // No display to open a window on: play headless instead, as a terminal or CI machine would.
 bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
@@ -43,6 +51,9 @@ int main(int argc, char** argv) {
     }
 
     try {
+        Engine::Random::InitState(cl.seed);
+        Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
+                                                       : std::filesystem::path(cl.dataDir));
         Engine::ApplicationConfig config;
         config.headless = cl.headless;
         config.width = cl.width;
@@ -52,20 +63,37 @@ int main(int argc, char** argv) {
         config.screenshotPath = cl.screenshot;
         config.screenshotFrame = cl.screenshotFrame;
         config.printFrameStats = cl.frameStats;
+        config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
-        // A headless run without limits would never end; give it a few minutes of game time.
-        if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay) config.maxFrames = 600;
+        config.recordPath = cl.record;
+        config.recordHeader = "tarvio-drift session, seed " + std::to_string(cl.seed) +
+                              (cl.level > 0 ? ", level " + std::to_string(cl.level) : std::string()) +
+                              "\nreplay: tarvio-drift --headless --input-script FILE --seed " +
+                              std::to_string(cl.seed) +
+                              (cl.level > 0 ? " --level " + std::to_string(cl.level) : std::string()) +
+                              " (with the data folder as it was before the session)";
+        // A headless run without limits would never end; give it a few minutes of game time. A
+        // recorded session ends where it ended.
+        const bool scriptEnds = config.inputScript && config.inputScript->HasQuit();
+        if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay && !scriptEnds)
+            config.maxFrames = 600;
 
-        Engine::Random::InitState(cl.seed);
-        Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
-                                                       : std::filesystem::path(cl.dataDir));
+        Tarvio::GameFlow::GameDataManager::SetStartLevelOverride(cl.level);
         Scenes::RegisterAll({.verbose = cl.verbose});
 
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
-        if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
+        Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
+        if (cl.autoplay)
+            Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
+        else if (!cl.inputScript.empty() || !cl.record.empty())
+            // A recorded or replayed session prints each race as the autopilot does, to compare.
+            Tarvio::Race::RaceReporter::Install([](const Tarvio::Race::RaceRecord& record) {
+                std::printf("race: %s\n", record.Describe().c_str());
+                std::fflush(stdout);
+            });
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         // Scenes go while the routines and tweens they own can still be stopped, and before the

@@ -1,6 +1,7 @@
 // The program around the frame loop: a window with an OpenGL 3.3 core context (or none when
-// headless), platform events turned into input, focus and pause notifications, frame pacing,
-// screenshots and frame statistics.
+// headless), platform events turned into input (mouse, touch, keys and game pads), focus and
+// pause notifications, borderless full screen (F11, Alt+Enter), frame pacing, screenshots,
+// frame statistics and the session recording.
 #pragma once
 
 #include "Engine/Core/Event.h"
@@ -8,13 +9,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
+
+class Gamepads;
+class SessionRecorder;
 
 struct ApplicationConfig {
     std::string title = "Tarvio Drift";
@@ -28,6 +34,11 @@ struct ApplicationConfig {
     int64_t screenshotFrame = -1;
     bool printFrameStats = false;
     std::optional<InputScript> inputScript;
+    bool fullscreen = false;
+    // Where to record the session's input; the window then steps frames of headlessDelta, as
+    // a headless run does, so the recording replays headless exactly.
+    std::string recordPath;
+    std::string recordHeader;
 };
 
 class Application {
@@ -52,11 +63,21 @@ public:
     // True when the game goes to the background.
     static Event<bool> PauseChanged;
 
+    // Borderless full screen on the window's display; the interface follows the new size at
+    // once. Nothing happens headless.
+    void SetFullscreen(bool fullscreen);
+    bool Fullscreen() const { return fullscreen_; }
+    // True when the player switched to full screen, false when back to the window.
+    static Event<bool> FullscreenChanged;
+
     // Frame times (ms) of the run so far, measured around the whole frame.
     const std::vector<float>& FrameTimes() const { return frameTimes_; }
 
 private:
     void PollEvents();
+    void HandleKey(const SDL_Event& event);
+    void OnScriptWindowEvent(const InputScript::Event& event);
+    void UpdateScreenSize();
     bool TakeScreenshot(const std::string& path);
     void PrintFrameStats() const;
 
@@ -64,6 +85,9 @@ private:
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     std::vector<float> frameTimes_;
+    std::unique_ptr<Gamepads> gamepads_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    bool fullscreen_ = false;
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
 };

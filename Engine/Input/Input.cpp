@@ -3,7 +3,7 @@
 namespace Engine {
 
 bool Input::PointerHeld() {
-    return pointerDown_ || GetKey(Key::Up) || GetKey(Key::W);
+    return pointerDown_ || padHeld_ || GetKey(Key::Up) || GetKey(Key::W);
 }
 
 void Input::BeginFrame() {
@@ -23,24 +23,47 @@ void Input::InjectPointer(bool held, Vector2 position) {
     injectedPosition_ = position;
 }
 
+void Input::HeldChanged(bool wasHeld) {
+    const bool held = PointerHeld();
+    if (held == wasHeld) return;
+    (held ? pointerPressed_ : pointerReleased_) = true;
+    Notify(held ? InputEdge::PointerDown : InputEdge::PointerUp);
+}
+
+void Input::Notify(InputEdge edge) {
+    if (edgeListener_) edgeListener_(edge, pointerPosition_);
+}
+
 void Input::SetPointerDown(bool down) {
-    bool wasHeld = PointerHeld();
+    const bool wasHeld = PointerHeld();
     pointerDown_ = down;
-    if (!wasHeld && PointerHeld()) pointerPressed_ = true;
-    if (wasHeld && !PointerHeld()) pointerReleased_ = true;
+    HeldChanged(wasHeld);
+}
+
+void Input::SetPadHeld(bool held) {
+    const bool wasHeld = PointerHeld();
+    padHeld_ = held;
+    HeldChanged(wasHeld);
 }
 
 void Input::SetKey(Key key, bool down) {
-    bool wasHeld = PointerHeld();
+    const bool wasHeld = PointerHeld();
     auto i = static_cast<int>(key);
-    if (down && !keys_[i]) keysDown_[i] = true;
+    if (down && !keys_[i]) {
+        keysDown_[i] = true;
+        if (key == Key::Space) Notify(InputEdge::KeySpace);
+        if (key == Key::Escape) Notify(InputEdge::KeyEscape);
+        if (key == Key::Pause) Notify(InputEdge::KeyPause);
+    }
     keys_[i] = down;
-    if (!wasHeld && PointerHeld()) pointerPressed_ = true;
-    if (wasHeld && !PointerHeld()) pointerReleased_ = true;
+    HeldChanged(wasHeld);
 }
 
 void Input::Reset() {
-    pointerDown_ = pointerPressed_ = pointerReleased_ = false;
+    pointerDown_ = padHeld_ = pointerPressed_ = pointerReleased_ = false;
+    lastDevice_ = InputDevice::Pointer;
+    padHoldButtonName_ = "A";
+    edgeListener_ = nullptr;
     pointerPosition_ = {};
     injectionPending_ = injectedHeld_ = false;
     injectedPosition_ = {};

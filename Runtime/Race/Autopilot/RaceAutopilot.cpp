@@ -1,6 +1,5 @@
 #include "Runtime/Race/Autopilot/RaceAutopilot.h"
 
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -9,44 +8,27 @@
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/RectTransform.h"
-#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
-#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
-#include "Runtime/GameFlow/Data/GameDataManager.h"
-#include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
-#include "Runtime/Race/Drift/DriftPointsController.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
-#include "Runtime/Race/Timing/TimeManagementHelper.h"
 #include "Runtime/UI/Buttons/Button.h"
 
-#include <cstdio>
 #include <limits>
 
 namespace Tarvio::Race {
 
-using GameFlow::LeaveGameplayStatus;
-
 namespace {
 
-constexpr const char* LeaveGameplayChannelName = "GameFlow/Channels/LeaveGameplay";
-constexpr const char* EndTimeChannelName = "Race/Channels/SendLevelEndTimeData";
 constexpr int TapInterval = 30; // frames between taps on a screen, as a patient player would
 
 struct State {
     bool installed = false;
     RaceAutopilot::Options options;
-    GameFlow::Channels::LeaveGameplayChannelSo* leaveChannel = nullptr;
-    Channels::SendLevelEndTimeDataChannelSo* endTimeChannel = nullptr;
     Engine::Weak<TrajectoryPredictionController> display;
     Engine::Weak<Cars::Car> car;
     bool holding = false;
     int framesSinceTap = 0;
-    int framesInState = 0;
     std::string lastState;
-    bool raceEnded = false;
-    int reportIn = -1;
-    RaceRecord record;
 };
 
 State& S() {
@@ -59,28 +41,6 @@ int& Generation() {
     return generation;
 }
 
-const char* StatusName(LeaveGameplayStatus status) {
-    switch (status) {
-    case LeaveGameplayStatus::Win:
-        return "Win";
-    case LeaveGameplayStatus::Lose:
-        return "Lose";
-    case LeaveGameplayStatus::LeaveToMenu:
-        return "LeaveToMenu";
-    case LeaveGameplayStatus::Quit:
-        return "Quit";
-    }
-    return "?";
-}
-
-std::string CurrentStateName() {
-    auto* state = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
-    if (!state) return "";
-    const std::string& name = state->Name();
-    const auto slash = name.rfind('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
 template <class T> T* FindInScenes() {
     for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
         Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
@@ -89,22 +49,6 @@ template <class T> T* FindInScenes() {
             if (auto* found = root->GetComponentInChildren<T>()) return found;
     }
     return nullptr;
-}
-
-void OnLeaveGameplay(LeaveGameplayStatus status) {
-    State& s = S();
-    if (s.raceEnded) return;
-    s.raceEnded = true;
-    s.record = RaceRecord{};
-    s.record.level = GameFlow::GameDataManager::CurrentLevel();
-    s.record.result = status;
-    // The timer keeps the best time inside this same raise; ask for it once the raise is over.
-    s.reportIn = 1;
-}
-
-void OnEndTimes(LevelEndTimeDataUnit unit) {
-    S().record.raceTime = unit.TimeSinceLevelStart();
-    S().record.bestTime = unit.BestLevelTime();
 }
 
 Engine::Vector2 ScreenCentre() {
@@ -178,35 +122,24 @@ void TapThroughScreen() {
         return;
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
-    if (s.framesInState < 20 || ++s.framesSinceTap < TapInterval) return;
+    if (RaceReporter::FramesInState() < 20 || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
     SetHeld(true, TapPoint());
-}
-
-void Report() {
-    State& s = S();
-    if (s.endTimeChannel) s.endTimeChannel->Raise(Engine::Delegate<void(LevelEndTimeDataUnit)>(&OnEndTimes));
-    s.record.driftPoints = DriftPointsController::GetCollectedDriftPoints();
-    if (s.options.onRace) s.options.onRace(s.record);
 }
 
 void Tick() {
     State& s = S();
     if (!s.installed) return;
-    if (s.reportIn >= 0 && s.reportIn-- == 0) Report();
-    const std::string state = CurrentStateName();
+    const std::string& state = RaceReporter::StateName();
     if (state != s.lastState) {
         s.lastState = state;
-        s.framesInState = 0;
         s.framesSinceTap = TapInterval;
         if (state == "Gameplay") {
-            s.raceEnded = false;
             s.display.Reset();
             s.car.Reset();
         }
     }
-    ++s.framesInState;
-    if (state == "Gameplay" && !s.raceEnded)
+    if (state == "Gameplay" && !RaceReporter::RaceEnded())
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
         TapThroughScreen();
@@ -215,19 +148,6 @@ void Tick() {
 }
 
 } // namespace
-
-std::string RaceRecord::Describe() const {
-    char text[200];
-    auto time = [](float seconds) {
-        return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
-    };
-    const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
-    std::snprintf(text, sizeof text,
-                  "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
-                  StatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
-                  bestTime < 0.f ? 0.f : bestTime, driftPoints);
-    return text;
-}
 
 bool RaceAutopilot::WantsToHold(float clearDistance, float speed, const Options& options) {
     const float needed = std::max(options.minClearDistance, speed * options.lookAheadTime);
@@ -239,12 +159,8 @@ void RaceAutopilot::Install(Options options) {
     State& s = S();
     s.options = std::move(options);
     s.installed = true;
-    s.leaveChannel =
-        Engine::AssetDatabase::TryLoad<GameFlow::Channels::LeaveGameplayChannelSo>(LeaveGameplayChannelName);
-    s.endTimeChannel =
-        Engine::AssetDatabase::TryLoad<Channels::SendLevelEndTimeDataChannelSo>(EndTimeChannelName);
-    if (s.leaveChannel)
-        s.leaveChannel->Register(Engine::Delegate<void(LeaveGameplayStatus)>(&OnLeaveGameplay));
+    // The reporter ticks first, so the state it names is this frame's.
+    RaceReporter::Install(s.options.onRace);
     // A hook left behind by an earlier installation stays quiet: only the latest one ticks.
     const int generation = ++Generation();
     Engine::FrameLoop::AddHook(Engine::FramePhase::AfterUpdate, [generation] {
@@ -261,9 +177,9 @@ bool RaceAutopilot::Holding() {
 }
 
 void RaceAutopilot::Reset() {
-    State& s = S();
     // The hook stays in the frame loop until its hooks are cleared; it does nothing once reset.
-    s = State{};
+    S() = State{};
+    RaceReporter::Reset();
 }
 
 } // namespace Tarvio::Race

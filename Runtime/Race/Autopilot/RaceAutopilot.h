@@ -4,23 +4,11 @@
 // start and result screens, and reports every finished race.
 #pragma once
 
-#include "Runtime/GameFlow/GameStates/LeaveGameplayStatus.h"
+#include "Runtime/Race/Autopilot/RaceReporter.h"
 
 #include <functional>
-#include <string>
 
 namespace Tarvio::Race {
-
-struct RaceRecord {
-    int level = 0;
-    GameFlow::LeaveGameplayStatus result = GameFlow::LeaveGameplayStatus::Lose;
-    float raceTime = 0.f;
-    float bestTime = -10.f;
-    int driftPoints = 0;
-
-    // "level 3: Win, race time 00:41 (41.27 s), best time 00:41 (41.27 s), drift points 2210"
-    std::string Describe() const;
-};
 
 class RaceAutopilot {
 public:
