@@ -1,6 +1,7 @@
 #include "Engine/Input/Gamepads.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 
 namespace Engine {
@@ -61,6 +62,11 @@ void Gamepads::UpdateHeld() {
     bool held = false;
     for (const auto& [id, pad] : pads_)
         held = held || pad.a || pad.trigger;
+    // A pad has no place on the screen: its press lands mid-screen, on a screen's tap area and
+    // never on a corner switch the mouse happens to rest over.
+    if (held && !Input::PointerHeld())
+        Input::SetPointerPosition(
+            {static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f});
     Input::SetPadHeld(held);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 
 namespace Corvex::Scripts::Systems {
 
@@ -17,12 +18,20 @@ void FocusPause::OnDestroy() {
     if (paused_) SetPaused(false);
 }
 
+void FocusPause::Update() {
+    if (!Engine::Input::GetKeyDown(Engine::Key::Pause)) return;
+    pausedByPlayer_ = !pausedByPlayer_;
+    Refresh();
+}
+
 void FocusPause::OnFocusChanged(bool hasFocus) {
-    SetPaused(!hasFocus);
+    inBackground_ = !hasFocus;
+    Refresh();
 }
 
 void FocusPause::OnPauseChanged(bool paused) {
-    SetPaused(paused);
+    inBackground_ = paused;
+    Refresh();
 }
 
 void FocusPause::SetPaused(bool paused) {

@@ -1,4 +1,4 @@
-// The music and sound switches on the pre-game screen of the running game, headless: a tap on
+// The music, sound and ghost switches on the pre-game screen of the running game, headless: a tap on
 // one flips its setting and leaves the game in pre-game; a tap elsewhere still starts the race.
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -65,7 +65,8 @@ TEST_F(AudioTogglesTest, ATapOnASwitchFlipsItsSettingAndStaysInPreGame) {
         bool (*setting)();
     };
     for (const Case& c : {Case{"Music Toggle", &GameDataManager::IsActiveMusic},
-                          Case{"Sounds Toggle", &GameDataManager::IsActiveSounds}}) {
+                          Case{"Sounds Toggle", &GameDataManager::IsActiveSounds},
+                          Case{"Ghost Toggle", &GameDataManager::IsActiveGhost}}) {
         SCOPED_TRACE(c.name);
         auto* toggle = Find(c.name)->GetComponent<Tarvio::UI::Buttons::DualStateButton>();
         ASSERT_TRUE(toggle);
@@ -82,10 +83,11 @@ TEST_F(AudioTogglesTest, ATapOnASwitchFlipsItsSettingAndStaysInPreGame) {
 
 TEST_F(AudioTogglesTest, ATapBesideTheSwitchesStillStartsTheRace) {
     const Engine::UI::Rect bounds =
-        Find("Music Toggle")->GetComponent<Engine::UI::RectTransform>()->ScreenBounds();
+        Find("Ghost Toggle")->GetComponent<Engine::UI::RectTransform>()->ScreenBounds();
     TapAt({bounds.x - 40.f, bounds.Center().y});
     EXPECT_EQ(State(), "GameFlow/States/Gameplay");
     EXPECT_TRUE(GameDataManager::IsActiveMusic());
+    EXPECT_TRUE(GameDataManager::IsActiveGhost());
 }
 
 } // namespace
