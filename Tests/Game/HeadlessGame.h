@@ -1,6 +1,7 @@
 // The whole game run in-process without a window, the way the program runs it headless: the
 // framework start-up, the boot scene, and frames of 1/60 s with input taken at each frame's
-// start. Starts at a chosen level with an empty save; the autopilot plays.
+// start. Starts at a chosen level with an empty save (in memory, or in a data folder kept from
+// game to game); the autopilot plays.
 #pragma once
 
 #include "Engine/Core/FrameLoop.h"
@@ -18,6 +19,7 @@
 #include "Scenes/SceneList.h"
 #include "Tests/Support/EngineReset.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace Testing {
@@ -27,8 +29,10 @@ public:
     static constexpr float FrameDelta = 1.f / 60.f;
 
     // Boots the game at `level` with the autopilot playing in `style`.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style) {
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style,
+                 const std::filesystem::path& dataDir = {}) {
         Clean();
+        if (!dataDir.empty()) Engine::SaveStore::OpenMain(dataDir);
         Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
