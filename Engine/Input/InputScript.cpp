@@ -3,8 +3,8 @@
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -114,9 +114,11 @@ std::string InputScript::Format(const Event& event) {
     case Action::Up:
         line += event.action == Action::Down ? "down" : "up";
         if (event.position) {
-            // Nine significant digits give back the same float.
-            std::snprintf(number, sizeof number, " %.9g %.9g", event.position->x, event.position->y);
-            line += number;
+            // The shortest text that reads back as the same float.
+            for (float v : {event.position->x, event.position->y}) {
+                const auto end = std::to_chars(number, number + sizeof number, v).ptr;
+                line += " " + std::string(number, end);
+            }
         }
         break;
     case Action::KeySpace:

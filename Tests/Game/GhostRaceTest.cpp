@@ -104,8 +104,9 @@ TEST_F(GhostRaceTest, TheNextRaceOfTheLevelDrivesTheBestRunBesideTheCar) {
     EXPECT_GT(atSamples, stored->run.Samples().size() - 2);
     // Between the samples it is interpolated close to where the car was.
     for (const auto& [time, frame] : second) {
-        if (first.count(time) && time > stored->run.Samples().front().time)
+        if (first.count(time) && time > stored->run.Samples().front().time) {
             ASSERT_LT(Engine::Vector3::Distance(frame.ghost, first.at(time).car), 0.1f) << "at " << time;
+        }
     }
 
     // With the ghost switched off, nothing drives.

@@ -37,6 +37,12 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
         {"3 key enter\n", "s.txt:1: unknown key 'enter'"},
         {"3 down now\n", "s.txt:1: unexpected 'now'"},
         {"-1 down\n", "s.txt:1: '-1' is not a frame number"},
+        {"3 down 10 x\n", "s.txt:1: '10 x' is not a pointer position"},
+        {"3 down 10 1e99\n", "s.txt:1: '10 1e99' is not a pointer position"},
+        {"3 screen 0 720\n", "s.txt:1: a screen size"},
+        {"3 screen 1280\n", "s.txt:1: a screen size"},
+        {"3 focus maybe\n", "s.txt:1: focus is 'lost' or 'gained'"},
+        {"3 quit now\n", "s.txt:1: unexpected 'now'"},
     };
     for (auto [text, expected] : cases) {
         try {
@@ -46,6 +52,53 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(InputScriptTest, EveryEventReadsBackFromItsLine) {
+    using Engine::InputScript;
+    const std::string text = "0 screen 1280 720\n"
+                             "12 down 640.25 359.75\n"
+                             "13 up 0.1 719.9\n"
+                             "14 down\n"
+                             "20 key space\n"
+                             "21 key escape\n"
+                             "22 key pause\n"
+                             "30 focus lost\n"
+                             "31 focus gained\n"
+                             "99 quit\n";
+    const InputScript script = InputScript::Parse(text, "r.txt");
+    std::string again;
+    for (const auto& event : script.Events())
+        again += InputScript::Format(event) + "\n";
+    EXPECT_EQ(again, text);
+    EXPECT_TRUE(script.HasQuit());
+    EXPECT_FALSE(InputScript::Parse("1 down\n", "r.txt").HasQuit());
+}
+
+TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
+    Engine::Input::Reset();
+    auto script = Engine::InputScript::Parse("1 screen 540 960\n2 down 100 200\n2 focus lost\n3 up 110 210\n"
+                                             "4 key pause\n5 quit\n",
+                                             "w.txt");
+    std::vector<std::string> window;
+    auto onWindow = [&](const Engine::InputScript::Event& e) {
+        window.push_back(Engine::InputScript::Format(e));
+    };
+    for (int f = 0; f <= 5; ++f) {
+        Engine::Input::BeginFrame();
+        script.Apply(f, onWindow);
+        if (f == 2) {
+            EXPECT_TRUE(Engine::Input::PointerPressedThisFrame());
+            EXPECT_EQ(Engine::Input::PointerPosition(), (Engine::Vector2{100.f, 200.f}));
+        }
+        if (f == 3) {
+            EXPECT_TRUE(Engine::Input::PointerReleasedThisFrame());
+            EXPECT_EQ(Engine::Input::PointerPosition(), (Engine::Vector2{110.f, 210.f}));
+        }
+        EXPECT_EQ(Engine::Input::GetKeyDown(Engine::Key::Pause), f == 4) << "frame " << f;
+    }
+    EXPECT_EQ(window, (std::vector<std::string>{"1 screen 540 960", "2 focus lost", "5 quit"}));
+    Engine::Input::Reset();
 }
 
 TEST(InputTest, KeyboardHoldCountsAsThePointer) {
