@@ -82,11 +82,9 @@ bool Application::Open() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    fullscreen_ = config_.fullscreen;
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config_.width, config_.height,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                   (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    window_ =
+        SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                         config_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("Cannot open the game window: ") + SDL_GetError());
         SDL_Quit();
@@ -99,6 +97,7 @@ bool Application::Open() {
     }
     // Adaptive vsync where the driver has it, plain vsync otherwise; frames are paced by hand if neither.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (config_.fullscreen) ApplyFullscreen(true);
     UpdateScreenSize();
     // Pads are a bonus: without the controller system the game plays with mouse, touch and keys.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
@@ -118,13 +117,27 @@ void Application::UpdateScreenSize() {
     if (recorder_) recorder_->Record(InputScript::ScreenEvent(w, h));
 }
 
-void Application::SetFullscreen(bool fullscreen) {
-    if (!window_ || fullscreen == fullscreen_) return;
+bool Application::ApplyFullscreen(bool fullscreen) {
+    // The window takes the display's size itself as well: without a window manager (a kiosk, a
+    // virtual display) nobody else resizes it.
+    if (fullscreen) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
+            SDL_SetWindowSize(window_, mode.w, mode.h);
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
-        return;
+        if (fullscreen) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        return false;
     }
+    if (!fullscreen && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     fullscreen_ = fullscreen;
+    return true;
+}
+
+void Application::SetFullscreen(bool fullscreen) {
+    if (!window_ || fullscreen == fullscreen_ || !ApplyFullscreen(fullscreen)) return;
     // The size event may come a frame later; the interface and framing follow now.
     UpdateScreenSize();
     FullscreenChanged.Invoke(fullscreen);

@@ -78,6 +78,7 @@ private:
     void HandleKey(const SDL_Event& event);
     void OnScriptWindowEvent(const InputScript::Event& event);
     void UpdateScreenSize();
+    bool ApplyFullscreen(bool fullscreen);
     bool TakeScreenshot(const std::string& path);
     void PrintFrameStats() const;
 
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<Gamepads> gamepads_;
     std::unique_ptr<SessionRecorder> recorder_;
     bool fullscreen_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
 };
