@@ -14,9 +14,21 @@ saved_level() {
     }
     tr -d ' \t\n' <"$1/save.json" | sed -n 's/.*"CurrentLevel":{"type":"int","value":\([0-9]*\)}.*/\1/p' | grep . || echo none
 }
-"$program" --headless --level 4 --frames 200 --verbose --data-dir "$work/look" >"$work/look.out" 2>&1
-if [ "$(saved_level "$work/look")" != none ]; then
-    echo "looking at level 4 saved level $(saved_level "$work/look")"
+# A saved level 2; level 4 is played and lost (held the whole race): the save still says 2.
+mkdir -p "$work/lose"
+printf '{"version":1,"values":{"CurrentLevel":{"type":"int","value":2}}}' >"$work/lose/save.json"
+printf '40 down\n' >"$work/hold.txt"
+"$program" --headless --level 4 --frames 4000 --input-script "$work/hold.txt" --data-dir "$work/lose" >"$work/lose.out"
+first=$(grep -m1 '^race: ' "$work/lose.out" || true)
+case "$first" in
+"race: level 4: Lose"*) ;;
+*)
+    echo "level 4 was not played and lost: '$first'"
+    exit 1
+    ;;
+esac
+if [ "$(saved_level "$work/lose")" != 2 ]; then
+    echo "a lost level 4 moved the saved level to $(saved_level "$work/lose")"
     exit 1
 fi
 # Past the authored levels the seeded pick decides; the autopilot wins and the level moves on.
