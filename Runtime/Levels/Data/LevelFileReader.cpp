@@ -2,6 +2,7 @@
 #include "Runtime/Levels/Data/LevelFileReader.h"
 
 #include "Engine/Core/AssetReader.h"
+#include "Engine/Core/CheckedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,14 @@ template <class T>
 void ReadField(const json& object, const char* field, T& out, const std::string& source,
                const std::string& where) {
     if (!object.contains(field)) return;
-    if (!Engine::JsonValue<T>::Read(object[field], out))
-        Fail(source, where, std::string("\"") + field + "\" has the wrong kind of value");
+    const json& value = object[field];
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        std::string problem;
+        if (!Engine::CheckedJson::ReadNumber(value, out, &problem))
+            Fail(source, where, std::string("\"") + field + "\" " + problem);
+    } else if (!Engine::JsonValue<T>::Read(value, out)) {
+        Fail(source, where, std::string("\"") + field + "\" " + Engine::CheckedJson::RefusalReason(value));
+    }
 }
 
 template <class T>
@@ -127,9 +134,9 @@ LevelFile LevelFileReader::ReadFile(const std::filesystem::path& path) {
 LevelFile LevelFileReader::Parse(const std::string& text, const std::string& sourceName) {
     json j;
     try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw LevelFileError(sourceName + ": not valid JSON (" + e.what() + ")");
+        j = Engine::CheckedJson::Parse(text);
+    } catch (const Engine::CheckedJson::Error& e) {
+        throw LevelFileError(sourceName + ": " + e.what());
     }
     return FromJson(j, sourceName);
 }
@@ -180,6 +187,10 @@ LevelFile LevelFileReader::FromJson(const json& j, const std::string& source) {
             ReadField(p, "count", count, source, where);
             if (count.size() != 2 || count[0] < 0 || count[1] < count[0])
                 Fail(source, where, "\"count\" must be [min, max] with 0 <= min <= max");
+            if (count[1] > LevelFileProps::kMaxCount)
+                Fail(source, where,
+                     "\"count\" asks for up to " + std::to_string(count[1]) + " props, more than the " +
+                         std::to_string(LevelFileProps::kMaxCount) + " allowed");
             props.countMin = count[0];
             props.countMax = count[1];
             ReadField(p, "sideOffset", props.sideOffset, source, where);
