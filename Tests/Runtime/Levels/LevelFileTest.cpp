@@ -4,6 +4,7 @@
 #include "Runtime/Levels/Data/LevelFileReader.h"
 #include "Tests/Runtime/Levels/LevelsFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -123,6 +124,20 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
              j["props"] = json::array({{{"tile", 42}, {"prefab", "Tree"}}});
          },
          "props 0: scatter along tile 42"},
+        {"coordinate past the float range",
+         [](json& j) {
+             j["tiles"][1]["points"][0]["position"] = {1e39, 0, 0};
+         },
+         "tile 1 (\"Road 1\"), point 0: \"position\" holds 1e+39"},
+        {"size past the float range", [](json& j) { j["raceLine"]["points"][1]["size"] = -1e39; },
+         "race line, point 1: \"size\" is -1e+39, which does not fit a float"},
+        {"link past the int range", [](json& j) { j["tiles"][1]["next"] = 3000000000u; },
+         "tile 1 (\"Road 1\"): \"next\" is 3000000000, outside the range"},
+        {"props count past its bound",
+         [](json& j) {
+             j["props"] = json::array({{{"tile", 1}, {"prefab", "Tree"}, {"count", {1, 2000000000}}}});
+         },
+         "props 0: \"count\" asks for up to 2000000000 props, more than the 1000 allowed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +149,28 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
         } catch (const LevelFileError& e) {
             EXPECT_NE(std::string(e.what()).find("Levels/broken.json: "), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LevelFileTest, NumberTooLargeForAnyTypeIsRefusedNamingTheField) {
+    // The JSON parser itself cannot hold 1e400; the error still says where it stands.
+    json level = ValidLevel();
+    level["tiles"][2]["points"][1]["size"] = 12345.5;
+    level["raceLine"]["points"][0]["size"] = 23456.5;
+    const struct {
+        const char* marker;
+        const char* field;
+    } cases[] = {{"12345.5", "tiles[2].points[1].size"}, {"23456.5", "raceLine.points[0].size"}};
+    for (const auto& c : cases) {
+        std::string text = level.dump();
+        text.replace(text.find(c.marker), std::string(c.marker).size(), "1e400");
+        try {
+            LevelFileReader::Parse(text, "Levels/huge.json");
+            ADD_FAILURE() << "accepted " << c.field;
+        } catch (const LevelFileError& e) {
+            EXPECT_THAT(e.what(),
+                        testing::HasSubstr(std::string("Levels/huge.json: field \"") + c.field + "\""));
         }
     }
 }
