@@ -42,6 +42,17 @@ TEST_F(LevelFileTest, WrittenLevelReadsBackTheSame) {
     EXPECT_EQ(read.tiles.back().next, read.tiles.front().id);
 }
 
+TEST_F(LevelFileTest, PointColoursAndNearDefaultNormalsSurviveWritingAndReadingBack) {
+    json written = ValidLevel();
+    written["tiles"][3]["points"][1]["color"] = {0.25, 0.5, 0.75, 1.0};
+    written["tiles"][3]["points"][1]["normal"] = {0.0, 1.0, 1e-6};
+    const LevelFile read = LevelFileReader::FromJson(written, "square.json");
+    const LevelFile again = LevelFileReader::FromJson(LevelFileWriter::ToJson(read), "square.json");
+    EXPECT_EQ(again.tiles[3].points[1].color, (Engine::Color{0.25f, 0.5f, 0.75f, 1.f}));
+    EXPECT_EQ(again.tiles[3].points[0].color, Engine::Color::White());
+    EXPECT_EQ(again.tiles[3].points[1].normal.z, 1e-6f);
+}
+
 TEST_F(LevelFileTest, BuiltTilesMeetTheirNextTileInEveryFieldAndTheRaceLineFollowsThem) {
     auto description = LevelDescriptionReader::Parse(kDescription, "square.description");
     auto built = LevelAuthoring::Build(description, *scene_, "square.description");
@@ -119,6 +130,8 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
         {"no tiles", [](json& j) { j["tiles"] = json::array(); }, "level: has no tiles"},
         {"duplicate id", [](json& j) { j["tiles"][2]["id"] = 1; }, "a second tile has this id"},
         {"negative id", [](json& j) { j["tiles"][2]["id"] = -1; }, "a tile id must be 0 or more"},
+        {"negative link", [](json& j) { j["tiles"][2]["previous"] = -5; },
+         "tile 2 (\"Road 2\"): \"previous\" must be a tile id (0 or more) or null"},
         {"props on a missing tile",
          [](json& j) {
              j["props"] = json::array({{{"tile", 42}, {"prefab", "Tree"}}});
