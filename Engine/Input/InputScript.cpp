@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace Engine {
 
@@ -116,8 +117,9 @@ std::string InputScript::Format(const Event& event) {
         if (event.position) {
             // The shortest text that reads back as the same float.
             for (float v : {event.position->x, event.position->y}) {
-                const auto end = std::to_chars(number, number + sizeof number, v).ptr;
-                line += " " + std::string(number, end);
+                const auto written = std::to_chars(number, number + sizeof number, v);
+                line += ' ';
+                line.append(std::string_view(number, static_cast<size_t>(written.ptr - number)));
             }
         }
         break;
