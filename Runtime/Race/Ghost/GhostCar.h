@@ -39,11 +39,7 @@ public:
     void OnDestroy() override;
     void LateUpdate() override;
 
-    // The run it drives; none until a race of a level with a stored run starts.
-    const std::optional<GhostRun>& Run() const { return run_; }
     bool Shown() const { return shown_; }
-    // For a test or a tool: drive `run` instead of the stored one.
-    void Drive(GhostRun run) { run_ = std::move(run), loaded_ = true; }
 
 private:
     void OnPlayerSpawned(Cars::CarSpawnInformation information);

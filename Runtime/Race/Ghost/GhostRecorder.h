@@ -41,9 +41,6 @@ public:
     void OnDestroy() override;
     void LateUpdate() override;
 
-    const GhostRun& Run() const { return run_; }
-    bool Recording() const { return recording_; }
-
 private:
     void OnPlayerSpawned(Cars::CarSpawnInformation information);
     void OnLeaveGameplay(GameFlow::LeaveGameplayStatus status);
