@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
+#include "Engine/Services/Haptics.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 #include "Scenes/SceneList.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+        if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);

@@ -5,10 +5,13 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Save/SaveStore.h"
+#include "Engine/Services/Haptics.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
 #include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
+#include "Runtime/Framework/Vibration/VibrationManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Scenes/SceneList.h"
 
@@ -22,6 +25,9 @@ inline void ResetGameFlow() {
     SOArchitecture::StateMachine::StateMachineRunner::Reset();
     Engine::SaveStore::ResetMain();
     Tarvio::GameFlow::GameDataManager::Reset();
+    Corvex::Scripts::Systems::GameCurrencyManager::Reset();
+    Corvex::Scripts::Systems::VibrationManager::Reset();
+    Engine::Services::Haptics::SetBackend(nullptr);
 }
 
 inline void BootGame(const Scenes::SceneOptions& options = {}) {
