@@ -3,11 +3,24 @@
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace Engine {
+
+namespace {
+bool ParseCoordinate(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+} // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& fileName) {
     InputScript script;
@@ -43,13 +56,22 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 action = Action::KeySpace;
             else if (key == "escape")
                 action = Action::KeyEscape;
+            else if (key == "backquote")
+                action = Action::KeyBackquote;
             else
-                fail("unknown key '" + key + "' (space or escape)");
+                fail("unknown key '" + key + "' (space, escape or backquote)");
         } else
             fail("unknown event '" + verb + "' (down, up or key)");
+        Event event{frame, action};
         std::string extra;
+        if ((action == Action::Down || action == Action::Up) && words >> extra) {
+            std::string yText;
+            if (!ParseCoordinate(extra, event.x)) fail("unexpected '" + extra + "'");
+            if (!(words >> yText) || !ParseCoordinate(yText, event.y)) fail("a position needs x and y");
+            event.positioned = true;
+        }
         if (words >> extra) fail("unexpected '" + extra + "'");
-        script.events_.push_back({frame, action});
+        script.events_.push_back(event);
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
@@ -67,7 +89,9 @@ InputScript InputScript::LoadFile(const std::string& path) {
 void InputScript::Apply(int64_t frame) {
     if (releaseSpace_) Input::SetKey(Key::Space, false), releaseSpace_ = false;
     if (releaseEscape_) Input::SetKey(Key::Escape, false), releaseEscape_ = false;
+    if (releaseBackquote_) Input::SetKey(Key::Backquote, false), releaseBackquote_ = false;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
+        if (events_[next_].positioned) Input::SetPointerPosition({events_[next_].x, events_[next_].y});
         switch (events_[next_].action) {
         case Action::Down:
             Input::SetPointerDown(true);
@@ -82,6 +106,10 @@ void InputScript::Apply(int64_t frame) {
         case Action::KeyEscape:
             Input::SetKey(Key::Escape, true);
             releaseEscape_ = true;
+            break;
+        case Action::KeyBackquote:
+            Input::SetKey(Key::Backquote, true);
+            releaseBackquote_ = true;
             break;
         }
         ++next_;
