@@ -1,0 +1,15 @@
+// Start-up of the analytics, advertising and offline services: their initialisers with the
+// classes each needs started first (the framework orders the whole table).
+#include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
+#include "Runtime/Services/Advertising/AdvertisingManager.h"
+#include "Runtime/Services/Analytics/AnalyticsManager.h"
+
+namespace Corvex::Scripts::Systems {
+
+using Advertising::AdvertisingManager;
+using Analytics::AnalyticsManager;
+
+CORVEX_INVOKE_ON_APP_LAUNCH(AnalyticsManager, Initialize);
+CORVEX_INVOKE_ON_APP_LAUNCH(AdvertisingManager, Initialize, "PubSubManager");
+
+} // namespace Corvex::Scripts::Systems
