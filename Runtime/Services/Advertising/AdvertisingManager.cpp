@@ -1,6 +1,7 @@
 #include "Runtime/Services/Advertising/AdvertisingManager.h"
 
 #include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Services/AdsMediation.h"
@@ -239,6 +240,8 @@ void AdvertisingManager::OnBannerLoaded(std::string unit) {
 }
 
 void AdvertisingManager::Reset() {
+    if (auto* live = advertisingManagerBehaviour.Get())
+        Engine::Object::DestroyImmediate(live->GetGameObject());
     advertisingManagerBehaviour.Reset();
     settings = nullptr;
     lastAdShowTime = 0.f;
