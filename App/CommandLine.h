@@ -18,6 +18,7 @@ struct CommandLine {
     int64_t screenshotFrame = 90;
     std::string inputScript;
     bool autoplay = false;
+    std::string ads = "on"; // on, off or fail
     bool frameStats = false;
     bool verbose = false;
     bool help = false;

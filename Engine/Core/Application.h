@@ -53,6 +53,9 @@ public:
     static Event<bool> FocusChanged;
     // True when the game goes to the background.
     static Event<bool> PauseChanged;
+    // The run is ending (the window closed, a quit asked for, or a run's limit reached), while
+    // the scenes still exist.
+    static Event<> Quitting;
 
     // The window and its OpenGL context; null when headless.
     SDL_Window* Window() const { return window_; }

@@ -1,7 +1,9 @@
 // Scripted input for headless runs and tests: one event a line, "<frame> down", "<frame> up",
-// "<frame> key space", "<frame> key escape", "<frame> key backquote" ('#' starts a comment). A
-// down or up may name where, in pixels from the bottom left: "<frame> down 40 700". Applied at
-// the start of the named frame, so a run can tap, hold and release at known frames and places.
+// "<frame> key space", "<frame> key escape", "<frame> key backquote", and "<frame> focus out" /
+// "<frame> focus in" (the window losing and regaining focus, as when the player switches away)
+// ('#' starts a comment). A down or up may name where, in pixels from the bottom left:
+// "<frame> down 40 700". Applied at the start of the named frame, so a run can tap, hold and
+// release at known frames and places.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +14,7 @@ namespace Engine {
 
 class InputScript {
 public:
-    enum class Action { Down, Up, KeySpace, KeyEscape, KeyBackquote };
+    enum class Action { Down, Up, KeySpace, KeyEscape, KeyBackquote, FocusOut, FocusIn };
     struct Event {
         int64_t frame;
         Action action;

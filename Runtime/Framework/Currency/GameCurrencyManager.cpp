@@ -1,10 +1,10 @@
 #include "Runtime/Framework/Currency/GameCurrencyManager.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/Framework/Save/SaveManager.h"
+#include "Runtime/Services/Offline/OfflineManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,9 +39,8 @@ void GameCurrencyManager::Initialize() {
                              "\" is not a usable number; starting from 0");
         currencyAmount = 0.f;
     }
-    // The amount is saved when the game leaves the foreground: it lost focus or was paused.
-    Engine::Application::FocusChanged.Add(&OnFocusChanged);
-    Engine::Application::PauseChanged.Add(&OnPauseChanged);
+    // Saved whenever the player leaves the game: focus lost, paused or closed.
+    Offline::OfflineManager::onGoToOffline.Add(&SaveCurrencyAmount);
 }
 
 void GameCurrencyManager::SetCurrencyAmount(float value) {
@@ -77,17 +76,8 @@ std::string GameCurrencyManager::GetDisplayString(float number) {
     return text;
 }
 
-void GameCurrencyManager::OnFocusChanged(bool focused) {
-    if (!focused) SaveCurrencyAmount();
-}
-
-void GameCurrencyManager::OnPauseChanged(bool paused) {
-    if (paused) SaveCurrencyAmount();
-}
-
 void GameCurrencyManager::Reset() {
-    Engine::Application::FocusChanged.Remove(&OnFocusChanged);
-    Engine::Application::PauseChanged.Remove(&OnPauseChanged);
+    Offline::OfflineManager::onGoToOffline.Remove(&SaveCurrencyAmount);
     settings = nullptr;
     currencyAmount = 0.f;
     currencyMultiplier = 1.f;

@@ -1,5 +1,5 @@
-// The currency service: the player's amount (saved under "CX_CA" when the game goes to the
-// background), gains multiplied by `CurrencyMultiplier`, the amount earned this session, and the
+// The currency service: the player's amount (saved under "CX_CA" whenever the player leaves
+// the game), gains multiplied by `CurrencyMultiplier`, the amount earned this session, and the
 // number display that amounts and points share ("1.5K").
 #pragma once
 
@@ -45,9 +45,6 @@ public:
     static void Reset();
 
 private:
-    static void OnFocusChanged(bool focused);
-    static void OnPauseChanged(bool paused);
-
     static inline const GameCurrencySettings* settings = nullptr;
     static inline float currencyAmount = 0.f;
     static inline float currencyMultiplier = 1.f;

@@ -1,9 +1,9 @@
 // The currency service: the number display with and without a table of units, the multiplier
 // rule for gains and losses, the saved amount, and the display table read from its file.
 #include "Runtime/Framework/Currency/GameCurrencyManager.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Save/SaveStore.h"
+#include "Runtime/Services/Offline/OfflineManager.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <cmath>
@@ -126,12 +126,10 @@ TEST_F(GameCurrencyManagerTest, TheAmountIsSavedOnlyWhenAskedAndReadAtStart) {
     EXPECT_EQ(GameCurrencyManager::Settings()->currencyDisplaySettings.size(), 3u);
     GameCurrencyManager::SetCurrencyAmount(80.f);
     EXPECT_FLOAT_EQ(store.GetFloat(GameCurrencyManager::CurrencyAmountKey, 0.f), 75.f);
-    // Leaving the foreground saves it.
-    Engine::Application::PauseChanged.Invoke(true);
+    // Leaving the game saves it.
+    Corvex::Scripts::Systems::Offline::OfflineManager::ProcessGoToOfflineAction();
     EXPECT_FLOAT_EQ(store.GetFloat(GameCurrencyManager::CurrencyAmountKey, 0.f), 80.f);
-    GameCurrencyManager::SetCurrencyAmount(90.f);
-    Engine::Application::FocusChanged.Invoke(false);
-    EXPECT_FLOAT_EQ(store.GetFloat(GameCurrencyManager::CurrencyAmountKey, 0.f), 90.f);
+    Corvex::Scripts::Systems::Offline::OfflineManager::Reset();
 }
 
 TEST_F(GameCurrencyManagerTest, ANegativeSavedAmountStartsFromZero) {

@@ -96,7 +96,7 @@ TEST_F(GameFlowEndToEndTest, StartsUpIntoPreGameWithTheRaceScenesLoadedInRequest
     for (const auto& line : logLines_)
         EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
     Lines expected = StartupLines();
-    EXPECT_GE(expected.size(), 12u);
+    EXPECT_EQ(expected.size(), 18u);
     for (const char* scene : {"UI", "GameFlow", "Location_01", "Gameplay"})
         expected.push_back(std::string("Scene loaded: ") + scene);
     EXPECT_EQ(FlowLines(), expected);
