@@ -10,7 +10,7 @@ const char* Usage() {
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
            "                    [--input-script FILE] [--record FILE] [--autoplay] [--level N] "
            "[--fullscreen]\n"
-           "                    [--frame-stats] [--verbose] [--help]\n"
+           "                    [--ads on|off|fail] [--frame-stats] [--verbose] [--help]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
@@ -28,6 +28,7 @@ const char* Usage() {
            "                      win moves the saved level on\n"
            "  --fullscreen        start in borderless full screen (F11 or Alt+Enter switch; the choice is "
            "saved)\n"
+           "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
            "  --frame-stats       print frame time statistics at exit\n"
            "  --verbose           log state transitions and scene loads\n"
            "\n"
@@ -35,9 +36,9 @@ const char* Usage() {
            "1/60 s frames from 0, and events apply at the start of their frame:\n"
            "  <frame> down [X Y]           pointer held (at X Y pixels from the bottom left)\n"
            "  <frame> up [X Y]             pointer released\n"
-           "  <frame> key space|escape|pause\n"
+           "  <frame> key space|escape|backquote|pause\n"
            "  <frame> screen W H           the window's size in pixels from here on\n"
-           "  <frame> focus lost|gained    the window lost or got the focus\n"
+           "  <frame> focus out|in         the window lost or got the focus\n"
            "  <frame> quit                 the session ends before this frame\n";
 }
 
@@ -124,6 +125,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = std::string("--seconds: '") + v + "' is not a number of seconds from 0 to 10000000";
                 return std::nullopt;
             }
+        } else if (arg == "--ads") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string_view mode = v;
+            if (mode != "on" && mode != "off" && mode != "fail") {
+                error = std::string("--ads: '") + v + "' is not on, off or fail";
+                return std::nullopt;
+            }
+            cl.ads = mode;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script" ||
                    arg == "--record") {
             const char* v = value();

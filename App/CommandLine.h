@@ -21,6 +21,7 @@ struct CommandLine {
     bool fullscreen = false;
     int level = 0; // 0: the saved level
     bool autoplay = false;
+    std::string ads = "on"; // on, off or fail
     bool frameStats = false;
     bool verbose = false;
     bool help = false;

@@ -2,12 +2,15 @@
 // runs it, in a window or headless.
 #include "App/CommandLine.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
+#include "Engine/Services/AdsMediation.h"
+#include "Engine/Services/Haptics.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
@@ -79,11 +82,19 @@ int main(int argc, char** argv) {
             config.maxFrames = 600;
 
         Tarvio::GameFlow::GameDataManager::SetStartLevelOverride(cl.level);
+        // Headless and recorded runs live on simulated time: the local clock too advances by the
+        // fixed frame.
+        if (cl.headless || !cl.record.empty())
+            Engine::LocalClock::FollowFrames(Engine::LocalClock::WallSeconds());
+        Engine::Services::AdsMediation::SetFillMode(cl.ads == "off"    ? Engine::Services::AdsFillMode::Off
+                                                    : cl.ads == "fail" ? Engine::Services::AdsFillMode::Fail
+                                                                       : Engine::Services::AdsFillMode::On);
         Scenes::RegisterAll({.verbose = cl.verbose});
 
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+        if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)

@@ -23,6 +23,7 @@ namespace Engine {
 Event<bool> Application::FocusChanged;
 Event<bool> Application::PauseChanged;
 Event<bool> Application::FullscreenChanged;
+Event<> Application::Quitting;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -47,6 +48,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
         return true;
     case SDLK_RETURN:
         key = Key::Return;
+        return true;
+    case SDLK_BACKQUOTE:
+        key = Key::Backquote;
         return true;
     default:
         return false;
@@ -95,8 +99,10 @@ bool Application::Open() {
         Log::Error(std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
         return false;
     }
-    // Adaptive vsync where the driver has it, plain vsync otherwise; frames are paced by hand if neither.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    // Adaptive vsync where the driver has it, plain vsync otherwise, unless asked for none; frames
+    // are paced by hand without it.
+    SetVSyncCount(vSyncCount_);
+    SetScreenCanSleep(screenCanSleep_);
     if (config_.fullscreen) ApplyFullscreen(true);
     UpdateScreenSize();
     // Pads are a bonus: without the controller system the game plays with mouse, touch and keys.
@@ -162,9 +168,6 @@ void Application::OnScriptWindowEvent(const InputScript::Event& event) {
         // A window keeps its own size; headless, the recorded size gives the same layout.
         if (!window_) Screen::SetSize(event.width, event.height);
         break;
-    case InputScript::Action::Focus:
-        FocusChanged.Invoke(event.focused);
-        break;
     case InputScript::Action::Quit:
         quitRequested_ = true;
         break;
@@ -176,6 +179,7 @@ void Application::OnScriptWindowEvent(const InputScript::Event& event) {
 void Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (eventFilter_ && eventFilter_(&e) && e.type != SDL_QUIT) continue;
         if (gamepads_ && gamepads_->Handle(e)) continue;
         switch (e.type) {
         case SDL_QUIT:
@@ -262,7 +266,6 @@ int Application::Run() {
     }
     const auto start = Clock::now();
     auto last = start;
-    const double targetFrame = 1.0 / 60.0;
     while (!quitRequested_) {
         const auto frameStart = Clock::now();
         if (recorder_) recorder_->SetFrame(Time::FrameCount());
@@ -302,8 +305,9 @@ int Application::Run() {
             frameTimes_.push_back(static_cast<float>(Seconds(Clock::now() - frameStart) * 1000.0));
         if (window_) {
             SDL_GL_SwapWindow(window_);
-            // Without vsync (a virtual display), pace to 60 frames a second by hand.
-            double spent = Seconds(Clock::now() - frameStart);
+            // Without vsync (switched off, or a virtual display), pace to the target by hand.
+            const double spent = Seconds(Clock::now() - frameStart);
+            const double targetFrame = targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0;
             if (SDL_GL_GetSwapInterval() == 0 && spent < targetFrame)
                 std::this_thread::sleep_for(std::chrono::duration<double>(targetFrame - spent));
         }
@@ -316,8 +320,33 @@ int Application::Run() {
         recorder_->SetFrame(Time::FrameCount());
         recorder_->Record(InputScript::QuitEvent());
     }
+    Quitting.Invoke();
     if (config_.printFrameStats) PrintFrameStats();
     return 0;
+}
+
+void Application::SetVSyncCount(int count) {
+    vSyncCount_ = count;
+    if (!current_ || !current_->window_) return;
+    if (SDL_GL_SetSwapInterval(count) != 0 && count < 0) SDL_GL_SetSwapInterval(1);
+}
+
+void Application::SetScreenCanSleep(bool canSleep) {
+    screenCanSleep_ = canSleep;
+    if (!current_ || !current_->window_) return;
+    if (canSleep)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+void Application::SetResolution(int width, int height, bool fullScreen) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    Screen::SetSize(w, h);
 }
 
 bool Application::TakeScreenshot(const std::string& path) {

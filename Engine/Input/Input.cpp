@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-bool Input::PointerHeld() {
-    return pointerDown_ || padHeld_ || GetKey(Key::Up) || GetKey(Key::W);
+bool Input::RawPointerHeld() {
+    return pointerDown_ || padHeld_ || keys_[static_cast<int>(Key::Up)] || keys_[static_cast<int>(Key::W)];
 }
 
 void Input::BeginFrame() {
@@ -24,7 +24,7 @@ void Input::InjectPointer(bool held, Vector2 position) {
 }
 
 void Input::HeldChanged(bool wasHeld) {
-    const bool held = PointerHeld();
+    const bool held = RawPointerHeld();
     if (held == wasHeld) return;
     (held ? pointerPressed_ : pointerReleased_) = true;
     Notify(held ? InputEdge::PointerDown : InputEdge::PointerUp);
@@ -35,24 +35,25 @@ void Input::Notify(InputEdge edge) {
 }
 
 void Input::SetPointerDown(bool down) {
-    const bool wasHeld = PointerHeld();
+    const bool wasHeld = RawPointerHeld();
     pointerDown_ = down;
     HeldChanged(wasHeld);
 }
 
 void Input::SetPadHeld(bool held) {
-    const bool wasHeld = PointerHeld();
+    const bool wasHeld = RawPointerHeld();
     padHeld_ = held;
     HeldChanged(wasHeld);
 }
 
 void Input::SetKey(Key key, bool down) {
-    const bool wasHeld = PointerHeld();
+    const bool wasHeld = RawPointerHeld();
     auto i = static_cast<int>(key);
     if (down && !keys_[i]) {
         keysDown_[i] = true;
         if (key == Key::Space) Notify(InputEdge::KeySpace);
         if (key == Key::Escape) Notify(InputEdge::KeyEscape);
+        if (key == Key::Backquote) Notify(InputEdge::KeyBackquote);
         if (key == Key::Pause) Notify(InputEdge::KeyPause);
     }
     keys_[i] = down;
@@ -60,6 +61,7 @@ void Input::SetKey(Key key, bool down) {
 }
 
 void Input::Reset() {
+    blocked_ = false;
     pointerDown_ = padHeld_ = pointerPressed_ = pointerReleased_ = false;
     lastDevice_ = InputDevice::Pointer;
     padHoldButtonName_ = "A";

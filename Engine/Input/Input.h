@@ -13,22 +13,30 @@
 namespace Engine {
 
 // Pause is the pad's Start button; the pad's B button arrives as Escape (back).
-enum class Key { Space, Escape, Up, W, Return, Pause, Count };
+enum class Key { Space, Escape, Up, W, Return, Backquote, Pause, Count };
 
 enum class InputDevice { Pointer, Keyboard, Gamepad };
 
 // An input change worth replaying: the held pointer going down or up (at the pointer's
 // position), or a press of a key the game reacts to.
-enum class InputEdge { PointerDown, PointerUp, KeySpace, KeyEscape, KeyPause };
+enum class InputEdge { PointerDown, PointerUp, KeySpace, KeyEscape, KeyBackquote, KeyPause };
 
 class Input {
 public:
-    static bool PointerHeld();
-    static bool PointerPressedThisFrame() { return pointerPressed_; }
-    static bool PointerReleasedThisFrame() { return pointerReleased_; }
+    static bool PointerHeld() { return !blocked_ && RawPointerHeld(); }
+    static bool PointerPressedThisFrame() { return !blocked_ && pointerPressed_; }
+    static bool PointerReleasedThisFrame() { return !blocked_ && pointerReleased_; }
     static Vector2 PointerPosition() { return pointerPosition_; }
-    static bool GetKey(Key key) { return keys_[static_cast<int>(key)]; }
-    static bool GetKeyDown(Key key) { return keysDown_[static_cast<int>(key)]; }
+    static bool GetKey(Key key) { return !blocked_ && keys_[static_cast<int>(key)]; }
+    static bool GetKeyDown(Key key) { return !blocked_ && keysDown_[static_cast<int>(key)]; }
+
+    // A full-screen overlay (an advertisement) takes the player's input: while blocked the game
+    // sees nothing held or pressed, and only the overlay reads the raw state.
+    static void SetBlocked(bool blocked) { blocked_ = blocked; }
+    static bool Blocked() { return blocked_; }
+    static bool RawPointerHeld();
+    static bool RawPointerPressedThisFrame() { return pointerPressed_; }
+    static bool RawKeyDown(Key key) { return keysDown_[static_cast<int>(key)]; }
 
     // Backend side: BeginFrame clears the per-frame edges, then events arrive.
     static void BeginFrame();
@@ -45,7 +53,7 @@ public:
     static const std::string& PadHoldButtonName() { return padHoldButtonName_; }
     static void SetPadHoldButtonName(std::string name) { padHoldButtonName_ = std::move(name); }
 
-    // Hears every edge as it is fed in; empty to stop.
+    // Hears every edge as it is fed in, blocked or not; empty to stop.
     using EdgeListener = std::function<void(InputEdge, Vector2 position)>;
     static void SetEdgeListener(EdgeListener listener) { edgeListener_ = std::move(listener); }
 
@@ -58,6 +66,7 @@ private:
     static void HeldChanged(bool wasHeld);
     static void Notify(InputEdge edge);
 
+    static inline bool blocked_ = false;
     static inline bool pointerDown_ = false;
     static inline bool padHeld_ = false;
     static inline InputDevice lastDevice_ = InputDevice::Pointer;

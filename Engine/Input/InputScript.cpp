@@ -1,5 +1,6 @@
 #include "Engine/Input/InputScript.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
@@ -52,9 +53,11 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         size_t used = 2;
         if (verb == "down" || verb == "up") {
             event.action = verb == "down" ? Action::Down : Action::Up;
-            if (w.size() >= 4) {
-                const auto x = ReadNumber<float>(w[2]), y = ReadNumber<float>(w[3]);
-                if (!x || !y) fail("'" + w[2] + " " + w[3] + "' is not a pointer position");
+            if (w.size() > 2) {
+                const auto x = ReadNumber<float>(w[2]);
+                if (!x) fail("unexpected '" + w[2] + "'");
+                const auto y = w.size() > 3 ? ReadNumber<float>(w[3]) : std::nullopt;
+                if (!y) fail("a position needs x and y");
                 event.position = Vector2{*x, *y};
                 used = 4;
             }
@@ -64,10 +67,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 event.action = Action::KeySpace;
             else if (key == "escape")
                 event.action = Action::KeyEscape;
+            else if (key == "backquote")
+                event.action = Action::KeyBackquote;
             else if (key == "pause")
                 event.action = Action::KeyPause;
             else
-                fail("unknown key '" + key + "' (space, escape or pause)");
+                fail("unknown key '" + key + "' (space, escape, backquote or pause)");
             used = 3;
         } else if (verb == "screen") {
             event.action = Action::Screen;
@@ -83,8 +88,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         } else if (verb == "focus") {
             event.action = Action::Focus;
             const std::string state = w.size() > 2 ? w[2] : "";
-            if (state != "lost" && state != "gained") fail("focus is 'lost' or 'gained'");
-            event.focused = state == "gained";
+            if (state != "out" && state != "in") fail("unknown focus change '" + state + "' (out or in)");
+            event.focused = state == "in";
             used = 3;
         } else if (verb == "quit") {
             event.action = Action::Quit;
@@ -129,6 +134,9 @@ std::string InputScript::Format(const Event& event) {
     case Action::KeyEscape:
         line += "key escape";
         break;
+    case Action::KeyBackquote:
+        line += "key backquote";
+        break;
     case Action::KeyPause:
         line += "key pause";
         break;
@@ -136,7 +144,7 @@ std::string InputScript::Format(const Event& event) {
         line += "screen " + std::to_string(event.width) + " " + std::to_string(event.height);
         break;
     case Action::Focus:
-        line += event.focused ? "focus gained" : "focus lost";
+        line += event.focused ? "focus in" : "focus out";
         break;
     case Action::Quit:
         line += "quit";
@@ -153,6 +161,7 @@ bool InputScript::HasQuit() const {
 void InputScript::Apply(int64_t frame, const std::function<void(const Event&)>& onWindowEvent) {
     if (releaseSpace_) Input::SetKey(Key::Space, false), releaseSpace_ = false;
     if (releaseEscape_) Input::SetKey(Key::Escape, false), releaseEscape_ = false;
+    if (releaseBackquote_) Input::SetKey(Key::Backquote, false), releaseBackquote_ = false;
     if (releasePause_) Input::SetKey(Key::Pause, false), releasePause_ = false;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
         const Event& event = events_[next_++];
@@ -170,12 +179,20 @@ void InputScript::Apply(int64_t frame, const std::function<void(const Event&)>& 
             Input::SetKey(Key::Escape, true);
             releaseEscape_ = true;
             break;
+        case Action::KeyBackquote:
+            Input::SetKey(Key::Backquote, true);
+            releaseBackquote_ = true;
+            break;
         case Action::KeyPause:
             Input::SetKey(Key::Pause, true);
             releasePause_ = true;
             break;
-        case Action::Screen:
         case Action::Focus:
+            // As the window does: a pointer held when focus goes would otherwise stay held.
+            if (!event.focused) Input::SetPointerDown(false);
+            Application::FocusChanged.Invoke(event.focused);
+            break;
+        case Action::Screen:
         case Action::Quit:
             if (onWindowEvent) onWindowEvent(event);
             break;

@@ -2,9 +2,9 @@
 // applied at the start of the named frame (frames of the fixed 1/60 s headless step):
 //   <frame> down [X Y]        the pointer goes down (at X Y pixels from the bottom left)
 //   <frame> up [X Y]          the pointer goes up
-//   <frame> key space|escape|pause
+//   <frame> key space|escape|backquote|pause
 //   <frame> screen W H        the window took this size in pixels
-//   <frame> focus lost|gained the window lost or got the focus
+//   <frame> focus out|in      the window lost or got the focus (a held pointer lets go)
 //   <frame> quit              the session ended here
 // The session recorder writes the same lines, so a recorded session replays exactly.
 #pragma once
@@ -21,7 +21,7 @@ namespace Engine {
 
 class InputScript {
 public:
-    enum class Action { Down, Up, KeySpace, KeyEscape, KeyPause, Screen, Focus, Quit };
+    enum class Action { Down, Up, KeySpace, KeyEscape, KeyBackquote, KeyPause, Screen, Focus, Quit };
     struct Event {
         int64_t frame = 0;
         Action action = Action::Down;
@@ -53,7 +53,8 @@ public:
     static std::string Format(const Event& event);
 
     // Feeds Input with this frame's pointer and key events (keys pressed by the script are
-    // released next frame) and hands the window events (screen, focus, quit) to `onWindowEvent`.
+    // released next frame), tells the application of focus changes, and hands the other window
+    // events (screen, quit) to `onWindowEvent`.
     void Apply(int64_t frame, const std::function<void(const Event&)>& onWindowEvent = {});
     const std::vector<Event>& Events() const { return events_; }
     bool HasQuit() const;
@@ -63,6 +64,7 @@ private:
     size_t next_ = 0;
     bool releaseSpace_ = false;
     bool releaseEscape_ = false;
+    bool releaseBackquote_ = false;
     bool releasePause_ = false;
 };
 

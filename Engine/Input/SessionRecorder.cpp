@@ -19,6 +19,8 @@ InputScript::Action ActionOf(InputEdge edge) {
         return InputScript::Action::KeySpace;
     case InputEdge::KeyEscape:
         return InputScript::Action::KeyEscape;
+    case InputEdge::KeyBackquote:
+        return InputScript::Action::KeyBackquote;
     case InputEdge::KeyPause:
         return InputScript::Action::KeyPause;
     }

@@ -1,5 +1,6 @@
 // Scripted input drives the pointer and keys at known frames; bad lines name the file and line.
 #include "Engine/Input/InputScript.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,26 @@ TEST(InputScriptTest, AppliesEventsAtTheirFrames) {
     Engine::Input::Reset();
 }
 
+TEST(InputScriptTest, ADownOrUpMayNameWhereAndTheBackquoteKeyIsPressedForOneFrame) {
+    Engine::Input::Reset();
+    auto script = Engine::InputScript::Parse("0 down 40 700\n1 up 1270.5 10\n2 key backquote\n", "s.txt");
+    script.Apply(0);
+    EXPECT_TRUE(Engine::Input::PointerHeld());
+    EXPECT_FLOAT_EQ(Engine::Input::PointerPosition().x, 40.f);
+    EXPECT_FLOAT_EQ(Engine::Input::PointerPosition().y, 700.f);
+    Engine::Input::BeginFrame();
+    script.Apply(1);
+    EXPECT_TRUE(Engine::Input::PointerReleasedThisFrame());
+    EXPECT_FLOAT_EQ(Engine::Input::PointerPosition().x, 1270.5f);
+    Engine::Input::BeginFrame();
+    script.Apply(2);
+    EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::Key::Backquote));
+    Engine::Input::BeginFrame();
+    script.Apply(3);
+    EXPECT_FALSE(Engine::Input::GetKey(Engine::Key::Backquote));
+    Engine::Input::Reset();
+}
+
 TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 down\nx down\n", "s.txt:2: 'x' is not a frame number"},
@@ -37,11 +58,14 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
         {"3 key enter\n", "s.txt:1: unknown key 'enter'"},
         {"3 down now\n", "s.txt:1: unexpected 'now'"},
         {"-1 down\n", "s.txt:1: '-1' is not a frame number"},
-        {"3 down 10 x\n", "s.txt:1: '10 x' is not a pointer position"},
-        {"3 down 10 1e99\n", "s.txt:1: '10 1e99' is not a pointer position"},
+        {"3 down 40\n", "s.txt:1: a position needs x and y"},
+        {"3 up 40 high\n", "s.txt:1: a position needs x and y"},
+        {"3 down 40 50 60\n", "s.txt:1: unexpected '60'"},
+        {"3 key backquote 4 5\n", "s.txt:1: unexpected '4'"},
+        {"3 down 10 1e99\n", "s.txt:1: a position needs x and y"},
         {"3 screen 0 720\n", "s.txt:1: a screen size"},
         {"3 screen 1280\n", "s.txt:1: a screen size"},
-        {"3 focus maybe\n", "s.txt:1: focus is 'lost' or 'gained'"},
+        {"3 focus maybe\n", "s.txt:1: unknown focus change 'maybe'"},
         {"3 quit now\n", "s.txt:1: unexpected 'now'"},
     };
     for (auto [text, expected] : cases) {
@@ -61,10 +85,11 @@ TEST(InputScriptTest, EveryEventReadsBackFromItsLine) {
                              "13 up 0.1 719.9\n"
                              "14 down\n"
                              "20 key space\n"
+                             "21 key backquote\n"
                              "21 key escape\n"
                              "22 key pause\n"
-                             "30 focus lost\n"
-                             "31 focus gained\n"
+                             "30 focus out\n"
+                             "31 focus in\n"
                              "99 quit\n";
     const InputScript script = InputScript::Parse(text, "r.txt");
     std::string again;
@@ -75,16 +100,23 @@ TEST(InputScriptTest, EveryEventReadsBackFromItsLine) {
     EXPECT_FALSE(InputScript::Parse("1 down\n", "r.txt").HasQuit());
 }
 
+struct FocusLog {
+    std::vector<bool> changes;
+    void OnFocus(bool focused) { changes.push_back(focused); }
+};
+
 TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
     Engine::Input::Reset();
-    auto script = Engine::InputScript::Parse("1 screen 540 960\n2 down 100 200\n2 focus lost\n3 up 110 210\n"
-                                             "4 key pause\n5 quit\n",
+    auto script = Engine::InputScript::Parse("1 screen 540 960\n2 down 100 200\n3 up 110 210\n"
+                                             "4 key pause\n4 down\n5 focus out\n6 focus in\n7 quit\n",
                                              "w.txt");
     std::vector<std::string> window;
     auto onWindow = [&](const Engine::InputScript::Event& e) {
         window.push_back(Engine::InputScript::Format(e));
     };
-    for (int f = 0; f <= 5; ++f) {
+    FocusLog focus;
+    Engine::Application::FocusChanged.Add({&focus, &FocusLog::OnFocus});
+    for (int f = 0; f <= 7; ++f) {
         Engine::Input::BeginFrame();
         script.Apply(f, onWindow);
         if (f == 2) {
@@ -95,9 +127,13 @@ TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
             EXPECT_TRUE(Engine::Input::PointerReleasedThisFrame());
             EXPECT_EQ(Engine::Input::PointerPosition(), (Engine::Vector2{110.f, 210.f}));
         }
+        // Focus going lets a held pointer go, as the window does.
+        EXPECT_EQ(Engine::Input::PointerHeld(), f == 2 || f == 4) << "frame " << f;
         EXPECT_EQ(Engine::Input::GetKeyDown(Engine::Key::Pause), f == 4) << "frame " << f;
     }
-    EXPECT_EQ(window, (std::vector<std::string>{"1 screen 540 960", "2 focus lost", "5 quit"}));
+    Engine::Application::FocusChanged.Remove({&focus, &FocusLog::OnFocus});
+    EXPECT_EQ(focus.changes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(window, (std::vector<std::string>{"1 screen 540 960", "7 quit"}));
     Engine::Input::Reset();
 }
 
