@@ -17,6 +17,7 @@
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateSO.h"
+#include "Runtime/Cars/Camera/CameraFramingSettingsSO.h"
 #include "Runtime/Cars/Camera/CameraOperator.h"
 #include "Runtime/Cars/CarSpawner.h"
 #include "Runtime/Cars/CarStatsSO.h"
@@ -62,19 +63,18 @@ void AddCamera(Engine::Scene& scene) {
     using namespace Tarvio::Cars;
     auto* cameraObject = GameObject::Create("Main Camera", &scene);
     cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    auto* settings = AssetDatabase::Load<CameraFramingSettingsSO>(A::CameraFraming);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->fieldOfView = 50.f;
+    camera->fieldOfView = settings->fieldOfView;
     camera->farClipPlane = 600.f;
     auto* brain = cameraObject->AddComponent<Engine::CameraBrain>();
 
     // Looking down the road from behind and above; the framing keeps this angle.
     auto* vcamObject = GameObject::Create("Gameplay Camera", &scene);
     vcamObject->GetTransform()->SetPositionAndRotation({0.f, 24.f, -26.f},
-                                                       Engine::Quaternion::Euler(42.f, 0.f, 0.f));
+                                                       Engine::Quaternion::Euler(settings->pitch, 0.f, 0.f));
     auto* vcam = vcamObject->AddComponent<Engine::VirtualCamera>();
-    auto* framing = vcamObject->AddComponent<Engine::FramingTransposer>();
-    framing->cameraDistance = 34.f;
-    framing->damping = {0.35f, 0.35f, 0.45f};
+    settings->ApplyTo(*vcamObject->AddComponent<Engine::FramingTransposer>());
 
     auto* operatorObject = GameObject::Create("Camera Operator", &scene);
     auto* op = operatorObject->AddComponent<CameraOperator>();
@@ -84,6 +84,8 @@ void AddCamera(Engine::Scene& scene) {
     op->_playerSpawned = Asset<Channels::CarChannelSO>(A::PlayerSpawnedChannel);
     op->changedFollowSettings = Asset<Channels::ChangeFollowSettingsSO>(A::ChangeFollowSettingsChannel);
     op->carSpeedChannel = Asset<Channels::SendCarMoveInformationChannel>(A::CarMoveInformationChannel);
+    op->wiring = {.framing = settings,
+                  .startRace = Asset<SOArchitecture::Channels::VoidChannelSO>(Assets::StartRaceChannel)};
 }
 
 void AddSpawner(Engine::Scene& scene) {

@@ -4,6 +4,7 @@
 namespace Scenes::RaceAssets {
 
 inline constexpr const char* CarStats = "Cars/CarStats";
+inline constexpr const char* CameraFraming = "Cars/CameraFraming";
 inline constexpr const char* PlayerSpawnedChannel = "Cars/Channels/PlayerSpawned";
 inline constexpr const char* PlayerCarIdChangedChannel = "Cars/Channels/PlayerCarIdChanged";
 inline constexpr const char* ChangeFollowSettingsChannel = "Cars/Channels/ChangeFollowSettings";

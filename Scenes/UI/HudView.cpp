@@ -1,7 +1,7 @@
 // The race HUD: time left in a box at the top centre (on the first levels it first pulses
-// large a little lower, above the car) with the race-progress bar under it
-// (coloured from warm to green as the race goes on), the level and the drift points total at
-// the top left, and the lap counter at the top right.
+// large in its place, growing down no further than the band the camera keeps the car out of) with the
+// race-progress bar under it (coloured from warm to green as the race goes on), the level and the drift
+// points total at the top left, and the lap counter at the top right.
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
 #include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
@@ -27,11 +27,11 @@ namespace {
 Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engine::GameObject* go) {
     RectTransform* box = Place(rect, "Timer", {0.5f, 1.f}, {230.f, 86.f}, {0.f, -18.f});
     RoundedBox(box, Palette::Panel, 28)->SetRaycastTarget(false);
-    // On the first levels the clock first pulses large below its place, above the car; later it
-    // drops in from above.
+    // On the first levels the clock first pulses large in its place, clear of the road ahead;
+    // later it drops in from above.
     auto* entrance = go->AddComponent<Tarvio::UI::TimerAnimator>();
     entrance->timerRectTransform = box;
-    entrance->tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -160.f});
+    entrance->tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -18.f});
     entrance->defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f});
     auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
     progress->timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());

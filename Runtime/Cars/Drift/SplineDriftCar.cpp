@@ -88,6 +88,12 @@ void SplineDriftCar::Brake() {
     _wantedSpeed = _stats->MinSpeed();
 }
 
+void SplineDriftCar::Hold() {
+    _acceleration = 0.f;
+    _wantedSpeed = 0.f;
+    _movementSpeed = 0.f;
+}
+
 float SplineDriftCar::GetMovementSpeedPercent() {
     const float range = _stats->MaxSpeed() - _stats->MinSpeed();
     if (range == 0.f) return 0.f;

@@ -25,6 +25,7 @@ public:
     void Initialize(Cars::CarStatsSO*, Cars::CarParts*, Levels::Path*, Levels::IRacePath*) override {}
     void Accelerate() override {}
     void Brake() override {}
+    void Hold() override {}
     void Respawn() override {}
     float GetMovementSpeedPercent() override { return 0.f; }
     float GetMovementSpeed() override { return 0.f; }
