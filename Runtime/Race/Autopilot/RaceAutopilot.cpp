@@ -20,6 +20,7 @@
 #include "Runtime/Race/Timing/TimeManagementHelper.h"
 #include "Runtime/UI/Buttons/Button.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -171,14 +172,15 @@ void Drive() {
     SetHeld(RaceAutopilot::WantsToHold(clear, car->GetMovementSpeed(), s.options));
 }
 
-void TapThroughScreen() {
+void TapThroughScreen(bool startScreen) {
     State& s = S();
     if (s.holding) {
         SetHeld(false, Engine::Input::PointerPosition());
         return;
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
-    if (s.framesInState < 20 || ++s.framesSinceTap < TapInterval) return;
+    const int wait = startScreen ? std::max(20, s.options.startScreenWaitFrames) : 20;
+    if (s.framesInState < wait || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
     SetHeld(true, TapPoint());
 }
@@ -209,7 +211,7 @@ void Tick() {
     if (state == "Gameplay" && !s.raceEnded)
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
-        TapThroughScreen();
+        TapThroughScreen(state == "PreGame");
     else
         SetHeld(false);
 }

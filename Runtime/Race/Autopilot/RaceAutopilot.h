@@ -34,6 +34,8 @@ public:
         float lookAheadTime = 0.9f;
         // Never hold with less clear line than this, whatever the speed (metres).
         float minClearDistance = 10.f;
+        // Frames it lingers on the start screen before its first tap, as a hesitant player would.
+        int startScreenWaitFrames = 0;
         // Called once per finished race, a frame after it ended (when the best time is kept).
         std::function<void(const RaceRecord&)> onRace;
     };
