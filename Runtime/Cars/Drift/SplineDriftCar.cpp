@@ -115,6 +115,7 @@ void SplineDriftCar::FixedUpdate() {
     Levels::IRacePath* path = splineFollowPath.Get();
     if (!isAliveCar || !path || !_splineProjector || !_splineProjector->Spline() || !_rigidbody) return;
     Move();
+    trajectoryPredictionService->SetSpeedTrend(_acceleration, _wantedSpeed);
     trajectoryPredictionService->GenerateMovementTrajectory(carPosition, path, movementForwardDirection,
                                                             movementForceDirection, _movementSpeed);
     if (!IsCarInsideTrack()) {

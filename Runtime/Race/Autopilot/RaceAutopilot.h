@@ -31,7 +31,7 @@ public:
     struct Options {
         Style style = Style::Play;
         // Seconds of travel the predicted line must reach ahead before the autopilot holds.
-        float lookAheadTime = 0.9f;
+        float lookAheadTime = 0.95f;
         // Never hold with less clear line than this, whatever the speed (metres).
         float minClearDistance = 10.f;
         // Frames it lingers on the start screen before its first tap, as a hesitant player would.

@@ -102,7 +102,8 @@ void TrajectoryPredictionController::CreateTrajectory(const std::vector<Vector3>
 }
 
 int TrajectoryPredictionController::CheckHasOutOfTrackPositions() {
-    int index = carRoadFollower->FindClosestTrackOutPointIndex(cachedTrajectoryPositions);
+    int index = carRoadFollower->FindClosestTrackOutPointIndex(
+        cachedTrajectoryPositions, accuracyInformation ? accuracyInformation->RoadEdgeMargin() : 0.f);
     if (index < 0)
         index = static_cast<int>(cachedTrajectoryPositions.size()) - 1;
     else
