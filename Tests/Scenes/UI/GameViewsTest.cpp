@@ -94,10 +94,16 @@ protected:
         Engine::Input::SetPointerDown(false);
         RunFrames(60);
     }
-    void Leave(LeaveGameplayStatus status) {
+    // Ends the race; the result screen waits for its beat (the flight, the celebration) while
+    // the game state has already moved on, then shows.
+    void Leave(LeaveGameplayStatus status, const std::string& resultState, const std::string& resultView) {
         Engine::AssetDatabase::Load<Channels::LeaveGameplayChannelSo>("GameFlow/Channels/LeaveGameplay")
             ->Raise(status);
-        RunFrames(60);
+        RunFrames(30);
+        EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/" + resultState);
+        EXPECT_FALSE(Shown(resultView));
+        EXPECT_TRUE(Shown("Gameplay HUD View"));
+        RunFrames(90);
     }
     static float CoverAlpha() {
         float alpha = 0.f;
@@ -141,7 +147,7 @@ TEST_F(GameViewsTest, TheHudHearsTheRacesChannels) {
 
 TEST_F(GameViewsTest, AWinShowsTheResultAndATapGoesToTheNextLevel) {
     TapAt({640.f, 360.f});
-    Leave(LeaveGameplayStatus::Win);
+    Leave(LeaveGameplayStatus::Win, "Win", "Win View");
     EXPECT_TRUE(Shown("Win View"));
     EXPECT_FALSE(Shown("Gameplay HUD View"));
     EXPECT_EQ(TextOf("Win View", "Time").rfind("TIME: ", 0), 0u);
@@ -157,11 +163,23 @@ TEST_F(GameViewsTest, AWinShowsTheResultAndATapGoesToTheNextLevel) {
 
 TEST_F(GameViewsTest, ALossShowsGameOverAndRetryKeepsTheLevel) {
     TapAt({640.f, 360.f});
-    Leave(LeaveGameplayStatus::Lose);
+    Leave(LeaveGameplayStatus::Lose, "GameOver", "Game Over View");
     EXPECT_TRUE(Shown("Game Over View"));
+    EXPECT_EQ(TextOf("Game Over View", "Reason"), "OFF THE ROAD");
     TapAt({640.f, 200.f});
     EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/PreGame");
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+}
+
+// The game-over screen says why: the clock ran out, or the car left the road with time to spare.
+TEST_F(GameViewsTest, GameOverSaysWhyTheRaceWasLost) {
+    auto* clock = Engine::AssetDatabase::Load<Tarvio::Race::Channels::SendTimeInformationChannelSo>(
+        "Race/Channels/SendTimeInformation");
+    TapAt({640.f, 360.f});
+    Tarvio::Race::LevelTimeDataUnit unit(0.f, 41.f);
+    clock->Raise(&unit);
+    Leave(LeaveGameplayStatus::Lose, "GameOver", "Game Over View");
+    EXPECT_EQ(TextOf("Game Over View", "Reason"), "TIME'S UP");
 }
 
 } // namespace
