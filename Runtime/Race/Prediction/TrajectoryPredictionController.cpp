@@ -87,6 +87,8 @@ void TrajectoryPredictionController::CreateTrajectory(const std::vector<Vector3>
     Shaping::Smooth(cachedTrajectoryPositions, targetPositions, targetPosition - cachedTargetPosition,
                     lerpSpeed * dt, accuracyInformation->CutPositionsAddLerpSpeed() * dt);
     cachedTargetPosition = targetPosition;
+    // Nearly still, the trail behind would only be a spike at the car.
+    if (trailRenderer) trailRenderer->emitting = car && car->GetMovementSpeed() >= MinTrailSpeed;
 
     // Right after a respawn the line is empty and grows back over the next steps: nothing to cut,
     // measure or colour yet.
@@ -125,6 +127,7 @@ void TrajectoryPredictionController::HandleFoundOutOfTrackPosition(int index) {
 
 void TrajectoryPredictionController::ClearTrajectory() {
     cachedTrajectoryPositions.clear();
+    if (trailRenderer) trailRenderer->Clear();
     if (Cars::Car* car = playerCar.Get()) cachedTargetPosition = car->GetTransform()->Position();
 }
 
