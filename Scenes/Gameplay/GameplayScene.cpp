@@ -39,6 +39,7 @@
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneAssets.h"
+#include "Scenes/UI/UiKit.h"
 
 namespace Scenes {
 
@@ -109,6 +110,13 @@ void AddDriftPoints(Engine::Scene& scene) {
     // The label's text floats over the race, under the screens.
     auto* canvas = Engine::UI::Canvas::Create("Drift Points Canvas", &scene);
     canvas->SetSortingOrder(-10);
+    // A dark pill behind the label keeps it legible on snow and sand alike.
+    auto* backingRect = Engine::UI::RectTransform::Create("Drift Points Backing", canvas->GetRectTransform());
+    backingRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    backingRect->SetSizeDelta({240.f, 64.f});
+    Engine::UI::Image* backing = UiKit::RoundedBox(backingRect, {0.07f, 0.09f, 0.16f, 0.72f}, 32);
+    backing->SetRaycastTarget(false);
+    label->wiring = {.backing = backing, .screenZone = {0.14f, 0.08f, 0.86f, 0.74f}};
     auto* textRect = Engine::UI::RectTransform::Create("Drift Points Text", canvas->GetRectTransform());
     textRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
     textRect->SetSizeDelta({360.f, 80.f});

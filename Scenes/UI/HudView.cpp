@@ -88,14 +88,17 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     info->progressVisualController = BuildClock(rect, go);
     info->loopsVisualController = BuildLaps(rect, go);
 
-    RectTransform* levelRect = Place(rect, "Level", {0.f, 1.f}, {220.f, 46.f}, {26.f, -22.f});
+    // The level and the points sit on a panel: white and yellow text read on any ground.
+    RectTransform* stats = Place(rect, "Stats", {0.f, 1.f}, {250.f, 150.f}, {16.f, -14.f});
+    RoundedBox(stats, Palette::Panel, 28)->SetRaycastTarget(false);
+    RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {220.f, 46.f}, {18.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
     level->levelText = Label(levelRect, "LEVEL 1", 32.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     info->levelVisualController = level;
 
-    RectTransform* driftCaption = Place(rect, "Drift Caption", {0.f, 1.f}, {220.f, 30.f}, {26.f, -72.f});
+    RectTransform* driftCaption = Place(stats, "Drift Caption", {0.f, 1.f}, {220.f, 30.f}, {18.f, -58.f});
     Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
-    RectTransform* driftValue = Place(rect, "Drift Points", {0.f, 1.f}, {220.f, 58.f}, {26.f, -100.f});
+    RectTransform* driftValue = Place(stats, "Drift Points", {0.f, 1.f}, {220.f, 58.f}, {18.f, -86.f});
     auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
     drift->driftPointsText = Label(driftValue, "0", 48.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     drift->driftPointsChannel = OptionalAsset<IntChannelSO>(UiAssets::DriftPointsTotal);

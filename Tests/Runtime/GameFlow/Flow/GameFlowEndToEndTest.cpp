@@ -90,6 +90,7 @@ TEST_F(GameFlowEndToEndTest, ATapStartsTheRaceAndAWinLeadsToTheNextLevel) {
     EXPECT_EQ(CurrentState(), "GameFlow/States/Gameplay");
     LeaveGameplay(LeaveGameplayStatus::Win);
     EXPECT_EQ(CurrentState(), "GameFlow/States/Win");
+    RunFrames(90); // the screen shows after the finish celebration
     Tap();
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
@@ -105,6 +106,7 @@ TEST_F(GameFlowEndToEndTest, ALossLeadsBackToTheSameLevel) {
     Tap();
     LeaveGameplay(LeaveGameplayStatus::Lose);
     EXPECT_EQ(CurrentState(), "GameFlow/States/GameOver");
+    RunFrames(90); // the screen shows after the flight off the road
     Tap();
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
