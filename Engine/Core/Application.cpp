@@ -45,6 +45,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_RETURN:
         key = Key::Return;
         return true;
+    case SDLK_p:
+        key = Key::P;
+        return true;
     default:
         return false;
     }

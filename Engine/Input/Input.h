@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class Key { Space, Escape, Up, W, Return, Count };
+enum class Key { Space, Escape, Up, W, Return, P, Count };
 
 class Input {
 public:

@@ -18,6 +18,8 @@ ViewManagement::View* BuildPreGameView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildHudView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildWinView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildGameOverView(Engine::UI::RectTransform* root);
+// The "PAUSED" overlay over everything under `root`, with the race pause that shows it.
+void BuildPauseOverlay(Engine::UI::RectTransform* root);
 // The music and sound switches in the top-right corner of `parent`, above what is there.
 void BuildAudioToggles(Engine::UI::RectTransform* parent);
 

@@ -1,10 +1,12 @@
 // The game's screens in the running game, headless: pre-game shows the level and uncovers the
 // screen, a tap brings the HUD, a result shows its screen with the race's times, and a tap
 // anywhere on it goes back to pre-game.
+#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/UI/Slider.h"
@@ -180,6 +182,59 @@ TEST_F(GameViewsTest, GameOverSaysWhyTheRaceWasLost) {
     clock->Raise(&unit);
     Leave(LeaveGameplayStatus::Lose, "GameOver", "Game Over View");
     EXPECT_EQ(TextOf("Game Over View", "Reason"), "TIME'S UP");
+}
+
+// A race pauses by the key, the window's focus or a request, and only in the race: time stands
+// still under the "PAUSED" overlay, the focus coming back does not let it run, and a tap, the
+// key or another request resumes.
+TEST_F(GameViewsTest, ARacePausesUnderTheOverlayAndResumes) {
+    auto* toggle =
+        Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("GameFlow/Channels/TogglePause");
+    auto pressKey = [this](Engine::Key key) {
+        Engine::Input::BeginFrame();
+        Engine::Input::SetKey(key, true);
+        RunFrames(1);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetKey(key, false);
+        RunFrames(1);
+    };
+    auto paused = [this] { return Find("Pause Overlay")->ActiveInHierarchy(); };
+    // On the start screen there is no race to pause.
+    Engine::Application::FocusChanged.Invoke(false);
+    Engine::Application::FocusChanged.Invoke(true);
+    pressKey(Engine::Key::Escape);
+    EXPECT_FALSE(paused());
+
+    TapAt({640.f, 360.f});
+    struct Case {
+        std::function<void()> pause;
+        std::function<void()> resume;
+    };
+    const Case cases[] = {
+        {[&] { pressKey(Engine::Key::Escape); }, [&] { pressKey(Engine::Key::P); }},
+        {[&] { toggle->Raise(); }, [&] { toggle->Raise(); }},
+        {[&] {
+             Engine::Application::FocusChanged.Invoke(false);
+             RunFrames(1);
+             Engine::Application::FocusChanged.Invoke(true);
+         },
+         [&] {
+             TapAt({100.f, 100.f});
+         }},
+    };
+    for (const Case& c : cases) {
+        c.pause();
+        RunFrames(2);
+        ASSERT_TRUE(paused());
+        const std::string frozen = TextOf("Gameplay HUD View", "Time Left");
+        RunFrames(120);
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.f);
+        EXPECT_EQ(TextOf("Gameplay HUD View", "Time Left"), frozen);
+        c.resume();
+        EXPECT_FALSE(paused());
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
+        EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/Gameplay");
+    }
 }
 
 } // namespace
