@@ -41,6 +41,20 @@ TEST_F(LevelFileTest, WrittenLevelReadsBackTheSame) {
     EXPECT_EQ(read.tiles.back().next, read.tiles.front().id);
 }
 
+// The description's theme is carried into the level file and read back; without one the file
+// names none (the location then takes the default look).
+TEST_F(LevelFileTest, TheThemeGoesFromTheDescriptionIntoTheFile) {
+    for (const char* theme : {"", "snow"}) {
+        json description = json::parse(kDescription);
+        if (*theme) description["theme"] = theme;
+        auto parsed = LevelDescriptionReader::Parse(description.dump(), "square.description");
+        const json written =
+            LevelFileWriter::ToJson(LevelAuthoring::Build(parsed, *scene_, "square.description").file);
+        EXPECT_EQ(written.contains("theme"), *theme != '\0');
+        EXPECT_EQ(LevelFileReader::FromJson(written, "square.json").theme, theme);
+    }
+}
+
 TEST_F(LevelFileTest, BuiltTilesMeetTheirNextTileInEveryFieldAndTheRaceLineFollowsThem) {
     auto description = LevelDescriptionReader::Parse(kDescription, "square.description");
     auto built = LevelAuthoring::Build(description, *scene_, "square.description");
@@ -123,6 +137,7 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
              j["props"] = json::array({{{"tile", 42}, {"prefab", "Tree"}}});
          },
          "props 0: scatter along tile 42"},
+        {"theme not a name", [](json& j) { j["theme"] = 3; }, "level: \"theme\" has the wrong kind"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
