@@ -13,7 +13,8 @@ void TrajectoryPredictionAccuracyInformationSo::Load(const Engine::AssetReader& 
     reader.Read("predictionTimePast", predictionTimePast);
     reader.Read("predictionDistanceFuture", predictionDistanceFuture);
     reader.Read("checkByDistance", checkByDistance);
-    reader.Read("accuracyStepsCount", accuracyStepsCount);
+    // Each prediction walks and stores this many steps per physics step.
+    reader.ReadCount("accuracyStepsCount", accuracyStepsCount, 1, kMaxAccuracySteps);
     reader.Read("backTrajectoryMinPositionsDistance", backTrajectoryMinPositionsDistance);
     reader.Read("trajectoryMinLerpSpeed", trajectoryMinLerpSpeed);
     reader.Read("trajectoryMaxLerpSpeed", trajectoryMaxLerpSpeed);
@@ -23,7 +24,6 @@ void TrajectoryPredictionAccuracyInformationSo::Load(const Engine::AssetReader& 
     reader.Read("detailsLevelBetweenPointsDistance", detailsLevelBetweenPointsDistance);
     reader.Read("roadEdgeMargin", roadEdgeMargin);
     reader.Read("inputTrendShare", inputTrendShare);
-    if (accuracyStepsCount < 1) reader.Fail("accuracyStepsCount", "must be at least 1");
     if (!std::isfinite(roadEdgeMargin) || roadEdgeMargin < 0.f || roadEdgeMargin > 50.f)
         reader.Fail("roadEdgeMargin", "must be 0 to 50 metres");
     if (!std::isfinite(inputTrendShare) || inputTrendShare < 0.f || inputTrendShare > 1.f)
