@@ -89,18 +89,19 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     info->loopsVisualController = BuildLaps(rect, go);
 
     // The level and the points sit on a panel: white and yellow text read on any ground.
-    RectTransform* stats = Place(rect, "Stats", {0.f, 1.f}, {250.f, 150.f}, {16.f, -14.f});
+    // Narrow enough to leave the clock its room on a portrait screen.
+    RectTransform* stats = Place(rect, "Stats", {0.f, 1.f}, {212.f, 140.f}, {12.f, -14.f});
     RoundedBox(stats, Palette::Panel, 28)->SetRaycastTarget(false);
-    RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {220.f, 46.f}, {18.f, -8.f});
+    RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {190.f, 44.f}, {16.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->levelText = Label(levelRect, "LEVEL 1", 32.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    level->levelText = Label(levelRect, "LEVEL 1", 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     info->levelVisualController = level;
 
-    RectTransform* driftCaption = Place(stats, "Drift Caption", {0.f, 1.f}, {220.f, 30.f}, {18.f, -58.f});
+    RectTransform* driftCaption = Place(stats, "Drift Caption", {0.f, 1.f}, {190.f, 28.f}, {16.f, -54.f});
     Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
-    RectTransform* driftValue = Place(stats, "Drift Points", {0.f, 1.f}, {220.f, 58.f}, {18.f, -86.f});
+    RectTransform* driftValue = Place(stats, "Drift Points", {0.f, 1.f}, {190.f, 54.f}, {16.f, -80.f});
     auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
-    drift->driftPointsText = Label(driftValue, "0", 48.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    drift->driftPointsText = Label(driftValue, "0", 44.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     drift->driftPointsChannel = OptionalAsset<IntChannelSO>(UiAssets::DriftPointsTotal);
     return view;
 }

@@ -79,6 +79,37 @@ TEST_P(EveryLevelAndShape, TheCarStaysInTheSafeAreaInEveryFrame) {
     }
 }
 
+// The HUD's boxes keep clear of one another on every shape (the portrait screen is narrow).
+TEST(HudLayout, TheBoxesDoNotOverlapOnAnyShape) {
+    for (const Shape shape : Shapes) {
+        // Past the first levels, whose clock first pulses large in its place.
+        Testing::HeadlessGame game(3, RaceAutopilot::Options{}, shape.width, shape.height);
+        for (int frame = 0; frame < 600 && Testing::CurrentStateName() != "Gameplay"; ++frame)
+            game.Frame();
+        for (int frame = 0; frame < 120; ++frame) // the clock's entrance has settled
+            game.Frame();
+        const char* names[] = {"Stats", "Timer", "Race Progress", "Laps"};
+        std::vector<Engine::UI::Rect> boxes;
+        for (const char* name : names) {
+            Engine::GameObject* box = Testing::FindObject(name);
+            ASSERT_NE(box, nullptr) << name;
+            boxes.push_back(box->GetComponent<Engine::UI::RectTransform>()->ScreenBounds());
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const auto& a = boxes[i];
+            EXPECT_GE(a.x, 0.f) << names[i] << " at " << shape.width << "x" << shape.height;
+            EXPECT_LE(a.x + a.width, static_cast<float>(shape.width)) << names[i];
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const auto& b = boxes[j];
+                const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                                   b.y + b.height <= a.y;
+                EXPECT_TRUE(apart) << names[i] << " and " << names[j] << " at " << shape.width << "x"
+                                   << shape.height;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Authored, EveryLevelAndShape,
                          ::testing::Combine(::testing::Range(1, AuthoredLevelCount() + 1),
                                             ::testing::Range(0, 3)),
