@@ -52,6 +52,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_BACKQUOTE:
         key = Key::Backquote;
         return true;
+    case SDLK_p:
+        key = Key::P;
+        return true;
     default:
         return false;
     }

@@ -13,7 +13,7 @@
 namespace Engine {
 
 // Pause is the pad's Start button; the pad's B button arrives as Escape (back).
-enum class Key { Space, Escape, Up, W, Return, Backquote, Pause, Count };
+enum class Key { Space, Escape, Up, W, Return, Backquote, P, Pause, Count };
 
 enum class InputDevice { Pointer, Keyboard, Gamepad };
 

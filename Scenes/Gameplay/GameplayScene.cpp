@@ -19,6 +19,7 @@
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateSO.h"
+#include "Runtime/Cars/Camera/CameraFramingSettingsSO.h"
 #include "Runtime/Cars/Camera/CameraOperator.h"
 #include "Runtime/Cars/CarSpawner.h"
 #include "Runtime/Cars/CarStatsSO.h"
@@ -42,6 +43,7 @@
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneAssets.h"
+#include "Scenes/UI/UiKit.h"
 
 namespace Scenes {
 
@@ -66,19 +68,18 @@ void AddCamera(Engine::Scene& scene) {
     using namespace Tarvio::Cars;
     auto* cameraObject = GameObject::Create("Main Camera", &scene);
     cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    auto* settings = AssetDatabase::Load<CameraFramingSettingsSO>(A::CameraFraming);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->fieldOfView = 50.f;
+    camera->fieldOfView = settings->fieldOfView;
     camera->farClipPlane = 600.f;
     auto* brain = cameraObject->AddComponent<Engine::CameraBrain>();
 
     // Looking down the road from behind and above; the framing keeps this angle.
     auto* vcamObject = GameObject::Create("Gameplay Camera", &scene);
     vcamObject->GetTransform()->SetPositionAndRotation({0.f, 24.f, -26.f},
-                                                       Engine::Quaternion::Euler(42.f, 0.f, 0.f));
+                                                       Engine::Quaternion::Euler(settings->pitch, 0.f, 0.f));
     auto* vcam = vcamObject->AddComponent<Engine::VirtualCamera>();
-    auto* framing = vcamObject->AddComponent<Engine::FramingTransposer>();
-    framing->cameraDistance = 34.f;
-    framing->damping = {0.35f, 0.35f, 0.45f};
+    settings->ApplyTo(*vcamObject->AddComponent<Engine::FramingTransposer>());
 
     auto* operatorObject = GameObject::Create("Camera Operator", &scene);
     auto* op = operatorObject->AddComponent<CameraOperator>();
@@ -88,6 +89,8 @@ void AddCamera(Engine::Scene& scene) {
     op->_playerSpawned = Asset<Channels::CarChannelSO>(A::PlayerSpawnedChannel);
     op->changedFollowSettings = Asset<Channels::ChangeFollowSettingsSO>(A::ChangeFollowSettingsChannel);
     op->carSpeedChannel = Asset<Channels::SendCarMoveInformationChannel>(A::CarMoveInformationChannel);
+    op->wiring = {.framing = settings,
+                  .startRace = Asset<SOArchitecture::Channels::VoidChannelSO>(Assets::StartRaceChannel)};
 }
 
 void AddSpawner(Engine::Scene& scene) {
@@ -111,6 +114,13 @@ void AddDriftPoints(Engine::Scene& scene) {
     // The label's text floats over the race, under the screens.
     auto* canvas = Engine::UI::Canvas::Create("Drift Points Canvas", &scene);
     canvas->SetSortingOrder(-10);
+    // A dark pill behind the label keeps it legible on snow and sand alike.
+    auto* backingRect = Engine::UI::RectTransform::Create("Drift Points Backing", canvas->GetRectTransform());
+    backingRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    backingRect->SetSizeDelta({240.f, 64.f});
+    Engine::UI::Image* backing = UiKit::RoundedBox(backingRect, {0.07f, 0.09f, 0.16f, 0.72f}, 32);
+    backing->SetRaycastTarget(false);
+    label->wiring = {.backing = backing, .screenZone = {0.14f, 0.08f, 0.86f, 0.74f}};
     auto* textRect = Engine::UI::RectTransform::Create("Drift Points Text", canvas->GetRectTransform());
     textRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
     textRect->SetSizeDelta({360.f, 80.f});

@@ -1,10 +1,14 @@
 // The result screens over the finished race: a dimmed scene and a panel that pops in. The win
 // screen shows the race time, the best time and the drift points with a green "NEXT"; the
-// game-over screen an orange "RETRY". As everywhere in this one-touch game, a tap anywhere on
-// the screen presses the button (a press begun before the screen appeared is not a tap).
+// game-over screen why the race was lost and an orange "RETRY". Each waits a moment, so the
+// flight off the road or the finish celebration is seen first. As everywhere in this one-touch game, a tap
+// anywhere on the screen presses the button (a press begun before the screen appeared is not a tap).
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/Audio/EndGameAudioVolumeController.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
+#include "Runtime/UI/Screens/GameOverReasonText.h"
 #include "Runtime/UI/Screens/PointsTextController.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
 #include "Runtime/UI/Screens/ResultTimeTexts.h"
@@ -52,6 +56,8 @@ void Dim(RectTransform* rect, Engine::Color color) {
 
 ViewManagement::View* BuildWinView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Win View", UiAssets::ShowWinView);
+    // The finish confetti and the arch's punch play first.
+    view->showDelay = 1.3f;
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.02f, 0.05f, 0.12f, 0.4f});
 
@@ -94,6 +100,8 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
 
 ViewManagement::View* BuildGameOverView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Game Over View", UiAssets::ShowGameOverView);
+    // The car's flight off the road plays first.
+    view->showDelay = 1.1f;
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.15f, 0.02f, 0.04f, 0.4f});
 
@@ -101,9 +109,15 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
     RoundedBox(panel, Palette::Panel, 36);
     Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 90.f}, {0.f, -40.f}), "GAME OVER", 72.f,
           {1.f, 0.42f, 0.38f, 1.f});
-    Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 50.f}, {0.f, -140.f}),
-          "Stay on the road, beat the clock!", 32.f, Engine::Color::White(),
-          Engine::UI::TextAnchor::MiddleCenter, false);
+    // Why the race was lost, written from outside the screen, which is inactive while hidden.
+    auto* reason = root->GetGameObject()->AddComponent<Tarvio::UI::GameOverReasonText>();
+    reason->wiring = {
+        .text = Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 50.f}, {0.f, -140.f}),
+                      Tarvio::UI::GameOverReasonText::OffTheRoad, 38.f, Engine::Color::White()),
+        .timeInformation =
+            OptionalAsset<Tarvio::Race::Channels::SendTimeInformationChannelSo>(UiAssets::TimeInformation),
+        .leaveGameplay = Engine::AssetDatabase::Load<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(
+            Assets::LeaveGameplayChannel)};
 
     RectTransform* retry = Place(panel, "Retry", {0.5f, 0.f}, {320.f, 92.f});
     retry->SetPivot({0.5f, 0.5f}); // presses shrink it about its centre

@@ -19,13 +19,15 @@ namespace {
 
 using Engine::Input;
 
-Engine::GameObject* FindObject(const std::string& name) {
+// The object named `name` in every scene, or under `within` only.
+Engine::GameObject* FindObject(const std::string& name, Engine::GameObject* within = nullptr) {
     std::function<Engine::GameObject*(Engine::GameObject*)> search = [&](Engine::GameObject* o) {
         if (o->Name() == name) return o;
         for (int i = 0; i < o->ChildCount(); ++i)
             if (auto* found = search(o->ChildAt(i))) return found;
         return static_cast<Engine::GameObject*>(nullptr);
     };
+    if (within) return search(within);
     for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i)
         for (auto* root : Engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
             if (auto* found = search(root)) return found;
@@ -126,8 +128,13 @@ TEST_F(GamepadPlayTest, ThePreGameWordsNameThePadsButtonOnceItIsUsed) {
     PlugPad();
     for (int i = 0; i < 60; ++i)
         Frame(true, false); // the pad arrives, unused
-    auto text = [](const char* name) {
-        return FindObject(name)->GetComponentInChildren<Engine::UI::Text>()->GetText();
+    // The words of the pre-game view (the pause overlay has a hint of its own).
+    Engine::GameObject* view = FindObject("Pre-Game View");
+    ASSERT_TRUE(view);
+    auto text = [view](const char* name) {
+        Engine::GameObject* found = FindObject(name, view);
+        auto* label = found ? found->GetComponentInChildren<Engine::UI::Text>() : nullptr;
+        return label ? label->GetText() : std::string("no ") + name;
     };
     EXPECT_EQ(text("Hint"), "HOLD TO SPEED UP AND DRIFT, RELEASE TO GRIP");
     EXPECT_EQ(text("Tap To Start"), "TAP TO START");

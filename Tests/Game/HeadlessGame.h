@@ -6,6 +6,7 @@
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
@@ -31,21 +32,28 @@ public:
 
     // Boots the game at `level` with the autopilot playing in `style`.
     HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style,
+                 const std::filesystem::path& dataDir = {})
+        : HeadlessGame(level, OptionsFor(style), 1280, 720, dataDir) {}
+    // Boots the game at `level` on a screen of `width` x `height` with these autopilot options,
+    // saving in `dataDir` (kept from game to game) when one is given.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Options options, int width = 1280, int height = 720,
                  const std::filesystem::path& dataDir = {}) {
         Clean();
         if (!dataDir.empty()) Engine::SaveStore::OpenMain(dataDir);
+        Engine::Screen::SetSize(width, height);
         Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
-        Tarvio::Race::RaceAutopilot::Options options;
-        options.style = style;
         options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
             if (!record) record = r;
         };
         Tarvio::Race::RaceAutopilot::Install(std::move(options));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
     }
-    ~HeadlessGame() { Clean(); }
+    ~HeadlessGame() {
+        Clean();
+        Engine::Screen::SetSize(1280, 720);
+    }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -64,6 +72,11 @@ public:
     std::optional<Tarvio::Race::RaceRecord> record;
 
 private:
+    static Tarvio::Race::RaceAutopilot::Options OptionsFor(Tarvio::Race::RaceAutopilot::Style style) {
+        Tarvio::Race::RaceAutopilot::Options options;
+        options.style = style;
+        return options;
+    }
     static void Clean() {
         Tarvio::Race::RaceAutopilot::Reset();
         Engine::SceneManager::Reset();

@@ -3,7 +3,6 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Input/Input.h"
 
 namespace Corvex::Scripts::Systems {
 
@@ -18,20 +17,12 @@ void FocusPause::OnDestroy() {
     if (paused_) SetPaused(false);
 }
 
-void FocusPause::Update() {
-    if (!Engine::Input::GetKeyDown(Engine::Key::Pause)) return;
-    pausedByPlayer_ = !pausedByPlayer_;
-    Refresh();
-}
-
 void FocusPause::OnFocusChanged(bool hasFocus) {
-    inBackground_ = !hasFocus;
-    Refresh();
+    SetPaused(!hasFocus);
 }
 
 void FocusPause::OnPauseChanged(bool paused) {
-    inBackground_ = paused;
-    Refresh();
+    SetPaused(paused);
 }
 
 void FocusPause::SetPaused(bool paused) {

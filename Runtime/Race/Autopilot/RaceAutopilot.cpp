@@ -15,6 +15,7 @@
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
 #include "Runtime/UI/Buttons/Button.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Tarvio::Race {
@@ -134,14 +135,15 @@ bool CloseAdvertisement() {
     return true;
 }
 
-void TapThroughScreen() {
+void TapThroughScreen(bool startScreen) {
     State& s = S();
     if (s.holding) {
         SetHeld(false, Engine::Input::PointerPosition());
         return;
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
-    if (RaceReporter::FramesInState() < 20 || ++s.framesSinceTap < TapInterval) return;
+    const int wait = startScreen ? std::max(20, s.options.startScreenWaitFrames) : 20;
+    if (RaceReporter::FramesInState() < wait || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
     SetHeld(true, TapPoint());
 }
@@ -162,7 +164,7 @@ void Tick() {
     if (state == "Gameplay" && !RaceReporter::RaceEnded())
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
-        TapThroughScreen();
+        TapThroughScreen(state == "PreGame");
     else
         SetHeld(false);
 }

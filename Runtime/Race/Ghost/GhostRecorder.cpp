@@ -47,7 +47,8 @@ void GhostRecorder::LateUpdate() {
         levelIndex_ = GameFlow::GameDataManager::CurrentRaceLevelIndex();
         bestBefore_ = LevelBestTimes::Load(levelIndex_);
     }
-    run_.Offer(PlacementOf(*car, wiring.timer->TimeSinceLevelStart()));
+    lastDrawn_ = PlacementOf(*car, wiring.timer->TimeSinceLevelStart());
+    run_.Offer(lastDrawn_);
 }
 
 void GhostRecorder::OnLeaveGameplay(GameFlow::LeaveGameplayStatus status) {
@@ -59,9 +60,8 @@ void GhostRecorder::OnLeaveGameplay(GameFlow::LeaveGameplayStatus status) {
     bool newBest = false;
     LevelBestTimes::Resolve(bestBefore_, raceTime, true, newBest);
     if (!newBest) return;
-    // The run ends where the car crossed the line, however soon after the last sample.
-    if (const Cars::Car* car = car_.Get(); car && raceTime > run_.Duration())
-        run_.Append(PlacementOf(*car, raceTime));
+    // The run ends with the last frame drawn before the line, however soon after the last sample.
+    if (lastDrawn_.time > run_.Duration()) run_.Append(lastDrawn_);
     if (auto store = GhostStore::ForMainSave()) store->Store(levelIndex_, run_, raceTime);
 }
 

@@ -47,6 +47,7 @@ private:
 
     Engine::Weak<Cars::Car> car_;
     GhostRun run_;
+    GhostSample lastDrawn_;
     bool recording_ = false;
     bool finished_ = false;
     int levelIndex_ = 0;
