@@ -231,7 +231,8 @@ int Application::Run() {
             if (!TakeScreenshot(config_.screenshotPath)) return 1;
             shotTaken = true;
         }
-        frameTimes_.push_back(static_cast<float>(Seconds(Clock::now() - frameStart) * 1000.0));
+        if (config_.printFrameStats)
+            frameTimes_.push_back(static_cast<float>(Seconds(Clock::now() - frameStart) * 1000.0));
         if (window_) {
             SDL_GL_SwapWindow(window_);
             // Without vsync (a virtual display), pace to 60 frames a second by hand.
