@@ -25,6 +25,7 @@ class SessionRecorder;
 
 struct ApplicationConfig {
     std::string title = "Tarvio Drift";
+    std::filesystem::path iconPath; // a PNG; none when empty
     bool headless = false;
     int width = 1280;
     int height = 720;
@@ -102,6 +103,7 @@ public:
     const std::vector<float>& FrameTimes() const { return frameTimes_; }
 
 private:
+    void SetIcon();
     void PollEvents();
     void HandleKey(const SDL_Event& event);
     void OnScriptWindowEvent(const InputScript::Event& event);
