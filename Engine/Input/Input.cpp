@@ -64,7 +64,7 @@ void Input::Reset() {
     blocked_ = false;
     pointerDown_ = padHeld_ = pointerPressed_ = pointerReleased_ = false;
     lastDevice_ = InputDevice::Pointer;
-    padHoldButtonName_ = "A";
+    padHoldButtonName_ = std::string(1, 'A'); // from a literal, gcc 12 warns of an impossible copy
     edgeListener_ = nullptr;
     pointerPosition_ = {};
     injectionPending_ = injectedHeld_ = false;
