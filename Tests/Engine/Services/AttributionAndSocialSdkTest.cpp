@@ -70,11 +70,16 @@ TEST_F(AttributionKeyTest, TheKeyComesFromTheEnvironmentOrAKeyFileAndBadOnesAreR
         if (c.fileText) WriteKeyFile(c.fileText);
         const auto key = AttributionKeySource::Read(dir);
         EXPECT_EQ(key.has_value(), c.accepted);
-        if (c.accepted) EXPECT_EQ(*key, GoodKey);
-        if (!c.accepted) EXPECT_TRUE(LogContains(c.warningNames));
-        for (const char* secret : {c.environment, c.fileText})
-            if (secret)
+        if (c.accepted) {
+            EXPECT_EQ(*key, GoodKey);
+        } else {
+            EXPECT_TRUE(LogContains(c.warningNames));
+        }
+        for (const char* secret : {c.environment, c.fileText}) {
+            if (secret) {
                 EXPECT_FALSE(AnyLogLineHas(std::string(secret).substr(0, 20))) << "the key is never shown";
+            }
+        }
     }
 }
 
