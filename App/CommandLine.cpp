@@ -6,7 +6,8 @@
 const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
-           "                    [--input-script FILE] [--autoplay] [--ads on|off|fail] [--frame-stats]\n"
+           "                    [--input-script FILE] [--autoplay] [--ads on|off|fail]\n"
+           "                    [--ad-preview interstitial|rewarded] [--frame-stats]\n"
            "                    [--verbose] [--help]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
@@ -20,6 +21,7 @@ const char* Usage() {
            "                      per line\n"
            "  --autoplay          let the autopilot play\n"
            "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
+           "  --ad-preview KIND   show an interstitial or rewarded advertisement as soon as one is allowed\n"
            "  --frame-stats       print frame time statistics at exit\n"
            "  --verbose           log state transitions and scene loads\n";
 }
@@ -101,6 +103,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             cl.ads = mode;
+        } else if (arg == "--ad-preview") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string_view kind = v;
+            if (kind != "interstitial" && kind != "rewarded") {
+                error = std::string("--ad-preview: '") + v + "' is not interstitial or rewarded";
+                return std::nullopt;
+            }
+            cl.adPreview = kind;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string inputScript;
     bool autoplay = false;
     std::string ads = "on"; // on, off or fail
+    std::string adPreview;  // empty, interstitial or rewarded
     bool frameStats = false;
     bool verbose = false;
     bool help = false;

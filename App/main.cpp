@@ -1,5 +1,6 @@
 // tarvio-drift: builds the application from the command line, registers the game's scenes and
 // runs it, in a window or headless.
+#include "App/AdPreview.h"
 #include "App/CommandLine.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/LocalClock.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
+        if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         // Scenes go while the routines and tweens they own can still be stopped, and before the
