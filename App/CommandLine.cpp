@@ -1,5 +1,7 @@
 #include "App/CommandLine.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -8,12 +10,13 @@ const char* Usage() {
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
            "                    [--input-script FILE] [--autoplay] [--ads on|off|fail]\n"
            "                    [--ad-preview interstitial|rewarded] [--frame-stats]\n"
-           "                    [--verbose] [--help]\n"
+           "                    [--verbose] [--help] [--assets DIR]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --data-dir DIR      folder of the save file (default: the user's data folder)\n"
+           "  --assets DIR        the game's data folder (default: TARVIO_ASSETS, else the installed one)\n"
            "  --seed N            seed of every random draw (default 1)\n"
            "  --width/--height    window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
@@ -27,17 +30,24 @@ const char* Usage() {
 }
 
 namespace {
+// Longer than any run we make; past it a run would effectively never end.
+constexpr double kMaxSeconds = 1e7;
+
+// Whole text only; a value past the type's range (which strtoll clamps) is refused.
 bool ParseInt(const char* text, int64_t& out) {
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text, &end, 10);
-    if (!end || *end != '\0' || end == text) return false;
+    if (!end || *end != '\0' || end == text || errno == ERANGE) return false;
     out = v;
     return true;
 }
+// Finite numbers only: strtod also reads "nan", "inf" and overflows to infinity.
 bool ParseDouble(const char* text, double& out) {
     char* end = nullptr;
+    errno = 0;
     double v = std::strtod(text, &end);
-    if (!end || *end != '\0' || end == text) return false;
+    if (!end || *end != '\0' || end == text || errno == ERANGE || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -90,8 +100,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!ParseDouble(v, cl.seconds) || cl.seconds < 0) {
-                error = std::string("--seconds: '") + v + "' is not a valid number";
+            if (!ParseDouble(v, cl.seconds) || cl.seconds < 0 || cl.seconds > kMaxSeconds) {
+                error = std::string("--seconds: '") + v + "' is not a number of seconds from 0 to 10000000";
                 return std::nullopt;
             }
         } else if (arg == "--ads") {
@@ -112,6 +122,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             cl.adPreview = kind;
+        } else if (arg == "--assets") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            cl.assetsDir = v;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
             const char* v = value();
             if (!v) return std::nullopt;
