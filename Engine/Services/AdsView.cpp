@@ -185,7 +185,8 @@ void AdsView::Refresh() {
                                                   : "Reward in " + std::to_string(left) + " s");
         // Dark on the full yellow bar, white while it fills.
         rewardLabel_->SetColor(open->rewardGranted ? DarkText : Color::White());
-        rewardLabel_->SetShadow(open->rewardGranted ? Color::Clear() : Color{0.f, 0.f, 0.f, 0.35f}, {2.f, -2.f});
+        rewardLabel_->SetShadow(open->rewardGranted ? Color::Clear() : Color{0.f, 0.f, 0.f, 0.35f},
+                                {2.f, -2.f});
     }
 }
 
