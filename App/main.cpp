@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         config.screenshotPath = cl.screenshot;
         config.screenshotFrame = cl.screenshotFrame;
         config.printFrameStats = cl.frameStats;
+        config.paced = !cl.unpaced;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         // A headless run without limits would never end; give it a few minutes of game time.
         if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay) config.maxFrames = 600;
