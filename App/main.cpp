@@ -7,6 +7,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+        Engine::Renderer::SetRenderScale(cl.renderScale);
+        Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
