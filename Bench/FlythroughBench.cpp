@@ -10,10 +10,10 @@
 #include "Engine/Core/FrameStats.h"
 #include "Engine/Core/RasterizerThreads.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/EngineSystems.h"
 #include "Engine/Render/OffscreenContext.h"
 #include "Engine/Render/RenderTarget.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/UI/UiSystem.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Tests/Game/HeadlessGame.h"
 
@@ -80,8 +80,11 @@ void BM_LevelFlythrough(benchmark::State& state) {
         for (int i = 0; i < 3600 && !InRace(); ++i)
             game.Frame();
         if (!InRace()) return state.SkipWithError("the race did not start");
-        // Drawing from here on, into the target at its size.
-        Engine::InstallSystems({.graphics = true});
+        // Drawing from here on, into the target at its size: the scene, the interface over it
+        // and the fade, as a window's frame hooks draw them (the game's other hooks stay).
+        Engine::Renderer::InstallFrameHook();
+        const int overlay = Engine::Renderer::AddOverlayPass([] { Engine::UI::UiSystem::Render(); });
+        Engine::Renderer::InstallFadeHook();
         Engine::Renderer::SetRenderScale(static_cast<int>(state.range(2)));
         Engine::Screen::SetSize(width, height);
         Clock::time_point drawStart, drawEnd;
@@ -101,6 +104,7 @@ void BM_LevelFlythrough(benchmark::State& state) {
             total += Ms(end - start);
         }
         Engine::RenderTarget::Unbind();
+        Engine::Renderer::RemoveOverlayPass(overlay);
         state.SetIterationTime(total / 1000.0);
     }
     Engine::Renderer::SetRenderScale(100);
@@ -113,6 +117,7 @@ BENCHMARK(BM_LevelFlythrough)
     ->Args({1280, 720, 100})
     ->Args({1920, 1080, 100})
     ->Args({1920, 1080, 70})
+    ->Args({1920, 1080, 50})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
