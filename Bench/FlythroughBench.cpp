@@ -3,7 +3,9 @@
 // target and finished with glFinish. The camera follows the car, and with the fixed seed and
 // frame delta its path is the same on every run. Reported per frame (ms): the drawing (the
 // frame loop's render phase up to glFinish) and the whole frame, each as median, p90, p99 and
-// max; arguments are the target's width and height and the render scale in percent. The
+// max; arguments are the target's width and height and the render scale in percent. With
+// FLYTHROUGH_SHOTS=DIR set, frame 300 of each run is also written to DIR as a PNG, the same
+// frame on every build, to compare the pictures. The
 // software rasteriser gets the game's own thread choice unless LP_NUM_THREADS is set. Skipped
 // when no GL context can be made.
 #include "Engine/Core/FrameLoop.h"
@@ -21,6 +23,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -101,6 +104,9 @@ void BM_LevelFlythrough(benchmark::State& state) {
             const auto end = Clock::now();
             draw.push_back(static_cast<float>(Ms(drawEnd - drawStart)));
             frame.push_back(static_cast<float>(Ms(end - start)));
+            if (const char* dir = std::getenv("FLYTHROUGH_SHOTS"); dir && i == 300)
+                target.SavePng(std::string(dir) + "/flythrough-" + std::to_string(width) + "x" +
+                               std::to_string(height) + "-" + std::to_string(state.range(2)) + ".png");
             total += Ms(end - start);
         }
         Engine::RenderTarget::Unbind();
