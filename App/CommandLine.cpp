@@ -1,5 +1,7 @@
 #include "App/CommandLine.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -27,17 +29,24 @@ const char* Usage() {
 }
 
 namespace {
+// Longer than any run we make; past it a run would effectively never end.
+constexpr double kMaxSeconds = 1e7;
+
+// Whole text only; a value past the type's range (which strtoll clamps) is refused.
 bool ParseInt(const char* text, int64_t& out) {
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text, &end, 10);
-    if (!end || *end != '\0' || end == text) return false;
+    if (!end || *end != '\0' || end == text || errno == ERANGE) return false;
     out = v;
     return true;
 }
+// Finite numbers only: strtod also reads "nan", "inf" and overflows to infinity.
 bool ParseDouble(const char* text, double& out) {
     char* end = nullptr;
+    errno = 0;
     double v = std::strtod(text, &end);
-    if (!end || *end != '\0' || end == text) return false;
+    if (!end || *end != '\0' || end == text || errno == ERANGE || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -103,8 +112,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!ParseDouble(v, cl.seconds) || cl.seconds < 0) {
-                error = std::string("--seconds: '") + v + "' is not a valid number";
+            if (!ParseDouble(v, cl.seconds) || cl.seconds < 0 || cl.seconds > kMaxSeconds) {
+                error = std::string("--seconds: '") + v + "' is not a number of seconds from 0 to 10000000";
                 return std::nullopt;
             }
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {

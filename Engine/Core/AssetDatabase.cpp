@@ -1,6 +1,7 @@
 #include "Engine/Core/AssetDatabase.h"
 
 #include "Engine/Core/AssetReader.h"
+#include "Engine/Core/CheckedJson.h"
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
@@ -27,9 +28,9 @@ nlohmann::json ReadJson(const std::filesystem::path& path, const std::string& sh
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(shownName + ": malformed JSON (" + e.what() + ")");
+        return CheckedJson::Parse(text.str());
+    } catch (const CheckedJson::Error& e) {
+        throw AssetError(shownName + ": malformed JSON: " + e.what());
     }
 }
 } // namespace
@@ -78,6 +79,13 @@ Asset* AssetDatabase::LoadAny(const std::string& name) {
     s.loaded[name] = std::move(asset);
     try {
         raw->Load(reader);
+    } catch (const AssetError&) {
+        s.loaded.erase(name);
+        throw;
+    } catch (const std::exception& e) {
+        // A reader that used the JSON library directly, or a check of its own: still this file.
+        s.loaded.erase(name);
+        throw AssetError(file + ": " + e.what());
     } catch (...) {
         s.loaded.erase(name);
         throw;
