@@ -40,8 +40,9 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
 uniform bool uSolidBackground;
 uniform vec3 uBackground;
+uniform vec2 uFog; // distance to amount: scale and offset
 out vec3 vFogColor;
-out vec3 vFromCamera;
+out float vFog;
 #endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -59,10 +60,12 @@ void main() {
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
 #endif
 #ifdef FOGGED
-    // The fog's colour changes slowly over a face, its amount does not: the amount is taken per
-    // pixel from the exactly interpolated offset to the camera.
-    vFromCamera = world.xyz - uCameraPosition;
-    vFogColor = uSolidBackground ? uBackground : SkyColor(vFromCamera / max(length(vFromCamera), 1e-4));
+    // Colour and amount per vertex: over the ground's cells the distance to the camera is close
+    // to linear wherever the fog has begun, and the pixels only shape the clamped amount.
+    vec3 fromCamera = world.xyz - uCameraPosition;
+    float distance = length(fromCamera);
+    vFog = distance * uFog.x + uFog.y;
+    vFogColor = uSolidBackground ? uBackground : SkyColor(fromCamera / max(distance, 1e-4));
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -76,8 +79,7 @@ uniform sampler2D uTexture;
 #endif
 #ifdef FOGGED
 in vec3 vFogColor;
-in vec3 vFromCamera;
-uniform vec2 uFog; // distance to amount: scale and offset, so no pixel divides
+in float vFog;
 #endif
 out vec4 fragColor;
 void main() {
@@ -86,7 +88,7 @@ void main() {
     color *= texture(uTexture, vUv);
 #endif
 #ifdef FOGGED
-    float f = clamp(length(vFromCamera) * uFog.x + uFog.y, 0.0, 1.0);
+    float f = clamp(vFog, 0.0, 1.0);
     color.rgb = mix(color.rgb, vFogColor, f * f * (3.0 - 2.0 * f));
 #endif
     fragColor = color;

@@ -4,8 +4,9 @@
 //
 // The surface shader is built once per set of material features it needs, so no pixel pays for
 // a texture fetch, fog or light that its material does not use. Colour, vertex colour and light
-// are multiplied per vertex (the look is flat shaded: the product is the same over a face); the
-// fog's amount is the only per-pixel work besides the texture.
+// are multiplied per vertex (the look is flat shaded: the product is the same over a face), and
+// so are the fog's colour and linear amount; the pixels only shape that amount and fetch the
+// texture.
 #pragma once
 
 #include <string>
