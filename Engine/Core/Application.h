@@ -20,6 +20,7 @@ namespace Engine {
 
 struct ApplicationConfig {
     std::string title = "Tarvio Drift";
+    std::filesystem::path iconPath; // a PNG; none when empty
     bool headless = false;
     int width = 1280;
     int height = 720;
@@ -63,6 +64,7 @@ public:
     float LastBusyMs() const { return lastBusyMs_; }
 
 private:
+    void SetIcon();
     void PollEvents();
     bool TakeScreenshot(const std::string& path);
     void RecordFrame(float intervalMs, float busyMs);
