@@ -17,14 +17,13 @@
 #include "Engine/Render/RenderTarget.h"
 #include "Engine/Render/Shaders.h"
 #include "Engine/Render/StaticBatches.h"
+#include "Engine/Render/SurfacePrograms.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -33,19 +32,6 @@ namespace Engine {
 namespace {
 
 struct CameraSetup;
-
-// One surface program per set of material features, built when first drawn with.
-struct SurfacePrograms {
-    std::array<std::unique_ptr<GlProgram>, Shaders::kSurfaceVariants> programs;
-    std::array<uint64_t, Shaders::kSurfaceVariants> frameSet{}; // frame whose uniforms it holds
-    std::array<bool, Shaders::kSurfaceVariants> failed{};
-    void Clear() {
-        for (auto& p : programs)
-            p.reset();
-        frameSet.fill(0);
-        failed.fill(false);
-    }
-};
 
 struct State {
     bool initialized = false;
@@ -149,39 +135,17 @@ unsigned Features(const Material& m, bool fogOn) {
     return f;
 }
 
-// The program for `features`, built on first use; null (reported once) when it does not build.
-GlProgram* SurfaceProgram(unsigned features) {
-    SurfacePrograms& sp = S().surfaces;
-    auto& program = sp.programs[features];
-    if (program || sp.failed[features]) return program.get();
-    auto built = std::make_unique<GlProgram>();
-    std::string error;
-    if (!built->Build(Shaders::SurfaceVertex(features).c_str(), Shaders::SurfaceFragment(features).c_str(),
-                      "surface", error)) {
-        Log::Error("A surface shader does not build: " + error);
-        sp.failed[features] = true;
-        return nullptr;
-    }
-    built->Use();
-    glUniform1i(built->Uniform("uTexture"), 0);
-    program = std::move(built);
-    return program.get();
-}
-
 // False when the material's program cannot be used: its draws are left out.
 bool ApplyMaterial(const Material& m, bool fogOn) {
     State& s = S();
     const unsigned features = Features(m, fogOn);
-    GlProgram* p = SurfaceProgram(features);
+    GlProgram* p = s.surfaces.Get(features);
     if (!p) return false;
     if (p != s.current) {
         p->Use();
         s.current = p;
     }
-    if (s.surfaces.frameSet[features] != s.frame) {
-        SetFrameUniforms(*p, *s.camera);
-        s.surfaces.frameSet[features] = s.frame;
-    }
+    if (s.surfaces.FirstUseIn(features, s.frame)) SetFrameUniforms(*p, *s.camera);
     glUniform4f(p->Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     if (m.texture) {
         glActiveTexture(GL_TEXTURE0);
@@ -324,7 +288,7 @@ bool Renderer::Initialize() {
     // The common lit, vertex-coloured, fogged program is built now so a context that cannot run
     // the surface shader is found at start; the other feature sets follow when first drawn.
     const unsigned common = Shaders::kFogged | Shaders::kVertexColor | Shaders::kLit;
-    if (!SurfaceProgram(common) || !s.sky.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, "sky", error) ||
+    if (!s.surfaces.Get(common) || !s.sky.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, "sky", error) ||
         !s.fade.Build(Shaders::kFadeVertex, Shaders::kFadeFragment, "fade", error)) {
         if (!error.empty()) Log::Error("The renderer cannot start: " + error);
         s.surfaces.Clear();
