@@ -9,8 +9,8 @@ const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
            "                    [--input-script FILE] [--autoplay] [--ads on|off|fail]\n"
-           "                    [--ad-preview interstitial|rewarded] [--frame-stats]\n"
-           "                    [--verbose] [--help] [--assets DIR]\n"
+           "                    [--ad-preview interstitial|rewarded] [--frame-stats] [--unpaced]\n"
+           "                    [--render-scale PERCENT|auto] [--verbose] [--help] [--assets DIR]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
@@ -25,7 +25,11 @@ const char* Usage() {
            "  --autoplay          let the autopilot play\n"
            "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
            "  --ad-preview KIND   show an interstitial or rewarded advertisement as soon as one is allowed\n"
-           "  --frame-stats       print frame time statistics at exit\n"
+           "  --frame-stats       print frame statistics at exit: the interval from swap to swap and\n"
+           "                      its busy part (without the pacing sleep), median, p90, p99 and max\n"
+           "  --unpaced           draw frames as fast as possible instead of 60 a second\n"
+           "  --render-scale P    draw the 3D scene at P percent (50-100) of the window's size, the\n"
+           "                      interface at full size; 'auto' lowers it while frames run late\n"
            "  --verbose           log state transitions and scene loads\n";
 }
 
@@ -80,6 +84,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.autoplay = true;
         else if (arg == "--frame-stats")
             cl.frameStats = true;
+        else if (arg == "--unpaced")
+            cl.unpaced = true;
         else if (arg == "--verbose")
             cl.verbose = true;
         else if (arg == "--help" || arg == "-h")
@@ -97,6 +103,17 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             (arg == "--width" ? cl.width : cl.height) = static_cast<int>(n);
+        } else if (arg == "--render-scale") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (std::string_view(v) == "auto") {
+                cl.dynamicScale = true;
+            } else if (!ParseInt(v, n) || n < 50 || n > 100) {
+                error = std::string("--render-scale: '") + v + "' is not a percent from 50 to 100 or 'auto'";
+                return std::nullopt;
+            } else {
+                cl.renderScale = static_cast<int>(n);
+            }
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -11,6 +11,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/AdsMediation.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         config.screenshotPath = cl.screenshot;
         config.screenshotFrame = cl.screenshotFrame;
         config.printFrameStats = cl.frameStats;
+        config.paced = !cl.unpaced;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         // A headless run without limits would never end; give it a few minutes of game time.
         if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay) config.maxFrames = 600;
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+        Engine::Renderer::SetRenderScale(cl.renderScale);
+        Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
