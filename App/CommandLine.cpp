@@ -8,13 +8,15 @@
 const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
-           "                    [--input-script FILE] [--autoplay] [--ads on|off|fail] [--frame-stats]\n"
-           "                    [--verbose] [--help]\n"
+           "                    [--input-script FILE] [--autoplay] [--ads on|off|fail]\n"
+           "                    [--ad-preview interstitial|rewarded] [--frame-stats]\n"
+           "                    [--verbose] [--help] [--assets DIR]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --data-dir DIR      folder of the save file (default: the user's data folder)\n"
+           "  --assets DIR        the game's data folder (default: TARVIO_ASSETS, else the installed one)\n"
            "  --seed N            seed of every random draw (default 1)\n"
            "  --width/--height    window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
@@ -22,6 +24,7 @@ const char* Usage() {
            "                      focus out|focus in' per line; down and up may add 'X Y' pixels\n"
            "  --autoplay          let the autopilot play\n"
            "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
+           "  --ad-preview KIND   show an interstitial or rewarded advertisement as soon as one is allowed\n"
            "  --frame-stats       print frame time statistics at exit\n"
            "  --verbose           log state transitions and scene loads\n";
 }
@@ -110,6 +113,19 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             cl.ads = mode;
+        } else if (arg == "--ad-preview") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string_view kind = v;
+            if (kind != "interstitial" && kind != "rewarded") {
+                error = std::string("--ad-preview: '") + v + "' is not interstitial or rewarded";
+                return std::nullopt;
+            }
+            cl.adPreview = kind;
+        } else if (arg == "--assets") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            cl.assetsDir = v;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -1,7 +1,10 @@
 // tarvio-drift: builds the application from the command line, registers the game's scenes and
 // runs it, in a window or headless.
+#include "App/AdPreview.h"
+#include "App/AssetLookup.h"
 #include "App/CommandLine.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -26,6 +29,22 @@ bool DisplayAvailable() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
 }
+
+// Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
+bool UseAssets(const CommandLine& cl) {
+    const char* env = std::getenv("TARVIO_ASSETS");
+    const AssetLookupResult found = FindAssets({.option = cl.assetsDir,
+                                                .environment = env ? env : "",
+                                                .executable = ExecutablePath(),
+                                                .buildProgramDir = TARVIO_BUILD_PROGRAM_DIR,
+                                                .sourceAssets = TARVIO_SOURCE_ASSETS});
+    if (found.folder.empty()) {
+        std::fprintf(stderr, "tarvio-drift: %s\n", found.error.c_str());
+        return false;
+    }
+    Engine::AssetFolder::Set(found.folder);
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +59,7 @@ int main(int argc, char** argv) {
         std::printf("%s", Usage());
         return 0;
     }
+    if (!UseAssets(cl)) return 1;
     if (!cl.headless && !DisplayAvailable()) {
         std::printf("No display found: playing headless.\n");
         cl.headless = true;
@@ -50,6 +70,7 @@ int main(int argc, char** argv) {
         config.headless = cl.headless;
         config.width = cl.width;
         config.height = cl.height;
+        config.iconPath = Engine::AssetFolder::Get("Icons/tarvio-drift-128.png");
         config.maxFrames = cl.frames;
         config.maxSeconds = cl.seconds;
         config.screenshotPath = cl.screenshot;
@@ -75,6 +96,7 @@ int main(int argc, char** argv) {
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
+        if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         // Scenes go while the routines and tweens they own can still be stopped, and before the
