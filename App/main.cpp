@@ -14,6 +14,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/AdsMediation.h"
+#include "Engine/Services/Haptics.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 #include "Scenes/SceneList.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
         Engine::Renderer::SetRenderScale(cl.renderScale);
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
+        if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);

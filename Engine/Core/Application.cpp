@@ -49,6 +49,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_RETURN:
         key = Key::Return;
         return true;
+    case SDLK_BACKQUOTE:
+        key = Key::Backquote;
+        return true;
     default:
         return false;
     }
@@ -96,8 +99,10 @@ bool Application::Open() {
     }
     if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
         KeepRasterizerThreadsFor(renderer);
-    // Adaptive vsync where the driver has it, plain vsync otherwise; frames are paced by hand if neither.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    // Adaptive vsync where the driver has it, plain vsync otherwise, unless asked for none; frames
+    // are paced by hand without it.
+    SetVSyncCount(vSyncCount_);
+    SetScreenCanSleep(screenCanSleep_);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     Screen::SetSize(w, h);
@@ -126,6 +131,7 @@ void Application::SetIcon() {
 void Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (eventFilter_ && eventFilter_(&e) && e.type != SDL_QUIT) continue;
         switch (e.type) {
         case SDL_QUIT:
             quitRequested_ = true;
@@ -245,8 +251,9 @@ int Application::Run() {
                         static_cast<float>((interval - lastSleep) * 1000.0));
         }
         lastSwap = swapped;
-        // Without vsync (a virtual display), pace to 60 frames a second by hand.
-        lastSleep = window_ && config_.paced && SDL_GL_GetSwapInterval() == 0 ? Pace() : 0.0;
+        // Without vsync (switched off, or a virtual display), pace to the target by hand.
+        lastSleep =
+            window_ && config_.paced && targetFrameRate_ > 0 && SDL_GL_GetSwapInterval() == 0 ? Pace() : 0.0;
 
         if (shotTaken && config_.maxFrames < 0 && config_.maxSeconds < 0) break;
         if (config_.maxFrames >= 0 && Time::FrameCount() >= config_.maxFrames) break;
@@ -255,6 +262,30 @@ int Application::Run() {
     Quitting.Invoke();
     if (stats_ && stats_->Count() > 0) std::printf("%s", stats_->Report().c_str());
     return 0;
+}
+
+void Application::SetVSyncCount(int count) {
+    vSyncCount_ = count;
+    if (!current_ || !current_->window_) return;
+    if (SDL_GL_SetSwapInterval(count) != 0 && count < 0) SDL_GL_SetSwapInterval(1);
+}
+
+void Application::SetScreenCanSleep(bool canSleep) {
+    screenCanSleep_ = canSleep;
+    if (!current_ || !current_->window_) return;
+    if (canSleep)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+void Application::SetResolution(int width, int height, bool fullScreen) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    Screen::SetSize(w, h);
 }
 
 void Application::RecordFrame(float intervalMs, float busyMs) {
@@ -266,7 +297,7 @@ double Application::Pace() {
     // Deadlines a period apart, not a period after each frame, so sleeping late once does not
     // push every later frame back; a frame that ran past its deadline starts the count again.
     const auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
     const auto now = Clock::now();
     deadline_ += period;
     if (deadline_ <= now || deadline_ > now + period) {

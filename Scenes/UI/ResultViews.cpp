@@ -4,6 +4,7 @@
 // the screen presses the button (a press begun before the screen appeared is not a tap).
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Runtime/Audio/EndGameAudioVolumeController.h"
 #include "Runtime/UI/Screens/PointsTextController.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
 #include "Runtime/UI/Screens/ResultTimeTexts.h"
@@ -30,6 +31,16 @@ void WireExit(Tarvio::UI::ResultExitController* exit, Tarvio::UI::Buttons::Butto
     exit->exitChannel = Engine::AssetDatabase::Load<VoidChannelSO>(exitChannel);
     exit->switchTrackChannel = OptionalAsset<VoidChannelSO>(UiAssets::SwitchTrack);
     exit->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
+}
+
+// The music drops while a result screen shows; its exit brings it back. The screen starts
+// hidden, so the music is not lowered by building it.
+void DuckMusicWhileShown(ViewManagement::View* view) {
+    using Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo;
+    auto* duck =
+        view->GetGameObject()->AddComponent<Tarvio::Runtime::Systems::Audio::EndGameAudioVolumeController>();
+    duck->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
+    view->GetGameObject()->SetActive(false);
 }
 
 // The dimmer also keeps taps from reaching anything under the screen.
@@ -77,6 +88,7 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
              Assets::ExitWinChannel);
 
     AddPopIn(view, {panel, next});
+    DuckMusicWhileShown(view);
     return view;
 }
 
@@ -102,6 +114,7 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
              Assets::ExitGameOverChannel);
 
     AddPopIn(view, {panel, retry});
+    DuckMusicWhileShown(view);
     return view;
 }
 
