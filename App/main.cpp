@@ -1,5 +1,6 @@
 // tarvio-drift: builds the application from the command line, registers the game's scenes and
 // runs it, in a window or headless.
+#include "App/AdPreview.h"
 #include "App/AssetLookup.h"
 #include "App/CommandLine.h"
 #include "Engine/Core/Application.h"
@@ -10,6 +11,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/Haptics.h"
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
         config.screenshotFrame = cl.screenshotFrame;
         config.printFrameStats = cl.frameStats;
         config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
+        config.paced = !cl.unpaced;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         config.recordPath = cl.record;
         config.recordHeader = "tarvio-drift session, seed " + std::to_string(cl.seed) +
@@ -114,6 +117,8 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+        Engine::Renderer::SetRenderScale(cl.renderScale);
+        Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
@@ -125,6 +130,7 @@ int main(int argc, char** argv) {
                 std::printf("race: %s\n", record.Describe().c_str());
                 std::fflush(stdout);
             });
+        if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         // Scenes go while the routines and tweens they own can still be stopped, and before the

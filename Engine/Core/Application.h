@@ -1,19 +1,20 @@
 // The program around the frame loop: a window with an OpenGL 3.3 core context (or none when
 // headless), platform events turned into input (mouse, touch, keys and game pads), focus and
 // pause notifications, borderless full screen (F11, Alt+Enter), frame pacing, screenshots,
-// frame statistics and the session recording.
+// frame statistics (swap to swap, with and without the pacing sleep) and the session recording.
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/FrameStats.h"
 #include "Engine/Input/InputScript.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -35,6 +36,8 @@ struct ApplicationConfig {
     std::string screenshotPath;
     int64_t screenshotFrame = -1;
     bool printFrameStats = false;
+    // Without vsync, frames are paced to 60 a second by sleeping; false draws as fast as it can.
+    bool paced = true;
     std::optional<InputScript> inputScript;
     bool fullscreen = false;
     // Where to record the session's input; the window then steps frames of headlessDelta, as
@@ -69,6 +72,12 @@ public:
     // the scenes still exist.
     static Event<> Quitting;
 
+    // The frame timings of the run so far; only kept when frame statistics are asked for.
+    const FrameStats* Stats() const { return stats_.get(); }
+    // The busy part (ms) of the last whole frame: swap to swap without the pacing sleep. Zero
+    // before the second frame.
+    float LastBusyMs() const { return lastBusyMs_; }
+
     // The window and its OpenGL context; null when headless.
     SDL_Window* Window() const { return window_; }
     void* GlContext() const { return glContext_; }
@@ -99,9 +108,6 @@ public:
     // True when the player switched to full screen, false when back to the window.
     static Event<bool> FullscreenChanged;
 
-    // Frame times (ms) of the run so far, measured around the whole frame.
-    const std::vector<float>& FrameTimes() const { return frameTimes_; }
-
 private:
     void SetIcon();
     void PollEvents();
@@ -110,12 +116,16 @@ private:
     void UpdateScreenSize();
     bool ApplyFullscreen(bool fullscreen);
     bool TakeScreenshot(const std::string& path);
-    void PrintFrameStats() const;
+    void RecordFrame(float intervalMs, float busyMs);
+    // Sleeps until the next 60 Hz deadline; returns the time slept.
+    double Pace();
 
     ApplicationConfig config_;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
-    std::vector<float> frameTimes_;
+    std::unique_ptr<FrameStats> stats_;
+    float lastBusyMs_ = 0.f;
+    std::chrono::steady_clock::time_point deadline_{};
     std::unique_ptr<Gamepads> gamepads_;
     std::unique_ptr<SessionRecorder> recorder_;
     bool fullscreen_ = false;

@@ -42,7 +42,9 @@ struct Placement {
 // Every raced frame's placements by race time, as drawn after the frame.
 std::map<float, Placement> PlayAndWatch(const fs::path& dataDir, bool ghostOn, int& levelIndex) {
     std::map<float, Placement> frames;
-    Testing::HeadlessGame game(1, RaceAutopilot::Style::Play, dataDir);
+    Testing::HeadlessGame::Launch launch;
+    launch.dataDir = dataDir;
+    Testing::HeadlessGame game(1, RaceAutopilot::Style::Play, launch);
     GameDataManager::SetIsActiveGhost(ghostOn);
     Engine::FrameLoop::AddHook(Engine::FramePhase::AfterLateUpdate, [&] {
         auto* timer = FindInScenes<Tarvio::Race::TimerManager>();

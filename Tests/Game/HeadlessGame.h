@@ -4,6 +4,7 @@
 // game to game); the autopilot plays.
 #pragma once
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
@@ -30,22 +31,30 @@ class HeadlessGame {
 public:
     static constexpr float FrameDelta = 1.f / 60.f;
 
+    struct Launch {
+        // Keeps the save file (and the analytics events beside it) in this folder, so a later
+        // game in the same folder is the next launch; empty keeps everything in memory.
+        std::filesystem::path dataDir;
+        // Receives the log from the very start.
+        Engine::Log::Sink logSink;
+    };
+
     // Boots the game at `level` with the autopilot playing in `style`.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style,
-                 const std::filesystem::path& dataDir = {})
-        : HeadlessGame(level, OptionsFor(style), 1280, 720, dataDir) {}
-    // Boots the game at `level` on a screen of `width` x `height` with these autopilot options,
-    // saving in `dataDir` (kept from game to game) when one is given.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const Launch& launch = {})
+        : HeadlessGame(level, OptionsFor(style), 1280, 720, launch) {}
+    // Boots the game at `level` on a screen of `width` x `height` with these autopilot options.
     HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Options options, int width = 1280, int height = 720,
-                 const std::filesystem::path& dataDir = {}) {
+                 const Launch& launch = {}) {
         Clean();
-        if (!dataDir.empty()) Engine::SaveStore::OpenMain(dataDir);
+        if (launch.logSink) Engine::Log::SetSink(launch.logSink);
+        if (!launch.dataDir.empty()) Engine::SaveStore::OpenMain(launch.dataDir);
         Engine::Screen::SetSize(width, height);
         Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
         options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
             if (!record) record = r;
+            ++races;
         };
         Tarvio::Race::RaceAutopilot::Install(std::move(options));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
@@ -69,7 +78,11 @@ public:
         return record.has_value();
     }
 
+    // The end of the run, as the program ends it (the window closed).
+    void Quit() { Engine::Application::Quitting.Invoke(); }
+
     std::optional<Tarvio::Race::RaceRecord> record;
+    int races = 0;
 
 private:
     static Tarvio::Race::RaceAutopilot::Options OptionsFor(Tarvio::Race::RaceAutopilot::Style style) {

@@ -28,7 +28,7 @@ void ViewAnimationCascade::OnStop() {
 
 void ViewAnimationCascade::OnDisable() {
     for (Engine::Transform* target : targets)
-        if (target) target->SetLocalScale(Engine::Vector3(HIDE_SCALE, HIDE_SCALE, HIDE_SCALE));
+        if (target) target->SetLocalScale(Engine::Vector3{HIDE_SCALE, HIDE_SCALE, HIDE_SCALE});
 }
 
 Engine::Routine ViewAnimationCascade::Cascade(float delay, float to, float duration,
@@ -52,10 +52,10 @@ Engine::Routine ViewAnimationCascade::ScaleElement(float from, float to, float d
         t += Engine::Time::DeltaTime();
         // Not clamped: an ease that overshoots shows its overshoot.
         const float scale = from + (to - from) * ease.Evaluate(t / duration);
-        target->SetLocalScale(Engine::Vector3(scale, scale, scale));
+        target->SetLocalScale(Engine::Vector3{scale, scale, scale});
         co_await Engine::NextFrame{};
     }
-    target->SetLocalScale(Engine::Vector3(to, to, to));
+    target->SetLocalScale(Engine::Vector3{to, to, to});
 }
 
 } // namespace ViewManagement::Components
