@@ -1,9 +1,11 @@
-// The managers scene: the scene loader, the levels manager and the audio, alive for the whole run.
+// The managers scene: the scene loader, the levels manager, the audio and the car collection,
+// alive for the whole run.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 #include "Runtime/GameFlow/Scenes/SceneLoader.h"
 #include "Scenes/Audio/AudioObjects.h"
+#include "Scenes/Collection/CollectionManagers.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneList.h"
@@ -27,6 +29,7 @@ void BuildManagersScene(Engine::Scene& scene) {
     levels->_loadChannel = loadChannel;
 
     BuildAudioObjects(scene);
+    BuildCollectionManagers(scene);
 }
 
 } // namespace Scenes

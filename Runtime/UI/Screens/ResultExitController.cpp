@@ -1,7 +1,9 @@
 #include "Runtime/UI/Screens/ResultExitController.h"
 
 #include "Engine/Core/Weak.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/UI/Screens/UICarCustomizationHelper.h"
 
 namespace Tarvio::UI {
 
@@ -17,6 +19,8 @@ void ResultExitController::OnPress() {
     if (pressed_) return;
     pressed_ = true;
     BeforeExit();
+    if (sendAddCarCustomizationChecker && sendAddCarCustomizationChecker->CheckCanSendData())
+        UICarCustomizationHelper::RaiseAddCarCustomizationInformation(openCarCustomizationChannel, false, false);
     // No advertisement service yet: the screen goes straight on, as when no advertisement shows.
     if (!screenFadeChannelSO || screenFadeChannelSO->OnRaised.Count() == 0) {
         Leave();
