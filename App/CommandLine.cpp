@@ -6,7 +6,8 @@
 const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
-           "                    [--input-script FILE] [--autoplay] [--frame-stats] [--verbose] [--help]\n"
+           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--frame-stats]\n"
+           "                    [--verbose] [--help]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
@@ -17,6 +18,7 @@ const char* Usage() {
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
            "  --input-script FILE scripted input: '<frame> down|up|key space|key escape' per line\n"
            "  --autoplay          let the autopilot play\n"
+           "  --autoplay-levels N the autopilot plays on until level N is won (default: the authored levels)\n"
            "  --frame-stats       print frame time statistics at exit\n"
            "  --verbose           log state transitions and scene loads\n";
 }
@@ -71,6 +73,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.help = true;
         else if (arg == "--frames") {
             if (!intValue(cl.frames, 0)) return std::nullopt;
+        } else if (arg == "--autoplay-levels") {
+            if (!intValue(cl.autoplayLevels, 1)) return std::nullopt;
+            cl.autoplay = true;
         } else if (arg == "--screenshot-frame") {
             if (!intValue(cl.screenshotFrame, 0)) return std::nullopt;
         } else if (arg == "--seed") {

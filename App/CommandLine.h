@@ -18,6 +18,7 @@ struct CommandLine {
     int64_t screenshotFrame = 90;
     std::string inputScript;
     bool autoplay = false;
+    int64_t autoplayLevels = 0;
     bool frameStats = false;
     bool verbose = false;
     bool help = false;

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
-        if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
+        if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
+                                                       static_cast<int>(cl.autoplayLevels));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         // Scenes go while the routines and tweens they own can still be stopped, and before the
