@@ -6,6 +6,7 @@
 const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
+           "                    [--screenshot-state STATE [--screenshot-delay S]]\n"
            "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--frame-stats]\n"
            "                    [--verbose] [--help]\n"
            "\n"
@@ -16,6 +17,8 @@ const char* Usage() {
            "  --seed N            seed of every random draw (default 1)\n"
            "  --width/--height    window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
+           "  --screenshot-state STATE  instead, once the game state STATE (PreGame, Gameplay, Win, GameOver,\n"
+           "                      Garage) has lasted --screenshot-delay seconds (default 0.5)\n"
            "  --input-script FILE scripted input: '<frame> down|up|key space|key escape' per line\n"
            "  --autoplay          let the autopilot play\n"
            "  --autoplay-levels N the autopilot plays on until level N is won (default: the authored levels)\n"
@@ -87,6 +90,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             (arg == "--width" ? cl.width : cl.height) = static_cast<int>(n);
+        } else if (arg == "--screenshot-delay") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseDouble(v, cl.screenshotDelay) || cl.screenshotDelay < 0) {
+                error = std::string("--screenshot-delay: '") + v + "' is not a valid number";
+                return std::nullopt;
+            }
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -94,6 +104,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = std::string("--seconds: '") + v + "' is not a valid number";
                 return std::nullopt;
             }
+        } else if (arg == "--screenshot-state") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            cl.screenshotState = v;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -16,6 +16,8 @@ struct CommandLine {
     int height = 720;
     std::string screenshot;
     int64_t screenshotFrame = 90;
+    std::string screenshotState;
+    double screenshotDelay = 0.5;
     std::string inputScript;
     bool autoplay = false;
     int64_t autoplayLevels = 0;

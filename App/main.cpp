@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 #include "Scenes/SceneList.h"
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <string>
 
 namespace {
 // No display to open a window on: play headless instead, as a terminal or CI machine would.
@@ -22,6 +25,20 @@ bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+// True once the game state named `state` has been current for `delay` seconds of real time.
+std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double delay) {
+    return [state, delay, since = -1.0]() mutable {
+        const auto* current = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+        const std::string& name = current ? current->Name() : std::string();
+        const bool inState = name.size() >= state.size() && name.compare(name.size() - state.size(), state.size(), state) == 0;
+        if (!inState) {
+            since = -1.0;
+            return false;
+        }
+        if (since < 0.0) since = Engine::Time::RealtimeSinceStartup();
+        return Engine::Time::RealtimeSinceStartup() - since >= delay;
+    };
 }
 } // namespace
 
@@ -51,6 +68,7 @@ int main(int argc, char** argv) {
         config.maxSeconds = cl.seconds;
         config.screenshotPath = cl.screenshot;
         config.screenshotFrame = cl.screenshotFrame;
+        if (!cl.screenshotState.empty()) config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         // A headless run without limits would never end; give it a few minutes of game time.

@@ -178,6 +178,7 @@ int Application::Run() {
     const auto start = Clock::now();
     auto last = start;
     const double targetFrame = 1.0 / 60.0;
+    bool shotTakenOnce = false;
     while (!quitRequested_) {
         const auto frameStart = Clock::now();
         Input::BeginFrame();
@@ -205,8 +206,10 @@ int Application::Run() {
 
         const int64_t frame = Time::FrameCount() - 1;
         bool shotTaken = false;
-        if (window_ && !config_.screenshotPath.empty() &&
-            frame == std::max<int64_t>(config_.screenshotFrame, 0)) {
+        const bool shotDue = config_.screenshotWhen ? !shotTakenOnce && config_.screenshotWhen()
+                                                    : frame == std::max<int64_t>(config_.screenshotFrame, 0);
+        if (window_ && !config_.screenshotPath.empty() && shotDue) {
+            shotTakenOnce = true;
             if (!TakeScreenshot(config_.screenshotPath)) return 1;
             shotTaken = true;
         }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct ApplicationConfig {
     float headlessDelta = 1.f / 60.f;
     std::string screenshotPath;
     int64_t screenshotFrame = -1;
+    // When set, the screenshot is taken on the first frame this answers true, not by frame number.
+    std::function<bool()> screenshotWhen;
     bool printFrameStats = false;
     std::optional<InputScript> inputScript;
 };

@@ -47,9 +47,17 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 fail("unknown key '" + key + "' (space or escape)");
         } else
             fail("unknown event '" + verb + "' (down, up or key)");
+        std::optional<Vector2> position;
         std::string extra;
+        if ((action == Action::Down || action == Action::Up) && (words >> extra)) {
+            float x = 0.f, y = 0.f;
+            std::istringstream first(extra);
+            if (!(first >> x) || !first.eof() || !(words >> y))
+                fail("'" + extra + "' does not start a position (x y in pixels)");
+            position = Vector2{x, y};
+        }
         if (words >> extra) fail("unexpected '" + extra + "'");
-        script.events_.push_back({frame, action});
+        script.events_.push_back({frame, action, position});
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
@@ -68,6 +76,7 @@ void InputScript::Apply(int64_t frame) {
     if (releaseSpace_) Input::SetKey(Key::Space, false), releaseSpace_ = false;
     if (releaseEscape_) Input::SetKey(Key::Escape, false), releaseEscape_ = false;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
+        if (events_[next_].position) Input::SetPointerPosition(*events_[next_].position);
         switch (events_[next_].action) {
         case Action::Down:
             Input::SetPointerDown(true);

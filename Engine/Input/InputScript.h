@@ -1,9 +1,13 @@
 // Scripted input for headless runs and tests: one event a line, "<frame> down", "<frame> up",
-// "<frame> key space", "<frame> key escape" ('#' starts a comment). Applied at the start of the
-// named frame, so a run can tap, hold and release at known frames.
+// "<frame> key space", "<frame> key escape" ('#' starts a comment). A down or up may name where
+// the pointer is, in screen pixels from the bottom left: "<frame> down 120 60". Applied at the
+// start of the named frame, so a run can tap, hold and release at known frames and places.
 #pragma once
 
+#include "Engine/Math/Vector2.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@ public:
     struct Event {
         int64_t frame;
         Action action;
+        std::optional<Vector2> position;
     };
 
     // Throws std::runtime_error naming the file and line on a bad line.

@@ -96,9 +96,9 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
     CarFiller* filler = BuildCard(card, tester);
 
     auto* get = PillButton(p.screen, "Get", {0.5f, 0.5f}, {280.f, 92.f},
-                           p.choicesPosition + Engine::Vector2{-295.f, -46.f}, "\u25B6 GET", Palette::Go);
+                           p.choicesPosition + Engine::Vector2{-150.f, 0.f}, "\u25B6 GET", Palette::Go);
     auto* lose = PillButton(p.screen, "Lose It", {0.5f, 0.5f}, {280.f, 92.f},
-                            p.choicesPosition + Engine::Vector2{15.f, -46.f}, "LOSE IT", {0.45f, 0.5f, 0.6f, 1.f});
+                            p.choicesPosition + Engine::Vector2{150.f, 0.f}, "LOSE IT", {0.45f, 0.5f, 0.6f, 1.f});
 
     TweensPlayer* ordinary = Group(screen, p.ordinaryElements, true);
     TweensPlayer* choices = Group(screen, {get->GetGameObject(), lose->GetGameObject()}, false);

@@ -27,7 +27,7 @@ struct Triangle {
 // The body and its four wheels, turned to a three-quarter view from the front left.
 std::vector<Triangle> Posed(const Engine::Model& body) {
     std::vector<Triangle> out;
-    const Engine::Quaternion view = Engine::Quaternion::Euler(18.f, 0.f, 0.f) * Engine::Quaternion::Euler(0.f, 215.f, 0.f);
+    const Engine::Quaternion view = Engine::Quaternion::Euler(-20.f, 0.f, 0.f) * Engine::Quaternion::Euler(0.f, 215.f, 0.f);
     auto add = [&](const Engine::Mesh& mesh, Vector3 offset) {
         for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
             Triangle tri;

@@ -1,6 +1,7 @@
 #include "Runtime/Collection/Shop/ShopDisplays.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/RectTransform.h"
 #include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
 #include "Runtime/UI/DisplayString.h"
@@ -45,6 +46,8 @@ void UISelectedArrayElementDisplay::RegenerateImages() {
         if (!image) continue;
         image->SetSprite(_normal);
         image->SetColor(_normalColor);
+        if (auto* rect = dot->GetComponent<Engine::UI::RectTransform>())
+            rect->SetAnchoredPosition({(static_cast<float>(i) - static_cast<float>(_max - 1) * 0.5f) * _spacing, 0.f});
         _images.push_back(image);
     }
 }

@@ -45,6 +45,8 @@ public:
     Engine::Color _normalColor = Engine::Color::White();
     Engine::Color _selectedColor = Engine::Color::White();
     Engine::ObjectTemplate _imagePrefab;
+    // Canvas units between the dots' centres; they stand in a row centred on this element.
+    float _spacing = 28.f;
 
     void SetMax(int max);
     void SetSelectedItem(int index);
