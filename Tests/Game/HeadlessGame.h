@@ -1,6 +1,7 @@
 // The whole game run in-process without a window, the way the program runs it headless: the
 // framework start-up, the boot scene, and frames of 1/60 s with input taken at each frame's
-// start. Starts at a chosen level with an empty save; the autopilot plays.
+// start. Starts at a chosen level with an empty save (or the one in a data folder); the autopilot
+// plays.
 #pragma once
 
 #include "Engine/Core/FrameLoop.h"
@@ -18,7 +19,9 @@
 #include "Scenes/SceneList.h"
 #include "Tests/Support/EngineReset.h"
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace Testing {
 
@@ -26,16 +29,19 @@ class HeadlessGame {
 public:
     static constexpr float FrameDelta = 1.f / 60.f;
 
-    // Boots the game at `level` with the autopilot playing in `style`.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style) {
+    // Boots the game at `level` with the autopilot playing in `style`; with a `dataDir` the save
+    // file lives there (and survives this game), else in memory only.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const std::filesystem::path& dataDir = {}) {
         Clean();
-        Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
+        if (!dataDir.empty()) Engine::SaveStore::OpenMain(dataDir);
+        if (level > 0) Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
         Tarvio::Race::RaceAutopilot::Options options;
         options.style = style;
         options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
             if (!record) record = r;
+            records.push_back(r);
         };
         Tarvio::Race::RaceAutopilot::Install(std::move(options));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
@@ -56,7 +62,15 @@ public:
         return record.has_value();
     }
 
+    // Plays until `count` races have been reported, or `maxSeconds` of game time.
+    bool PlayRaces(size_t count, float maxSeconds) {
+        for (int i = 0; i < static_cast<int>(maxSeconds / FrameDelta) && records.size() < count; ++i)
+            Frame();
+        return records.size() >= count;
+    }
+
     std::optional<Tarvio::Race::RaceRecord> record;
+    std::vector<Tarvio::Race::RaceRecord> records;
 
 private:
     static void Clean() {

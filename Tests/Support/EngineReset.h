@@ -16,6 +16,10 @@
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/UI/UiSystem.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
+#include "Runtime/Collection/Inventory/InventoryUtility.h"
+#include "Runtime/Collection/RewardedAds.h"
+#include "Runtime/Collection/Unlock/Haptics.h"
 #include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
 
 namespace Testing {
@@ -36,6 +40,10 @@ inline void ResetEngine() {
     Engine::Physics::Reset();
     Engine::CameraBrain::ResetAll();
     Tarvio::Levels::SplineMeshGenerationHelper::Reset();
+    Tarvio::Collection::PlayerCarCustomizationController::ResetProviders();
+    Tarvio::Collection::RewardedAds::Reset();
+    Tarvio::Collection::Haptics::Reset();
+    InventorySystem::InventoryUtility::RemoveDatabase();
     Engine::InstallSystems();
 }
 

@@ -43,16 +43,17 @@ void SetWorn(const PaintJobItemSO* paint) {
 Engine::Mesh Repainted(const Engine::Mesh& mesh, Engine::Color paint) {
     Engine::Mesh out = mesh;
     // The body colour is the one most vertices carry.
-    std::map<std::tuple<int, int, int>, int> counts;
-    for (const Engine::Color& c : mesh.colors)
-        ++counts[{static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
-                  static_cast<int>(std::lround(c.b * 255))}];
+    std::map<std::tuple<int, int, int>, std::pair<int, Engine::Color>> counts;
+    for (const Engine::Color& c : mesh.colors) {
+        auto& entry = counts[{static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                              static_cast<int>(std::lround(c.b * 255))}];
+        if (entry.first++ == 0) entry.second = c;
+    }
     if (counts.empty()) return out;
     auto best = counts.begin();
     for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (it->second > best->second) best = it;
-    const Engine::Vector3 body{std::get<0>(best->first) / 255.f, std::get<1>(best->first) / 255.f,
-                               std::get<2>(best->first) / 255.f};
+        if (it->second.first > best->second.first) best = it;
+    const Engine::Vector3 body{best->second.second.r, best->second.second.g, best->second.second.b};
     const float bodyLengthSq = Engine::Vector3::Dot(body, body);
     if (bodyLengthSq < 1e-4f) return out;
     for (Engine::Color& c : out.colors) {
