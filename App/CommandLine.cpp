@@ -7,7 +7,8 @@ const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
            "                    [--screenshot-state STATE [--screenshot-delay S]]\n"
-           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--frame-stats]\n"
+           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--ads on|off|fail]\n"
+           "                    [--frame-stats]\n"
            "                    [--verbose] [--help]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
@@ -19,9 +20,11 @@ const char* Usage() {
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
            "  --screenshot-state STATE  instead, once the game state STATE (PreGame, Gameplay, Win, GameOver,\n"
            "                      Garage) has lasted --screenshot-delay seconds (default 0.5)\n"
-           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape' per line\n"
+           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape|focus out|focus in'\n"
+           "                      per line\n"
            "  --autoplay          let the autopilot play\n"
            "  --autoplay-levels N the autopilot plays on until level N is won (default: the authored levels)\n"
+           "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
            "  --frame-stats       print frame time statistics at exit\n"
            "  --verbose           log state transitions and scene loads\n";
 }
@@ -108,6 +111,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             const char* v = value();
             if (!v) return std::nullopt;
             cl.screenshotState = v;
+        } else if (arg == "--ads") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string_view mode = v;
+            if (mode != "on" && mode != "off" && mode != "fail") {
+                error = std::string("--ads: '") + v + "' is not on, off or fail";
+                return std::nullopt;
+            }
+            cl.ads = mode;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
             const char* v = value();
             if (!v) return std::nullopt;

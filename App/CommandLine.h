@@ -21,6 +21,7 @@ struct CommandLine {
     std::string inputScript;
     bool autoplay = false;
     int64_t autoplayLevels = 0;
+    std::string ads = "on"; // on, off or fail
     bool frameStats = false;
     bool verbose = false;
     bool help = false;

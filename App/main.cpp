@@ -2,12 +2,14 @@
 // runs it, in a window or headless.
 #include "App/CommandLine.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
+#include "Engine/Services/AdsMediation.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
@@ -75,6 +77,11 @@ int main(int argc, char** argv) {
         if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay) config.maxFrames = 600;
 
         Engine::Random::InitState(cl.seed);
+        // Headless runs live on simulated time: the local clock too advances by the fixed frame.
+        if (cl.headless) Engine::LocalClock::FollowFrames(Engine::LocalClock::WallSeconds());
+        Engine::Services::AdsMediation::SetFillMode(cl.ads == "off"    ? Engine::Services::AdsFillMode::Off
+                                                    : cl.ads == "fail" ? Engine::Services::AdsFillMode::Fail
+                                                                       : Engine::Services::AdsFillMode::On);
         Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
                                                        : std::filesystem::path(cl.dataDir));
         Scenes::RegisterAll({.verbose = cl.verbose});

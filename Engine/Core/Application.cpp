@@ -20,6 +20,7 @@ namespace Engine {
 
 Event<bool> Application::FocusChanged;
 Event<bool> Application::PauseChanged;
+Event<> Application::Quitting;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -226,6 +227,7 @@ int Application::Run() {
         if (config_.maxFrames >= 0 && Time::FrameCount() >= config_.maxFrames) break;
         if (config_.maxSeconds >= 0 && Time::UnscaledTime() >= config_.maxSeconds) break;
     }
+    Quitting.Invoke();
     if (config_.printFrameStats) PrintFrameStats();
     return 0;
 }

@@ -54,6 +54,9 @@ public:
     static Event<bool> FocusChanged;
     // True when the game goes to the background.
     static Event<bool> PauseChanged;
+    // The run is ending (the window closed, a quit asked for, or a run's limit reached), while
+    // the scenes still exist.
+    static Event<> Quitting;
 
     // Frame times (ms) of the run so far, measured around the whole frame.
     const std::vector<float>& FrameTimes() const { return frameTimes_; }

@@ -1,7 +1,9 @@
 // Scripted input for headless runs and tests: one event a line, "<frame> down", "<frame> up",
-// "<frame> key space", "<frame> key escape" ('#' starts a comment). A down or up may name where
-// the pointer is, in screen pixels from the bottom left: "<frame> down 120 60". Applied at the
-// start of the named frame, so a run can tap, hold and release at known frames and places.
+// "<frame> key space", "<frame> key escape", and "<frame> focus out" / "<frame> focus in" (the
+// window losing and regaining focus, as when the player switches away) ('#' starts a comment). A
+// down or up may name where the pointer is, in screen pixels from the bottom left:
+// "<frame> down 120 60". Applied at the start of the named frame, so a run can tap, hold and
+// release at known frames and places.
 #pragma once
 
 #include "Engine/Math/Vector2.h"
@@ -15,7 +17,7 @@ namespace Engine {
 
 class InputScript {
 public:
-    enum class Action { Down, Up, KeySpace, KeyEscape };
+    enum class Action { Down, Up, KeySpace, KeyEscape, FocusOut, FocusIn };
     struct Event {
         int64_t frame;
         Action action;

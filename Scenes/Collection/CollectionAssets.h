@@ -12,6 +12,7 @@ inline constexpr const char* Cars = "Collection/Cars/Cars";
 inline constexpr const char* OpenCarCustomizationChannel = "Collection/Channels/OpenCarCustomization";
 inline constexpr const char* ItemSelectedChannel = "Collection/Channels/ItemSelected";
 inline constexpr const char* ItemBoughtChannel = "Collection/Channels/ItemBought";
+inline constexpr const char* NewCarUnlockedChannel = "Services/Channels/NewCarUnlocked";
 inline constexpr const char* OpenGarageChannel = "GameFlow/Channels/OpenGarage";
 inline constexpr const char* ExitGarageChannel = "GameFlow/Channels/ExitGarage";
 

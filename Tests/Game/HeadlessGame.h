@@ -18,6 +18,7 @@
 #include "Runtime/Race/Prediction/TrajectoryPredictionHelper.h"
 #include "Scenes/SceneList.h"
 #include "Tests/Support/EngineReset.h"
+#include "Tests/Support/ServicesReset.h"
 
 #include <filesystem>
 #include <optional>
@@ -77,6 +78,7 @@ private:
         Tarvio::Race::RaceAutopilot::Reset();
         Engine::SceneManager::Reset();
         Corvex::Scripts::Systems::CorvexCore::Reset();
+        ResetServices();
         Corvex::Scripts::Systems::DebuggingManager::Reset();
         Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
         SOArchitecture::StateMachine::StateMachineRunner::Reset();

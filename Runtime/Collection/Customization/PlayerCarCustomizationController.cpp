@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Weak.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
 #include "Runtime/Framework/Save/SaveManager.h"
@@ -79,6 +80,7 @@ void PlayerCarCustomizationController::OnReport(OpenCarCustomizationDataUnit uni
         SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationId, openingCarId);
     }
     SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationPoints, openingCarDriftPoints);
+    if (unit.IsCarUnlocked() && unit.IsCarCollected() && wiring.carCollectedChannel) wiring.carCollectedChannel->Raise();
 }
 
 } // namespace Tarvio::Collection

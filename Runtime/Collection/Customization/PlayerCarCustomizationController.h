@@ -12,6 +12,10 @@
 
 #include <functional>
 
+namespace SOArchitecture::Channels {
+class VoidChannelSO;
+}
+
 namespace Tarvio::Collection {
 
 namespace Channels {
@@ -32,6 +36,8 @@ public:
     struct Wiring {
         CarCustomizationContainer* carCustomizationContainer = nullptr;
         Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
+        // Raised once a claimed car has become the car driven (analytics names it).
+        SOArchitecture::Channels::VoidChannelSO* carCollectedChannel = nullptr;
     } wiring;
 
     // Set when a controller is created; they stay pointed at it.

@@ -8,6 +8,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Services/AdsMediation.h"
+#include "Engine/Services/AdsView.h"
 #include "Engine/UI/RectTransform.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
@@ -199,6 +201,23 @@ void Drive() {
     SetHeld(RaceAutopilot::WantsToHold(clear, car->GetMovementSpeed(), s.options));
 }
 
+// An advertisement over the game: close it the way a player would, once its close button shows
+// (for a rewarded one, once the reward is granted). Returns whether one is open.
+bool CloseAdvertisement() {
+    const auto& open = Engine::Services::AdsMediation::OpenAd();
+    auto* view = Engine::Services::AdsView::Current();
+    if (!open || !view) return false;
+    State& s = S();
+    if (s.holding) {
+        SetHeld(false, Engine::Input::PointerPosition());
+        return true;
+    }
+    const bool done =
+        open->format == Engine::Services::AdFormat::Rewarded ? open->rewardGranted : open->closeVisible;
+    if (done) SetHeld(true, view->CloseButtonCentre());
+    return true;
+}
+
 void TapThroughScreen() {
     State& s = S();
     if (s.holding) {
@@ -255,6 +274,7 @@ void Tick() {
         }
     }
     ++s.framesInState;
+    if (CloseAdvertisement()) return;
     if (state == "Gameplay" && !s.raceEnded)
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
