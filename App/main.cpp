@@ -10,6 +10,7 @@
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/AdsMediation.h"
+#include "Engine/Services/Haptics.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+        if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
                                                        static_cast<int>(cl.autoplayLevels));

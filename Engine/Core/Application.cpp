@@ -46,6 +46,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_RETURN:
         key = Key::Return;
         return true;
+    case SDLK_BACKQUOTE:
+        key = Key::Backquote;
+        return true;
     default:
         return false;
     }
@@ -89,8 +92,10 @@ bool Application::Open() {
         Log::Error(std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
         return false;
     }
-    // Adaptive vsync where the driver has it, plain vsync otherwise; frames are paced by hand if neither.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    // Adaptive vsync where the driver has it, plain vsync otherwise, unless asked for none; frames
+    // are paced by hand without it.
+    SetVSyncCount(vSyncCount_);
+    SetScreenCanSleep(screenCanSleep_);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     Screen::SetSize(w, h);
@@ -100,6 +105,7 @@ bool Application::Open() {
 void Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (eventFilter_ && eventFilter_(&e) && e.type != SDL_QUIT) continue;
         switch (e.type) {
         case SDL_QUIT:
             quitRequested_ = true;
@@ -178,7 +184,6 @@ int Application::Run() {
 
     const auto start = Clock::now();
     auto last = start;
-    const double targetFrame = 1.0 / 60.0;
     bool shotTakenOnce = false;
     while (!quitRequested_) {
         const auto frameStart = Clock::now();
@@ -217,8 +222,9 @@ int Application::Run() {
         frameTimes_.push_back(static_cast<float>(Seconds(Clock::now() - frameStart) * 1000.0));
         if (window_) {
             SDL_GL_SwapWindow(window_);
-            // Without vsync (a virtual display), pace to 60 frames a second by hand.
-            double spent = Seconds(Clock::now() - frameStart);
+            // Without vsync (switched off, or a virtual display), pace to the target by hand.
+            const double spent = Seconds(Clock::now() - frameStart);
+            const double targetFrame = targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0;
             if (SDL_GL_GetSwapInterval() == 0 && spent < targetFrame)
                 std::this_thread::sleep_for(std::chrono::duration<double>(targetFrame - spent));
         }
@@ -230,6 +236,30 @@ int Application::Run() {
     Quitting.Invoke();
     if (config_.printFrameStats) PrintFrameStats();
     return 0;
+}
+
+void Application::SetVSyncCount(int count) {
+    vSyncCount_ = count;
+    if (!current_ || !current_->window_) return;
+    if (SDL_GL_SetSwapInterval(count) != 0 && count < 0) SDL_GL_SetSwapInterval(1);
+}
+
+void Application::SetScreenCanSleep(bool canSleep) {
+    screenCanSleep_ = canSleep;
+    if (!current_ || !current_->window_) return;
+    if (canSleep)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+void Application::SetResolution(int width, int height, bool fullScreen) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    Screen::SetSize(w, h);
 }
 
 bool Application::TakeScreenshot(const std::string& path) {

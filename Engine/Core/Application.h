@@ -47,6 +47,7 @@ public:
 
     static Application* Current() { return current_; }
     static void Quit() { quitRequested_ = true; }
+    static bool QuitRequested() { return quitRequested_; }
     const ApplicationConfig& Config() const { return config_; }
     bool Headless() const { return config_.headless; }
 
@@ -57,6 +58,29 @@ public:
     // The run is ending (the window closed, a quit asked for, or a run's limit reached), while
     // the scenes still exist.
     static Event<> Quitting;
+
+    // The window and its OpenGL context; null when headless.
+    SDL_Window* Window() const { return window_; }
+    void* GlContext() const { return glContext_; }
+
+    // Sees every platform event (an SDL_Event) before the game does; returning true keeps it
+    // from the game (a debug overlay under the pointer). One filter; null removes it.
+    static void SetEventFilter(std::function<bool(const void* sdlEvent)> filter) {
+        eventFilter_ = std::move(filter);
+    }
+
+    // Frames a second the loop paces to when the display does not (vertical sync off); 0 or
+    // less leaves frames unpaced.
+    static void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    static int TargetFrameRate() { return targetFrameRate_; }
+    // 0: vertical sync off; 1: on. Applied to the window at once, or when it opens.
+    static void SetVSyncCount(int count);
+    static int VSyncCount() { return vSyncCount_; }
+    // False keeps the screen awake (no screen saver or display sleep) while the game runs.
+    static void SetScreenCanSleep(bool canSleep);
+    static bool ScreenCanSleep() { return screenCanSleep_; }
+    // The window's new size in pixels, full screen or not (a lower render resolution).
+    void SetResolution(int width, int height, bool fullScreen);
 
     // Frame times (ms) of the run so far, measured around the whole frame.
     const std::vector<float>& FrameTimes() const { return frameTimes_; }
@@ -72,6 +96,11 @@ private:
     std::vector<float> frameTimes_;
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
+    static inline std::function<bool(const void*)> eventFilter_;
+    static inline int targetFrameRate_ = 60;
+    // -1: adaptive where the driver has it, else on.
+    static inline int vSyncCount_ = -1;
+    static inline bool screenCanSleep_ = true;
 };
 
 // The folder for the save file and local service logs: XDG_DATA_HOME/tarvio-drift, or

@@ -18,8 +18,9 @@ ViewManagement::View* BuildPreGameView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildHudView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildWinView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildGameOverView(Engine::UI::RectTransform* root);
-// The music and sound switches in the top-right corner of `parent`, above what is there.
-void BuildAudioToggles(Engine::UI::RectTransform* parent);
+// The settings button and its panel of music, sound and vibration switches in the top-right
+// corner of `parent`, above what is there.
+void BuildSettingsControls(Engine::UI::RectTransform* parent);
 // The garage button in the bottom-left corner of `parent`, above what is there.
 void BuildGarageButton(Engine::UI::RectTransform* parent);
 

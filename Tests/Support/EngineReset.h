@@ -19,7 +19,6 @@
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/Collection/Inventory/InventoryUtility.h"
 #include "Runtime/Collection/RewardedAds.h"
-#include "Runtime/Collection/Unlock/Haptics.h"
 #include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
 
 namespace Testing {
@@ -42,7 +41,6 @@ inline void ResetEngine() {
     Tarvio::Levels::SplineMeshGenerationHelper::Reset();
     Tarvio::Collection::PlayerCarCustomizationController::ResetProviders();
     Tarvio::Collection::RewardedAds::Reset();
-    Tarvio::Collection::Haptics::Reset();
     InventorySystem::InventoryUtility::RemoveDatabase();
     Engine::InstallSystems();
 }

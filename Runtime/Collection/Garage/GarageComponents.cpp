@@ -13,7 +13,7 @@
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/Collection/Shop/CarPaint.h"
 #include "Runtime/Collection/Unlock/CarFiller.h"
-#include "Runtime/UI/DisplayString.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
 
 namespace Tarvio::Collection {
 
@@ -72,8 +72,8 @@ void GarageUnlockProgress::OnEnable() {
                                      static_cast<float>(info.OpeningCarDriftPoints()) / static_cast<float>(cell->DriftPointsCost()));
     if (wiring.carNameText) wiring.carNameText->SetText(cell->AnalyticsCarName());
     if (wiring.pointsText)
-        wiring.pointsText->SetText(UI::PointsDisplayString(info.OpeningCarDriftPoints()) + " / " +
-                                   UI::PointsDisplayString(cell->DriftPointsCost()));
+        wiring.pointsText->SetText(Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(info.OpeningCarDriftPoints())) + " / " +
+                                   Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(cell->DriftPointsCost())));
 }
 
 void AspectFieldOfView::LateUpdate() {

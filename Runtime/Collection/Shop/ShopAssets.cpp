@@ -6,7 +6,7 @@
 #include "Runtime/Collection/Inventory/InventoryUtility.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
 #include "Runtime/Framework/Save/SaveManager.h"
-#include "Runtime/UI/DisplayString.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,7 +31,7 @@ void ItemsPriceSO::Purchase(InventorySystem::InventorySO* inventory, std::functi
 }
 
 std::string ItemsPriceSO::GetPriceString() const {
-    return UI::PointsDisplayString(_amount) + " " + (_item ? _item->Glyph() : std::string());
+    return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(_amount)) + " " + (_item ? _item->Glyph() : std::string());
 }
 
 void ItemsPriceSO::Load(const Engine::AssetReader& reader) {

@@ -4,7 +4,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
-#include "Runtime/UI/DisplayString.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
 
 namespace Tarvio::Collection {
 
@@ -22,7 +22,7 @@ void UIInventoryItemDisplay::OnDisable() {
 void UIInventoryItemDisplay::Refresh() {
     if (!_amountText || !_inventory) return;
     // Amounts are shown as the float they are formatted from.
-    auto shown = [](int64_t amount) { return UI::PointsDisplayString(static_cast<long long>(static_cast<float>(amount))); };
+    auto shown = [](int64_t amount) { return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount)); };
     std::string text = shown(_inventory->GetAmount(_item));
     if (_mode & static_cast<int>(ItemDisplayMode::ShowMax)) text += "/" + shown(_inventory->GetLimit(_item));
     if (_mode & static_cast<int>(ItemDisplayMode::ShowGlyph))

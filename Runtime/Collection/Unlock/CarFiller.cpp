@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Weak.h"
+#include "Runtime/Framework/Vibration/VibrationManager.h"
 
 #include <cmath>
 #include <string>
@@ -44,7 +45,7 @@ void CarFiller::DoFill(float fillAmount) {
     fillTween.OnComplete([self, toFull] {
         if (!self || !toFull) return;
         if (self->wiring.completeRaysImage) self->wiring.completeRaysImage->GetGameObject()->SetActive(true);
-        Haptics::Vibrate(self->wiring.vibrationType);
+        Corvex::Scripts::Systems::VibrationManager::Vibrate(self->wiring.vibrationType);
         self->onEndFillTo100.Invoke();
     });
     const int start = RoundPercent(from), end = RoundPercent(fillAmount);

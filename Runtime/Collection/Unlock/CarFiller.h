@@ -8,7 +8,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Runtime/Collection/Unlock/Haptics.h"
+#include "Engine/Services/Haptics.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ public:
         Engine::UI::Image* completeRaysImage = nullptr;
         Engine::UI::Image* backgroundImage = nullptr;
         float duration = 1.f;
-        HapticPattern vibrationType = HapticPattern::Success;
+        Engine::Services::HapticPattern vibrationType = Engine::Services::HapticPattern::Success;
     } wiring;
 
     Engine::Event<> onStartFillTo100;
@@ -33,7 +33,7 @@ public:
     void DoFill(float fillAmount);
     void OnDestroy() override;
 
-    // Whole percent, halves to the even neighbour (0.625 -> 62, 0.635 -> 64).
+    // Whole percent, halves to the even neighbour (0.625 -> 62, 0.375 -> 38).
     static int RoundPercent(float fill);
 
 private:

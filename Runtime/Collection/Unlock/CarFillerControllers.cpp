@@ -19,6 +19,10 @@ Engine::Routine FillAfterDelay(CarFiller* filler, float to) {
 }
 } // namespace
 
+int CarFillerTemporaryTester::DefaultLevelPoints() {
+    return Race::DriftPointsController::GetCollectedDriftPoints();
+}
+
 void CarFillerTemporaryTester::OnEnable() {
     using Controller = PlayerCarCustomizationController;
     if (!carFiller || !Controller::GetCurrentCarCustomizationInformation || !Controller::GetCustomizationCellById)
@@ -36,7 +40,7 @@ void CarFillerTemporaryTester::OnEnable() {
     fillImage = cell->CarFrontIcon();
     const float cost = static_cast<float>(cell->DriftPointsCost());
     const float from = static_cast<float>(info.OpeningCarDriftPoints()) / cost;
-    const float to = Engine::Mathf::Clamp01(from + static_cast<float>(Race::DriftPointsController::GetCollectedDriftPoints()) / cost);
+    const float to = Engine::Mathf::Clamp01(from + static_cast<float>(levelPoints ? levelPoints() : 0) / cost);
     carFiller->UpdateData(backFillImage, fillImage, from);
     StartRoutine(FillAfterDelay(carFiller, to));
 }

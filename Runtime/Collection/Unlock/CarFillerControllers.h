@@ -7,6 +7,7 @@
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
 
+#include <functional>
 #include <memory>
 
 namespace Tarvio::Collection {
@@ -20,6 +21,9 @@ public:
     CarFiller* carFiller = nullptr;
     // Shows the car's name, when set.
     Engine::UI::Text* carNameText = nullptr;
+    // The points of the level just played (the race's drift points).
+    std::function<int()> levelPoints = DefaultLevelPoints;
+    static int DefaultLevelPoints();
 
     void OnEnable() override;
     const CarCustomizationCell* OpeningCar() const { return openingCarCustomizationInfo; }

@@ -146,7 +146,7 @@ TEST_F(ShopTest, AmountLabelsFollowTheInventoryAndShowTheLimit) {
     }
     EXPECT_EQ(label->GetText(), "0/-1"); // no limit prints -1
     inventory->Add(coin, 1500);
-    EXPECT_EQ(label->GetText(), "1 500/-1");
+    EXPECT_EQ(label->GetText(), "1500/-1");
 }
 
 TEST_F(ShopTest, TheRewardButtonPaysOnlyForAnAdvertisementWatchedToTheEnd) {

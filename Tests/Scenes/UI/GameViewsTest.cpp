@@ -135,7 +135,7 @@ TEST_F(GameViewsTest, TheHudHearsTheRacesChannels) {
         Scenes::UiAssets::TimeInformation)
         ->Raise(&time);
     EXPECT_FLOAT_EQ(Find("Race Progress")->GetComponent<Engine::UI::Slider>()->Value(), 0.5f);
-    EXPECT_EQ(TextOf("Gameplay HUD View", "Drift Points"), "1 234");
+    EXPECT_EQ(TextOf("Gameplay HUD View", "Drift Points"), "1.2K");
     EXPECT_EQ(TextOf("Gameplay HUD View", "Time Left"), "00:41");
 }
 
