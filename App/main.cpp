@@ -34,7 +34,8 @@ std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double
     return [state, delay, since = -1.0]() mutable {
         const auto* current = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
         const std::string& name = current ? current->Name() : std::string();
-        const bool inState = name.size() >= state.size() && name.compare(name.size() - state.size(), state.size(), state) == 0;
+        const bool inState =
+            name.size() >= state.size() && name.compare(name.size() - state.size(), state.size(), state) == 0;
         if (!inState) {
             since = -1.0;
             return false;
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
         config.maxSeconds = cl.seconds;
         config.screenshotPath = cl.screenshot;
         config.screenshotFrame = cl.screenshotFrame;
-        if (!cl.screenshotState.empty()) config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
+        if (!cl.screenshotState.empty())
+            config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         // A headless run without limits would never end; give it a few minutes of game time.
@@ -92,8 +94,9 @@ int main(int argc, char** argv) {
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
-        if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
-                                                       static_cast<int>(cl.autoplayLevels));
+        if (cl.autoplay)
+            Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
+                                             static_cast<int>(cl.autoplayLevels));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         // Scenes go while the routines and tweens they own can still be stopped, and before the

@@ -63,7 +63,8 @@ Engine::ObjectTemplate CarSpawner::CurrentCarParts() const {
         !PlayerCarCustomizationController::GetCustomizationCellById)
         return _defaultCarParts;
     const int id = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation().CurrentCarId();
-    const Collection::CarCustomizationCell* cell = PlayerCarCustomizationController::GetCustomizationCellById(id);
+    const Collection::CarCustomizationCell* cell =
+        PlayerCarCustomizationController::GetCustomizationCellById(id);
     return cell ? cell->CarPartsPrefab() : _defaultCarParts;
 }
 

@@ -33,13 +33,15 @@ void BuildCollectionManagers(Engine::Scene& scene) {
     namespace A = CollectionAssets;
     auto* root = Engine::GameObject::Create("Car Collection", &scene);
     RewardedAds::Install([](const std::string& placement, std::function<void(bool)> onResult) {
-        Corvex::Scripts::Systems::Advertising::AdvertisingManager::ShowRewardedAd(placement, std::move(onResult));
+        Corvex::Scripts::Systems::Advertising::AdvertisingManager::ShowRewardedAd(placement,
+                                                                                  std::move(onResult));
     });
 
     // The database first: the inventory's restore looks its items up.
     auto* database = Engine::GameObject::Create("Item Database", root->GetTransform())
                          ->AddComponent<InventorySystem::ReferenceDatabase>();
-    database->_collections = {AssetDatabase::Load<InventorySystem::ReferenceDatabaseCollectionSO>(A::ItemCollection)};
+    database->_collections = {
+        AssetDatabase::Load<InventorySystem::ReferenceDatabaseCollectionSO>(A::ItemCollection)};
 
     auto* inventory = AssetDatabase::Load<InventorySystem::InventorySO>(A::PlayerInventory);
     Engine::GameObject::Create("Player Inventory", root->GetTransform())
@@ -48,17 +50,17 @@ void BuildCollectionManagers(Engine::Scene& scene) {
 
     Engine::GameObject::Create("Player Cars", root->GetTransform())
         ->AddComponent<PlayerCarCustomizationController>()
-        ->wiring = {.carCustomizationContainer = AssetDatabase::Load<CarCustomizationContainer>(A::Cars),
-                    .openCarCustomizationChannel =
-                        AssetDatabase::Load<Channels::OpenCarCustomizationChannelSo>(A::OpenCarCustomizationChannel),
-                    .carCollectedChannel = AssetDatabase::TryLoad<SOArchitecture::Channels::VoidChannelSO>(
-                        A::NewCarUnlockedChannel)};
+        ->wiring = {
+        .carCustomizationContainer = AssetDatabase::Load<CarCustomizationContainer>(A::Cars),
+        .openCarCustomizationChannel =
+            AssetDatabase::Load<Channels::OpenCarCustomizationChannelSo>(A::OpenCarCustomizationChannel),
+        .carCollectedChannel =
+            AssetDatabase::TryLoad<SOArchitecture::Channels::VoidChannelSO>(A::NewCarUnlockedChannel)};
 
-    Engine::GameObject::Create("Car Paint", root->GetTransform())
-        ->AddComponent<CarPaintWearer>()
-        ->wiring = {.inventory = inventory,
-                    .onItemSelected = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemSelectedChannel),
-                    .onItemBought = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemBoughtChannel)};
+    Engine::GameObject::Create("Car Paint", root->GetTransform())->AddComponent<CarPaintWearer>()->wiring = {
+        .inventory = inventory,
+        .onItemSelected = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemSelectedChannel),
+        .onItemBought = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemBoughtChannel)};
 }
 
 } // namespace Scenes

@@ -92,7 +92,8 @@ void BuildBody(GameObject& root, const BodyLook& look) {
     const Engine::Mesh* bodyMesh = model ? &model->mesh : nullptr;
     if (auto paint = Collection::CarPaint::Worn(); paint && model)
         bodyMesh = Collection::CarPaint::PaintedModel(look.model, *paint);
-    GameObject::Create("Body Mesh", root.GetTransform())->AddComponent<Engine::MeshRenderer>(bodyMesh, carMaterial);
+    GameObject::Create("Body Mesh", root.GetTransform())
+        ->AddComponent<Engine::MeshRenderer>(bodyMesh, carMaterial);
 
     auto* wheels = root.AddComponent<VFX::WheelsController>();
     const struct {

@@ -32,12 +32,14 @@ const Engine::Mesh& TurntableMesh() {
         Engine::Mesh m("Turntable");
         const Engine::Color top{0.80f, 0.84f, 0.92f, 1.f}, rim{0.36f, 0.40f, 0.52f, 1.f};
         for (int i = 0; i < sides; ++i) {
-            const float a0 = 6.2831853f * static_cast<float>(i) / sides, a1 = 6.2831853f * static_cast<float>(i + 1) / sides;
+            const float a0 = 6.2831853f * static_cast<float>(i) / sides,
+                        a1 = 6.2831853f * static_cast<float>(i + 1) / sides;
             const Engine::Vector3 p0{radius * std::sin(a0), height, radius * std::cos(a0)};
             const Engine::Vector3 p1{radius * std::sin(a1), height, radius * std::cos(a1)};
             const auto base = static_cast<uint32_t>(m.vertices.size());
             // Top wedge, clockwise seen from above, then the rim quad.
-            m.vertices.insert(m.vertices.end(), {{0.f, height, 0.f}, p0, p1, {p0.x, 0.f, p0.z}, {p1.x, 0.f, p1.z}});
+            m.vertices.insert(m.vertices.end(),
+                              {{0.f, height, 0.f}, p0, p1, {p0.x, 0.f, p0.z}, {p1.x, 0.f, p1.z}});
             m.colors.insert(m.colors.end(), {top, top, top, rim, rim});
             m.vertices.insert(m.vertices.end(), {p0, p1});
             m.colors.insert(m.colors.end(), {rim, rim});
@@ -60,8 +62,8 @@ void AddTurntable(Engine::Scene& scene) {
     auto* car = GameObject::Create("Car", stand->GetTransform());
     car->GetTransform()->SetLocalPosition({0.f, 0.12f, 0.f});
     car->AddComponent<Tarvio::Collection::GaragePreview>()->wiring = {
-        .onItemSelected =
-            AssetDatabase::Load<Tarvio::Collection::Channels::ItemChannelSO>(CollectionAssets::ItemSelectedChannel),
+        .onItemSelected = AssetDatabase::Load<Tarvio::Collection::Channels::ItemChannelSO>(
+            CollectionAssets::ItemSelectedChannel),
         .material = material};
 }
 

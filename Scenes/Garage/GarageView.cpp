@@ -43,8 +43,8 @@ void RegisterDotTemplate() {
 
 // A panel that stands bottom-left or bottom-right on a wide screen, stacked at the bottom centre
 // on a tall one.
-RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size, AspectPlacement::Place landscape,
-                     AspectPlacement::Place portrait) {
+RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size,
+                     AspectPlacement::Place landscape, AspectPlacement::Place portrait) {
     RectTransform* panel = Place(root, name, landscape.anchor, size, landscape.position);
     RoundedBox(panel, Palette::Panel, 30)->SetRaycastTarget(false);
     auto* placement = panel->GetGameObject()->AddComponent<AspectPlacement>();
@@ -55,7 +55,8 @@ RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size
 
 void BuildHeader(RectTransform* root, InventorySystem::InventorySO* inventory) {
     // Narrow enough to stand between the back button and the coins on a portrait screen.
-    Label(Place(root, "Title", {0.5f, 1.f}, {280.f, 80.f}, {0.f, -24.f}), "GARAGE", 52.f, Engine::Color::White());
+    Label(Place(root, "Title", {0.5f, 1.f}, {280.f, 80.f}, {0.f, -24.f}), "GARAGE", 52.f,
+          Engine::Color::White());
     auto* exitChannel = AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(A::ExitGarageChannel);
     Tarvio::UI::Buttons::Button* back =
         PillButton(root, "Back", {0.f, 1.f}, {180.f, 76.f}, {24.f, -26.f}, "\u25C0 BACK", Palette::Warm);
@@ -81,7 +82,8 @@ void BuildProgress(RectTransform* root) {
     RectTransform* pictureRect = Place(card, "Car Picture", {0.f, 0.5f}, {240.f, 150.f}, {18.f, 0.f});
     Image* background = pictureRect->GetGameObject()->AddComponent<Image>();
     background->SetPreserveAspect(true);
-    Image* fill = Place(pictureRect, "Fill", {0.5f, 0.5f}, {240.f, 150.f})->GetGameObject()->AddComponent<Image>();
+    Image* fill =
+        Place(pictureRect, "Fill", {0.5f, 0.5f}, {240.f, 150.f})->GetGameObject()->AddComponent<Image>();
     fill->GetComponent<RectTransform>()->StretchToParent();
     fill->SetPreserveAspect(true);
     fill->SetType(Engine::UI::ImageType::Filled);
@@ -101,9 +103,10 @@ void BuildProgress(RectTransform* root) {
 }
 
 void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
-    RectTransform* panel = Panel(root, "Paint Shop", {600.f, 310.f}, {{1.f, 0.f}, {-20.f, 20.f}},
-                                 {{0.5f, 0.f}, {0.f, 20.f}});
-    Label(Place(panel, "Caption", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -14.f}), "PAINT SHOP", 28.f, Palette::Sun);
+    RectTransform* panel =
+        Panel(root, "Paint Shop", {600.f, 310.f}, {{1.f, 0.f}, {-20.f, 20.f}}, {{0.5f, 0.f}, {0.f, 20.f}});
+    Label(Place(panel, "Caption", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -14.f}), "PAINT SHOP", 28.f,
+          Palette::Sun);
     auto* selected = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemSelectedChannel);
 
     auto* nameDisplay = panel->GetGameObject()->AddComponent<UIItemNameDisplay>();
@@ -112,8 +115,10 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
     nameDisplay->_text = Label(Place(panel, "Paint Name", {0.5f, 1.f}, {380.f, 50.f}, {0.f, -54.f}), "", 40.f,
                                Engine::Color::White());
 
-    auto* previous = PillButton(panel, "Previous", {0.f, 1.f}, {84.f, 84.f}, {20.f, -50.f}, "<", Palette::PanelLight);
-    auto* next = PillButton(panel, "Next Paint", {1.f, 1.f}, {84.f, 84.f}, {-20.f, -50.f}, ">", Palette::PanelLight);
+    auto* previous =
+        PillButton(panel, "Previous", {0.f, 1.f}, {84.f, 84.f}, {20.f, -50.f}, "<", Palette::PanelLight);
+    auto* next =
+        PillButton(panel, "Next Paint", {1.f, 1.f}, {84.f, 84.f}, {-20.f, -50.f}, ">", Palette::PanelLight);
 
     RegisterDotTemplate();
     RectTransform* dotsRect = Place(panel, "Dots", {0.5f, 1.f}, {300.f, 24.f}, {0.f, -116.f});
@@ -128,13 +133,14 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
     RectTransform* owned = Place(panel, "Owned", {0.5f, 0.f}, {560.f, 70.f}, {0.f, 104.f});
     Label(owned, "\u2714 OWNED", 40.f, Palette::Go);
     RectTransform* locked = Place(panel, "Locked", {0.5f, 0.f}, {560.f, 80.f}, {0.f, 100.f});
-    auto* price = Label(Place(locked, "Price", {0.f, 0.5f}, {240.f, 70.f}, {30.f, 0.f}), "", 44.f, Palette::Sun,
-                        TextAnchor::MiddleLeft);
+    auto* price = Label(Place(locked, "Price", {0.f, 0.5f}, {240.f, 70.f}, {30.f, 0.f}), "", 44.f,
+                        Palette::Sun, TextAnchor::MiddleLeft);
     auto* buy = PillButton(locked, "Buy", {1.f, 0.5f}, {230.f, 76.f}, {-30.f, 0.f}, "BUY", Palette::Go);
 
     auto* coin = AssetDatabase::Load<InventorySystem::ItemSO>(A::Coin);
-    auto* reward = PillButton(panel, "Watch For Coins", {0.5f, 0.f}, {400.f, 72.f}, {0.f, 18.f},
-                              "\u25B6 WATCH: +" + std::to_string(A::ShopRewardCoins) + " \u00A2", Palette::Warm);
+    auto* reward =
+        PillButton(panel, "Watch For Coins", {0.5f, 0.f}, {400.f, 72.f}, {0.f, 18.f},
+                   "\u25B6 WATCH: +" + std::to_string(A::ShopRewardCoins) + " \u00A2", Palette::Warm);
     auto* rewardForAds = reward->GetGameObject()->AddComponent<RewardForAds>();
     rewardForAds->_inventory = inventory;
     rewardForAds->_rewardedButton = reward;

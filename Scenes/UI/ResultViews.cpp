@@ -41,8 +41,9 @@ void WireExit(Tarvio::UI::ResultExitController* exit, Tarvio::UI::Buttons::Butto
     exit->switchTrackChannel = OptionalAsset<VoidChannelSO>(UiAssets::SwitchTrack);
     exit->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
     exit->sendAddCarCustomizationChecker = checker;
-    exit->openCarCustomizationChannel = OptionalAsset<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>(
-        CollectionAssets::OpenCarCustomizationChannel);
+    exit->openCarCustomizationChannel =
+        OptionalAsset<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>(
+            CollectionAssets::OpenCarCustomizationChannel);
 }
 
 // The dimmer also keeps taps from reaching anything under the screen.
@@ -64,18 +65,18 @@ void AddRaceResults(RectTransform* panel, float top) {
     time->currentTimeText = Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 48.f}, {0.f, top}), "TIME: --:--",
                                   38.f, Engine::Color::White());
     auto* best = panel->GetGameObject()->AddComponent<Tarvio::UI::BestTimeTextController>();
-    best->bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}), "BEST: --:--",
-                               30.f, {0.80f, 0.88f, 1.f, 1.f});
+    best->bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}),
+                               "BEST: --:--", 30.f, {0.80f, 0.88f, 1.f, 1.f});
     auto* endTimes =
         OptionalAsset<Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo>(UiAssets::LevelEndTimeData);
     time->sendTimeInformationChannel = endTimes;
     best->sendTimeInformationChannel = endTimes;
 
-    Label(Place(panel, "Points Caption", {0.5f, 1.f}, {560.f, 30.f}, {0.f, top - 100.f}), "DRIFT POINTS", 26.f,
-          Palette::Sun);
+    Label(Place(panel, "Points Caption", {0.5f, 1.f}, {560.f, 30.f}, {0.f, top - 100.f}), "DRIFT POINTS",
+          26.f, Palette::Sun);
     auto* points = panel->GetGameObject()->AddComponent<Tarvio::UI::PointsTextController>();
-    points->pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 62.f}, {0.f, top - 132.f}), "0", 56.f,
-                               Engine::Color::White());
+    points->pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 62.f}, {0.f, top - 132.f}), "0",
+                               56.f, Engine::Color::White());
     points->sendDriftPointsChannel =
         OptionalAsset<Tarvio::Race::Channels::SendDriftPointsChannelSo>(UiAssets::SendDriftPoints);
 }
@@ -107,10 +108,11 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
     Dim(rect, {0.02f, 0.05f, 0.12f, 0.4f});
 
     RectTransform* panel = Panel(rect);
-    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 64.f}, {0.f, -20.f}), "LEVEL COMPLETE!", 46.f, Palette::Sun);
+    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 64.f}, {0.f, -20.f}), "LEVEL COMPLETE!", 46.f,
+          Palette::Sun);
     AddRaceResults(panel, -92.f);
-    RectTransform* next = AddExit<Tarvio::UI::NextButtonController>(rect, "Next", "NEXT", Palette::Go,
-                                                                     Assets::ExitWinChannel, Assets::ExitWinChannel, nullptr);
+    RectTransform* next = AddExit<Tarvio::UI::NextButtonController>(
+        rect, "Next", "NEXT", Palette::Go, Assets::ExitWinChannel, Assets::ExitWinChannel, nullptr);
     AddPopIn(view, {panel, next});
     return view;
 }
@@ -123,11 +125,13 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
     RectTransform* panel = Panel(rect);
     Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 70.f}, {0.f, -14.f}), "GAME OVER", 60.f,
           {1.f, 0.42f, 0.38f, 1.f});
-    Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -84.f}), "Stay on the road, beat the clock!", 26.f,
-          Engine::Color::White(), Engine::UI::TextAnchor::MiddleCenter, false);
+    Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -84.f}),
+          "Stay on the road, beat the clock!", 26.f, Engine::Color::White(),
+          Engine::UI::TextAnchor::MiddleCenter, false);
     AddRaceResults(panel, -124.f);
-    RectTransform* retry = AddExit<Tarvio::UI::RetryButtonController>(
-        rect, "Retry", "RETRY", Palette::Warm, Assets::ExitGameOverChannel, nullptr, Assets::ExitGameOverChannel);
+    RectTransform* retry = AddExit<Tarvio::UI::RetryButtonController>(rect, "Retry", "RETRY", Palette::Warm,
+                                                                      Assets::ExitGameOverChannel, nullptr,
+                                                                      Assets::ExitGameOverChannel);
     AddPopIn(view, {panel, retry});
     return view;
 }

@@ -58,12 +58,14 @@ void PillFor(RectTransform* rect, const std::string& caption, Engine::Color colo
     scale->button = button;
 }
 
-Tarvio::UI::Buttons::Button* PillButton(RectTransform* parent, const std::string& name, Engine::Vector2 anchor,
-                                        Engine::Vector2 size, Engine::Vector2 position, const std::string& caption,
+Tarvio::UI::Buttons::Button* PillButton(RectTransform* parent, const std::string& name,
+                                        Engine::Vector2 anchor, Engine::Vector2 size,
+                                        Engine::Vector2 position, const std::string& caption,
                                         Engine::Color color) {
     RectTransform* rect = Place(parent, name, anchor, size, position);
     // Presses shrink it about its centre.
-    const Engine::Vector2 centre = rect->AnchoredPosition() + Engine::Vector2{(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y};
+    const Engine::Vector2 centre =
+        rect->AnchoredPosition() + Engine::Vector2{(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y};
     rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition(centre);
     auto* button = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();

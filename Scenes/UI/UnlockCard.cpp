@@ -53,13 +53,17 @@ CarFiller* BuildCard(RectTransform* card, CarFillerTemporaryTester*& tester) {
 
     Label(Place(card, "Caption", {1.f, 1.f}, {300.f, 40.f}, {-24.f, -22.f}), "NEXT CAR", 28.f, Palette::Sun,
           Engine::UI::TextAnchor::MiddleRight);
-    Engine::UI::Text* name = Label(Place(card, "Car Name", {1.f, 1.f}, {320.f, 46.f}, {-24.f, -64.f}), "", 36.f,
-                                   Engine::Color::White(), Engine::UI::TextAnchor::MiddleRight);
-    Engine::UI::Text* percent = Label(Place(card, "Percentage", {1.f, 0.f}, {300.f, 76.f}, {-24.f, 18.f}), "0%", 64.f,
-                                      Engine::Color::White(), Engine::UI::TextAnchor::MiddleRight);
+    Engine::UI::Text* name = Label(Place(card, "Car Name", {1.f, 1.f}, {320.f, 46.f}, {-24.f, -64.f}), "",
+                                   36.f, Engine::Color::White(), Engine::UI::TextAnchor::MiddleRight);
+    Engine::UI::Text* percent =
+        Label(Place(card, "Percentage", {1.f, 0.f}, {300.f, 76.f}, {-24.f, 18.f}), "0%", 64.f,
+              Engine::Color::White(), Engine::UI::TextAnchor::MiddleRight);
 
     auto* filler = card->GetGameObject()->AddComponent<CarFiller>();
-    filler->wiring = {.fillImage = fill, .percentageText = percent, .completeRaysImage = rays, .backgroundImage = background};
+    filler->wiring = {.fillImage = fill,
+                      .percentageText = percent,
+                      .completeRaysImage = rays,
+                      .backgroundImage = background};
     tester = card->GetGameObject()->AddComponent<CarFillerTemporaryTester>();
     tester->carFiller = filler;
     tester->carNameText = name;
@@ -87,7 +91,8 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
     using Engine::AssetDatabase;
     Engine::GameObject* screen = p.screen->GetGameObject();
     auto* checker = screen->AddComponent<SendAddCarCustomizationChecker>();
-    auto* channel = OptionalAsset<Channels::OpenCarCustomizationChannelSo>(CollectionAssets::OpenCarCustomizationChannel);
+    auto* channel =
+        OptionalAsset<Channels::OpenCarCustomizationChannelSo>(CollectionAssets::OpenCarCustomizationChannel);
 
     RectTransform* card = Place(p.screen, "Unlock Card", {0.5f, 0.5f}, {600.f, 200.f});
     card->SetPivot({0.5f, 0.5f});
@@ -97,8 +102,9 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
 
     auto* get = PillButton(p.screen, "Get", {0.5f, 0.5f}, {280.f, 92.f},
                            p.choicesPosition + Engine::Vector2{-150.f, 0.f}, "\u25B6 GET", Palette::Go);
-    auto* lose = PillButton(p.screen, "Lose It", {0.5f, 0.5f}, {280.f, 92.f},
-                            p.choicesPosition + Engine::Vector2{150.f, 0.f}, "LOSE IT", {0.45f, 0.5f, 0.6f, 1.f});
+    auto* lose =
+        PillButton(p.screen, "Lose It", {0.5f, 0.5f}, {280.f, 92.f},
+                   p.choicesPosition + Engine::Vector2{150.f, 0.f}, "LOSE IT", {0.45f, 0.5f, 0.6f, 1.f});
 
     TweensPlayer* ordinary = Group(screen, p.ordinaryElements, true);
     TweensPlayer* choices = Group(screen, {get->GetGameObject(), lose->GetGameObject()}, false);
@@ -112,15 +118,19 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
         .tweenPlayersToHide = {choices},
         .tweenPlayersToShow = {ordinary},
         .sendAddCarCustomizationChecker = checker,
-        .screenFadeChannelSO = AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel),
+        .screenFadeChannelSO =
+            AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel),
         .openCarCustomizationChannel = channel,
         .switchAudioVolumeChannel =
-            OptionalAsset<Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume),
-        .exitWinChannel = p.exitWinChannel ? AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(p.exitWinChannel)
-                                           : nullptr,
-        .exitGameOverChannel = p.exitGameOverChannel
-                                   ? AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(p.exitGameOverChannel)
-                                   : nullptr};
+            OptionalAsset<Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo>(
+                UiAssets::SwitchMusicVolume),
+        .exitWinChannel = p.exitWinChannel
+                              ? AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(p.exitWinChannel)
+                              : nullptr,
+        .exitGameOverChannel =
+            p.exitGameOverChannel
+                ? AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(p.exitGameOverChannel)
+                : nullptr};
     auto* loseButton = lose->GetGameObject()->AddComponent<LooseItButton>();
     loseButton->wiring = {.looseItButton = lose,
                           .getButton = get,

@@ -19,7 +19,7 @@ struct UnlockCardPlacement {
     Engine::Vector2 cardPosition;                // the card's centre from the screen's centre
     Engine::Vector2 choicesPosition;             // where the two choices stand (the screen button's place)
     std::vector<Engine::GameObject*> ordinaryElements; // hidden while the choices are offered
-    const char* exitWinChannel = nullptr;        // exactly one of the two is set
+    const char* exitWinChannel = nullptr;              // exactly one of the two is set
     const char* exitGameOverChannel = nullptr;
 };
 

@@ -51,7 +51,8 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
     {
         Testing::HeadlessGame game(1, RaceAutopilot::Style::Play, dir);
         ASSERT_TRUE(game.PlayRaces(12, 12 * 200.f)) << game.records.size() << " races";
-        for (auto* cell : Engine::AssetDatabase::Load<CarCustomizationContainer>("Collection/Cars/Cars")->carCustomizationCells())
+        for (auto* cell : Engine::AssetDatabase::Load<CarCustomizationContainer>("Collection/Cars/Cars")
+                              ->carCustomizationCells())
             bodyOf[cell->AnalyticsCarName()] = cell->CarPartsPrefab().name;
 
         int claimed = 0, givenUp = 0;
@@ -73,23 +74,28 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
         EXPECT_NE(game.records.back().car, game.records.front().car);
 
         // Coins and a bought paint job, worn from the shop's selection.
-        auto* inventory = Engine::AssetDatabase::Load<InventorySystem::InventorySO>("Collection/PlayerInventory");
+        auto* inventory =
+            Engine::AssetDatabase::Load<InventorySystem::InventorySO>("Collection/PlayerInventory");
         paint = Engine::AssetDatabase::Load<PaintJobItemSO>("Collection/Items/Paint_OceanBlue");
         inventory->Add(Engine::AssetDatabase::Load<InventorySystem::ItemSO>("Collection/Items/Coin"), 700);
         inventory->Add(paint, 1);
-        Engine::AssetDatabase::Load<Channels::ItemChannelSO>("Collection/Channels/ItemSelected")->Raise(paint);
+        Engine::AssetDatabase::Load<Channels::ItemChannelSO>("Collection/Channels/ItemSelected")
+            ->Raise(paint);
         before = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
     }
 
     Testing::HeadlessGame restarted(0, RaceAutopilot::Style::Play, dir);
     ASSERT_TRUE(restarted.PlayOneRace(300.f));
-    const CarCustomizationInformation after = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
+    const CarCustomizationInformation after =
+        PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
     EXPECT_EQ(after.CurrentCarId(), before.CurrentCarId());
     EXPECT_EQ(after.OpeningCarId(), before.OpeningCarId());
     // The race just played is reported only when its screen is left.
     EXPECT_EQ(after.OpeningCarDriftPoints(), before.OpeningCarDriftPoints());
     auto* inventory = Engine::AssetDatabase::Load<InventorySystem::InventorySO>("Collection/PlayerInventory");
-    EXPECT_EQ(inventory->GetAmount(Engine::AssetDatabase::Load<InventorySystem::ItemSO>("Collection/Items/Coin")), 700);
+    EXPECT_EQ(
+        inventory->GetAmount(Engine::AssetDatabase::Load<InventorySystem::ItemSO>("Collection/Items/Coin")),
+        700);
     paint = Engine::AssetDatabase::Load<PaintJobItemSO>("Collection/Items/Paint_OceanBlue");
     EXPECT_TRUE(inventory->Contains(paint, 1));
     ASSERT_TRUE(CarPaint::Worn().has_value());
@@ -102,7 +108,8 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
     ASSERT_NE(spawner->SpawnedPlayerCar(), nullptr);
     const auto* cell = PlayerCarCustomizationController::GetCustomizationCellById(after.CurrentCarId());
     bool painted = false;
-    for (auto* renderer : spawner->SpawnedPlayerCar()->GetGameObject()->GetComponentsInChildren<Engine::MeshRenderer>())
+    for (auto* renderer :
+         spawner->SpawnedPlayerCar()->GetGameObject()->GetComponentsInChildren<Engine::MeshRenderer>())
         painted |= renderer->GetMesh() == CarPaint::PaintedModel(cell->model, paint->color);
     EXPECT_TRUE(painted);
 }

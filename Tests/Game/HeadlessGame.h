@@ -32,10 +32,12 @@ public:
 
     // Boots the game at `level` with the autopilot playing in `style`; with a `dataDir` the save
     // file lives there (and survives this game), else in memory only.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const std::filesystem::path& dataDir = {}) {
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style,
+                 const std::filesystem::path& dataDir = {}) {
         Clean();
         if (!dataDir.empty()) Engine::SaveStore::OpenMain(dataDir);
-        if (level > 0) Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
+        if (level > 0)
+            Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
         Tarvio::Race::RaceAutopilot::Options options;

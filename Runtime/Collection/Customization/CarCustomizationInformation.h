@@ -7,7 +7,8 @@ namespace Tarvio::Collection {
 class CarCustomizationInformation {
 public:
     CarCustomizationInformation(int currentCarId, int openingCarId, int openingCarDriftPoints)
-        : currentCarId_(currentCarId), openingCarId_(openingCarId), openingCarDriftPoints_(openingCarDriftPoints) {}
+        : currentCarId_(currentCarId), openingCarId_(openingCarId),
+          openingCarDriftPoints_(openingCarDriftPoints) {}
 
     int CurrentCarId() const { return currentCarId_; }
     int OpeningCarId() const { return openingCarId_; }

@@ -27,7 +27,8 @@ struct Triangle {
 // The body and its four wheels, turned to a three-quarter view from the front left.
 std::vector<Triangle> Posed(const Engine::Model& body) {
     std::vector<Triangle> out;
-    const Engine::Quaternion view = Engine::Quaternion::Euler(-20.f, 0.f, 0.f) * Engine::Quaternion::Euler(0.f, 215.f, 0.f);
+    const Engine::Quaternion view =
+        Engine::Quaternion::Euler(-20.f, 0.f, 0.f) * Engine::Quaternion::Euler(0.f, 215.f, 0.f);
     auto add = [&](const Engine::Mesh& mesh, Vector3 offset) {
         for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
             Triangle tri;
@@ -93,11 +94,13 @@ std::shared_ptr<const Engine::UI::Sprite> Draw(const std::string& model, bool si
                 const size_t at = static_cast<size_t>(y * Width + x);
                 if (z >= depth[at]) continue;
                 depth[at] = z;
-                const Color colour = silhouette ? Color{0.16f, 0.2f, 0.3f, 0.6f}
-                                                : Color{t.color.r * shade, t.color.g * shade, t.color.b * shade, 1.f};
+                const Color colour =
+                    silhouette ? Color{0.16f, 0.2f, 0.3f, 0.6f}
+                               : Color{t.color.r * shade, t.color.g * shade, t.color.b * shade, 1.f};
                 const std::array<float, 4> channels{colour.r, colour.g, colour.b, colour.a};
                 for (size_t k = 0; k < 4; ++k)
-                    pixels[at * 4 + k] = static_cast<uint8_t>(std::lround(Engine::Mathf::Clamp01(channels[k]) * 255.f));
+                    pixels[at * 4 + k] =
+                        static_cast<uint8_t>(std::lround(Engine::Mathf::Clamp01(channels[k]) * 255.f));
             }
         }
     }

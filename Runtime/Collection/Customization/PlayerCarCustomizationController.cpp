@@ -15,7 +15,8 @@ namespace Tarvio::Collection {
 
 using Corvex::Scripts::Systems::SaveManager;
 
-std::function<CarCustomizationInformation()> PlayerCarCustomizationController::GetCurrentCarCustomizationInformation;
+std::function<CarCustomizationInformation()>
+    PlayerCarCustomizationController::GetCurrentCarCustomizationInformation;
 std::function<CarCustomizationCell*(int)> PlayerCarCustomizationController::GetCustomizationCellById;
 
 void PlayerCarCustomizationController::ResetProviders() {
@@ -29,8 +30,9 @@ void PlayerCarCustomizationController::Awake() {
         return self ? self->Information() : CarCustomizationInformation(-1, -1, 0);
     };
     GetCustomizationCellById = [self](int id) -> CarCustomizationCell* {
-        return self && self->wiring.carCustomizationContainer ? self->wiring.carCustomizationContainer->GetCarCellById(id)
-                                                              : nullptr;
+        return self && self->wiring.carCustomizationContainer
+                   ? self->wiring.carCustomizationContainer->GetCarCellById(id)
+                   : nullptr;
     };
     LoadState();
     if (wiring.openCarCustomizationChannel)
@@ -56,11 +58,13 @@ void PlayerCarCustomizationController::LoadState() {
                              this);
         currentCarId = cars->carCustomizationCells().front()->CarID();
     }
-    openingCarId = SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationId, cars->GetNextCarId(currentCarId));
+    openingCarId =
+        SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationId, cars->GetNextCarId(currentCarId));
     if (cars->GetCarIndexById(openingCarId) < 0) {
-        Engine::Log::Warning("The stored id " + std::to_string(openingCarId) +
-                                 " of the car being earned names no car; earning the car after the one driven",
-                             this);
+        Engine::Log::Warning(
+            "The stored id " + std::to_string(openingCarId) +
+                " of the car being earned names no car; earning the car after the one driven",
+            this);
         openingCarId = cars->GetNextCarId(currentCarId);
     }
     openingCarDriftPoints = SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationPoints, 0);
@@ -75,12 +79,14 @@ void PlayerCarCustomizationController::OnReport(OpenCarCustomizationDataUnit uni
             currentCarId = openingCarId;
             SaveManager::Save<int>(SaveKeys::CarCustomizationId, currentCarId);
         }
-        if (wiring.carCustomizationContainer) openingCarId = wiring.carCustomizationContainer->GetNextCarId(openingCarId);
+        if (wiring.carCustomizationContainer)
+            openingCarId = wiring.carCustomizationContainer->GetNextCarId(openingCarId);
         openingCarDriftPoints = 0;
         SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationId, openingCarId);
     }
     SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationPoints, openingCarDriftPoints);
-    if (unit.IsCarUnlocked() && unit.IsCarCollected() && wiring.carCollectedChannel) wiring.carCollectedChannel->Raise();
+    if (unit.IsCarUnlocked() && unit.IsCarCollected() && wiring.carCollectedChannel)
+        wiring.carCollectedChannel->Raise();
 }
 
 } // namespace Tarvio::Collection

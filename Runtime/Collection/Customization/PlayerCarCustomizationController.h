@@ -50,7 +50,9 @@ public:
     void OnDestroy() override;
     void OnReport(OpenCarCustomizationDataUnit unit);
 
-    CarCustomizationInformation Information() const { return {currentCarId, openingCarId, openingCarDriftPoints}; }
+    CarCustomizationInformation Information() const {
+        return {currentCarId, openingCarId, openingCarDriftPoints};
+    }
 
 private:
     void LoadState();

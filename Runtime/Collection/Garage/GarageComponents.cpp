@@ -3,9 +3,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Render/Camera.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Models.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
@@ -19,7 +19,8 @@ namespace Tarvio::Collection {
 
 void Turntable::Update() {
     Engine::Transform* t = GetTransform();
-    t->SetLocalRotation(t->LocalRotation() * Engine::Quaternion::Euler(0.f, degreesPerSecond * Engine::Time::DeltaTime(), 0.f));
+    t->SetLocalRotation(t->LocalRotation() *
+                        Engine::Quaternion::Euler(0.f, degreesPerSecond * Engine::Time::DeltaTime(), 0.f));
 }
 
 namespace {
@@ -32,14 +33,16 @@ const CarCustomizationCell* Cell(int id) {
 void GaragePreview::Awake() {
     using Controller = PlayerCarCustomizationController;
     const CarCustomizationCell* cell =
-        Controller::GetCurrentCarCustomizationInformation ? Cell(Controller::GetCurrentCarCustomizationInformation().CurrentCarId())
-                                                           : nullptr;
+        Controller::GetCurrentCarCustomizationInformation
+            ? Cell(Controller::GetCurrentCarCustomizationInformation().CurrentCarId())
+            : nullptr;
     model_ = cell ? cell->model : "car_sport";
     const Engine::Model* model = Engine::Models::Get(model_);
     if (!model) return;
     const Engine::Mesh* mesh = &model->mesh;
     if (auto paint = CarPaint::Worn()) mesh = CarPaint::PaintedModel(model_, *paint);
-    body_ = Engine::GameObject::Create("Body", GetTransform())->AddComponent<Engine::MeshRenderer>(mesh, wiring.material);
+    body_ = Engine::GameObject::Create("Body", GetTransform())
+                ->AddComponent<Engine::MeshRenderer>(mesh, wiring.material);
     for (const char* anchor : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
         auto* wheel = Engine::GameObject::Create(anchor, GetTransform());
         wheel->GetTransform()->SetLocalPosition(model->Anchor(anchor).value_or(Engine::Vector3{}));
@@ -69,11 +72,15 @@ void GarageUnlockProgress::OnEnable() {
     if (!cell) return;
     if (wiring.carFiller)
         wiring.carFiller->UpdateData(cell->CarBackgroundIcon(), cell->CarFrontIcon(),
-                                     static_cast<float>(info.OpeningCarDriftPoints()) / static_cast<float>(cell->DriftPointsCost()));
+                                     static_cast<float>(info.OpeningCarDriftPoints()) /
+                                         static_cast<float>(cell->DriftPointsCost()));
     if (wiring.carNameText) wiring.carNameText->SetText(cell->AnalyticsCarName());
     if (wiring.pointsText)
-        wiring.pointsText->SetText(Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(info.OpeningCarDriftPoints())) + " / " +
-                                   Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(cell->DriftPointsCost())));
+        wiring.pointsText->SetText(Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
+                                       static_cast<float>(info.OpeningCarDriftPoints())) +
+                                   " / " +
+                                   Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
+                                       static_cast<float>(cell->DriftPointsCost())));
 }
 
 void AspectFieldOfView::LateUpdate() {

@@ -235,8 +235,8 @@ void DynamicInventorySO::Deserialize(const InventoryData& data) {
         }
         for (int dynamicID : ids) {
             static const nlohmann::json kNoData;
-            itemTemplate->Deserialize(dynamicID, k < data.DynamicItemsData.size() ? data.DynamicItemsData[k]
-                                                                                   : kNoData);
+            itemTemplate->Deserialize(dynamicID,
+                                      k < data.DynamicItemsData.size() ? data.DynamicItemsData[k] : kNoData);
             Slot slot(staticID, dynamicID);
             slot.Amount = k < data.Amounts.size() ? std::max<int64_t>(0, data.Amounts[k]) : 0;
             table.emplace_back(dynamicID, slot);

@@ -29,11 +29,10 @@ void PlayerInventoryStore::Restore() {
     } catch (const std::exception& e) {
         const std::string aside = AsideKey(wiring.saveKey);
         store.SetJson(aside, stored);
-        Engine::Log::Error(store.File().string() + ": \"" + wiring.saveKey +
-                               "\" is not a readable inventory (" + e.what() +
-                               "); starting with an empty inventory, the stored one is kept as \"" + aside +
-                               "\"",
-                           this);
+        Engine::Log::Error(
+            store.File().string() + ": \"" + wiring.saveKey + "\" is not a readable inventory (" + e.what() +
+                "); starting with an empty inventory, the stored one is kept as \"" + aside + "\"",
+            this);
         return;
     }
     wiring.inventory->Deserialize(data);

@@ -45,8 +45,9 @@ Engine::Mesh Repainted(const Engine::Mesh& mesh, Engine::Color paint) {
     // The body colour is the one most vertices carry.
     std::map<std::tuple<int, int, int>, std::pair<int, Engine::Color>> counts;
     for (const Engine::Color& c : mesh.colors) {
-        auto& entry = counts[{static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
-                              static_cast<int>(std::lround(c.b * 255))}];
+        auto& entry =
+            counts[{static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                    static_cast<int>(std::lround(c.b * 255))}];
         if (entry.first++ == 0) entry.second = c;
     }
     if (counts.empty()) return out;

@@ -18,7 +18,8 @@ void RewardForAds::GetReward() {
     // The answer comes after the advertisement closes; the garage may be gone by then.
     Engine::Weak<RewardForAds> self(this);
     RewardedAds::ShowRewardedAd(AdvertisementConstants::ShopReward, [self](bool rewarded) {
-        if (rewarded && self && self->_inventory) self->_inventory->Add(self->_rewardItem, self->_rewardAmount);
+        if (rewarded && self && self->_inventory)
+            self->_inventory->Add(self->_rewardItem, self->_rewardAmount);
     });
 }
 

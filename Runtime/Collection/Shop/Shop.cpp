@@ -63,7 +63,8 @@ void Shop::Refresh() {
     if (_priceString && selected->Price()) _priceString->SetText(selected->Price()->GetPriceString());
     const bool owned = Owns(selected->Content());
     if (_purchaseButton)
-        _purchaseButton->SetInteractable(!owned && selected->Price() && selected->Price()->CanPurchase(_inventory));
+        _purchaseButton->SetInteractable(!owned && selected->Price() &&
+                                         selected->Price()->CanPurchase(_inventory));
     if (_selectedArrayElementDisplay) _selectedArrayElementDisplay->SetSelectedItem(_selectedIndex);
     if (_unlockedContent) _unlockedContent->SetActive(owned);
     if (_lockedContent) _lockedContent->SetActive(!owned);

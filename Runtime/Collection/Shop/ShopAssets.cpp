@@ -5,8 +5,8 @@
 #include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Inventory/InventoryUtility.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
-#include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/Framework/Currency/GameCurrencyManager.h"
+#include "Runtime/Framework/Save/SaveManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,7 +31,8 @@ void ItemsPriceSO::Purchase(InventorySystem::InventorySO* inventory, std::functi
 }
 
 std::string ItemsPriceSO::GetPriceString() const {
-    return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(_amount)) + " " + (_item ? _item->Glyph() : std::string());
+    return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(_amount)) +
+           " " + (_item ? _item->Glyph() : std::string());
 }
 
 void ItemsPriceSO::Load(const Engine::AssetReader& reader) {
@@ -70,7 +71,8 @@ ItemSO* SelectableSectionSO::GetSelectedItem() {
 
 ItemSO* SelectableSectionSO::LoadItem() {
     if (Blank(_saveKey)) return _defaultItem;
-    const int id = Corvex::Scripts::Systems::SaveManager::Load<int>(_saveKey, _defaultItem ? _defaultItem->StaticID() : 0);
+    const int id = Corvex::Scripts::Systems::SaveManager::Load<int>(
+        _saveKey, _defaultItem ? _defaultItem->StaticID() : 0);
     ItemSO* item = nullptr;
     _selectedItem = InventorySystem::InventoryUtility::TryGetItem(id, item) && item ? item : _defaultItem;
     return _selectedItem;

@@ -16,17 +16,21 @@ void UIInventoryItemDisplay::OnEnable() {
 }
 
 void UIInventoryItemDisplay::OnDisable() {
-    if (_inventory) _inventory->Unregister(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
+    if (_inventory)
+        _inventory->Unregister(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
 }
 
 void UIInventoryItemDisplay::Refresh() {
     if (!_amountText || !_inventory) return;
     // Amounts are shown as the float they are formatted from.
-    auto shown = [](int64_t amount) { return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount)); };
+    auto shown = [](int64_t amount) {
+        return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount));
+    };
     std::string text = shown(_inventory->GetAmount(_item));
     if (_mode & static_cast<int>(ItemDisplayMode::ShowMax)) text += "/" + shown(_inventory->GetLimit(_item));
     if (_mode & static_cast<int>(ItemDisplayMode::ShowGlyph))
-        if (auto* item = dynamic_cast<const InventorySystem::StaticItemSO*>(_item)) text += "/" + item->Glyph();
+        if (auto* item = dynamic_cast<const InventorySystem::StaticItemSO*>(_item))
+            text += "/" + item->Glyph();
     _amountText->SetText(text);
 }
 
@@ -47,7 +51,8 @@ void UISelectedArrayElementDisplay::RegenerateImages() {
         image->SetSprite(_normal);
         image->SetColor(_normalColor);
         if (auto* rect = dot->GetComponent<Engine::UI::RectTransform>())
-            rect->SetAnchoredPosition({(static_cast<float>(i) - static_cast<float>(_max - 1) * 0.5f) * _spacing, 0.f});
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(i) - static_cast<float>(_max - 1) * 0.5f) * _spacing, 0.f});
         _images.push_back(image);
     }
 }
@@ -75,9 +80,10 @@ void UIStatDisplay::Refresh(int value, float percent) {
     }
     if (_valueText) {
         Engine::UI::Text* text = _valueText;
-        _tween.Insert(0.f, Engine::Tweens::To([from = _lastValue] { return from; },
-                                              [text](int v) { text->SetText(std::to_string(v)); }, value, 0.3f)
-                               .SetEase(_ease));
+        _tween.Insert(0.f,
+                      Engine::Tweens::To([from = _lastValue] { return from; },
+                                         [text](int v) { text->SetText(std::to_string(v)); }, value, 0.3f)
+                          .SetEase(_ease));
     }
     _lastValue = value;
 }

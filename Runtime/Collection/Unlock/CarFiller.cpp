@@ -38,8 +38,9 @@ void CarFiller::DoFill(float fillAmount) {
     Engine::UI::Image* fill = wiring.fillImage;
     const float from = fill ? fill->FillAmount() : 0.f;
     if (fill)
-        fillTween = Engine::Tweens::To([fill] { return fill->FillAmount(); },
-                                       [fill](float v) { fill->SetFillAmount(v); }, fillAmount, wiring.duration);
+        fillTween =
+            Engine::Tweens::To([fill] { return fill->FillAmount(); },
+                               [fill](float v) { fill->SetFillAmount(v); }, fillAmount, wiring.duration);
     else
         fillTween = Engine::Tweens::DelayedCall(wiring.duration, [] {});
     fillTween.OnComplete([self, toFull] {

@@ -5,10 +5,10 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Services/Haptics.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Engine/Services/Haptics.h"
 
 #include <memory>
 

@@ -25,13 +25,15 @@ int CarFillerTemporaryTester::DefaultLevelPoints() {
 
 void CarFillerTemporaryTester::OnEnable() {
     using Controller = PlayerCarCustomizationController;
-    if (!carFiller || !Controller::GetCurrentCarCustomizationInformation || !Controller::GetCustomizationCellById)
+    if (!carFiller || !Controller::GetCurrentCarCustomizationInformation ||
+        !Controller::GetCustomizationCellById)
         return;
     const CarCustomizationInformation info = Controller::GetCurrentCarCustomizationInformation();
     const CarCustomizationCell* cell = Controller::GetCustomizationCellById(info.OpeningCarId());
     openingCarCustomizationInfo = cell;
     if (!cell) {
-        Engine::Log::Warning("The car being earned (id " + std::to_string(info.OpeningCarId()) + ") is not in the car list",
+        Engine::Log::Warning("The car being earned (id " + std::to_string(info.OpeningCarId()) +
+                                 ") is not in the car list",
                              this);
         return;
     }
@@ -40,7 +42,8 @@ void CarFillerTemporaryTester::OnEnable() {
     fillImage = cell->CarFrontIcon();
     const float cost = static_cast<float>(cell->DriftPointsCost());
     const float from = static_cast<float>(info.OpeningCarDriftPoints()) / cost;
-    const float to = Engine::Mathf::Clamp01(from + static_cast<float>(levelPoints ? levelPoints() : 0) / cost);
+    const float to =
+        Engine::Mathf::Clamp01(from + static_cast<float>(levelPoints ? levelPoints() : 0) / cost);
     carFiller->UpdateData(backFillImage, fillImage, from);
     StartRoutine(FillAfterDelay(carFiller, to));
 }

@@ -23,7 +23,8 @@ void TweensPlayer::PlayTweens() {
         show.element->SetActive(true);
         Engine::Transform& transform = *show.element->GetTransform();
         transform.SetLocalScale(Engine::Vector3::Zero());
-        show.running = Engine::DOScale(transform, 1.f, show.duration).SetEase(Engine::Ease::OutBack).SetUpdate(true);
+        show.running =
+            Engine::DOScale(transform, 1.f, show.duration).SetEase(Engine::Ease::OutBack).SetUpdate(true);
     }
 }
 

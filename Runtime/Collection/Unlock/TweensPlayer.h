@@ -25,7 +25,9 @@ public:
     // size, whatever the last showing left them at.
     bool shownOnEnable = true;
 
-    void AddElement(Engine::GameObject* element, float duration = 0.3f) { tweens.push_back({element, duration, {}}); }
+    void AddElement(Engine::GameObject* element, float duration = 0.3f) {
+        tweens.push_back({element, duration, {}});
+    }
     // Every element from its start, in list order.
     void PlayTweens();
     void PlayReverseTweens();

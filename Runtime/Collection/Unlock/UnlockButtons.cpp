@@ -51,9 +51,11 @@ void GetButton::OnRewarded(bool rewarded) {
     }
     for (TweensPlayer* player : wiring.tweenPlayersToHide)
         if (player) player->PlayReverseTweens();
-    if (wiring.exitWinChannel) GameFlow::GameDataManager::SetCurrentLevel(GameFlow::GameDataManager::CurrentLevel() + 1);
+    if (wiring.exitWinChannel)
+        GameFlow::GameDataManager::SetCurrentLevel(GameFlow::GameDataManager::CurrentLevel() + 1);
     if (wiring.sendAddCarCustomizationChecker && wiring.sendAddCarCustomizationChecker->CheckCanSendData())
-        UI::UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel, true, true);
+        UI::UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel,
+                                                                          true, true);
     // Without a fader listening nothing would ever complete the fade: leave at once.
     if (!wiring.screenFadeChannelSO || wiring.screenFadeChannelSO->OnRaised.Count() == 0) {
         Leave();
@@ -91,7 +93,8 @@ void LooseItButton::OnClick() {
     for (TweensPlayer* player : wiring.tweenPlayersToHide)
         if (player) player->PlayReverseTweens();
     if (wiring.sendAddCarCustomizationChecker && wiring.sendAddCarCustomizationChecker->CheckCanSendData())
-        UI::UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel, true, false);
+        UI::UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel,
+                                                                          true, false);
 }
 
 } // namespace Tarvio::Collection

@@ -23,8 +23,9 @@ void UIDisplayCountDown::OnRefresh(std::string value) {
     label.SetLocalRotation(Engine::Quaternion::Identity());
     _tween = Engine::Sequence::Create();
     _tween.Insert(0.f, Engine::DOScale(label, 1.f, 0.5f).SetEase(Engine::Ease::OutBack));
-    _tween.Insert(0.f, Engine::DOLocalRotate(label, {0.f, 0.f, -360.f}, 0.6f, Engine::RotateMode::FastBeyond360)
-                           .SetEase(Engine::Ease::OutBack));
+    _tween.Insert(0.f,
+                  Engine::DOLocalRotate(label, {0.f, 0.f, -360.f}, 0.6f, Engine::RotateMode::FastBeyond360)
+                      .SetEase(Engine::Ease::OutBack));
     _tween.Insert(0.7f, Engine::DOScale(label, 0.f, 0.3f).SetEase(Engine::Ease::OutCubic));
     _tween.Play();
 }

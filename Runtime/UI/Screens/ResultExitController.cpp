@@ -22,7 +22,8 @@ void ResultExitController::OnPress() {
     pressed_ = true;
     BeforeExit();
     if (sendAddCarCustomizationChecker && sendAddCarCustomizationChecker->CheckCanSendData())
-        UICarCustomizationHelper::RaiseAddCarCustomizationInformation(openCarCustomizationChannel, false, false);
+        UICarCustomizationHelper::RaiseAddCarCustomizationInformation(openCarCustomizationChannel, false,
+                                                                      false);
     // The level-end interstitial first; the screen is covered once it is over (at once when
     // none is shown).
     Engine::Weak<ResultExitController> self(this);

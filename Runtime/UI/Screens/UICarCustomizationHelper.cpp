@@ -8,8 +8,8 @@ namespace Tarvio::UI {
 void UICarCustomizationHelper::RaiseAddCarCustomizationInformation(
     Collection::Channels::OpenCarCustomizationChannelSo* channel, bool isUnlocked, bool isCollected) {
     if (!channel) return;
-    channel->Raise(Collection::OpenCarCustomizationDataUnit(Race::DriftPointsController::GetCollectedDriftPoints(),
-                                                            isUnlocked, isCollected));
+    channel->Raise(Collection::OpenCarCustomizationDataUnit(
+        Race::DriftPointsController::GetCollectedDriftPoints(), isUnlocked, isCollected));
 }
 
 } // namespace Tarvio::UI

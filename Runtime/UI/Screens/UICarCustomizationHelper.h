@@ -10,8 +10,9 @@ namespace Tarvio::UI {
 
 class UICarCustomizationHelper {
 public:
-    static void RaiseAddCarCustomizationInformation(Collection::Channels::OpenCarCustomizationChannelSo* channel,
-                                                    bool isUnlocked, bool isCollected);
+    static void
+    RaiseAddCarCustomizationInformation(Collection::Channels::OpenCarCustomizationChannelSo* channel,
+                                        bool isUnlocked, bool isCollected);
 };
 
 } // namespace Tarvio::UI

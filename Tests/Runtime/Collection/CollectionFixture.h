@@ -50,7 +50,8 @@ protected:
         numbered->_id = 10;
         numbered->_dynamicID = 0; // differs from the static id: the template is dynamic
         numbered->_name = "Numbered";
-        collection = Engine::AssetDatabase::Create<InventorySystem::ReferenceDatabaseCollectionSO>("collection");
+        collection =
+            Engine::AssetDatabase::Create<InventorySystem::ReferenceDatabaseCollectionSO>("collection");
         collection->_items = {coin, gem, key, numbered};
         inventory = Engine::AssetDatabase::Create<InventorySystem::DynamicInventorySO>("inventory");
         database = InstallDatabase({collection});
@@ -65,7 +66,8 @@ protected:
         return item;
     }
 
-    InventorySystem::ReferenceDatabase* InstallDatabase(std::vector<InventorySystem::ReferenceDatabaseCollectionSO*> collections) {
+    InventorySystem::ReferenceDatabase*
+    InstallDatabase(std::vector<InventorySystem::ReferenceDatabaseCollectionSO*> collections) {
         Engine::ConstructionScope scope;
         auto* db = Engine::GameObject::Create("Database")->AddComponent<InventorySystem::ReferenceDatabase>();
         db->_collections = std::move(collections);

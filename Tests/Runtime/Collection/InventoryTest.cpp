@@ -13,8 +13,9 @@ namespace {
 class InventoryTest : public Testing::CollectionFixture {
 protected:
     void Listen() {
-        inventory->Register(InventorySO::ChangedDeltaAction::Bind(
-            this, [this](ItemSO* item, int64_t delta) { deltas.push_back({item, delta}); }));
+        inventory->Register(InventorySO::ChangedDeltaAction::Bind(this, [this](ItemSO* item, int64_t delta) {
+            deltas.push_back({item, delta});
+        }));
         inventory->Register(InventorySO::ChangedAction::Bind(this, [this] { ++plainCalls; }));
     }
     std::vector<std::pair<ItemSO*, int64_t>> deltas;
@@ -146,7 +147,8 @@ TEST_F(InventoryTest, RestoringItsStoredFormGivesBackSlotsAmountsLimitsAndInstan
     auto* restored = Engine::AssetDatabase::Create<DynamicInventorySO>("restored");
     restored->Register(InventorySO::ChangedAction::Bind(this, [this] { ++plainCalls; }));
     int deltaCalls = 0;
-    restored->Register(InventorySO::ChangedDeltaAction::Bind(this, [&deltaCalls](ItemSO*, int64_t) { ++deltaCalls; }));
+    restored->Register(
+        InventorySO::ChangedDeltaAction::Bind(this, [&deltaCalls](ItemSO*, int64_t) { ++deltaCalls; }));
     restored->Deserialize(stored.get<InventoryData>());
 
     EXPECT_EQ(nlohmann::json(restored->Serialize()), stored);
@@ -204,13 +206,20 @@ TEST_F(InventoryTest, ADatabaseEnabledAgainWarnsForEveryItemAndKeepsTheFirst) {
 }
 
 TEST(InventoryDataTest, AStoredFormWhoseListsDisagreeIsRefused) {
-    const nlohmann::json good = {{"StaticIDs", {1, 2}},   {"Limits", {-1, 5}}, {"DynamicIDs", {{1}, {2}}},
-                                 {"Amounts", {10, 3}},    {"DynamicItemsData", {nullptr, nullptr}}};
+    const nlohmann::json good = {{"StaticIDs", {1, 2}},
+                                 {"Limits", {-1, 5}},
+                                 {"DynamicIDs", {{1}, {2}}},
+                                 {"Amounts", {10, 3}},
+                                 {"DynamicItemsData", {nullptr, nullptr}}};
     EXPECT_EQ(good.get<InventoryData>().Amounts, (std::vector<int64_t>{10, 3}));
     const struct {
         const char* field;
         nlohmann::json value;
-    } bad[] = {{"Limits", {-1}}, {"DynamicIDs", {{1}}}, {"Amounts", {10}}, {"Amounts", {10, -3}}, {"StaticIDs", "1"}};
+    } bad[] = {{"Limits", {-1}},
+               {"DynamicIDs", {{1}}},
+               {"Amounts", {10}},
+               {"Amounts", {10, -3}},
+               {"StaticIDs", "1"}};
     for (const auto& c : bad) {
         nlohmann::json damaged = good;
         damaged[c.field] = c.value;

@@ -1,12 +1,12 @@
 // The shop: paging by the raw index over a stock taken modulo its size, buying with exactly the
 // price, a purchase that cannot be paid, the amount labels, the advertisement reward, the paint
 // the car wears, and the player's inventory kept across restarts.
+#include "Runtime/Collection/Shop/Shop.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Collection/Inventory/PlayerInventoryStore.h"
 #include "Runtime/Collection/RewardedAds.h"
 #include "Runtime/Collection/Shop/CarPaint.h"
 #include "Runtime/Collection/Shop/RewardForAds.h"
-#include "Runtime/Collection/Shop/Shop.h"
 #include "Runtime/Collection/Shop/ShopAssets.h"
 #include "Runtime/Collection/Shop/ShopDisplays.h"
 #include "Runtime/Framework/Save/SaveManager.h"
@@ -110,7 +110,8 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceSpendsEverythingAndOwnsTheItem) {
     shop->ShowNext();
     ASSERT_TRUE(shop->_purchaseButton->Interactable());
     std::vector<ItemSO*> boughtItems;
-    bought->Register(Engine::Delegate<void(ItemSO*)>::Bind(this, [&](ItemSO* item) { boughtItems.push_back(item); }));
+    bought->Register(
+        Engine::Delegate<void(ItemSO*)>::Bind(this, [&](ItemSO* item) { boughtItems.push_back(item); }));
     shop->_purchaseButton->Press();
     EXPECT_EQ(inventory->GetAmount(coin), 0);
     EXPECT_TRUE(inventory->Contains(paints[1], 1));
@@ -194,7 +195,8 @@ TEST_F(ShopTest, TheCarWearsTheLastOwnedPaintSelected) {
 TEST(CarPaintTest, RepaintingChangesEveryShadeOfTheBodyColourAndNothingElse) {
     Engine::Mesh mesh;
     const Engine::Color red{0.9f, 0.2f, 0.2f, 1.f}, glass{0.1f, 0.2f, 0.3f, 1.f};
-    mesh.colors = {red, red, red, {0.9f * 0.85f, 0.2f * 0.85f, 0.2f * 0.85f, 1.f}, glass, {1.f, 1.f, 1.f, 1.f}};
+    mesh.colors = {
+        red, red, red, {0.9f * 0.85f, 0.2f * 0.85f, 0.2f * 0.85f, 1.f}, glass, {1.f, 1.f, 1.f, 1.f}};
     const Engine::Mesh painted = CarPaint::Repainted(mesh, {0.f, 0.f, 1.f, 1.f});
     EXPECT_EQ(painted.colors[0], (Engine::Color{0.f, 0.f, 1.f, 1.f}));
     EXPECT_NEAR(painted.colors[3].b, 0.85f, 1e-4f);
@@ -240,16 +242,19 @@ TEST_F(PlayerInventoryStoreTest, CoinsAndBoughtItemsSurviveARestart) {
 }
 
 TEST_F(PlayerInventoryStoreTest, AnUnreadableStoredInventoryIsReportedKeptAsideAndTheGameStartsEmpty) {
-    const nlohmann::json damaged = {{"StaticIDs", {1}}, {"Limits", {}}, {"DynamicIDs", {{1}}}, {"Amounts", {5}}};
+    const nlohmann::json damaged = {
+        {"StaticIDs", {1}}, {"Limits", {}}, {"DynamicIDs", {{1}}}, {"Amounts", {5}}};
     Engine::SaveStore::Main().SetJson("PlayerInventory", damaged);
     CaptureLog();
     Start(inventory);
     EXPECT_EQ(inventory->GetAmount(coin), 0);
     EXPECT_TRUE(LogContains("save.json: \"PlayerInventory\" is not a readable inventory"));
-    EXPECT_EQ(Engine::SaveStore::Main().GetJson(PlayerInventoryStore::AsideKey("PlayerInventory"), nullptr), damaged);
+    EXPECT_EQ(Engine::SaveStore::Main().GetJson(PlayerInventoryStore::AsideKey("PlayerInventory"), nullptr),
+              damaged);
     inventory->Add(coin, 10); // new progress is written; the damaged record stays aside
     EXPECT_EQ(Engine::SaveStore::Main().GetJson("PlayerInventory", nullptr)["Amounts"], nlohmann::json({10}));
-    EXPECT_EQ(Engine::SaveStore::Main().GetJson(PlayerInventoryStore::AsideKey("PlayerInventory"), nullptr), damaged);
+    EXPECT_EQ(Engine::SaveStore::Main().GetJson(PlayerInventoryStore::AsideKey("PlayerInventory"), nullptr),
+              damaged);
 }
 
 } // namespace

@@ -22,14 +22,16 @@ protected:
         GameStateManager::Reset();
         EngineFixture::TearDown();
     }
-    Engine::UI::Text* NewText() { return Engine::GameObject::Create("Text")->AddComponent<Engine::UI::Text>(); }
+    Engine::UI::Text* NewText() {
+        return Engine::GameObject::Create("Text")->AddComponent<Engine::UI::Text>();
+    }
 };
 
 TEST(UIDisplayPlaceTest, TheOrdinalFollowsTheLastDigitOnly) {
     const struct {
         const char* place;
         const char* suffix;
-    } cases[] = {{"1", "st"}, {"2", "nd"}, {"3", "rd"}, {"4", "th"}, {"11", "st"},
+    } cases[] = {{"1", "st"},  {"2", "nd"},  {"3", "rd"},  {"4", "th"},   {"11", "st"},
                  {"12", "nd"}, {"13", "rd"}, {"20", "th"}, {"101", "st"}, {"", "th"}};
     for (const auto& c : cases)
         EXPECT_EQ(UIDisplayPlace::GetSuffix(c.place), c.suffix) << c.place;
@@ -99,7 +101,8 @@ TEST_F(DisplaysTest, TheScreenSwitcherShowsOnlyTheCurrentStatesScreen) {
     {
         Engine::ConstructionScope scope;
         for (GameState state : {GameState::Menu, GameState::Game, GameState::LevelComplete}) {
-            auto* screen = Engine::GameObject::Create("Screen", manager->GetTransform())->AddComponent<UIScreen>();
+            auto* screen =
+                Engine::GameObject::Create("Screen", manager->GetTransform())->AddComponent<UIScreen>();
             screen->state = state;
             screens[state] = screen;
         }
