@@ -55,7 +55,7 @@ RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size
 
 void BuildHeader(RectTransform* root, InventorySystem::InventorySO* inventory) {
     // Narrow enough to stand between the back button and the coins on a portrait screen.
-    Label(Place(root, "Title", {0.5f, 1.f}, {280.f, 80.f}, {0.f, -24.f}), "GARAGE", 52.f,
+    Label(Place(root, "Title", {0.5f, 1.f}, {280.f, 80.f}, {0.f, -24.f}), "GARAGE", 46.f,
           Engine::Color::White());
     auto* exitChannel = AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(A::ExitGarageChannel);
     Tarvio::UI::Buttons::Button* back =
@@ -92,9 +92,9 @@ void BuildProgress(RectTransform* root) {
           TextAnchor::MiddleRight);
     auto* name = Label(Place(card, "Car Name", {1.f, 1.f}, {320.f, 44.f}, {-20.f, -56.f}), "", 34.f,
                        Engine::Color::White(), TextAnchor::MiddleRight);
-    auto* percent = Label(Place(card, "Percentage", {1.f, 0.f}, {320.f, 52.f}, {-20.f, 44.f}), "0%", 44.f,
+    auto* percent = Label(Place(card, "Percentage", {1.f, 0.f}, {320.f, 44.f}, {-20.f, 38.f}), "0%", 38.f,
                           Engine::Color::White(), TextAnchor::MiddleRight);
-    auto* points = Label(Place(card, "Points", {1.f, 0.f}, {320.f, 34.f}, {-20.f, 16.f}), "", 24.f,
+    auto* points = Label(Place(card, "Points", {1.f, 0.f}, {320.f, 28.f}, {-20.f, 10.f}), "", 22.f,
                          {0.80f, 0.88f, 1.f, 1.f}, TextAnchor::MiddleRight, false);
     auto* filler = card->GetGameObject()->AddComponent<CarFiller>();
     filler->wiring = {.fillImage = fill, .percentageText = percent, .backgroundImage = background};

@@ -51,7 +51,10 @@ void GaragePreview::Awake() {
 }
 
 void GaragePreview::OnEnable() {
-    if (wiring.onItemSelected) wiring.onItemSelected->Register(this, &GaragePreview::OnSelected);
+    if (!wiring.onItemSelected) return;
+    wiring.onItemSelected->Register(this, &GaragePreview::OnSelected);
+    // The shop may have announced its selection before this preview listened.
+    OnSelected(wiring.onItemSelected->LastValue());
 }
 
 void GaragePreview::OnDisable() {

@@ -27,10 +27,11 @@ void UIInventoryItemDisplay::Refresh() {
         return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount));
     };
     std::string text = shown(_inventory->GetAmount(_item));
-    if (_mode & static_cast<int>(ItemDisplayMode::ShowMax)) text += "/" + shown(_inventory->GetLimit(_item));
+    if (_mode & static_cast<int>(ItemDisplayMode::ShowMax))
+        text.append("/").append(shown(_inventory->GetLimit(_item)));
     if (_mode & static_cast<int>(ItemDisplayMode::ShowGlyph))
         if (auto* item = dynamic_cast<const InventorySystem::StaticItemSO*>(_item))
-            text += "/" + item->Glyph();
+            text.append("/").append(item->Glyph());
     _amountText->SetText(text);
 }
 
