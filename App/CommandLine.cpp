@@ -1,5 +1,7 @@
 #include "App/CommandLine.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -7,15 +9,14 @@ const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
            "                    [--screenshot-state STATE [--screenshot-delay S]]\n"
-           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--ads "
-           "on|off|fail]\n"
-           "                    [--frame-stats]\n"
-           "                    [--verbose] [--help]\n"
+           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--ads on|off|fail]\n"
+           "                    [--frame-stats] [--verbose] [--help] [--assets DIR]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --data-dir DIR      folder of the save file (default: the user's data folder)\n"
+           "  --assets DIR        the game's data folder (default: TARVIO_ASSETS, else the installed one)\n"
            "  --seed N            seed of every random draw (default 1)\n"
            "  --width/--height    window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
@@ -33,17 +34,24 @@ const char* Usage() {
 }
 
 namespace {
+// Longer than any run we make; past it a run would effectively never end.
+constexpr double kMaxSeconds = 1e7;
+
+// Whole text only; a value past the type's range (which strtoll clamps) is refused.
 bool ParseInt(const char* text, int64_t& out) {
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(text, &end, 10);
-    if (!end || *end != '\0' || end == text) return false;
+    if (!end || *end != '\0' || end == text || errno == ERANGE) return false;
     out = v;
     return true;
 }
+// Finite numbers only: strtod also reads "nan", "inf" and overflows to infinity.
 bool ParseDouble(const char* text, double& out) {
     char* end = nullptr;
+    errno = 0;
     double v = std::strtod(text, &end);
-    if (!end || *end != '\0' || end == text) return false;
+    if (!end || *end != '\0' || end == text || errno == ERANGE || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -106,8 +114,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (!ParseDouble(v, cl.seconds) || cl.seconds < 0) {
-                error = std::string("--seconds: '") + v + "' is not a valid number";
+            if (!ParseDouble(v, cl.seconds) || cl.seconds < 0 || cl.seconds > kMaxSeconds) {
+                error = std::string("--seconds: '") + v + "' is not a number of seconds from 0 to 10000000";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot-state") {
@@ -123,6 +131,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             cl.ads = mode;
+        } else if (arg == "--assets") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            cl.assetsDir = v;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -1,8 +1,10 @@
 // tarvio-drift: builds the application from the command line, registers the game's scenes and
 // runs it, in a window or headless.
+#include "App/AssetLookup.h"
 #include "App/CommandLine.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/LocalClock.h"
+#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
@@ -44,6 +46,22 @@ std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double
         return Engine::Time::RealtimeSinceStartup() - since >= delay;
     };
 }
+
+// Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
+bool UseAssets(const CommandLine& cl) {
+    const char* env = std::getenv("TARVIO_ASSETS");
+    const AssetLookupResult found = FindAssets({.option = cl.assetsDir,
+                                                .environment = env ? env : "",
+                                                .executable = ExecutablePath(),
+                                                .buildProgramDir = TARVIO_BUILD_PROGRAM_DIR,
+                                                .sourceAssets = TARVIO_SOURCE_ASSETS});
+    if (found.folder.empty()) {
+        std::fprintf(stderr, "tarvio-drift: %s\n", found.error.c_str());
+        return false;
+    }
+    Engine::AssetFolder::Set(found.folder);
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +76,7 @@ int main(int argc, char** argv) {
         std::printf("%s", Usage());
         return 0;
     }
+    if (!UseAssets(cl)) return 1;
     if (!cl.headless && !DisplayAvailable()) {
         std::printf("No display found: playing headless.\n");
         cl.headless = true;
@@ -68,6 +87,7 @@ int main(int argc, char** argv) {
         config.headless = cl.headless;
         config.width = cl.width;
         config.height = cl.height;
+        config.iconPath = Engine::AssetFolder::Get("Icons/tarvio-drift-128.png");
         config.maxFrames = cl.frames;
         config.maxSeconds = cl.seconds;
         config.screenshotPath = cl.screenshot;

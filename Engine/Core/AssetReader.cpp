@@ -6,8 +6,7 @@ namespace {
 bool ReadFloats(const nlohmann::json& j, float* out, size_t min, size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        if (!CheckedJson::ReadNumber(j[i], out[i])) return false;
     }
     return true;
 }
@@ -55,6 +54,12 @@ AssetReader AssetReader::Element(const char* field, size_t index) const {
     std::string name = std::string(field) + "[" + std::to_string(index) + "]";
     if (index >= Count(field)) Fail(name, "is missing");
     return AssetReader(json_[field][index], file_, path_ + name + ".");
+}
+
+void AssetReader::ReadCount(const char* field, int& out, int min, int max) const {
+    if (!Has(field)) return;
+    std::string problem;
+    if (!CheckedJson::ReadCount(json_[field], out, min, max, &problem)) Fail(field, problem);
 }
 
 void AssetReader::Fail(const std::string& field, const std::string& problem) const {

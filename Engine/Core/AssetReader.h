@@ -1,7 +1,9 @@
 // Reads a settings asset's fields from its JSON object. A missing field keeps its default; a
-// field of the wrong kind throws an AssetError naming the file and the field.
+// field of the wrong kind, or a number that does not fit it, throws an AssetError naming the
+// file and the field.
 #pragma once
 
+#include "Engine/Core/CheckedJson.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
@@ -29,25 +31,18 @@ template <> struct JsonValue<bool> {
 };
 
 template <class T> struct JsonValue<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static bool Read(const nlohmann::json& j, T& out) {
-        if (!j.is_number_integer()) return false;
-        out = j.get<T>();
-        return true;
-    }
+    static bool Read(const nlohmann::json& j, T& out) { return CheckedJson::ReadNumber(j, out); }
 };
 
 template <class T> struct JsonValue<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static bool Read(const nlohmann::json& j, T& out) {
-        if (!j.is_number()) return false;
-        out = j.get<T>();
-        return true;
-    }
+    static bool Read(const nlohmann::json& j, T& out) { return CheckedJson::ReadNumber(j, out); }
 };
 
 template <class T> struct JsonValue<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& j, T& out) {
-        if (!j.is_number_integer()) return false;
-        out = static_cast<T>(j.get<int>());
+        std::underlying_type_t<T> n{};
+        if (!CheckedJson::ReadNumber(j, n)) return false;
+        out = static_cast<T>(n);
         return true;
     }
 };
@@ -95,8 +90,17 @@ public:
 
     template <class T> void Read(const char* field, T& out) const {
         if (!Has(field)) return;
-        if (!JsonValue<T>::Read(json_[field], out)) Fail(field, "has the wrong kind of value");
+        const nlohmann::json& value = json_[field];
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            std::string problem;
+            if (!CheckedJson::ReadNumber(value, out, &problem)) Fail(field, problem);
+        } else if (!JsonValue<T>::Read(value, out)) {
+            Fail(field, CheckedJson::RefusalReason(value));
+        }
     }
+
+    // A count or size the game allocates from, refused outside [min, max] with the bound named.
+    void ReadCount(const char* field, int& out, int min, int max) const;
 
     template <class T> void ReadRequired(const char* field, T& out) const {
         if (!Has(field)) Fail(field, "is missing");

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Teardown.h"
 
 namespace Engine {
 
@@ -27,7 +28,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::RunAwake() {
-    if (awoken_) return;
+    if (awoken_ || leaving_) return;
     awoken_ = true;
     Awake();
 }
@@ -39,7 +40,7 @@ void Component::RunStart() {
 }
 
 void Component::RunEnable() {
-    if (!awoken_ || enabledCalled_ || !enabled_) return;
+    if (!awoken_ || enabledCalled_ || !enabled_ || leaving_) return;
     enabledCalled_ = true;
     OnEnable();
 }
@@ -51,7 +52,9 @@ void Component::RunDisable() {
 }
 
 void Component::DestroyNow() {
-    if (gameObject_) gameObject_->Detach(this);
+    Teardown teardown;
+    teardown.Add(this);
+    teardown.Run();
 }
 
 } // namespace Engine

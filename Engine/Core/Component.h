@@ -57,11 +57,15 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Teardown;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;
+    // Set once its teardown begins (no enabling again) and once OnDestroy has run.
+    bool leaving_ = false;
+    bool tornDown_ = false;
     unsigned unusedPhases_ = 0;
 };
 

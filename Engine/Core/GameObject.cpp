@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Teardown.h"
 
 namespace Engine {
 
@@ -44,15 +45,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Lifecycle::RequestAwake(c);
 }
 
-void GameObject::Detach(Component* component) {
-    if (component == transform_) {
-        Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject", this);
-        return;
-    }
-    component->RunDisable();
-    if (component->Awoken()) component->OnDestroy();
-    RoutineRunner::StopAll(component);
-    Lifecycle::Unregister(component);
+void GameObject::Free(Component* component) {
     std::erase_if(components_, [&](const auto& c) { return c.get() == component; });
 }
 
@@ -94,22 +87,9 @@ void GameObject::MoveToScene(Scene* scene) {
 }
 
 void GameObject::DestroyNow() {
-    DestroyTree();
-}
-
-void GameObject::DestroyTree() {
-    for (int i = ChildCount() - 1; i >= 0; --i)
-        ChildAt(i)->DestroyTree();
-    for (auto& c : components_)
-        c->RunDisable();
-    for (auto& c : components_) {
-        if (c->Awoken()) c->OnDestroy();
-        RoutineRunner::StopAll(c.get());
-        Lifecycle::Unregister(c.get());
-    }
-    transform_->DetachFromParent();
-    // Freeing the object frees its components.
-    scene_->Release(this).reset();
+    Teardown teardown;
+    teardown.Add(this);
+    teardown.Run();
 }
 
 } // namespace Engine

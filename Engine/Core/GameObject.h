@@ -77,11 +77,11 @@ protected:
 
 private:
     friend class Scene;
-    friend class Component;
+    friend class Teardown;
     GameObject(std::string name, Scene* scene);
     void Attach(std::unique_ptr<Component> component);
-    void Detach(Component* component);
-    void DestroyTree();
+    // Frees a component whose teardown has run.
+    void Free(Component* component);
 
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;

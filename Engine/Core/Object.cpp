@@ -1,5 +1,7 @@
 #include "Engine/Core/Object.h"
 
+#include "Engine/Core/Teardown.h"
+
 #include <vector>
 
 namespace Engine {
@@ -36,7 +38,9 @@ void Object::Destroy(Object* object) {
 void Object::DestroyImmediate(Object* object) {
     if (!object) return;
     object->marked_ = true;
-    object->DestroyNow();
+    Teardown teardown;
+    teardown.Add(object);
+    teardown.Run();
 }
 
 void Object::FlushDestroyed() {
@@ -46,11 +50,14 @@ void Object::FlushDestroyed() {
         std::vector<std::weak_ptr<bool>> tokens;
         batch.swap(Pending());
         tokens.swap(PendingTokens());
+        // One teardown for the whole batch: what goes in the same frame may look at each other
+        // until the end.
+        Teardown teardown;
         for (size_t i = 0; i < batch.size(); ++i) {
-            // A parent destroyed earlier in the batch may already have taken this one with it.
             auto token = tokens[i].lock();
-            if (token && *token) batch[i]->DestroyNow();
+            if (token && *token) teardown.Add(batch[i]);
         }
+        teardown.Run();
     }
 }
 

@@ -38,6 +38,7 @@ protected:
     virtual void DestroyNow() = 0;
 
 private:
+    friend class Teardown;
     std::string name_;
     uint64_t id_;
     std::shared_ptr<bool> alive_;

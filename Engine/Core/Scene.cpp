@@ -1,6 +1,7 @@
 #include "Engine/Core/Scene.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Teardown.h"
 
 #include <algorithm>
 
@@ -32,18 +33,18 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
     return owned;
 }
 
+std::vector<GameObject*> Scene::AllObjects() const {
+    std::vector<GameObject*> all;
+    all.reserve(objects_.size());
+    for (const auto& o : objects_)
+        all.push_back(o.get());
+    return all;
+}
+
 void Scene::DestroyAllObjects() {
-    // Roots take their children with them; repeat until the scene is empty.
-    while (!objects_.empty()) {
-        GameObject* root = nullptr;
-        for (const auto& o : objects_)
-            if (!o->GetTransform()->Parent()) {
-                root = o.get();
-                break;
-            }
-        if (!root) root = objects_.front().get();
-        Object::DestroyImmediate(root);
-    }
+    Teardown teardown;
+    teardown.Add(this);
+    teardown.Run();
 }
 
 } // namespace Engine

@@ -20,6 +20,8 @@ public:
     bool IsLoaded() const { return loaded_; }
     std::vector<GameObject*> GetRootGameObjects() const;
     size_t ObjectCount() const { return objects_.size(); }
+    // Every object, children included, in creation order.
+    std::vector<GameObject*> AllObjects() const;
 
     // Engine side: ownership moves between scenes when objects are re-parented or kept.
     void Adopt(std::unique_ptr<GameObject> object);

@@ -4,6 +4,7 @@
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Teardown.h"
 
 #include <algorithm>
 #include <deque>
@@ -250,11 +251,12 @@ size_t SceneManager::PendingRequests() {
 void SceneManager::Reset() {
     auto& s = S();
     s.requests.clear();
-    while (!s.loaded.empty()) {
-        std::unique_ptr<Scene> sc = std::move(s.loaded.back());
-        s.loaded.pop_back();
-        sc->DestroyAllObjects();
-    }
+    // All scenes in one teardown, so nothing is freed while another scene's OnDestroy runs.
+    Teardown teardown;
+    for (auto& sc : s.loaded)
+        teardown.Add(sc.get());
+    teardown.Run();
+    s.loaded.clear();
     s.unloaded.clear();
     s.active = nullptr;
     s.persistent = nullptr;

@@ -64,6 +64,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Teardown;
     void DetachFromParent();
 
     Vector3 localPosition_{};

@@ -1,5 +1,6 @@
 #include "Engine/Save/SaveStore.h"
 
+#include "Engine/Core/CheckedJson.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Save/AtomicFile.h"
 
@@ -146,9 +147,9 @@ void SaveStore::Load() {
 
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(bytes);
-    } catch (const nlohmann::json::parse_error& e) {
-        MoveAside(std::string("it is not valid JSON (") + e.what() + ")");
+        root = CheckedJson::Parse(bytes);
+    } catch (const CheckedJson::Error& e) {
+        MoveAside(std::string("it is not valid JSON: ") + e.what());
         return;
     }
     if (!root.is_object()) return MoveAside("its top level is not an object");

@@ -1,6 +1,7 @@
 // The debug console and frame-rate counter drawn with Dear ImGui through its SDL2 and OpenGL 3
 // backends, over everything else the frame draws.
 #include "Engine/Core/Application.h"
+#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Services/DebugConsole.h"
@@ -110,7 +111,7 @@ void DebugConsole::InstallOverlay() {
     ImGuiIO& io = ImGui::GetIO();
     // No imgui.ini next to the game: the console places itself each run.
     io.IniFilename = nullptr;
-    const std::filesystem::path font = std::filesystem::path(TARVIO_ASSET_DIR) / "Fonts" / "DejaVuSans.ttf";
+    const std::filesystem::path font = AssetFolder::Get("Fonts/DejaVuSans.ttf");
     if (std::filesystem::exists(font)) io.Fonts->AddFontFromFileTTF(font.string().c_str(), 17.f);
     ImGui::StyleColorsDark();
     ImGuiStyle& style = ImGui::GetStyle();

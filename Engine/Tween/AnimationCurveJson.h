@@ -26,9 +26,11 @@ template <> struct JsonValue<AnimationCurve> {
         if (!keys->is_array() || keys->empty()) return false;
         std::vector<CurveKey> parsed;
         for (const auto& key : *keys) {
-            if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
+            CurveKey k{};
+            if (!key.is_array() || key.size() != 2 || !CheckedJson::ReadNumber(key[0], k.time) ||
+                !CheckedJson::ReadNumber(key[1], k.value))
                 return false;
-            parsed.push_back({key[0].get<float>(), key[1].get<float>()});
+            parsed.push_back(k);
         }
         out = AnimationCurve(std::move(parsed), interpolation);
         return true;

@@ -1,6 +1,9 @@
 // Reading level descriptions.
 #include "Runtime/Levels/Authoring/LevelDescription.h"
 
+#include "Engine/Core/CheckedJson.h"
+#include "Runtime/Levels/Data/LevelFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -17,8 +20,11 @@ using nlohmann::json;
 }
 
 float Number(const json& o, const char* field, const std::string& source, const std::string& where) {
-    if (!o[field].is_number()) Fail(source, where, std::string("\"") + field + "\" must be a number");
-    return o[field].get<float>();
+    float value = 0.f;
+    std::string problem;
+    if (!Engine::CheckedJson::ReadNumber(o[field], value, &problem))
+        Fail(source, where, std::string("\"") + field + "\" " + problem);
+    return value;
 }
 
 PieceDescription ReadPiece(const json& o, const std::string& source, const std::string& where) {
@@ -62,9 +68,9 @@ LevelDescription LevelDescriptionReader::ReadFile(const std::filesystem::path& p
 LevelDescription LevelDescriptionReader::Parse(const std::string& text, const std::string& source) {
     json j;
     try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw LevelDescriptionError(source + ": not valid JSON (" + e.what() + ")");
+        j = Engine::CheckedJson::Parse(text);
+    } catch (const Engine::CheckedJson::Error& e) {
+        throw LevelDescriptionError(source + ": " + e.what());
     }
     if (!j.is_object()) Fail(source, "level", "must be a JSON object");
     LevelDescription d;
@@ -90,11 +96,13 @@ LevelDescription LevelDescriptionReader::Parse(const std::string& text, const st
             }
         }
         if (p.contains("count")) {
-            if (!p["count"].is_array() || p["count"].size() != 2 || !p["count"][0].is_number_integer() ||
-                !p["count"][1].is_number_integer())
+            std::string problem;
+            const int most = LevelFileProps::kMaxCount;
+            if (!p["count"].is_array() || p["count"].size() != 2)
                 Fail(source, "props", "\"count\" must be [min, max]");
-            d.props.countMin = p["count"][0].get<int>();
-            d.props.countMax = p["count"][1].get<int>();
+            if (!Engine::CheckedJson::ReadCount(p["count"][0], d.props.countMin, 0, most, &problem) ||
+                !Engine::CheckedJson::ReadCount(p["count"][1], d.props.countMax, 0, most, &problem))
+                Fail(source, "props", "\"count\" " + problem);
             if (d.props.countMin < 0 || d.props.countMax < d.props.countMin)
                 Fail(source, "props", "\"count\" must have 0 <= min <= max");
         }

@@ -2,6 +2,7 @@
 #include "Runtime/Levels/Data/LevelFileReader.h"
 
 #include "Engine/Core/AssetReader.h"
+#include "Engine/Core/CheckedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,14 @@ template <class T>
 void ReadField(const json& object, const char* field, T& out, const std::string& source,
                const std::string& where) {
     if (!object.contains(field)) return;
-    if (!Engine::JsonValue<T>::Read(object[field], out))
-        Fail(source, where, std::string("\"") + field + "\" has the wrong kind of value");
+    const json& value = object[field];
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        std::string problem;
+        if (!Engine::CheckedJson::ReadNumber(value, out, &problem))
+            Fail(source, where, std::string("\"") + field + "\" " + problem);
+    } else if (!Engine::JsonValue<T>::Read(value, out)) {
+        Fail(source, where, std::string("\"") + field + "\" " + Engine::CheckedJson::RefusalReason(value));
+    }
 }
 
 template <class T>
@@ -87,22 +94,30 @@ LevelFileTile ReadTile(const json& j, size_t index, const std::string& source) {
         if (q.size() != 4) Fail(source, where, "\"rotation\" must be [x, y, z, w]");
         tile.rotation = Engine::Quaternion{q[0], q[1], q[2], q[3]};
     }
-    if (j.contains("next") && !j["next"].is_null()) ReadField(j, "next", tile.next, source, where);
-    if (j.contains("previous") && !j["previous"].is_null())
-        ReadField(j, "previous", tile.previous, source, where);
+    // No link is null; a negative id would be written back as null, so it is refused.
+    for (auto [field, link] : {std::pair{"next", &tile.next}, std::pair{"previous", &tile.previous}}) {
+        if (!j.contains(field) || j[field].is_null()) continue;
+        ReadField(j, field, *link, source, where);
+        if (*link < 0) Fail(source, where, std::string("\"") + field + "\" must be a tile id (0 or more) or null");
+    }
     tile.points = ReadPoints(j, source, where);
     return tile;
 }
 
 json PointsToJson(const std::vector<Engine::TrackPoint>& points) {
     auto v3 = [](Engine::Vector3 v) { return json::array({v.x, v.y, v.z}); };
+    // Exact comparisons: a value near the default must still be written as it is.
+    const Engine::Vector3 up = Engine::Vector3::Up();
+    const Engine::Color white = Engine::Color::White();
     json list = json::array();
     for (const auto& p : points) {
         json o = {{"position", v3(p.position)},
                   {"backHandle", v3(p.backHandle)},
                   {"forwardHandle", v3(p.forwardHandle)}};
-        if (p.normal != Engine::Vector3::Up()) o["normal"] = v3(p.normal);
+        if (p.normal.x != up.x || p.normal.y != up.y || p.normal.z != up.z) o["normal"] = v3(p.normal);
         if (p.size != 1.f) o["size"] = p.size;
+        if (p.color.r != white.r || p.color.g != white.g || p.color.b != white.b || p.color.a != white.a)
+            o["color"] = json::array({p.color.r, p.color.g, p.color.b, p.color.a});
         list.push_back(o);
     }
     return list;
@@ -127,9 +142,9 @@ LevelFile LevelFileReader::ReadFile(const std::filesystem::path& path) {
 LevelFile LevelFileReader::Parse(const std::string& text, const std::string& sourceName) {
     json j;
     try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw LevelFileError(sourceName + ": not valid JSON (" + e.what() + ")");
+        j = Engine::CheckedJson::Parse(text);
+    } catch (const Engine::CheckedJson::Error& e) {
+        throw LevelFileError(sourceName + ": " + e.what());
     }
     return FromJson(j, sourceName);
 }
@@ -180,6 +195,10 @@ LevelFile LevelFileReader::FromJson(const json& j, const std::string& source) {
             ReadField(p, "count", count, source, where);
             if (count.size() != 2 || count[0] < 0 || count[1] < count[0])
                 Fail(source, where, "\"count\" must be [min, max] with 0 <= min <= max");
+            if (count[1] > LevelFileProps::kMaxCount)
+                Fail(source, where,
+                     "\"count\" asks for up to " + std::to_string(count[1]) + " props, more than the " +
+                         std::to_string(LevelFileProps::kMaxCount) + " allowed");
             props.countMin = count[0];
             props.countMax = count[1];
             ReadField(p, "sideOffset", props.sideOffset, source, where);

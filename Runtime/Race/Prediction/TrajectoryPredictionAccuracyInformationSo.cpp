@@ -11,7 +11,8 @@ void TrajectoryPredictionAccuracyInformationSo::Load(const Engine::AssetReader& 
     reader.Read("predictionTimePast", predictionTimePast);
     reader.Read("predictionDistanceFuture", predictionDistanceFuture);
     reader.Read("checkByDistance", checkByDistance);
-    reader.Read("accuracyStepsCount", accuracyStepsCount);
+    // Each prediction walks and stores this many steps per physics step.
+    reader.ReadCount("accuracyStepsCount", accuracyStepsCount, 1, kMaxAccuracySteps);
     reader.Read("backTrajectoryMinPositionsDistance", backTrajectoryMinPositionsDistance);
     reader.Read("trajectoryMinLerpSpeed", trajectoryMinLerpSpeed);
     reader.Read("trajectoryMaxLerpSpeed", trajectoryMaxLerpSpeed);
@@ -19,7 +20,6 @@ void TrajectoryPredictionAccuracyInformationSo::Load(const Engine::AssetReader& 
     reader.Read("lineOffsetMoveSpeed", lineOffsetMoveSpeed);
     reader.Read("maxBetweenPointsDistancePerDetail", maxBetweenPointsDistancePerDetail);
     reader.Read("detailsLevelBetweenPointsDistance", detailsLevelBetweenPointsDistance);
-    if (accuracyStepsCount < 1) reader.Fail("accuracyStepsCount", "must be at least 1");
 }
 
 } // namespace Tarvio::Race

@@ -92,6 +92,12 @@ TEST_F(AssetTest, BadInputNamesTheFileAndTheField) {
     Write("WrongList", R"({"type": "TuningSO", "steps": [1, "two"]})");
     Write("BrokenRef", R"({"type": "TuningSO", "next": "Missing"})");
     Write("NotObject", R"([1, 2])");
+    Write("TooLargeForAnyType", R"({"type": "TuningSO", "maxSpeed": 1e400})");
+    Write("PastFloatRange", R"({"type": "TuningSO", "maxSpeed": -1e39})");
+    Write("IntOutOfRange", R"({"type": "TuningSO", "laps": 4294967296})");
+    Write("FractionForInt", R"({"type": "TuningSO", "laps": 2.5})");
+    Write("VectorPastFloatRange", R"({"type": "TuningSO", "offset": [0, 1e39, 0]})");
+    Write("ListOutOfRange", R"({"type": "TuningSO", "steps": [1, 3000000000]})");
     struct Case {
         std::string name;
         std::string expected;
@@ -105,6 +111,13 @@ TEST_F(AssetTest, BadInputNamesTheFileAndTheField) {
         {"WrongList", "WrongList.json: field \"steps\" has the wrong kind of value"},
         {"BrokenRef", "BrokenRef.json: field \"next\" refers to an asset that cannot be loaded"},
         {"NotObject", "NotObject.json: the asset must be a JSON object"},
+        {"TooLargeForAnyType",
+         "TooLargeForAnyType.json: malformed JSON: field \"maxSpeed\" holds a number too large"},
+        {"PastFloatRange", "PastFloatRange.json: field \"maxSpeed\" is -1e+39, which does not fit a float"},
+        {"IntOutOfRange", "IntOutOfRange.json: field \"laps\" is 4294967296, outside the range"},
+        {"FractionForInt", "FractionForInt.json: field \"laps\" has the wrong kind of value (a whole number"},
+        {"VectorPastFloatRange", "VectorPastFloatRange.json: field \"offset\" holds 1e+39"},
+        {"ListOutOfRange", "ListOutOfRange.json: field \"steps\" holds 3000000000"},
     };
     for (const auto& c : cases) {
         std::string error = LoadError(c.name);

@@ -42,6 +42,20 @@ const DamagedFile kDamagedFiles[] = {
      R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":4294967296}}})",
      "'values.CurrentLevel.value'",
      {}},
+    // A number no type can hold stops the JSON parser itself; the field is still named.
+    {"NumberTooLargeForAnyType",
+     R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":3},"Best":{"type":"double","value":1e400}}})",
+     "values.Best.value",
+     {}},
+    {"VersionTooLargeForAnyType", R"({"version":1e400,"values":{}})", "version", {}},
+    {"FloatPastFloatRange",
+     R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":3},"Best":{"type":"float","value":1e39}}})",
+     "'values.Best.value'",
+     {"CurrentLevel"}},
+    {"NegativeIntOutOfRange",
+     R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":-2147483649}}})",
+     "'values.CurrentLevel.value'",
+     {}},
 };
 
 class DamagedSaveFile : public SaveFolder, public testing::WithParamInterface<DamagedFile> {};

@@ -4,6 +4,7 @@
 #include "Runtime/Levels/Data/LevelFileReader.h"
 #include "Tests/Runtime/Levels/LevelsFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,17 @@ TEST_F(LevelFileTest, WrittenLevelReadsBackTheSame) {
     EXPECT_EQ(read.tiles.front().type, TileType::Start);
     EXPECT_EQ(read.tiles.back().type, TileType::Finish);
     EXPECT_EQ(read.tiles.back().next, read.tiles.front().id);
+}
+
+TEST_F(LevelFileTest, PointColoursAndNearDefaultNormalsSurviveWritingAndReadingBack) {
+    json written = ValidLevel();
+    written["tiles"][3]["points"][1]["color"] = {0.25, 0.5, 0.75, 1.0};
+    written["tiles"][3]["points"][1]["normal"] = {0.0, 1.0, 1e-6};
+    const LevelFile read = LevelFileReader::FromJson(written, "square.json");
+    const LevelFile again = LevelFileReader::FromJson(LevelFileWriter::ToJson(read), "square.json");
+    EXPECT_EQ(again.tiles[3].points[1].color, (Engine::Color{0.25f, 0.5f, 0.75f, 1.f}));
+    EXPECT_EQ(again.tiles[3].points[0].color, Engine::Color::White());
+    EXPECT_EQ(again.tiles[3].points[1].normal.z, 1e-6f);
 }
 
 TEST_F(LevelFileTest, BuiltTilesMeetTheirNextTileInEveryFieldAndTheRaceLineFollowsThem) {
@@ -118,11 +130,27 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
         {"no tiles", [](json& j) { j["tiles"] = json::array(); }, "level: has no tiles"},
         {"duplicate id", [](json& j) { j["tiles"][2]["id"] = 1; }, "a second tile has this id"},
         {"negative id", [](json& j) { j["tiles"][2]["id"] = -1; }, "a tile id must be 0 or more"},
+        {"negative link", [](json& j) { j["tiles"][2]["previous"] = -5; },
+         "tile 2 (\"Road 2\"): \"previous\" must be a tile id (0 or more) or null"},
         {"props on a missing tile",
          [](json& j) {
              j["props"] = json::array({{{"tile", 42}, {"prefab", "Tree"}}});
          },
          "props 0: scatter along tile 42"},
+        {"coordinate past the float range",
+         [](json& j) {
+             j["tiles"][1]["points"][0]["position"] = {1e39, 0, 0};
+         },
+         "tile 1 (\"Road 1\"), point 0: \"position\" holds 1e+39"},
+        {"size past the float range", [](json& j) { j["raceLine"]["points"][1]["size"] = -1e39; },
+         "race line, point 1: \"size\" is -1e+39, which does not fit a float"},
+        {"link past the int range", [](json& j) { j["tiles"][1]["next"] = 3000000000u; },
+         "tile 1 (\"Road 1\"): \"next\" is 3000000000, outside the range"},
+        {"props count past its bound",
+         [](json& j) {
+             j["props"] = json::array({{{"tile", 1}, {"prefab", "Tree"}, {"count", {1, 2000000000}}}});
+         },
+         "props 0: \"count\" asks for up to 2000000000 props, more than the 1000 allowed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +162,28 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
         } catch (const LevelFileError& e) {
             EXPECT_NE(std::string(e.what()).find("Levels/broken.json: "), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(LevelFileTest, NumberTooLargeForAnyTypeIsRefusedNamingTheField) {
+    // The JSON parser itself cannot hold 1e400; the error still says where it stands.
+    json level = ValidLevel();
+    level["tiles"][2]["points"][1]["size"] = 12345.5;
+    level["raceLine"]["points"][0]["size"] = 23456.5;
+    const struct {
+        const char* marker;
+        const char* field;
+    } cases[] = {{"12345.5", "tiles[2].points[1].size"}, {"23456.5", "raceLine.points[0].size"}};
+    for (const auto& c : cases) {
+        std::string text = level.dump();
+        text.replace(text.find(c.marker), std::string(c.marker).size(), "1e400");
+        try {
+            LevelFileReader::Parse(text, "Levels/huge.json");
+            ADD_FAILURE() << "accepted " << c.field;
+        } catch (const LevelFileError& e) {
+            EXPECT_THAT(e.what(),
+                        testing::HasSubstr(std::string("Levels/huge.json: field \"") + c.field + "\""));
         }
     }
 }

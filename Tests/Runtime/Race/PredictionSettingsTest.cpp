@@ -17,16 +17,38 @@ TEST(PredictionSettings, DefaultsGiveHalfMetreStepsAndA25MetreGap) {
     EXPECT_FLOAT_EQ(s.GetMaxBetweenPointsDistance(), 25.f);
 }
 
-TEST(PredictionSettings, ZeroStepsIsReportedWithFileAndField) {
-    TrajectoryPredictionAccuracyInformationSo s;
-    nlohmann::json j = {{"accuracyStepsCount", 0}};
-    try {
-        s.Load(Engine::AssetReader(j, "TrajectoryPrediction/Accuracy.json"));
-        FAIL() << "no error";
-    } catch (const Engine::AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find("TrajectoryPrediction/Accuracy.json"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("accuracyStepsCount"), std::string::npos);
+TEST(PredictionSettings, StepCountsOutsideTheirBoundsAreReportedWithFileFieldAndBound) {
+    // The step count sizes buffers filled every physics step: a huge one must never be allocated.
+    const struct {
+        nlohmann::json value;
+        const char* problem;
+    } cases[] = {
+        {0, "is 0, outside the allowed 1 to 1000"},
+        {-3, "is -3, outside the allowed 1 to 1000"},
+        {1001, "is 1001, outside the allowed 1 to 1000"},
+        {2000000000, "is 2000000000, outside the allowed 1 to 1000"},
+        {5000000000, "is 5000000000, outside the range"},
+        {20.5, "has the wrong kind of value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        TrajectoryPredictionAccuracyInformationSo s;
+        nlohmann::json j = {{"accuracyStepsCount", c.value}};
+        try {
+            s.Load(Engine::AssetReader(j, "TrajectoryPrediction/Accuracy.json"));
+            ADD_FAILURE() << "no error";
+        } catch (const Engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find(
+                          "TrajectoryPrediction/Accuracy.json: field \"accuracyStepsCount\" " +
+                          std::string(c.problem)),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(s.AccuracyStepsCount(), 20);
     }
+    TrajectoryPredictionAccuracyInformationSo most;
+    most.Load(Engine::AssetReader(nlohmann::json{{"accuracyStepsCount", 1000}}, "x.json"));
+    EXPECT_EQ(most.AccuracyStepsCount(), 1000);
 }
 
 TEST(PredictionSettings, ColourIsTakenAtTheClampedDistance) {

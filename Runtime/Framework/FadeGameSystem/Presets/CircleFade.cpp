@@ -21,7 +21,7 @@ Engine::Tween CircleFade::CircleTween(float to) {
     Engine::Weak<Engine::Transform> circle(circleTransform);
     return Engine::Tweens::To([circle] { return circle ? circle->LocalScale().x : 0.f; },
                               [circle](float scale) {
-                                  if (circle) circle->SetLocalScale(Engine::Vector3(scale, scale, scale));
+                                  if (circle) circle->SetLocalScale(Engine::Vector3{scale, scale, scale});
                               },
                               to, CircleDuration)
         .SetEase(circledEase);
@@ -33,7 +33,7 @@ void CircleFade::StartFadeIn(FadeCompletion completion) {
     if (fadeImage) fadeImage->SetAlpha(0.f);
     if (circleTransform)
         circleTransform->SetLocalScale(
-            Engine::Vector3(circleTargetScale, circleTargetScale, circleTargetScale));
+            Engine::Vector3{circleTargetScale, circleTargetScale, circleTargetScale});
     tweenFade = Engine::Sequence::Create();
     tweenFade.Append(ImageTween(1.f)).Append(CircleTween(CircleClosedScale));
     Engine::Weak<CircleFade> self(this);
@@ -48,7 +48,7 @@ void CircleFade::StartFadeOut(FadeCompletion completion) {
     if (fadeImage) fadeImage->SetAlpha(1.f);
     if (circleTransform)
         circleTransform->SetLocalScale(
-            Engine::Vector3(CircleClosedScale, CircleClosedScale, CircleClosedScale));
+            Engine::Vector3{CircleClosedScale, CircleClosedScale, CircleClosedScale});
     tweenFade = Engine::Sequence::Create();
     tweenFade.Append(CircleTween(circleTargetScale)).Append(ImageTween(0.f));
     Engine::Weak<CircleFade> self(this);

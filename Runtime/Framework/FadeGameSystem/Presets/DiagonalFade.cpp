@@ -35,7 +35,7 @@ void SetAlpha(ScreenCover* cover, float alpha) {
 
 void DiagonalFade::Awake() {
     const float width = fadeSquare1 ? fadeSquare1->size.x : 0.f;
-    targetFadeSquare = Engine::Vector2(width * 0.5f, width * 0.5f);
+    targetFadeSquare = Engine::Vector2{width * 0.5f, width * 0.5f};
 }
 
 void DiagonalFade::KillTweens() {
