@@ -9,8 +9,10 @@ const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
            "                    [--screenshot-state STATE [--screenshot-delay S]]\n"
-           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--ads on|off|fail]\n"
-           "                    [--frame-stats] [--verbose] [--help] [--assets DIR]\n"
+           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--ads "
+           "on|off|fail]\n"
+           "                    [--ad-preview interstitial|rewarded] [--frame-stats] [--unpaced]\n"
+           "                    [--render-scale PERCENT|auto] [--verbose] [--help] [--assets DIR]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
@@ -29,7 +31,12 @@ const char* Usage() {
            "  --autoplay-levels N the autopilot plays on until level N is won (default: the authored "
            "levels)\n"
            "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
-           "  --frame-stats       print frame time statistics at exit\n"
+           "  --ad-preview KIND   show an interstitial or rewarded advertisement as soon as one is allowed\n"
+           "  --frame-stats       print frame statistics at exit: the interval from swap to swap and\n"
+           "                      its busy part (without the pacing sleep), median, p90, p99 and max\n"
+           "  --unpaced           draw frames as fast as possible instead of 60 a second\n"
+           "  --render-scale P    draw the 3D scene at P percent (50-100) of the window's size, the\n"
+           "                      interface at full size; 'auto' lowers it while frames run late\n"
            "  --verbose           log state transitions and scene loads\n";
 }
 
@@ -84,6 +91,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.autoplay = true;
         else if (arg == "--frame-stats")
             cl.frameStats = true;
+        else if (arg == "--unpaced")
+            cl.unpaced = true;
         else if (arg == "--verbose")
             cl.verbose = true;
         else if (arg == "--help" || arg == "-h")
@@ -111,6 +120,17 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = std::string("--screenshot-delay: '") + v + "' is not a valid number";
                 return std::nullopt;
             }
+        } else if (arg == "--render-scale") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (std::string_view(v) == "auto") {
+                cl.dynamicScale = true;
+            } else if (!ParseInt(v, n) || n < 50 || n > 100) {
+                error = std::string("--render-scale: '") + v + "' is not a percent from 50 to 100 or 'auto'";
+                return std::nullopt;
+            } else {
+                cl.renderScale = static_cast<int>(n);
+            }
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -131,6 +151,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             cl.ads = mode;
+        } else if (arg == "--ad-preview") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string_view kind = v;
+            if (kind != "interstitial" && kind != "rewarded") {
+                error = std::string("--ad-preview: '") + v + "' is not interstitial or rewarded";
+                return std::nullopt;
+            }
+            cl.adPreview = kind;
         } else if (arg == "--assets") {
             const char* v = value();
             if (!v) return std::nullopt;

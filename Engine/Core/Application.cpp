@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RasterizerThreads.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace Engine {
@@ -71,6 +73,7 @@ Application::~Application() {
 
 bool Application::Open() {
     if (config_.headless) return true;
+    ChooseSoftwareRasterizerThreads();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return false;
@@ -94,6 +97,8 @@ bool Application::Open() {
         Log::Error(std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
         return false;
     }
+    if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+        KeepRasterizerThreadsFor(renderer);
     // Adaptive vsync where the driver has it, plain vsync otherwise, unless asked for none; frames
     // are paced by hand without it.
     SetVSyncCount(vSyncCount_);
@@ -202,10 +207,14 @@ int Application::Run() {
     if (!config_.headless && !window_ && !Open()) return 1;
     if (config_.headless && !config_.screenshotPath.empty())
         Log::Warning("No screenshot in a headless run: there is no window to capture");
+    if (config_.printFrameStats) stats_ = std::make_unique<FrameStats>();
 
     const auto start = Clock::now();
     auto last = start;
     bool shotTakenOnce = false;
+    // The end of the last frame (its buffer swap) and the pacing sleep after it.
+    std::optional<Clock::time_point> lastSwap;
+    double lastSleep = 0.0;
     while (!quitRequested_) {
         const auto frameStart = Clock::now();
         Input::BeginFrame();
@@ -224,11 +233,7 @@ int Application::Run() {
         }
         last = frameStart;
 
-        if (window_) {
-            glViewport(0, 0, Screen::Width(), Screen::Height());
-            glClearColor(0.53f, 0.78f, 0.95f, 1.f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
+        // The renderer covers the whole window itself: no clear here.
         FrameLoop::Step(delta, realtime);
 
         const int64_t frame = Time::FrameCount() - 1;
@@ -240,23 +245,24 @@ int Application::Run() {
             if (!TakeScreenshot(config_.screenshotPath)) return 1;
             shotTaken = true;
         }
-        if (config_.printFrameStats)
-            frameTimes_.push_back(static_cast<float>(Seconds(Clock::now() - frameStart) * 1000.0));
-        if (window_) {
-            SDL_GL_SwapWindow(window_);
-            // Without vsync (switched off, or a virtual display), pace to the target by hand.
-            const double spent = Seconds(Clock::now() - frameStart);
-            const double targetFrame = targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0;
-            if (SDL_GL_GetSwapInterval() == 0 && spent < targetFrame)
-                std::this_thread::sleep_for(std::chrono::duration<double>(targetFrame - spent));
+        if (window_) SDL_GL_SwapWindow(window_);
+        // A software GL driver finishes drawing inside the swap, so the frame is measured swap to swap.
+        const auto swapped = Clock::now();
+        if (lastSwap) {
+            const double interval = Seconds(swapped - *lastSwap);
+            RecordFrame(static_cast<float>(interval * 1000.0),
+                        static_cast<float>((interval - lastSleep) * 1000.0));
         }
+        lastSwap = swapped;
+        // Without vsync (switched off, or a virtual display), pace to the target frame rate by hand.
+        lastSleep = window_ && config_.paced && SDL_GL_GetSwapInterval() == 0 ? Pace() : 0.0;
 
         if (shotTaken && config_.maxFrames < 0 && config_.maxSeconds < 0) break;
         if (config_.maxFrames >= 0 && Time::FrameCount() >= config_.maxFrames) break;
         if (config_.maxSeconds >= 0 && Time::UnscaledTime() >= config_.maxSeconds) break;
     }
     Quitting.Invoke();
-    if (config_.printFrameStats) PrintFrameStats();
+    if (stats_ && stats_->Count() > 0) std::printf("%s", stats_->Report().c_str());
     return 0;
 }
 
@@ -284,6 +290,27 @@ void Application::SetResolution(int width, int height, bool fullScreen) {
     Screen::SetSize(w, h);
 }
 
+void Application::RecordFrame(float intervalMs, float busyMs) {
+    lastBusyMs_ = busyMs;
+    if (stats_) stats_->Add(intervalMs, busyMs);
+}
+
+double Application::Pace() {
+    if (targetFrameRate_ <= 0) return 0.0;
+    // Deadlines a period apart, not a period after each frame, so sleeping late once does not
+    // push every later frame back; a frame that ran past its deadline starts the count again.
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
+    const auto now = Clock::now();
+    deadline_ += period;
+    if (deadline_ <= now || deadline_ > now + period) {
+        deadline_ = now;
+        return 0.0;
+    }
+    std::this_thread::sleep_until(deadline_);
+    return Seconds(Clock::now() - now);
+}
+
 bool Application::TakeScreenshot(const std::string& path) {
     const int w = Screen::Width(), h = Screen::Height();
     std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
@@ -298,17 +325,6 @@ bool Application::TakeScreenshot(const std::string& path) {
     }
     Log::Info("Screenshot written to " + path);
     return true;
-}
-
-void Application::PrintFrameStats() const {
-    if (frameTimes_.empty()) return;
-    std::vector<float> sorted = frameTimes_;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) {
-        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * sorted.size()))];
-    };
-    std::printf("frame stats: %zu frames, work per frame median %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                sorted.size(), at(0.5), at(0.99), sorted.back());
 }
 
 std::filesystem::path DefaultDataDirectory() {

@@ -1,17 +1,19 @@
 // The program around the frame loop: a window with an OpenGL 3.3 core context (or none when
 // headless), platform events turned into input, focus and pause notifications, frame pacing,
-// screenshots and frame statistics.
+// screenshots and frame statistics (swap to swap, with and without the pacing sleep).
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/FrameStats.h"
 #include "Engine/Input/InputScript.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 struct SDL_Window;
 
@@ -31,6 +33,8 @@ struct ApplicationConfig {
     // When set, the screenshot is taken on the first frame this answers true, not by frame number.
     std::function<bool()> screenshotWhen;
     bool printFrameStats = false;
+    // Without vsync, frames are paced to 60 a second by sleeping; false draws as fast as it can.
+    bool paced = true;
     std::optional<InputScript> inputScript;
 };
 
@@ -83,19 +87,26 @@ public:
     // The window's new size in pixels, full screen or not (a lower render resolution).
     void SetResolution(int width, int height, bool fullScreen);
 
-    // Frame times (ms) of the run so far, measured around the whole frame.
-    const std::vector<float>& FrameTimes() const { return frameTimes_; }
+    // The frame timings of the run so far; only kept when frame statistics are asked for.
+    const FrameStats* Stats() const { return stats_.get(); }
+    // The busy part (ms) of the last whole frame: swap to swap without the pacing sleep. Zero
+    // before the second frame.
+    float LastBusyMs() const { return lastBusyMs_; }
 
 private:
     void SetIcon();
     void PollEvents();
     bool TakeScreenshot(const std::string& path);
-    void PrintFrameStats() const;
+    void RecordFrame(float intervalMs, float busyMs);
+    // Sleeps until the next deadline at the target frame rate; returns the time slept.
+    double Pace();
 
     ApplicationConfig config_;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
-    std::vector<float> frameTimes_;
+    std::unique_ptr<FrameStats> stats_;
+    float lastBusyMs_ = 0.f;
+    std::chrono::steady_clock::time_point deadline_{};
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
     static inline std::function<bool(const void*)> eventFilter_;

@@ -46,7 +46,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             fail("'" + frameText + "' is not a frame number");
         }
         words >> verb;
-        Action action;
+        Action action{};
         if (verb == "down")
             action = Action::Down;
         else if (verb == "up")

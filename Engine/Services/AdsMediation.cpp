@@ -80,6 +80,7 @@ struct State {
     std::vector<std::function<void()>> deferred;
     uint32_t random = 0;
     bool randomSeeded = false;
+    int shownCount = 0;
 };
 
 State& S() {
@@ -159,9 +160,9 @@ void Show(AdFormat format, const std::string& unit) {
     open.unit = unit;
     open.length = format == AdFormat::Interstitial ? settings.interstitialLength : settings.rewardedLength;
     open.closeVisible = format == AdFormat::Rewarded;
-    if (!settings.houseAds.empty())
-        open.houseAd = static_cast<int>(NextRandom() * static_cast<float>(settings.houseAds.size())) %
-                       static_cast<int>(settings.houseAds.size());
+    // The house advertisements take turns.
+    if (!settings.houseAds.empty()) open.houseAd = s.shownCount % static_cast<int>(settings.houseAds.size());
+    ++s.shownCount;
     s.open = open;
     Input::SetBlocked(true);
     AdsView::Ensure();

@@ -22,7 +22,8 @@ Weak<AdsView>& View() {
     return view;
 }
 
-const Color Ink{0.06f, 0.07f, 0.12f, 0.94f};
+const Color Ink{0.06f, 0.07f, 0.12f, 0.86f};
+const Color DarkText{0.07f, 0.09f, 0.16f, 1.f};
 const Color Sun{1.f, 0.80f, 0.12f, 1.f};
 
 RectTransform* Area(RectTransform* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
@@ -182,6 +183,10 @@ void AdsView::Refresh() {
         rewardFill_->SetFillAmount(open->length > 0.f ? open->secondsShown / open->length : 1.f);
         rewardLabel_->SetText(open->rewardGranted ? "REWARD GRANTED  ·  close to collect"
                                                   : "Reward in " + std::to_string(left) + " s");
+        // Dark on the full yellow bar, white while it fills.
+        rewardLabel_->SetColor(open->rewardGranted ? DarkText : Color::White());
+        rewardLabel_->SetShadow(open->rewardGranted ? Color::Clear() : Color{0.f, 0.f, 0.f, 0.35f},
+                                {2.f, -2.f});
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
     CarCustomizationInformation before(0, 0, 0);
     PaintJobItemSO* paint = nullptr;
     {
-        Testing::HeadlessGame game(1, RaceAutopilot::Style::Play, dir);
+        Testing::HeadlessGame game(1, RaceAutopilot::Style::Play, {.dataDir = dir, .logSink = {}});
         ASSERT_TRUE(game.PlayRaces(12, 12 * 200.f)) << game.records.size() << " races";
         for (auto* cell : Engine::AssetDatabase::Load<CarCustomizationContainer>("Collection/Cars/Cars")
                               ->carCustomizationCells())
@@ -84,7 +84,7 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
         before = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
     }
 
-    Testing::HeadlessGame restarted(0, RaceAutopilot::Style::Play, dir);
+    Testing::HeadlessGame restarted(0, RaceAutopilot::Style::Play, {.dataDir = dir, .logSink = {}});
     ASSERT_TRUE(restarted.PlayOneRace(300.f));
     const CarCustomizationInformation after =
         PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();

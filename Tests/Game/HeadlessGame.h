@@ -4,6 +4,7 @@
 // plays.
 #pragma once
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Input/Input.h"
@@ -30,12 +31,19 @@ class HeadlessGame {
 public:
     static constexpr float FrameDelta = 1.f / 60.f;
 
-    // Boots the game at `level` with the autopilot playing in `style`; with a `dataDir` the save
-    // file lives there (and survives this game), else in memory only.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style,
-                 const std::filesystem::path& dataDir = {}) {
+    struct Launch {
+        // Keeps the save file (and the analytics events beside it) in this folder, so a later
+        // game in the same folder is the next launch; empty keeps everything in memory.
+        std::filesystem::path dataDir;
+        // Receives the log from the very start.
+        Engine::Log::Sink logSink;
+    };
+
+    // Boots the game at `level` (0: the stored one) with the autopilot playing in `style`.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const Launch& launch = {}) {
         Clean();
-        if (!dataDir.empty()) Engine::SaveStore::OpenMain(dataDir);
+        if (launch.logSink) Engine::Log::SetSink(launch.logSink);
+        if (!launch.dataDir.empty()) Engine::SaveStore::OpenMain(launch.dataDir);
         if (level > 0)
             Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
@@ -44,6 +52,7 @@ public:
         options.style = style;
         options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
             if (!record) record = r;
+            ++races;
             records.push_back(r);
         };
         Tarvio::Race::RaceAutopilot::Install(std::move(options));
@@ -72,8 +81,12 @@ public:
         return records.size() >= count;
     }
 
+    // The end of the run, as the program ends it (the window closed).
+    void Quit() { Engine::Application::Quitting.Invoke(); }
+
     std::optional<Tarvio::Race::RaceRecord> record;
     std::vector<Tarvio::Race::RaceRecord> records;
+    int races = 0;
 
 private:
     static void Clean() {

@@ -72,20 +72,6 @@ int& Generation() {
     return generation;
 }
 
-const char* StatusName(LeaveGameplayStatus status) {
-    switch (status) {
-    case LeaveGameplayStatus::Win:
-        return "Win";
-    case LeaveGameplayStatus::Lose:
-        return "Lose";
-    case LeaveGameplayStatus::LeaveToMenu:
-        return "LeaveToMenu";
-    case LeaveGameplayStatus::Quit:
-        return "Quit";
-    }
-    return "?";
-}
-
 std::string CurrentStateName() {
     auto* state = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
     if (!state) return "";
@@ -293,7 +279,7 @@ std::string RaceRecord::Describe() const {
     const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
     std::snprintf(text, sizeof text,
                   "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
-                  StatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
+                  GameFlow::LeaveGameplayStatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
                   bestTime < 0.f ? 0.f : bestTime, driftPoints);
     if (car.empty()) return text;
     return std::string(text) + ", car " + car + (carBody.empty() ? "" : " (" + carBody + ")") + ", unlock " +

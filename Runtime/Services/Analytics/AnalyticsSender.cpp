@@ -19,18 +19,12 @@ using Corvex::Scripts::Systems::Offline::OfflineManager;
 using GameFlow::LeaveGameplayStatus;
 
 namespace {
-const char* StatusName(LeaveGameplayStatus status) {
-    switch (status) {
-    case LeaveGameplayStatus::Win:
-        return "win";
-    case LeaveGameplayStatus::Lose:
-        return "lose";
-    case LeaveGameplayStatus::LeaveToMenu:
-        return "leavetomenu";
-    case LeaveGameplayStatus::Quit:
-        return "quit";
-    }
-    return "";
+// The status's name in lower case ("win", "lose", "quit").
+std::string StatusName(LeaveGameplayStatus status) {
+    std::string name = GameFlow::LeaveGameplayStatusName(status);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
 // Whole seconds, truncated toward zero; a time that is not a number counts as 0.
