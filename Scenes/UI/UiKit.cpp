@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Sprite.h"
+#include "Runtime/UI/Buttons/ButtonImageAnimations.h"
 #include "Runtime/UI/Buttons/ButtonScaleAnimation.h"
 
 namespace Scenes::UiKit {
@@ -70,6 +71,12 @@ Tarvio::UI::Buttons::Button* PillButton(RectTransform* parent, const std::string
     rect->SetAnchoredPosition(centre);
     auto* button = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
     PillFor(rect, caption, color, button);
+    // Greyed while it cannot be pressed (a price not met, a choice waiting for its advertisement).
+    auto* look = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonColorAnimation>();
+    look->normal = color;
+    look->selected = color;
+    look->pressed = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
+    look->disabled = {0.42f, 0.45f, 0.52f, color.a * 0.85f};
     return button;
 }
 
