@@ -115,9 +115,9 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
-        if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Engine::Renderer::SetRenderScale(cl.renderScale);
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
+        if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay)
             Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,

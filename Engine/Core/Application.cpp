@@ -254,8 +254,9 @@ int Application::Run() {
                         static_cast<float>((interval - lastSleep) * 1000.0));
         }
         lastSwap = swapped;
-        // Without vsync (switched off, or a virtual display), pace to the target frame rate by hand.
-        lastSleep = window_ && config_.paced && SDL_GL_GetSwapInterval() == 0 ? Pace() : 0.0;
+        // Without vsync (switched off, or a virtual display), pace to the target by hand.
+        lastSleep =
+            window_ && config_.paced && targetFrameRate_ > 0 && SDL_GL_GetSwapInterval() == 0 ? Pace() : 0.0;
 
         if (shotTaken && config_.maxFrames < 0 && config_.maxSeconds < 0) break;
         if (config_.maxFrames >= 0 && Time::FrameCount() >= config_.maxFrames) break;

@@ -64,6 +64,12 @@ public:
     // the scenes still exist.
     static Event<> Quitting;
 
+    // The frame timings of the run so far; only kept when frame statistics are asked for.
+    const FrameStats* Stats() const { return stats_.get(); }
+    // The busy part (ms) of the last whole frame: swap to swap without the pacing sleep. Zero
+    // before the second frame.
+    float LastBusyMs() const { return lastBusyMs_; }
+
     // The window and its OpenGL context; null when headless.
     SDL_Window* Window() const { return window_; }
     void* GlContext() const { return glContext_; }
@@ -86,12 +92,6 @@ public:
     static bool ScreenCanSleep() { return screenCanSleep_; }
     // The window's new size in pixels, full screen or not (a lower render resolution).
     void SetResolution(int width, int height, bool fullScreen);
-
-    // The frame timings of the run so far; only kept when frame statistics are asked for.
-    const FrameStats* Stats() const { return stats_.get(); }
-    // The busy part (ms) of the last whole frame: swap to swap without the pacing sleep. Zero
-    // before the second frame.
-    float LastBusyMs() const { return lastBusyMs_; }
 
 private:
     void SetIcon();

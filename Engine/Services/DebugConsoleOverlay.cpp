@@ -111,7 +111,7 @@ void DebugConsole::InstallOverlay() {
     ImGuiIO& io = ImGui::GetIO();
     // No imgui.ini next to the game: the console places itself each run.
     io.IniFilename = nullptr;
-    const std::filesystem::path font = AssetFolder::Get("Fonts/DejaVuSans.ttf");
+    const std::filesystem::path font = AssetFolder::Get("Fonts") / "DejaVuSans.ttf";
     if (std::filesystem::exists(font)) io.Fonts->AddFontFromFileTTF(font.string().c_str(), 17.f);
     ImGui::StyleColorsDark();
     ImGuiStyle& style = ImGui::GetStyle();

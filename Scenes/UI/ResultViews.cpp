@@ -5,6 +5,7 @@
 // a tap); while a full unlock bar offers its car, the choices take the button's place instead.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Runtime/Audio/EndGameAudioVolumeController.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
 #include "Runtime/UI/Screens/PointsTextController.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
@@ -44,6 +45,16 @@ void WireExit(Tarvio::UI::ResultExitController* exit, Tarvio::UI::Buttons::Butto
     exit->openCarCustomizationChannel =
         OptionalAsset<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>(
             CollectionAssets::OpenCarCustomizationChannel);
+}
+
+// The music drops while a result screen shows; its exit brings it back. The screen starts
+// hidden, so the music is not lowered by building it.
+void DuckMusicWhileShown(ViewManagement::View* view) {
+    using Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo;
+    auto* duck =
+        view->GetGameObject()->AddComponent<Tarvio::Runtime::Systems::Audio::EndGameAudioVolumeController>();
+    duck->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
+    view->GetGameObject()->SetActive(false);
 }
 
 // The dimmer also keeps taps from reaching anything under the screen.
@@ -114,6 +125,7 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
     RectTransform* next = AddExit<Tarvio::UI::NextButtonController>(
         rect, "Next", "NEXT", Palette::Go, Assets::ExitWinChannel, Assets::ExitWinChannel, nullptr);
     AddPopIn(view, {panel, next});
+    DuckMusicWhileShown(view);
     return view;
 }
 
@@ -133,6 +145,7 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
                                                                       Assets::ExitGameOverChannel, nullptr,
                                                                       Assets::ExitGameOverChannel);
     AddPopIn(view, {panel, retry});
+    DuckMusicWhileShown(view);
     return view;
 }
 

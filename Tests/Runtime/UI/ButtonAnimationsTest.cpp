@@ -1,13 +1,15 @@
 // A button's looks: the colour and the sprite of each state (None shows the normal one), the
-// warnings of a look without a button or an image, and the shine's positions and its sweep,
-// stopped while the button is disabled.
+// warnings of a look without a button or an image, the shine's positions and its sweep, stopped
+// while the button is disabled, and the advertisement button following the ad's availability.
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Sprite.h"
+#include "Runtime/Services/Advertising/AdvertisingManager.h"
 #include "Runtime/UI/Animations/UIShine.h"
+#include "Runtime/UI/Buttons/AdsButton.h"
 #include "Runtime/UI/Buttons/ButtonImageAnimations.h"
 #include "Runtime/UI/Buttons/ButtonShineAnimation.h"
 #include "Tests/Support/EngineFixture.h"
@@ -184,6 +186,34 @@ TEST_F(ShineTest, TheButtonsShineStopsWhileItIsDisabledAndRestartsWhenItIsNot) {
     EXPECT_FLOAT_EQ(X(shine), -120.f);
     button->SetInteractable(true);
     EXPECT_TRUE(shine->IsShining());
+}
+
+TEST_F(ShineTest, TheAdsButtonFollowsTheRewardedAdvertisementEveryFrameShineIncluded) {
+    using Corvex::Scripts::Systems::Advertising::AdvertisingManager;
+    UIShine* shine = MakeShine(false);
+    Button* button = shine->_shineRect->ParentRect()->GetComponent<Button>();
+    int clicks = 0;
+    struct Counter {
+        int* n;
+        void On() { ++*n; }
+    } counter{&clicks};
+    button->OnClick().Add({&counter, &Counter::On});
+    {
+        Engine::ConstructionScope scope;
+        button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::ButtonShineAnimation>()->_shine = shine;
+        button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::AdsButton>();
+    }
+    for (bool available : {false, true, false, true}) {
+        SCOPED_TRACE(available);
+        AdvertisingManager::SetIsRewardedAdAvailable(available);
+        RunFrames(1);
+        EXPECT_EQ(button->CurrentState(), available ? ButtonState::Normal : ButtonState::Disabled);
+        EXPECT_EQ(shine->IsShining(), available);
+        const int before = clicks;
+        button->Press();
+        EXPECT_EQ(clicks, before + (available ? 1 : 0));
+    }
+    AdvertisingManager::SetIsRewardedAdAvailable(false);
 }
 
 } // namespace

@@ -66,7 +66,8 @@ protected:
     void LeaveGameplay(LeaveGameplayStatus status) {
         Engine::AssetDatabase::Load<Channels::LeaveGameplayChannelSo>("GameFlow/Channels/LeaveGameplay")
             ->Raise(status);
-        RunFrames(2);
+        // The result screen takes no tap until it has come in.
+        RunFrames(40);
     }
 
     using Lines = std::vector<std::string>;
