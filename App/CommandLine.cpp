@@ -8,10 +8,11 @@
 const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
-           "                    [--input-script FILE] [--record FILE] [--autoplay] [--level N]\n"
-           "                    [--fullscreen] [--ads on|off|fail] [--ad-preview interstitial|rewarded]\n"
-           "                    [--frame-stats] [--unpaced] [--render-scale PERCENT|auto] [--verbose]\n"
-           "                    [--help] [--assets DIR]\n"
+           "                    [--screenshot-state STATE [--screenshot-delay S]]\n"
+           "                    [--input-script FILE] [--record FILE] [--autoplay [--autoplay-levels N]]\n"
+           "                    [--level N] [--fullscreen] [--ads on|off|fail]\n"
+           "                    [--ad-preview interstitial|rewarded] [--frame-stats] [--unpaced]\n"
+           "                    [--render-scale PERCENT|auto] [--verbose] [--help] [--assets DIR]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
@@ -21,11 +22,16 @@ const char* Usage() {
            "  --seed N            seed of every random draw (default 1)\n"
            "  --width/--height    window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
+           "  --screenshot-state STATE  instead, once the game state STATE (PreGame, Gameplay, Win, "
+           "GameOver,\n"
+           "                      Garage) has lasted --screenshot-delay seconds (default 0.5)\n"
            "  --input-script FILE play the input events in FILE (the format below)\n"
            "  --record FILE       write every input event of the session to FILE in that format; the\n"
            "                      window then steps fixed 1/60 s frames too, so the session replays\n"
            "                      exactly with --headless --input-script FILE and the same --seed and data\n"
            "  --autoplay          let the autopilot play\n"
+           "  --autoplay-levels N the autopilot plays on until level N is won (default: the authored "
+           "levels)\n"
            "  --level N           start at level N (1 or more) without changing the saved level; only a\n"
            "                      win moves the saved level on\n"
            "  --fullscreen        start in borderless full screen (F11 or Alt+Enter switch; the choice is "
@@ -110,6 +116,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.help = true;
         else if (arg == "--frames") {
             if (!intValue(cl.frames, 0)) return std::nullopt;
+        } else if (arg == "--autoplay-levels") {
+            if (!intValue(cl.autoplayLevels, 1)) return std::nullopt;
+            cl.autoplay = true;
         } else if (arg == "--screenshot-frame") {
             if (!intValue(cl.screenshotFrame, 0)) return std::nullopt;
         } else if (arg == "--level") {
@@ -127,6 +136,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             (arg == "--width" ? cl.width : cl.height) = static_cast<int>(n);
+        } else if (arg == "--screenshot-delay") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseDouble(v, cl.screenshotDelay) || cl.screenshotDelay < 0) {
+                error = std::string("--screenshot-delay: '") + v + "' is not a valid number";
+                return std::nullopt;
+            }
         } else if (arg == "--render-scale") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -145,6 +161,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = std::string("--seconds: '") + v + "' is not a number of seconds from 0 to 10000000";
                 return std::nullopt;
             }
+        } else if (arg == "--screenshot-state") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            cl.screenshotState = v;
         } else if (arg == "--ads") {
             const char* v = value();
             if (!v) return std::nullopt;

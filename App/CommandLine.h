@@ -17,11 +17,14 @@ struct CommandLine {
     int height = 720;
     std::string screenshot;
     int64_t screenshotFrame = 90;
+    std::string screenshotState;
+    double screenshotDelay = 0.5;
     std::string inputScript;
     std::string record;
     bool fullscreen = false;
     int level = 0; // 0: the saved level
     bool autoplay = false;
+    int64_t autoplayLevels = 0;
     std::string ads = "on"; // on, off or fail
     std::string adPreview;  // empty, interstitial or rewarded
     bool frameStats = false;

@@ -15,6 +15,7 @@
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/Haptics.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
@@ -24,6 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <string>
 
 namespace {
 constexpr const char* FullscreenKey = "Fullscreen";
@@ -37,6 +40,21 @@ bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+// True once the game state named `state` has been current for `delay` seconds of real time.
+std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double delay) {
+    return [state, delay, since = -1.0]() mutable {
+        const auto* current = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+        const std::string& name = current ? current->Name() : std::string();
+        const bool inState =
+            name.size() >= state.size() && name.compare(name.size() - state.size(), state.size(), state) == 0;
+        if (!inState) {
+            since = -1.0;
+            return false;
+        }
+        if (since < 0.0) since = Engine::Time::RealtimeSinceStartup();
+        return Engine::Time::RealtimeSinceStartup() - since >= delay;
+    };
 }
 
 // Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
@@ -87,6 +105,8 @@ int main(int argc, char** argv) {
         config.maxSeconds = cl.seconds;
         config.screenshotPath = cl.screenshot;
         config.screenshotFrame = cl.screenshotFrame;
+        if (!cl.screenshotState.empty())
+            config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
         config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         config.paced = !cl.unpaced;
@@ -123,7 +143,8 @@ int main(int argc, char** argv) {
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
-            Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
+            Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
+                                             static_cast<int>(cl.autoplayLevels));
         else if (!cl.inputScript.empty() || !cl.record.empty())
             // A recorded or replayed session prints each race as the autopilot does, to compare.
             Tarvio::Race::RaceReporter::Install([](const Tarvio::Race::RaceRecord& record) {

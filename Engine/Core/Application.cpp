@@ -296,6 +296,7 @@ int Application::Run() {
     }
     const auto start = Clock::now();
     auto last = start;
+    bool shotTakenOnce = false;
     // The end of the last frame (its buffer swap) and the pacing sleep after it.
     std::optional<Clock::time_point> lastSwap;
     double lastSleep = 0.0;
@@ -325,8 +326,10 @@ int Application::Run() {
 
         const int64_t frame = Time::FrameCount() - 1;
         bool shotTaken = false;
-        if (window_ && !config_.screenshotPath.empty() &&
-            frame == std::max<int64_t>(config_.screenshotFrame, 0)) {
+        const bool shotDue = config_.screenshotWhen ? !shotTakenOnce && config_.screenshotWhen()
+                                                    : frame == std::max<int64_t>(config_.screenshotFrame, 0);
+        if (window_ && !config_.screenshotPath.empty() && shotDue) {
+            shotTakenOnce = true;
             if (!TakeScreenshot(config_.screenshotPath)) return 1;
             shotTaken = true;
         }
@@ -386,6 +389,7 @@ void Application::RecordFrame(float intervalMs, float busyMs) {
 }
 
 double Application::Pace() {
+    if (targetFrameRate_ <= 0) return 0.0;
     // Deadlines a period apart, not a period after each frame, so sleeping late once does not
     // push every later frame back; a frame that ran past its deadline starts the count again.
     const auto period =

@@ -35,6 +35,8 @@ struct ApplicationConfig {
     float headlessDelta = 1.f / 60.f;
     std::string screenshotPath;
     int64_t screenshotFrame = -1;
+    // When set, the screenshot is taken on the first frame this answers true, not by frame number.
+    std::function<bool()> screenshotWhen;
     bool printFrameStats = false;
     // Without vsync, frames are paced to 60 a second by sleeping; false draws as fast as it can.
     bool paced = true;
@@ -117,7 +119,7 @@ private:
     bool ApplyFullscreen(bool fullscreen);
     bool TakeScreenshot(const std::string& path);
     void RecordFrame(float intervalMs, float busyMs);
-    // Sleeps until the next 60 Hz deadline; returns the time slept.
+    // Sleeps until the next deadline at the target frame rate; returns the time slept.
     double Pace();
 
     ApplicationConfig config_;

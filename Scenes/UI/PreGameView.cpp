@@ -1,6 +1,6 @@
 // The pre-game screen: the level number large at the top, a hint at the one-touch control, and
 // a pulsing "TAP TO START" (both name the pad's button once a pad is in use); a tap anywhere but
-// on the settings controls starts the race.
+// on the settings controls and the garage button starts the race.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
@@ -59,6 +59,7 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     raiser->channel = Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(Assets::ShowGameplayChannel);
     // Above the start control: a press on a switch changes the setting, not the screen.
     BuildSettingsControls(rect);
+    BuildGarageButton(rect);
 
     AddPopIn(view, {title});
     return view;

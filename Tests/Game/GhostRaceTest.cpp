@@ -50,11 +50,12 @@ std::map<float, Placement> PlayAndWatch(const fs::path& dataDir, bool ghostOn, i
         auto* timer = FindInScenes<Tarvio::Race::TimerManager>();
         auto* car = FindInScenes<Tarvio::Cars::Car>();
         auto* ghost = FindInScenes<GhostCar>();
-        if (!timer || !car || !ghost || !timer->Initialized() || Tarvio::Race::RaceReporter::RaceEnded())
-            return;
+        if (!timer || !car || !ghost || !timer->Initialized()) return;
         levelIndex = GameDataManager::CurrentRaceLevelIndex();
-        frames[timer->TimeSinceLevelStart()] = {car->GetTransform()->Position(),
-                                                ghost->GetTransform()->Position(), ghost->Shown()};
+        // The clock stops with the race: the first frame at each race time is the raced one.
+        frames.emplace(
+            timer->TimeSinceLevelStart(),
+            Placement{car->GetTransform()->Position(), ghost->GetTransform()->Position(), ghost->Shown()});
     });
     EXPECT_TRUE(game.PlayOneRace(120.f));
     EXPECT_EQ(game.record->result, LeaveGameplayStatus::Win);

@@ -1,5 +1,6 @@
 #include "Runtime/Race/Autopilot/RaceAutopilot.h"
 
+#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -10,28 +11,57 @@
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/AdsView.h"
 #include "Engine/UI/RectTransform.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
+#include "Runtime/Cars/CarParts.h"
+#include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
+#include "Runtime/Race/Drift/DriftPointsController.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
+#include "Runtime/Race/Timing/TimeManagementHelper.h"
 #include "Runtime/UI/Buttons/Button.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace Tarvio::Race {
 
+using GameFlow::LeaveGameplayStatus;
+
 namespace {
 
+constexpr const char* LeaveGameplayChannelName = "GameFlow/Channels/LeaveGameplay";
+constexpr const char* EndTimeChannelName = "Race/Channels/SendLevelEndTimeData";
 constexpr int TapInterval = 30; // frames between taps on a screen, as a patient player would
+// A result screen shows after the race's beat (up to 1.3 s), then its unlock bar fills for a little
+// over a second; a player watches both first.
+constexpr int ResultScreenWait = 190;
 
 struct State {
     bool installed = false;
     RaceAutopilot::Options options;
+    GameFlow::Channels::LeaveGameplayChannelSo* leaveChannel = nullptr;
+    Channels::SendLevelEndTimeDataChannelSo* endTimeChannel = nullptr;
     Engine::Weak<TrajectoryPredictionController> display;
     Engine::Weak<Cars::Car> car;
     bool holding = false;
     int framesSinceTap = 0;
+    int framesInState = 0;
     std::string lastState;
+    bool raceEnded = false;
+    int reportIn = -1;
+    RaceRecord record;
+    std::string carBody;
+    // Full bars met so far, and whether this showing's Get already failed.
+    int fullBars = 0;
+    bool getTried = false;
+    // The press down now is a tap on a screen, not a hold left over from the race.
+    bool tapping = false;
 };
 
 State& S() {
@@ -44,6 +74,14 @@ int& Generation() {
     return generation;
 }
 
+std::string CurrentStateName() {
+    auto* state = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+    if (!state) return "";
+    const std::string& name = state->Name();
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
 template <class T> T* FindInScenes() {
     for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
         Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
@@ -52,6 +90,22 @@ template <class T> T* FindInScenes() {
             if (auto* found = root->GetComponentInChildren<T>()) return found;
     }
     return nullptr;
+}
+
+void OnLeaveGameplay(LeaveGameplayStatus status) {
+    State& s = S();
+    if (s.raceEnded) return;
+    s.raceEnded = true;
+    s.record = RaceRecord{};
+    s.record.level = GameFlow::GameDataManager::CurrentLevel();
+    s.record.result = status;
+    // The timer keeps the best time inside this same raise; ask for it once the raise is over.
+    s.reportIn = 1;
+}
+
+void OnEndTimes(LevelEndTimeDataUnit unit) {
+    S().record.raceTime = unit.TimeSinceLevelStart();
+    S().record.bestTime = unit.BestLevelTime();
 }
 
 Engine::Vector2 ScreenCentre() {
@@ -65,24 +119,38 @@ void SetHeld(bool held, Engine::Vector2 at = ScreenCentre()) {
     Engine::Input::InjectPointer(held, at);
 }
 
-// Where a player would tap on a result screen: the shown "Next" or "Retry" button; elsewhere
-// (the start screen) anywhere will do.
-Engine::Vector2 TapPoint() {
+UI::Buttons::Button* ShownButton(const std::string& wanted) {
     for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
         Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
         if (!scene || !scene->IsLoaded()) continue;
-        for (auto* root : scene->GetRootGameObjects()) {
-            for (auto* button : root->GetComponentsInChildren<UI::Buttons::Button>()) {
-                const std::string& name = button->GetGameObject()->Name();
-                if (!button->IsInteractable() || (name != "Next" && name != "Retry")) continue;
-                if (auto* rect = button->GetComponent<Engine::UI::RectTransform>()) {
-                    const Engine::UI::Rect bounds = rect->ScreenBounds();
-                    return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
-                }
-            }
-        }
+        for (auto* root : scene->GetRootGameObjects())
+            for (auto* button : root->GetComponentsInChildren<UI::Buttons::Button>())
+                if (button->IsInteractable() && button->GetGameObject()->Name() == wanted) return button;
+    }
+    return nullptr;
+}
+
+Engine::Vector2 Centre(const UI::Buttons::Button& button) {
+    if (auto* rect = button.GetComponent<Engine::UI::RectTransform>()) {
+        const Engine::UI::Rect bounds = rect->ScreenBounds();
+        return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
     }
     return ScreenCentre();
+}
+
+// Where a player would tap: on a full unlock bar one of its choices ("Get" on every other bar,
+// "Lose it" on the rest and after Get failed); elsewhere anywhere will do, as every screen's
+// button covers it.
+Engine::Vector2 TapPoint() {
+    State& s = S();
+    UI::Buttons::Button* get = ShownButton("Get");
+    UI::Buttons::Button* lose = ShownButton("Lose It");
+    if (!get || !lose) return ScreenCentre();
+    if (s.fullBars % 2 == 1 && !s.getTried) {
+        s.getTried = true;
+        return Centre(*get);
+    }
+    return Centre(*lose);
 }
 
 // The length of the drawn line that lies on the road; endless when the line is whole.
@@ -109,6 +177,9 @@ void Drive() {
         return;
     }
     Cars::Car* car = s.car.Get();
+    if (car && s.carBody.empty())
+        if (auto* parts = car->GetGameObject()->GetComponentInChildren<Cars::CarParts>())
+            s.carBody = parts->GetGameObject()->Name();
     TrajectoryPredictionController* display = s.display.Get();
     if (!car || !display) {
         SetHeld(false);
@@ -138,30 +209,64 @@ bool CloseAdvertisement() {
 void TapThroughScreen(bool startScreen) {
     State& s = S();
     if (s.holding) {
-        SetHeld(false, Engine::Input::PointerPosition());
+        // Off the screen: a hold the race ended in must not become a tap on the screen that
+        // replaced it (a press in the finish frame lands on the result screen).
+        SetHeld(false, s.tapping ? Engine::Input::PointerPosition() : Engine::Vector2{-1000.f, -1000.f});
+        s.tapping = false;
         return;
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
-    const int wait = startScreen ? std::max(20, s.options.startScreenWaitFrames) : 20;
-    if (RaceReporter::FramesInState() < wait || ++s.framesSinceTap < TapInterval) return;
+    const bool result = s.lastState == "Win" || s.lastState == "GameOver";
+    const int wait = result        ? ResultScreenWait
+                     : startScreen ? std::max(20, s.options.startScreenWaitFrames)
+                                   : 20;
+    if (s.framesInState < wait || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
+    s.tapping = true;
     SetHeld(true, TapPoint());
+}
+
+void Report() {
+    State& s = S();
+    if (s.endTimeChannel) s.endTimeChannel->Raise(Engine::Delegate<void(LevelEndTimeDataUnit)>(&OnEndTimes));
+    s.record.driftPoints = DriftPointsController::GetCollectedDriftPoints();
+    using Collection::PlayerCarCustomizationController;
+    if (PlayerCarCustomizationController::GetCurrentCarCustomizationInformation &&
+        PlayerCarCustomizationController::GetCustomizationCellById) {
+        const auto info = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
+        if (auto* current = PlayerCarCustomizationController::GetCustomizationCellById(info.CurrentCarId()))
+            s.record.car = current->AnalyticsCarName();
+        if (auto* opening = PlayerCarCustomizationController::GetCustomizationCellById(info.OpeningCarId()))
+            s.record.unlockCost = opening->DriftPointsCost();
+        s.record.unlockPoints = info.OpeningCarDriftPoints() + s.record.driftPoints;
+        if (s.record.unlockPoints >= s.record.unlockCost) {
+            ++s.fullBars;
+            s.getTried = false;
+        }
+    }
+    s.record.carBody = s.carBody;
+    if (s.options.onRace) s.options.onRace(s.record);
 }
 
 void Tick() {
     State& s = S();
     if (!s.installed) return;
-    const std::string& state = RaceReporter::StateName();
+    if (s.reportIn >= 0 && s.reportIn-- == 0) Report();
+    const std::string state = CurrentStateName();
     if (state != s.lastState) {
         s.lastState = state;
+        s.framesInState = 0;
         s.framesSinceTap = TapInterval;
         if (state == "Gameplay") {
+            s.raceEnded = false;
+            s.carBody.clear();
             s.display.Reset();
             s.car.Reset();
         }
     }
+    ++s.framesInState;
     if (CloseAdvertisement()) return;
-    if (state == "Gameplay" && !RaceReporter::RaceEnded())
+    if (state == "Gameplay" && !s.raceEnded)
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
         TapThroughScreen(state == "PreGame");
@@ -170,6 +275,21 @@ void Tick() {
 }
 
 } // namespace
+
+std::string RaceRecord::Describe() const {
+    char text[200];
+    auto time = [](float seconds) {
+        return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
+    };
+    const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
+    std::snprintf(text, sizeof text,
+                  "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
+                  GameFlow::LeaveGameplayStatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
+                  bestTime < 0.f ? 0.f : bestTime, driftPoints);
+    if (car.empty()) return text;
+    return std::string(text) + ", car " + car + (carBody.empty() ? "" : " (" + carBody + ")") + ", unlock " +
+           std::to_string(unlockPoints) + "/" + std::to_string(unlockCost);
+}
 
 bool RaceAutopilot::WantsToHold(float clearDistance, float speed, const Options& options) {
     const float needed = std::max(options.minClearDistance, speed * options.lookAheadTime);
@@ -181,8 +301,12 @@ void RaceAutopilot::Install(Options options) {
     State& s = S();
     s.options = std::move(options);
     s.installed = true;
-    // The reporter ticks first, so the state it names is this frame's.
-    RaceReporter::Install(s.options.onRace);
+    s.leaveChannel =
+        Engine::AssetDatabase::TryLoad<GameFlow::Channels::LeaveGameplayChannelSo>(LeaveGameplayChannelName);
+    s.endTimeChannel =
+        Engine::AssetDatabase::TryLoad<Channels::SendLevelEndTimeDataChannelSo>(EndTimeChannelName);
+    if (s.leaveChannel)
+        s.leaveChannel->Register(Engine::Delegate<void(LeaveGameplayStatus)>(&OnLeaveGameplay));
     // A hook left behind by an earlier installation stays quiet: only the latest one ticks.
     const int generation = ++Generation();
     Engine::FrameLoop::AddHook(Engine::FramePhase::AfterUpdate, [generation] {
@@ -199,9 +323,9 @@ bool RaceAutopilot::Holding() {
 }
 
 void RaceAutopilot::Reset() {
+    State& s = S();
     // The hook stays in the frame loop until its hooks are cleared; it does nothing once reset.
-    S() = State{};
-    RaceReporter::Reset();
+    s = State{};
 }
 
 } // namespace Tarvio::Race

@@ -8,9 +8,6 @@
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
 #include "Runtime/Race/Drift/DriftPointsController.h"
-#include "Runtime/Race/Timing/TimeManagementHelper.h"
-
-#include <cstdio>
 
 namespace Tarvio::Race {
 
@@ -87,19 +84,6 @@ void Tick() {
 }
 
 } // namespace
-
-std::string RaceRecord::Describe() const {
-    char text[200];
-    auto time = [](float seconds) {
-        return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
-    };
-    const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
-    std::snprintf(text, sizeof text,
-                  "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
-                  GameFlow::LeaveGameplayStatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
-                  bestTime < 0.f ? 0.f : bestTime, driftPoints);
-    return text;
-}
 
 void RaceReporter::Install(std::function<void(const RaceRecord&)> onRace) {
     Reset();

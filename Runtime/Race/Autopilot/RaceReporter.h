@@ -1,25 +1,14 @@
 // Reports every finished race once, a frame after it ended (when the best time is kept): the
-// level, the result, the race and best times and the drift points. The autopilot and a replayed
-// session print the same lines from it.
+// level, the result, the race and best times and the drift points, for a player other than the
+// autopilot (a replayed or recorded session), in the autopilot's race line.
 #pragma once
 
-#include "Runtime/GameFlow/GameStates/LeaveGameplayStatus.h"
+#include "Runtime/Race/Autopilot/RaceAutopilot.h"
 
 #include <functional>
 #include <string>
 
 namespace Tarvio::Race {
-
-struct RaceRecord {
-    int level = 0;
-    GameFlow::LeaveGameplayStatus result = GameFlow::LeaveGameplayStatus::Lose;
-    float raceTime = 0.f;
-    float bestTime = -10.f;
-    int driftPoints = 0;
-
-    // "level 3: Win, race time 00:41 (41.27 s), best time 00:41 (41.27 s), drift points 2210"
-    std::string Describe() const;
-};
 
 class RaceReporter {
 public:
