@@ -11,6 +11,7 @@ struct CommandLine {
     int64_t frames = -1;
     double seconds = -1;
     std::string dataDir;
+    std::string assetsDir;
     uint64_t seed = 1;
     int width = 1280;
     int height = 720;

@@ -1,7 +1,9 @@
 // tarvio-drift: builds the application from the command line, registers the game's scenes and
 // runs it, in a window or headless.
+#include "App/AssetLookup.h"
 #include "App/CommandLine.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
@@ -23,6 +25,22 @@ bool DisplayAvailable() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
 }
+
+// Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
+bool UseAssets(const CommandLine& cl) {
+    const char* env = std::getenv("TARVIO_ASSETS");
+    const AssetLookupResult found = FindAssets({.option = cl.assetsDir,
+                                                .environment = env ? env : "",
+                                                .executable = ExecutablePath(),
+                                                .buildProgramDir = TARVIO_BUILD_PROGRAM_DIR,
+                                                .sourceAssets = TARVIO_SOURCE_ASSETS});
+    if (found.folder.empty()) {
+        std::fprintf(stderr, "tarvio-drift: %s\n", found.error.c_str());
+        return false;
+    }
+    Engine::AssetFolder::Set(found.folder);
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +55,7 @@ int main(int argc, char** argv) {
         std::printf("%s", Usage());
         return 0;
     }
+    if (!UseAssets(cl)) return 1;
     if (!cl.headless && !DisplayAvailable()) {
         std::printf("No display found: playing headless.\n");
         cl.headless = true;
@@ -47,6 +66,7 @@ int main(int argc, char** argv) {
         config.headless = cl.headless;
         config.width = cl.width;
         config.height = cl.height;
+        config.iconPath = Engine::AssetFolder::Get("Icons/tarvio-drift-128.png");
         config.maxFrames = cl.frames;
         config.maxSeconds = cl.seconds;
         config.screenshotPath = cl.screenshot;

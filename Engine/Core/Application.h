@@ -18,6 +18,7 @@ namespace Engine {
 
 struct ApplicationConfig {
     std::string title = "Tarvio Drift";
+    std::filesystem::path iconPath; // a PNG; none when empty
     bool headless = false;
     int width = 1280;
     int height = 720;
@@ -56,6 +57,7 @@ public:
     const std::vector<float>& FrameTimes() const { return frameTimes_; }
 
 private:
+    void SetIcon();
     void PollEvents();
     bool TakeScreenshot(const std::string& path);
     void PrintFrameStats() const;
