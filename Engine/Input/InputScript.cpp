@@ -1,13 +1,27 @@
 #include "Engine/Input/InputScript.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace Engine {
+
+namespace {
+bool ParseCoordinate(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+} // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& fileName) {
     InputScript script;
@@ -32,7 +46,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             fail("'" + frameText + "' is not a frame number");
         }
         words >> verb;
-        Action action;
+        Action action{};
         if (verb == "down")
             action = Action::Down;
         else if (verb == "up")
@@ -43,13 +57,30 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 action = Action::KeySpace;
             else if (key == "escape")
                 action = Action::KeyEscape;
+            else if (key == "backquote")
+                action = Action::KeyBackquote;
             else
-                fail("unknown key '" + key + "' (space or escape)");
+                fail("unknown key '" + key + "' (space, escape or backquote)");
+        } else if (verb == "focus") {
+            words >> key;
+            if (key == "out")
+                action = Action::FocusOut;
+            else if (key == "in")
+                action = Action::FocusIn;
+            else
+                fail("unknown focus change '" + key + "' (out or in)");
         } else
-            fail("unknown event '" + verb + "' (down, up or key)");
+            fail("unknown event '" + verb + "' (down, up, key or focus)");
+        Event event{frame, action};
         std::string extra;
+        if ((action == Action::Down || action == Action::Up) && words >> extra) {
+            std::string yText;
+            if (!ParseCoordinate(extra, event.x)) fail("unexpected '" + extra + "'");
+            if (!(words >> yText) || !ParseCoordinate(yText, event.y)) fail("a position needs x and y");
+            event.positioned = true;
+        }
         if (words >> extra) fail("unexpected '" + extra + "'");
-        script.events_.push_back({frame, action});
+        script.events_.push_back(event);
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
@@ -67,7 +98,9 @@ InputScript InputScript::LoadFile(const std::string& path) {
 void InputScript::Apply(int64_t frame) {
     if (releaseSpace_) Input::SetKey(Key::Space, false), releaseSpace_ = false;
     if (releaseEscape_) Input::SetKey(Key::Escape, false), releaseEscape_ = false;
+    if (releaseBackquote_) Input::SetKey(Key::Backquote, false), releaseBackquote_ = false;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
+        if (events_[next_].positioned) Input::SetPointerPosition({events_[next_].x, events_[next_].y});
         switch (events_[next_].action) {
         case Action::Down:
             Input::SetPointerDown(true);
@@ -82,6 +115,18 @@ void InputScript::Apply(int64_t frame) {
         case Action::KeyEscape:
             Input::SetKey(Key::Escape, true);
             releaseEscape_ = true;
+            break;
+        case Action::KeyBackquote:
+            Input::SetKey(Key::Backquote, true);
+            releaseBackquote_ = true;
+            break;
+        case Action::FocusOut:
+            // As the window does: a pointer held when focus goes would otherwise stay held.
+            Input::SetPointerDown(false);
+            Application::FocusChanged.Invoke(false);
+            break;
+        case Action::FocusIn:
+            Application::FocusChanged.Invoke(true);
             break;
         }
         ++next_;

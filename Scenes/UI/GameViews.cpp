@@ -9,7 +9,9 @@
 #include "Runtime/UI/Views/View.h"
 #include "Runtime/UI/Views/ViewManager.h"
 #include "Scenes/SceneAssets.h"
+#include "Scenes/UI/UiAssets.h"
 #include "Scenes/UI/UiKit.h"
+#include "Scenes/UI/ViewBase.h"
 
 namespace Scenes {
 
@@ -24,8 +26,9 @@ void BuildGameViews(Engine::Scene& scene) {
     // Views must be listening before the game flow enters its first state.
     manager->initializationMode = ViewManagement::InitializationMode::Awake;
     Engine::UI::RectTransform* rect = canvas->GetRectTransform();
-    manager->views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect),
-                      BuildGameOverView(rect)};
+    // The garage draws its own screen in its scene; its view here only clears the others away.
+    manager->views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect), BuildGameOverView(rect),
+                      MakeView(rect, "Garage View", UiAssets::ShowGarageView)};
     BuildPauseOverlay(rect);
 }
 

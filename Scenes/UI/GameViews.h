@@ -20,8 +20,11 @@ ViewManagement::View* BuildWinView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildGameOverView(Engine::UI::RectTransform* root);
 // The "PAUSED" overlay over everything under `root`, with the race pause that shows it.
 void BuildPauseOverlay(Engine::UI::RectTransform* root);
-// The music and sound switches in the top-right corner of `parent`, above what is there.
-void BuildAudioToggles(Engine::UI::RectTransform* parent);
+// The settings button and its panel of music, sound and vibration switches in the top-right
+// corner of `parent`, above what is there.
+void BuildSettingsControls(Engine::UI::RectTransform* parent);
+// The garage button in the bottom-left corner of `parent`, above what is there.
+void BuildGarageButton(Engine::UI::RectTransform* parent);
 
 // The asset `name` when it exists (null otherwise, or with an error logged when it is not a T).
 template <class T> T* OptionalAsset(const char* name);

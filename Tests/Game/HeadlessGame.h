@@ -1,8 +1,10 @@
 // The whole game run in-process without a window, the way the program runs it headless: the
 // framework start-up, the boot scene, and frames of 1/60 s with input taken at each frame's
-// start. Starts at a chosen level with an empty save; the autopilot plays.
+// start. Starts at a chosen level with an empty save (or the one in a data folder); the autopilot
+// plays.
 #pragma once
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
@@ -18,8 +20,11 @@
 #include "Runtime/Race/Prediction/TrajectoryPredictionHelper.h"
 #include "Scenes/SceneList.h"
 #include "Tests/Support/EngineReset.h"
+#include "Tests/Support/ServicesReset.h"
 
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace Testing {
 
@@ -27,19 +32,32 @@ class HeadlessGame {
 public:
     static constexpr float FrameDelta = 1.f / 60.f;
 
-    // Boots the game at `level` with the autopilot playing in `style`.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style)
-        : HeadlessGame(level, OptionsFor(style)) {}
-    // Boots the game at `level` on a screen of `width` x `height` with these autopilot options.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Options options, int width = 1280,
-                 int height = 720) {
+    struct Launch {
+        // Keeps the save file (and the analytics events beside it) in this folder, so a later
+        // game in the same folder is the next launch; empty keeps everything in memory.
+        std::filesystem::path dataDir;
+        // Receives the log from the very start.
+        Engine::Log::Sink logSink;
+    };
+
+    // Boots the game at `level` (0: the stored one) with the autopilot playing in `style`.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const Launch& launch = {})
+        : HeadlessGame(level, OptionsFor(style), launch) {}
+    // The same with these autopilot options, on a screen of `width` x `height`.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Options options, const Launch& launch = {},
+                 int width = 1280, int height = 720) {
         Clean();
         Engine::Screen::SetSize(width, height);
-        Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
+        if (launch.logSink) Engine::Log::SetSink(launch.logSink);
+        if (!launch.dataDir.empty()) Engine::SaveStore::OpenMain(launch.dataDir);
+        if (level > 0)
+            Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
         options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
             if (!record) record = r;
+            ++races;
+            records.push_back(r);
         };
         Tarvio::Race::RaceAutopilot::Install(std::move(options));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
@@ -63,7 +81,19 @@ public:
         return record.has_value();
     }
 
+    // Plays until `count` races have been reported, or `maxSeconds` of game time.
+    bool PlayRaces(size_t count, float maxSeconds) {
+        for (int i = 0; i < static_cast<int>(maxSeconds / FrameDelta) && records.size() < count; ++i)
+            Frame();
+        return records.size() >= count;
+    }
+
+    // The end of the run, as the program ends it (the window closed).
+    void Quit() { Engine::Application::Quitting.Invoke(); }
+
     std::optional<Tarvio::Race::RaceRecord> record;
+    std::vector<Tarvio::Race::RaceRecord> records;
+    int races = 0;
 
 private:
     static Tarvio::Race::RaceAutopilot::Options OptionsFor(Tarvio::Race::RaceAutopilot::Style style) {
@@ -75,6 +105,7 @@ private:
         Tarvio::Race::RaceAutopilot::Reset();
         Engine::SceneManager::Reset();
         Corvex::Scripts::Systems::CorvexCore::Reset();
+        ResetServices();
         Corvex::Scripts::Systems::DebuggingManager::Reset();
         Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
         SOArchitecture::StateMachine::StateMachineRunner::Reset();

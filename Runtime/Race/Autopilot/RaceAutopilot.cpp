@@ -8,9 +8,14 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Services/AdsMediation.h"
+#include "Engine/Services/AdsView.h"
 #include "Engine/UI/RectTransform.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
+#include "Runtime/Cars/CarParts.h"
+#include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
@@ -33,6 +38,9 @@ namespace {
 constexpr const char* LeaveGameplayChannelName = "GameFlow/Channels/LeaveGameplay";
 constexpr const char* EndTimeChannelName = "Race/Channels/SendLevelEndTimeData";
 constexpr int TapInterval = 30; // frames between taps on a screen, as a patient player would
+// A result screen shows after its beat (up to 1.3 s) and its unlock bar then fills for a little
+// over a second; a player watches both first.
+constexpr int ResultScreenWait = 190;
 
 struct State {
     bool installed = false;
@@ -48,6 +56,12 @@ struct State {
     bool raceEnded = false;
     int reportIn = -1;
     RaceRecord record;
+    std::string carBody;
+    // Full bars met so far, and whether this showing's Get already failed.
+    int fullBars = 0;
+    bool getTried = false;
+    // The press down now is a tap on a screen, not a hold left over from the race.
+    bool tapping = false;
 };
 
 State& S() {
@@ -58,20 +72,6 @@ State& S() {
 int& Generation() {
     static int generation = 0;
     return generation;
-}
-
-const char* StatusName(LeaveGameplayStatus status) {
-    switch (status) {
-    case LeaveGameplayStatus::Win:
-        return "Win";
-    case LeaveGameplayStatus::Lose:
-        return "Lose";
-    case LeaveGameplayStatus::LeaveToMenu:
-        return "LeaveToMenu";
-    case LeaveGameplayStatus::Quit:
-        return "Quit";
-    }
-    return "?";
 }
 
 std::string CurrentStateName() {
@@ -119,24 +119,38 @@ void SetHeld(bool held, Engine::Vector2 at = ScreenCentre()) {
     Engine::Input::InjectPointer(held, at);
 }
 
-// Where a player would tap on a result screen: the shown "Next" or "Retry" button; elsewhere
-// (the start screen) anywhere will do.
-Engine::Vector2 TapPoint() {
+UI::Buttons::Button* ShownButton(const std::string& wanted) {
     for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
         Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
         if (!scene || !scene->IsLoaded()) continue;
-        for (auto* root : scene->GetRootGameObjects()) {
-            for (auto* button : root->GetComponentsInChildren<UI::Buttons::Button>()) {
-                const std::string& name = button->GetGameObject()->Name();
-                if (!button->IsInteractable() || (name != "Next" && name != "Retry")) continue;
-                if (auto* rect = button->GetComponent<Engine::UI::RectTransform>()) {
-                    const Engine::UI::Rect bounds = rect->ScreenBounds();
-                    return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
-                }
-            }
-        }
+        for (auto* root : scene->GetRootGameObjects())
+            for (auto* button : root->GetComponentsInChildren<UI::Buttons::Button>())
+                if (button->IsInteractable() && button->GetGameObject()->Name() == wanted) return button;
+    }
+    return nullptr;
+}
+
+Engine::Vector2 Centre(const UI::Buttons::Button& button) {
+    if (auto* rect = button.GetComponent<Engine::UI::RectTransform>()) {
+        const Engine::UI::Rect bounds = rect->ScreenBounds();
+        return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
     }
     return ScreenCentre();
+}
+
+// Where a player would tap: on a full unlock bar one of its choices ("Get" on every other bar,
+// "Lose it" on the rest and after Get failed); elsewhere anywhere will do, as every screen's
+// button covers it.
+Engine::Vector2 TapPoint() {
+    State& s = S();
+    UI::Buttons::Button* get = ShownButton("Get");
+    UI::Buttons::Button* lose = ShownButton("Lose It");
+    if (!get || !lose) return ScreenCentre();
+    if (s.fullBars % 2 == 1 && !s.getTried) {
+        s.getTried = true;
+        return Centre(*get);
+    }
+    return Centre(*lose);
 }
 
 // The length of the drawn line that lies on the road; endless when the line is whole.
@@ -163,6 +177,9 @@ void Drive() {
         return;
     }
     Cars::Car* car = s.car.Get();
+    if (car && s.carBody.empty())
+        if (auto* parts = car->GetGameObject()->GetComponentInChildren<Cars::CarParts>())
+            s.carBody = parts->GetGameObject()->Name();
     TrajectoryPredictionController* display = s.display.Get();
     if (!car || !display) {
         SetHeld(false);
@@ -172,16 +189,39 @@ void Drive() {
     SetHeld(RaceAutopilot::WantsToHold(clear, car->GetMovementSpeed(), s.options));
 }
 
-void TapThroughScreen(bool startScreen) {
+// An advertisement over the game: close it the way a player would, once its close button shows
+// (for a rewarded one, once the reward is granted). Returns whether one is open.
+bool CloseAdvertisement() {
+    const auto& open = Engine::Services::AdsMediation::OpenAd();
+    auto* view = Engine::Services::AdsView::Current();
+    if (!open || !view) return false;
     State& s = S();
     if (s.holding) {
         SetHeld(false, Engine::Input::PointerPosition());
+        return true;
+    }
+    const bool done =
+        open->format == Engine::Services::AdFormat::Rewarded ? open->rewardGranted : open->closeVisible;
+    if (done) SetHeld(true, view->CloseButtonCentre());
+    return true;
+}
+
+void TapThroughScreen(bool startScreen) {
+    State& s = S();
+    if (s.holding) {
+        // Off the screen: a hold the race ended in must not become a tap on the screen that
+        // replaced it (a press in the finish frame lands on the result screen).
+        SetHeld(false, s.tapping ? Engine::Input::PointerPosition() : Engine::Vector2{-1000.f, -1000.f});
+        s.tapping = false;
         return;
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
-    const int wait = startScreen ? std::max(20, s.options.startScreenWaitFrames) : 20;
+    const bool result = s.lastState == "Win" || s.lastState == "GameOver";
+    const int wait =
+        result ? ResultScreenWait : (startScreen ? std::max(20, s.options.startScreenWaitFrames) : 20);
     if (s.framesInState < wait || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
+    s.tapping = true;
     SetHeld(true, TapPoint());
 }
 
@@ -189,6 +229,21 @@ void Report() {
     State& s = S();
     if (s.endTimeChannel) s.endTimeChannel->Raise(Engine::Delegate<void(LevelEndTimeDataUnit)>(&OnEndTimes));
     s.record.driftPoints = DriftPointsController::GetCollectedDriftPoints();
+    using Collection::PlayerCarCustomizationController;
+    if (PlayerCarCustomizationController::GetCurrentCarCustomizationInformation &&
+        PlayerCarCustomizationController::GetCustomizationCellById) {
+        const auto info = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
+        if (auto* current = PlayerCarCustomizationController::GetCustomizationCellById(info.CurrentCarId()))
+            s.record.car = current->AnalyticsCarName();
+        if (auto* opening = PlayerCarCustomizationController::GetCustomizationCellById(info.OpeningCarId()))
+            s.record.unlockCost = opening->DriftPointsCost();
+        s.record.unlockPoints = info.OpeningCarDriftPoints() + s.record.driftPoints;
+        if (s.record.unlockPoints >= s.record.unlockCost) {
+            ++s.fullBars;
+            s.getTried = false;
+        }
+    }
+    s.record.carBody = s.carBody;
     if (s.options.onRace) s.options.onRace(s.record);
 }
 
@@ -203,11 +258,13 @@ void Tick() {
         s.framesSinceTap = TapInterval;
         if (state == "Gameplay") {
             s.raceEnded = false;
+            s.carBody.clear();
             s.display.Reset();
             s.car.Reset();
         }
     }
     ++s.framesInState;
+    if (CloseAdvertisement()) return;
     if (state == "Gameplay" && !s.raceEnded)
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
@@ -226,9 +283,11 @@ std::string RaceRecord::Describe() const {
     const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
     std::snprintf(text, sizeof text,
                   "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
-                  StatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
+                  GameFlow::LeaveGameplayStatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
                   bestTime < 0.f ? 0.f : bestTime, driftPoints);
-    return text;
+    if (car.empty()) return text;
+    return std::string(text) + ", car " + car + (carBody.empty() ? "" : " (" + carBody + ")") + ", unlock " +
+           std::to_string(unlockPoints) + "/" + std::to_string(unlockCost);
 }
 
 bool RaceAutopilot::WantsToHold(float clearDistance, float speed, const Options& options) {

@@ -1,7 +1,7 @@
 // The win screen's Next and the game-over screen's Retry: on a click (Next first moves on to
-// the next level) the screen is covered, and once covered the music comes back up, the track
-// switches and the screen's exit channel tells the game flow to go back to pre-game. One click
-// per showing counts, so a double tap cannot skip a level.
+// the next level) the level-end interstitial is offered, then the screen is covered, and once covered the
+// music comes back up, the track switches and the screen's exit channel tells the game flow to go back to
+// pre-game. One click per showing counts, so a double tap cannot skip a level.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -9,6 +9,13 @@
 #include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/UI/Buttons/Button.h"
+
+namespace Tarvio::Collection {
+class SendAddCarCustomizationChecker;
+namespace Channels {
+class OpenCarCustomizationChannelSo;
+}
+} // namespace Tarvio::Collection
 
 namespace Tarvio::UI {
 
@@ -24,12 +31,16 @@ public:
     SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
     SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
     Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+    // The level's points go to the car progression once per showing of the screen.
+    Collection::SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
+    Collection::Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
 
 protected:
     // Next moves the level on before anything else.
     virtual void BeforeExit() {}
 
 private:
+    void CoverAndLeave();
     void Leave();
     bool pressed_ = false;
 };
