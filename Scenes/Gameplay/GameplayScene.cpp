@@ -118,7 +118,7 @@ void AddDriftPoints(Engine::Scene& scene) {
     auto* backingRect = Engine::UI::RectTransform::Create("Drift Points Backing", canvas->GetRectTransform());
     backingRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
     backingRect->SetSizeDelta({240.f, 64.f});
-    Engine::UI::Image* backing = UiKit::RoundedBox(backingRect, {0.07f, 0.09f, 0.16f, 0.72f}, 32);
+    Engine::UI::Image* backing = UiKit::RoundedBox(backingRect, {0.07f, 0.09f, 0.16f, 0.93f}, 32);
     backing->SetRaycastTarget(false);
     label->wiring = {.backing = backing, .screenZone = {0.14f, 0.08f, 0.86f, 0.74f}};
     auto* textRect = Engine::UI::RectTransform::Create("Drift Points Text", canvas->GetRectTransform());

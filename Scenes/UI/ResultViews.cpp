@@ -1,10 +1,10 @@
 // The result screens over the finished race: a dimmed scene, a panel that pops in with the race
-// time, the best time and the drift points, the car unlock card below it and the screen's button:
-// a green "NEXT" after a win, an orange "RETRY" after a loss. As everywhere in this one-touch game,
-// a tap anywhere on the screen presses the button (a press begun before the screen appeared is not
-// a tap); while a full unlock bar offers its car, the choices take the button's place instead.
-// Each waits a moment, so the flight off the road or the finish celebration is seen first; the
-// game-over screen says why the race was lost.
+// time, the best time and the drift points (after a loss, why it was lost), the car unlock card
+// below it and the screen's button: a green "NEXT" after a win, an orange "RETRY" after a loss.
+// Each waits a moment, so the flight off the road or the finish celebration is seen first. As
+// everywhere in this one-touch game, a tap anywhere on the screen presses the button (a press begun
+// before the screen appeared is not a tap); while a full unlock bar offers its car, the choices
+// take the button's place instead.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/Audio/EndGameAudioVolumeController.h"

@@ -38,7 +38,7 @@ int AuthoredLevelCount() {
 std::string BadlyFramedFrames(int level, Shape shape, RaceAutopilot::Style style, int& framesChecked) {
     RaceAutopilot::Options options;
     options.style = style;
-    Testing::HeadlessGame game(level, options, shape.width, shape.height);
+    Testing::HeadlessGame game(level, options, {}, shape.width, shape.height);
     std::ostringstream bad;
     int badCount = 0;
     for (int frame = 0; frame < 400 * 60 && !game.record; ++frame) {
@@ -83,7 +83,7 @@ TEST_P(EveryLevelAndShape, TheCarStaysInTheSafeAreaInEveryFrame) {
 TEST(HudLayout, TheBoxesDoNotOverlapOnAnyShape) {
     for (const Shape shape : Shapes) {
         // Past the first levels, whose clock first pulses large in its place.
-        Testing::HeadlessGame game(3, RaceAutopilot::Options{}, shape.width, shape.height);
+        Testing::HeadlessGame game(3, RaceAutopilot::Options{}, {}, shape.width, shape.height);
         for (int frame = 0; frame < 600 && Testing::CurrentStateName() != "Gameplay"; ++frame)
             game.Frame();
         for (int frame = 0; frame < 120; ++frame) // the clock's entrance has settled

@@ -42,10 +42,10 @@ public:
 
     // Boots the game at `level` (0: the stored one) with the autopilot playing in `style`.
     HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const Launch& launch = {})
-        : HeadlessGame(level, OptionsFor(style), 1280, 720, launch) {}
-    // Boots the game at `level` on a screen of `width` x `height` with these autopilot options.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Options options, int width = 1280, int height = 720,
-                 const Launch& launch = {}) {
+        : HeadlessGame(level, OptionsFor(style), launch) {}
+    // The same with these autopilot options, on a screen of `width` x `height`.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Options options, const Launch& launch = {},
+                 int width = 1280, int height = 720) {
         Clean();
         if (launch.logSink) Engine::Log::SetSink(launch.logSink);
         if (!launch.dataDir.empty()) Engine::SaveStore::OpenMain(launch.dataDir);

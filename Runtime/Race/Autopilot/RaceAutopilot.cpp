@@ -38,7 +38,7 @@ namespace {
 constexpr const char* LeaveGameplayChannelName = "GameFlow/Channels/LeaveGameplay";
 constexpr const char* EndTimeChannelName = "Race/Channels/SendLevelEndTimeData";
 constexpr int TapInterval = 30; // frames between taps on a screen, as a patient player would
-// A result screen shows after the race's beat (up to 1.3 s), then its unlock bar fills for a little
+// A result screen shows after its beat (up to 1.3 s) and its unlock bar then fills for a little
 // over a second; a player watches both first.
 constexpr int ResultScreenWait = 190;
 
