@@ -77,6 +77,7 @@ void DebugConsole::ChangeIntVariable(const std::string& name, int value) {
 void DebugConsole::Reset() {
     actions_.clear();
     variables_.clear();
+    report_.clear();
     open_ = false;
     frameRateCounterVisible_ = false;
 }

@@ -27,6 +27,10 @@ public:
     // The player's edit: stores the value, then tells the handler.
     static void ChangeIntVariable(const std::string& name, int value);
 
+    // Text an action shows under its buttons (a service's state), until the next one replaces it.
+    static void ShowReport(std::string text) { report_ = std::move(text); }
+    static const std::string& Report() { return report_; }
+
     static void Open() { open_ = true; }
     static void Close() { open_ = false; }
     static void Toggle() { open_ = !open_; }
@@ -61,6 +65,7 @@ private:
 
     static inline std::vector<Action> actions_;
     static inline std::vector<Variable> variables_;
+    static inline std::string report_;
     static inline bool open_ = false;
     static inline bool frameRateCounterVisible_ = false;
 };

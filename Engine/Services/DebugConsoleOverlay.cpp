@@ -85,6 +85,7 @@ public:
             ImGui::TextDisabled("Actions");
             for (const auto& action : std::vector(DebugConsole::actions_))
                 if (ImGui::Button(action.name.c_str(), {-1.f, 0.f})) DebugConsole::RunAction(action.name);
+            if (!DebugConsole::report_.empty()) ImGui::TextUnformatted(DebugConsole::report_.c_str());
             ImGui::Separator();
             ImGui::TextDisabled("Variables");
             for (const auto& variable : std::vector(DebugConsole::variables_)) {

@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/Connectivity.h"
+#include "Engine/Services/DebugConsole.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/Services/Analytics/AnalyticsManager.h"
@@ -86,6 +87,8 @@ void AdvertisingManager::HandleSdkInitialization() {
         AdsMediation::bannerLoaded.Add(&OnBannerLoaded);
         AdsMediation::CreateBanner(settings->adUnitsSettings->bannerAdUnit);
     }
+    Engine::Services::DebugConsole::AddAction(
+        MediationDebuggerAction, [] { Engine::Services::DebugConsole::ShowReport(OpenMediationDebugger()); });
 }
 
 std::string AdvertisingManager::OpenMediationDebugger() {

@@ -39,6 +39,8 @@ public:
     static bool UseInterstitials();
     static bool UseRewardedAds();
 
+    // The debug console's button that shows the mediation debugger's text.
+    static constexpr const char* MediationDebuggerAction = "Mediation Debugger";
     // Shows the mediation SDK's state in the console and the log.
     static std::string OpenMediationDebugger();
 

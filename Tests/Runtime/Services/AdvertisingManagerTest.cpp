@@ -9,6 +9,7 @@
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/Connectivity.h"
+#include "Engine/Services/DebugConsole.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Services/Advertising/AdvertisementConstants.h"
 #include "Runtime/Services/Analytics/AnalyticsManager.h"
@@ -71,6 +72,7 @@ protected:
         AdvertisingManager::Reset();
         AnalyticsManager::Reset();
         CorvexCore::Reset();
+        Engine::Services::DebugConsole::Reset();
         Engine::SaveStore::ResetMain();
     }
 
@@ -136,6 +138,21 @@ TEST_F(AdvertisingManagerTest, FirstLaunchWaitsForTheFirstShowDelayThenShowsAndC
     }
     RunFrames(120);
     EXPECT_EQ(*shown, 1) << "never answered twice";
+}
+
+TEST_F(AdvertisingManagerTest, TheConsoleActionShowsTheMediationStateOnceTheSdkIsReady) {
+    using Engine::Services::DebugConsole;
+    Launch();
+    EXPECT_FALSE(DebugConsole::RunAction(AdvertisingManager::MediationDebuggerAction))
+        << "no action before the SDK reports ready";
+    RunUntil(11.0);
+    ASSERT_TRUE(DebugConsole::RunAction(AdvertisingManager::MediationDebuggerAction));
+    const std::string& report = DebugConsole::Report();
+    EXPECT_NE(report.find("SDK: ready"), std::string::npos) << report;
+    EXPECT_NE(report.find("fill rate 100%"), std::string::npos) << report;
+    EXPECT_NE(report.find("interstitial unit"), std::string::npos) << report;
+    EXPECT_NE(report.find("rewarded unit"), std::string::npos) << report;
+    EXPECT_NE(report.find(": loaded"), std::string::npos) << report;
 }
 
 TEST_F(AdvertisingManagerTest, ALaterLaunchWaitsOneCooldownAndTwoLevelEndsWithinItShowOne) {
