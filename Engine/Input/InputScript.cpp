@@ -32,7 +32,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             fail("'" + frameText + "' is not a frame number");
         }
         words >> verb;
-        Action action;
+        Action action = Action::Down;
         if (verb == "down")
             action = Action::Down;
         else if (verb == "up")

@@ -85,7 +85,7 @@ TEST_F(VirtualCameraTest, LookAtAimTurnsTowardTheTarget) {
     vcam->SetLookAt(target);
     target->SetPosition({10.f, 0.f, 0.f});
     RunFrames(1);
-    EXPECT_NEAR(Vector3::Angle(Camera::Main()->GetTransform()->Forward(), Vector3(10.f, 0.f, 10.f)), 0.f,
+    EXPECT_NEAR(Vector3::Angle(Camera::Main()->GetTransform()->Forward(), (Vector3{10.f, 0.f, 10.f})), 0.f,
                 0.05f);
 }
 
@@ -94,10 +94,10 @@ TEST_F(VirtualCameraTest, TheHighestPriorityCameraIsLive) {
     other->GetTransform()->SetPosition({0.f, 99.f, 0.f});
     other->priority = vcam->priority + 1;
     RunFrames(1);
-    EXPECT_EQ(MainCameraPosition(), Vector3(0.f, 99.f, 0.f));
+    EXPECT_EQ(MainCameraPosition(), (Vector3{0.f, 99.f, 0.f}));
     other->SetEnabled(false);
     RunFrames(1);
-    EXPECT_NE(MainCameraPosition(), Vector3(0.f, 99.f, 0.f));
+    EXPECT_NE(MainCameraPosition(), (Vector3{0.f, 99.f, 0.f}));
 }
 
 TEST_F(VirtualCameraTest, ManualTimingWaitsForManualUpdate) {

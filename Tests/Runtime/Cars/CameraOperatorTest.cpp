@@ -76,7 +76,7 @@ TEST_F(CameraOperatorTest, TheFirstSpawnFliesInAndLaterSpawnsOnlyRetarget) {
     EXPECT_EQ(vcam->LookAt(), first->GetTransform());
     EXPECT_TRUE(op->AnimatedOnStart());
     // The fly-in starts at the car's forward plus up, as a point of the world, looking at the car.
-    EXPECT_EQ(vcam->GetTransform()->Position(), Vector3(0.f, 1.f, 1.f));
+    EXPECT_EQ(vcam->GetTransform()->Position(), (Vector3{0.f, 1.f, 1.f}));
     EXPECT_TRUE(TweenRunner::IsTweening(vcam->GetTransform()));
 
     Cars::Car* second = SpawnCar({-10.f, 0.f, 0.f});
@@ -121,7 +121,7 @@ TEST_F(CameraOperatorTest, FollowSettingsRetargetAndResetTheFraming) {
     EXPECT_EQ(vcam->Follow(), nullptr);
     EXPECT_EQ(vcam->LookAt(), nullptr);
     EXPECT_EQ(brain->UpdateMethod(), CameraUpdateMethod::FixedUpdate);
-    EXPECT_EQ(framing->trackedObjectOffset, Vector3(1.f, 0.f, 2.f));
+    EXPECT_EQ(framing->trackedObjectOffset, (Vector3{1.f, 0.f, 2.f}));
 
     follow->Raise(Cars::CameraFollowSettings(car->GetGameObject(), 1));
     EXPECT_EQ(vcam->Follow(), car->GetTransform());
