@@ -26,6 +26,9 @@ bool Same(const Engine::TrackPoint& a, const Engine::TrackPoint& b) {
            Same(a.color.a, b.color.a) && Same(a.backHandle, b.backHandle) &&
            Same(a.forwardHandle, b.forwardHandle);
 }
+bool Same(const LevelFileTile& a, const LevelFileTile& b);
+bool Same(const LevelFilePath& a, const LevelFilePath& b);
+bool Same(const LevelFileProps& a, const LevelFileProps& b);
 template <class T> bool SameList(const std::vector<T>& a, const std::vector<T>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
