@@ -38,8 +38,8 @@ template <class T> bool SameList(const std::vector<T>& a, const std::vector<T>& 
 bool Same(const LevelFileTile& a, const LevelFileTile& b) {
     return a.id == b.id && a.name == b.name && a.type == b.type && Same(a.position, b.position) &&
            Same(a.rotation.x, b.rotation.x) && Same(a.rotation.y, b.rotation.y) &&
-           Same(a.rotation.z, b.rotation.z) && Same(a.rotation.w, b.rotation.w) && SameList(a.points, b.points) &&
-           a.next == b.next && a.previous == b.previous;
+           Same(a.rotation.z, b.rotation.z) && Same(a.rotation.w, b.rotation.w) &&
+           SameList(a.points, b.points) && a.next == b.next && a.previous == b.previous;
 }
 bool Same(const LevelFilePath& a, const LevelFilePath& b) {
     return a.name == b.name && a.tiles == b.tiles;
