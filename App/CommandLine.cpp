@@ -8,17 +8,23 @@
 const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
-           "                    [--input-script FILE] [--autoplay] [--frame-stats] [--verbose] [--help]\n"
+           "                    [--input-script FILE] [--autoplay] [--ads on|off|fail]\n"
+           "                    [--ad-preview interstitial|rewarded] [--frame-stats]\n"
+           "                    [--verbose] [--help] [--assets DIR]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
            "  --seconds S         stop after S seconds of game time\n"
            "  --data-dir DIR      folder of the save file (default: the user's data folder)\n"
+           "  --assets DIR        the game's data folder (default: TARVIO_ASSETS, else the installed one)\n"
            "  --seed N            seed of every random draw (default 1)\n"
            "  --width/--height    window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
-           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape' per line\n"
+           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape|focus out|focus in'\n"
+           "                      per line\n"
            "  --autoplay          let the autopilot play\n"
+           "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
+           "  --ad-preview KIND   show an interstitial or rewarded advertisement as soon as one is allowed\n"
            "  --frame-stats       print frame time statistics at exit\n"
            "  --verbose           log state transitions and scene loads\n";
 }
@@ -98,6 +104,28 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = std::string("--seconds: '") + v + "' is not a number of seconds from 0 to 10000000";
                 return std::nullopt;
             }
+        } else if (arg == "--ads") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string_view mode = v;
+            if (mode != "on" && mode != "off" && mode != "fail") {
+                error = std::string("--ads: '") + v + "' is not on, off or fail";
+                return std::nullopt;
+            }
+            cl.ads = mode;
+        } else if (arg == "--ad-preview") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            const std::string_view kind = v;
+            if (kind != "interstitial" && kind != "rewarded") {
+                error = std::string("--ad-preview: '") + v + "' is not interstitial or rewarded";
+                return std::nullopt;
+            }
+            cl.adPreview = kind;
+        } else if (arg == "--assets") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            cl.assetsDir = v;
         } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -11,6 +11,7 @@ struct CommandLine {
     int64_t frames = -1;
     double seconds = -1;
     std::string dataDir;
+    std::string assetsDir;
     uint64_t seed = 1;
     int width = 1280;
     int height = 720;
@@ -18,6 +19,8 @@ struct CommandLine {
     int64_t screenshotFrame = 90;
     std::string inputScript;
     bool autoplay = false;
+    std::string ads = "on"; // on, off or fail
+    std::string adPreview;  // empty, interstitial or rewarded
     bool frameStats = false;
     bool verbose = false;
     bool help = false;

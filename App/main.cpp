@@ -1,13 +1,18 @@
 // tarvio-drift: builds the application from the command line, registers the game's scenes and
 // runs it, in a window or headless.
+#include "App/AdPreview.h"
+#include "App/AssetLookup.h"
 #include "App/CommandLine.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/AssetFolder.h"
+#include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
 #include "Engine/Save/SaveStore.h"
+#include "Engine/Services/AdsMediation.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 #include "Scenes/SceneList.h"
@@ -23,6 +28,22 @@ bool DisplayAvailable() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
 }
+
+// Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
+bool UseAssets(const CommandLine& cl) {
+    const char* env = std::getenv("TARVIO_ASSETS");
+    const AssetLookupResult found = FindAssets({.option = cl.assetsDir,
+                                                .environment = env ? env : "",
+                                                .executable = ExecutablePath(),
+                                                .buildProgramDir = TARVIO_BUILD_PROGRAM_DIR,
+                                                .sourceAssets = TARVIO_SOURCE_ASSETS});
+    if (found.folder.empty()) {
+        std::fprintf(stderr, "tarvio-drift: %s\n", found.error.c_str());
+        return false;
+    }
+    Engine::AssetFolder::Set(found.folder);
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +58,7 @@ int main(int argc, char** argv) {
         std::printf("%s", Usage());
         return 0;
     }
+    if (!UseAssets(cl)) return 1;
     if (!cl.headless && !DisplayAvailable()) {
         std::printf("No display found: playing headless.\n");
         cl.headless = true;
@@ -47,6 +69,7 @@ int main(int argc, char** argv) {
         config.headless = cl.headless;
         config.width = cl.width;
         config.height = cl.height;
+        config.iconPath = Engine::AssetFolder::Get("Icons/tarvio-drift-128.png");
         config.maxFrames = cl.frames;
         config.maxSeconds = cl.seconds;
         config.screenshotPath = cl.screenshot;
@@ -57,6 +80,11 @@ int main(int argc, char** argv) {
         if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay) config.maxFrames = 600;
 
         Engine::Random::InitState(cl.seed);
+        // Headless runs live on simulated time: the local clock too advances by the fixed frame.
+        if (cl.headless) Engine::LocalClock::FollowFrames(Engine::LocalClock::WallSeconds());
+        Engine::Services::AdsMediation::SetFillMode(cl.ads == "off"    ? Engine::Services::AdsFillMode::Off
+                                                    : cl.ads == "fail" ? Engine::Services::AdsFillMode::Fail
+                                                                       : Engine::Services::AdsFillMode::On);
         Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
                                                        : std::filesystem::path(cl.dataDir));
         Scenes::RegisterAll({.verbose = cl.verbose});
@@ -66,6 +94,7 @@ int main(int argc, char** argv) {
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
+        if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();
         // Scenes go while the routines and tweens they own can still be stopped, and before the

@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
+#include "Engine/Core/AssetFolder.h"
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -12,8 +14,12 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
     : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
 
 namespace {
-uint32_t U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t U32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t U16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 } // namespace
 
 std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
@@ -24,7 +30,8 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file)
     auto fail = [&](const std::string& why) -> std::unique_ptr<AudioClip> {
         throw std::runtime_error(shown + ": " + why);
     };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return fail("not a RIFF/WAVE file");
 
     int channels = 0, rate = 0, bits = 0, format = 0;
@@ -33,7 +40,8 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file)
     for (size_t pos = 12; pos + 8 <= bytes.size();) {
         const unsigned char* chunk = bytes.data() + pos;
         uint32_t size = U32(chunk + 4);
-        if (pos + 8 + size > bytes.size()) size = static_cast<uint32_t>(bytes.size() - pos - 8); // truncated tail
+        if (pos + 8 + size > bytes.size())
+            size = static_cast<uint32_t>(bytes.size() - pos - 8); // truncated tail
         if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
             format = U16(chunk + 8);
             channels = U16(chunk + 10);
@@ -52,14 +60,15 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file)
 
     const size_t count = dataSize / 2 / static_cast<size_t>(channels) * static_cast<size_t>(channels);
     std::vector<float> samples(count);
-    for (size_t i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(U16(data + i * 2)) / 32768.f;
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = static_cast<int16_t>(U16(data + i * 2)) / 32768.f;
     if (samples.empty()) return fail("the sound has no samples (field \"data\")");
     return std::make_unique<AudioClip>(file.stem().string(), rate, channels, std::move(samples));
 }
 
 namespace {
 struct ClipCache {
-    std::filesystem::path folder = std::filesystem::path(TARVIO_ASSET_DIR) / "Sounds";
+    std::filesystem::path folder; // empty: the asset folder's Sounds
     std::map<std::string, std::unique_ptr<AudioClip>> clips;
 };
 ClipCache& Cache() {
@@ -71,7 +80,8 @@ ClipCache& Cache() {
 const AudioClip* AudioClips::Load(const std::string& name) {
     auto& c = Cache();
     if (auto it = c.clips.find(name); it != c.clips.end()) return it->second.get();
-    auto clip = AudioClip::LoadWav(c.folder / (name + ".wav"));
+    auto clip =
+        AudioClip::LoadWav((c.folder.empty() ? AssetFolder::Get("Sounds") : c.folder) / (name + ".wav"));
     const AudioClip* raw = clip.get();
     c.clips[name] = std::move(clip);
     return raw;
@@ -82,6 +92,8 @@ void AudioClips::SetFolder(std::filesystem::path folder) {
     Cache().clips.clear();
 }
 
-void AudioClips::Reset() { Cache().clips.clear(); }
+void AudioClips::Reset() {
+    Cache().clips.clear();
+}
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace Engine {
 
 Event<bool> Application::FocusChanged;
 Event<bool> Application::PauseChanged;
+Event<> Application::Quitting;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -83,6 +85,7 @@ bool Application::Open() {
         SDL_Quit();
         return false;
     }
+    SetIcon();
     glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_) {
         Log::Error(std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
@@ -94,6 +97,25 @@ bool Application::Open() {
     SDL_GL_GetDrawableSize(window_, &w, &h);
     Screen::SetSize(w, h);
     return true;
+}
+
+// The desktop shows it in the task bar and the window switcher; a game without it still plays.
+void Application::SetIcon() {
+    if (config_.iconPath.empty()) return;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(config_.iconPath.string().c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        Log::Warning("No window icon: cannot read " + config_.iconPath.string() + " (" +
+                     stbi_failure_reason() + ")");
+        return;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+    }
+    stbi_image_free(pixels);
 }
 
 void Application::PollEvents() {
@@ -224,6 +246,7 @@ int Application::Run() {
         if (config_.maxFrames >= 0 && Time::FrameCount() >= config_.maxFrames) break;
         if (config_.maxSeconds >= 0 && Time::UnscaledTime() >= config_.maxSeconds) break;
     }
+    Quitting.Invoke();
     if (config_.printFrameStats) PrintFrameStats();
     return 0;
 }

@@ -18,6 +18,7 @@ namespace Engine {
 
 struct ApplicationConfig {
     std::string title = "Tarvio Drift";
+    std::filesystem::path iconPath; // a PNG; none when empty
     bool headless = false;
     int width = 1280;
     int height = 720;
@@ -51,11 +52,15 @@ public:
     static Event<bool> FocusChanged;
     // True when the game goes to the background.
     static Event<bool> PauseChanged;
+    // The run is ending (the window closed, a quit asked for, or a run's limit reached), while
+    // the scenes still exist.
+    static Event<> Quitting;
 
     // Frame times (ms) of the run so far, measured around the whole frame.
     const std::vector<float>& FrameTimes() const { return frameTimes_; }
 
 private:
+    void SetIcon();
     void PollEvents();
     bool TakeScreenshot(const std::string& path);
     void PrintFrameStats() const;

@@ -1,5 +1,6 @@
 #include "Engine/Core/AssetDatabase.h"
 
+#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/AssetReader.h"
 #include "Engine/Core/CheckedJson.h"
 #include "Engine/Core/Log.h"
@@ -15,7 +16,7 @@ namespace {
 struct State {
     std::map<std::string, AssetDatabase::Factory> types;
     std::map<std::string, std::unique_ptr<Asset>> loaded;
-    std::filesystem::path root = std::filesystem::path(TARVIO_ASSET_DIR) / "Resources";
+    std::filesystem::path root; // empty: the asset folder's Resources
 };
 State& S() {
     static State s;
@@ -46,12 +47,12 @@ bool AssetDatabase::IsTypeRegistered(const std::string& typeName) {
 void AssetDatabase::SetRoot(std::filesystem::path resourcesDir) {
     S().root = std::move(resourcesDir);
 }
-const std::filesystem::path& AssetDatabase::Root() {
-    return S().root;
+std::filesystem::path AssetDatabase::Root() {
+    return S().root.empty() ? AssetFolder::Get("Resources") : S().root;
 }
 
 std::string AssetDatabase::FileFor(const std::string& name) {
-    return (S().root / (name + ".json")).string();
+    return (Root() / (name + ".json")).string();
 }
 
 bool AssetDatabase::Exists(const std::string& name) {
@@ -97,12 +98,13 @@ Asset* AssetDatabase::LoadAny(const std::string& name) {
 std::vector<Asset*> AssetDatabase::LoadFolder(const std::string& folder) {
     auto& s = S();
     std::vector<std::string> names;
-    std::filesystem::path dir = s.root / folder;
+    const std::filesystem::path root = Root();
+    std::filesystem::path dir = root / folder;
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec)) {
         for (auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-            auto rel = std::filesystem::relative(entry.path(), s.root, ec);
+            auto rel = std::filesystem::relative(entry.path(), root, ec);
             names.push_back(rel.replace_extension().generic_string());
         }
     }

@@ -20,8 +20,9 @@ public:
     static void RegisterType(const std::string& typeName, Factory factory);
     static bool IsTypeRegistered(const std::string& typeName);
 
+    // The folder resource names are looked up in; empty (the default): the asset folder's Resources.
     static void SetRoot(std::filesystem::path resourcesDir);
-    static const std::filesystem::path& Root();
+    static std::filesystem::path Root();
 
     // Throws AssetError (naming the file and field) when the asset cannot be had as a T.
     template <class T> static T* Load(const std::string& name) {

@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-bool Input::PointerHeld() {
-    return pointerDown_ || GetKey(Key::Up) || GetKey(Key::W);
+bool Input::RawPointerHeld() {
+    return pointerDown_ || keys_[static_cast<int>(Key::Up)] || keys_[static_cast<int>(Key::W)];
 }
 
 void Input::BeginFrame() {
@@ -24,22 +24,23 @@ void Input::InjectPointer(bool held, Vector2 position) {
 }
 
 void Input::SetPointerDown(bool down) {
-    bool wasHeld = PointerHeld();
+    bool wasHeld = RawPointerHeld();
     pointerDown_ = down;
-    if (!wasHeld && PointerHeld()) pointerPressed_ = true;
-    if (wasHeld && !PointerHeld()) pointerReleased_ = true;
+    if (!wasHeld && RawPointerHeld()) pointerPressed_ = true;
+    if (wasHeld && !RawPointerHeld()) pointerReleased_ = true;
 }
 
 void Input::SetKey(Key key, bool down) {
-    bool wasHeld = PointerHeld();
+    bool wasHeld = RawPointerHeld();
     auto i = static_cast<int>(key);
     if (down && !keys_[i]) keysDown_[i] = true;
     keys_[i] = down;
-    if (!wasHeld && PointerHeld()) pointerPressed_ = true;
-    if (wasHeld && !PointerHeld()) pointerReleased_ = true;
+    if (!wasHeld && RawPointerHeld()) pointerPressed_ = true;
+    if (wasHeld && !RawPointerHeld()) pointerReleased_ = true;
 }
 
 void Input::Reset() {
+    blocked_ = false;
     pointerDown_ = pointerPressed_ = pointerReleased_ = false;
     pointerPosition_ = {};
     injectionPending_ = injectedHeld_ = false;

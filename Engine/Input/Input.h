@@ -11,12 +11,20 @@ enum class Key { Space, Escape, Up, W, Return, Count };
 
 class Input {
 public:
-    static bool PointerHeld();
-    static bool PointerPressedThisFrame() { return pointerPressed_; }
-    static bool PointerReleasedThisFrame() { return pointerReleased_; }
+    static bool PointerHeld() { return !blocked_ && RawPointerHeld(); }
+    static bool PointerPressedThisFrame() { return !blocked_ && pointerPressed_; }
+    static bool PointerReleasedThisFrame() { return !blocked_ && pointerReleased_; }
     static Vector2 PointerPosition() { return pointerPosition_; }
-    static bool GetKey(Key key) { return keys_[static_cast<int>(key)]; }
-    static bool GetKeyDown(Key key) { return keysDown_[static_cast<int>(key)]; }
+    static bool GetKey(Key key) { return !blocked_ && keys_[static_cast<int>(key)]; }
+    static bool GetKeyDown(Key key) { return !blocked_ && keysDown_[static_cast<int>(key)]; }
+
+    // A full-screen overlay (an advertisement) takes the player's input: while blocked the game
+    // sees nothing held or pressed, and only the overlay reads the raw state.
+    static void SetBlocked(bool blocked) { blocked_ = blocked; }
+    static bool Blocked() { return blocked_; }
+    static bool RawPointerHeld();
+    static bool RawPointerPressedThisFrame() { return pointerPressed_; }
+    static bool RawKeyDown(Key key) { return keysDown_[static_cast<int>(key)]; }
 
     // Backend side: BeginFrame clears the per-frame edges, then events arrive.
     static void BeginFrame();
@@ -30,6 +38,7 @@ public:
     static void InjectPointer(bool held, Vector2 position);
 
 private:
+    static inline bool blocked_ = false;
     static inline bool pointerDown_ = false;
     static inline bool pointerPressed_ = false;
     static inline bool pointerReleased_ = false;

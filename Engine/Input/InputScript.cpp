@@ -1,5 +1,6 @@
 #include "Engine/Input/InputScript.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             fail("'" + frameText + "' is not a frame number");
         }
         words >> verb;
-        Action action = Action::Down;
+        Action action{};
         if (verb == "down")
             action = Action::Down;
         else if (verb == "up")
@@ -45,8 +46,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 action = Action::KeyEscape;
             else
                 fail("unknown key '" + key + "' (space or escape)");
+        } else if (verb == "focus") {
+            words >> key;
+            if (key == "out")
+                action = Action::FocusOut;
+            else if (key == "in")
+                action = Action::FocusIn;
+            else
+                fail("unknown focus change '" + key + "' (out or in)");
         } else
-            fail("unknown event '" + verb + "' (down, up or key)");
+            fail("unknown event '" + verb + "' (down, up, key or focus)");
         std::string extra;
         if (words >> extra) fail("unexpected '" + extra + "'");
         script.events_.push_back({frame, action});
@@ -82,6 +91,14 @@ void InputScript::Apply(int64_t frame) {
         case Action::KeyEscape:
             Input::SetKey(Key::Escape, true);
             releaseEscape_ = true;
+            break;
+        case Action::FocusOut:
+            // As the window does: a pointer held when focus goes would otherwise stay held.
+            Input::SetPointerDown(false);
+            Application::FocusChanged.Invoke(false);
+            break;
+        case Action::FocusIn:
+            Application::FocusChanged.Invoke(true);
             break;
         }
         ++next_;

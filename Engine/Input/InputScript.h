@@ -1,6 +1,7 @@
 // Scripted input for headless runs and tests: one event a line, "<frame> down", "<frame> up",
-// "<frame> key space", "<frame> key escape" ('#' starts a comment). Applied at the start of the
-// named frame, so a run can tap, hold and release at known frames.
+// "<frame> key space", "<frame> key escape", and "<frame> focus out" / "<frame> focus in" (the
+// window losing and regaining focus, as when the player switches away) ('#' starts a comment). Applied at the
+// start of the named frame, so a run can tap, hold and release at known frames.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace Engine {
 
 class InputScript {
 public:
-    enum class Action { Down, Up, KeySpace, KeyEscape };
+    enum class Action { Down, Up, KeySpace, KeyEscape, FocusOut, FocusIn };
     struct Event {
         int64_t frame;
         Action action;

@@ -1,5 +1,6 @@
 #include "Engine/Render/Models.h"
 
+#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
 
 #include <map>
@@ -10,11 +11,14 @@ namespace Engine {
 namespace {
 struct Library {
     std::map<std::string, std::unique_ptr<Model>> models; // null: failed, already reported
-    std::filesystem::path dir = std::filesystem::path(TARVIO_ASSET_DIR) / "Models";
+    std::filesystem::path dir;                            // empty: the asset folder's Models
 };
 Library& Lib() {
     static Library lib;
     return lib;
+}
+std::filesystem::path Dir() {
+    return Lib().dir.empty() ? AssetFolder::Get("Models") : Lib().dir;
 }
 } // namespace
 
@@ -23,7 +27,7 @@ const Model* Models::Get(const std::string& name) {
     if (auto it = lib.models.find(name); it != lib.models.end()) return it->second.get();
     auto& slot = lib.models[name];
     try {
-        slot = std::make_unique<Model>(ModelLoader::LoadFile(lib.dir / (name + ".obj")));
+        slot = std::make_unique<Model>(ModelLoader::LoadFile(Dir() / (name + ".obj")));
     } catch (const ModelError& e) {
         Log::Error(std::string("Model \"") + name + "\" not loaded: " + e.what());
     }
@@ -38,13 +42,13 @@ const Mesh* Models::GetMesh(const std::string& name) {
 void Models::SetDirectory(std::filesystem::path dir) {
     Lib().dir = std::move(dir);
 }
-const std::filesystem::path& Models::Directory() {
-    return Lib().dir;
+std::filesystem::path Models::Directory() {
+    return Dir();
 }
 
 void Models::Reset() {
     Lib().models.clear();
-    Lib().dir = std::filesystem::path(TARVIO_ASSET_DIR) / "Models";
+    Lib().dir.clear();
 }
 
 } // namespace Engine

@@ -1,4 +1,4 @@
-// Models by name: Assets/Models/<name>.obj, loaded once on first use and shared. A missing or
+// Models by name: <asset folder>/Models/<name>.obj, loaded once on first use and shared. A missing or
 // broken file logs one error naming the file and line and gives null, never a crash.
 #pragma once
 
@@ -14,7 +14,7 @@ public:
     static const Model* Get(const std::string& name);
     static const Mesh* GetMesh(const std::string& name);
     static void SetDirectory(std::filesystem::path dir);
-    static const std::filesystem::path& Directory();
+    static std::filesystem::path Directory();
     // Forgets every loaded model (tests); renderers must not hold their meshes across it.
     static void Reset();
 };

@@ -1,5 +1,6 @@
 #include "Engine/Render/Texture.h"
 
+#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Math/Mathf.h"
 
@@ -73,7 +74,7 @@ namespace {
 struct Library {
     std::map<std::string, std::unique_ptr<Texture>> textures;
     std::map<std::string, bool> missing; // names already reported
-    std::filesystem::path dir = std::filesystem::path(TARVIO_ASSET_DIR) / "Textures";
+    std::filesystem::path dir;           // empty: the asset folder's Textures
 };
 Library& Lib() {
     static Library lib;
@@ -135,7 +136,9 @@ const Texture* Textures::Get(const std::string& name) {
     if (!tex) {
         if (lib.missing.count(name)) return nullptr;
         std::string error;
-        tex = Texture::LoadFile(lib.dir / (name + ".png"), error);
+        tex = Texture::LoadFile(lib.dir.empty() ? AssetFolder::Get("Textures") / (name + ".png")
+                                                : lib.dir / (name + ".png"),
+                                error);
         if (!tex) {
             lib.missing[name] = true;
             Log::Error("No texture named \"" + name + "\": " + error);
@@ -164,7 +167,7 @@ void Textures::Reset() {
     auto& lib = Lib();
     lib.textures.clear();
     lib.missing.clear();
-    lib.dir = std::filesystem::path(TARVIO_ASSET_DIR) / "Textures";
+    lib.dir.clear();
 }
 
 } // namespace Engine

@@ -49,7 +49,7 @@ private:
     uint64_t version_;
 };
 
-// Textures by name: the built-ins, then Assets/Textures/<name>.png. Loaded once and shared.
+// Textures by name: the built-ins, then <asset folder>/Textures/<name>.png. Loaded once and shared.
 class Textures {
 public:
     // Null (with an error logged once) when there is no such texture.

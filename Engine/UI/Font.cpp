@@ -1,5 +1,6 @@
 #include "Engine/UI/Font.h"
 
+#include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -44,7 +45,7 @@ const Font* Font::Get(const std::string& name) {
     auto& fonts = Shared();
     if (auto it = fonts.find(name); it != fonts.end()) return it->second.get();
     std::string error;
-    auto font = LoadFile(std::filesystem::path(TARVIO_ASSET_DIR) / "Fonts" / (name + ".ttf"), error);
+    auto font = LoadFile(AssetFolder::Get("Fonts") / (name + ".ttf"), error);
     if (!font) Log::Error(error);
     // A missing font is remembered as null so the error is logged once.
     return fonts.emplace(name, std::move(font)).first->second.get();

@@ -1,8 +1,10 @@
-// The managers scene: the scene loader, the levels manager and the audio, alive for the whole run.
+// The managers scene: the scene loader, the levels manager, the audio and the analytics sender,
+// alive for the whole run.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 #include "Runtime/GameFlow/Scenes/SceneLoader.h"
+#include "Runtime/Services/Analytics/AnalyticsSender.h"
 #include "Scenes/Audio/AudioObjects.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/SceneBuilders.h"
@@ -27,6 +29,22 @@ void BuildManagersScene(Engine::Scene& scene) {
     levels->_loadChannel = loadChannel;
 
     BuildAudioObjects(scene);
+
+    // Made with the managers, so a quit left from the last run is sent before any other event.
+    using Tarvio::Services::Analytics::AnalyticsSender;
+    auto* analytics = Engine::GameObject::Create("Analytics Sender", &scene)->AddComponent<AnalyticsSender>();
+    analytics->wiring = {
+        .gameFlowLevelsContainer = levels->levelsContainer,
+        .levelEndTimeDataChannel = AssetDatabase::Load<Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo>(
+            "Race/Channels/SendLevelEndTimeData"),
+        .startRaceChannel =
+            AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("GameFlow/Channels/StartRace"),
+        .leaveGameplayChannel =
+            AssetDatabase::Load<Channels::LeaveGameplayChannelSo>(Assets::LeaveGameplayChannel),
+        .newCarUnlockedChannel =
+            AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("Services/Channels/NewCarUnlocked"),
+        .currentCarAnalyticsName = nullptr,
+    };
 }
 
 } // namespace Scenes

@@ -3,6 +3,7 @@
 // start. Starts at a chosen level with an empty save; the autopilot plays.
 #pragma once
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Input/Input.h"
@@ -17,7 +18,9 @@
 #include "Runtime/Race/Prediction/TrajectoryPredictionHelper.h"
 #include "Scenes/SceneList.h"
 #include "Tests/Support/EngineReset.h"
+#include "Tests/Support/ServicesReset.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace Testing {
@@ -26,9 +29,19 @@ class HeadlessGame {
 public:
     static constexpr float FrameDelta = 1.f / 60.f;
 
+    struct Launch {
+        // Keeps the save file (and the analytics events beside it) in this folder, so a later
+        // game in the same folder is the next launch; empty keeps everything in memory.
+        std::filesystem::path dataDir;
+        // Receives the log from the very start.
+        Engine::Log::Sink logSink;
+    };
+
     // Boots the game at `level` with the autopilot playing in `style`.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style) {
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const Launch& launch = {}) {
         Clean();
+        if (launch.logSink) Engine::Log::SetSink(launch.logSink);
+        if (!launch.dataDir.empty()) Engine::SaveStore::OpenMain(launch.dataDir);
         Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
@@ -36,6 +49,7 @@ public:
         options.style = style;
         options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
             if (!record) record = r;
+            ++races;
         };
         Tarvio::Race::RaceAutopilot::Install(std::move(options));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
@@ -56,13 +70,18 @@ public:
         return record.has_value();
     }
 
+    // The end of the run, as the program ends it (the window closed).
+    void Quit() { Engine::Application::Quitting.Invoke(); }
+
     std::optional<Tarvio::Race::RaceRecord> record;
+    int races = 0;
 
 private:
     static void Clean() {
         Tarvio::Race::RaceAutopilot::Reset();
         Engine::SceneManager::Reset();
         Corvex::Scripts::Systems::CorvexCore::Reset();
+        ResetServices();
         Corvex::Scripts::Systems::DebuggingManager::Reset();
         Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
         SOArchitecture::StateMachine::StateMachineRunner::Reset();

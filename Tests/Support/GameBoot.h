@@ -11,12 +11,14 @@
 #include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Scenes/SceneList.h"
+#include "Tests/Support/ServicesReset.h"
 
 namespace Testing {
 
 // The save store goes back to memory only, so a booted game is a first start.
 inline void ResetGameFlow() {
     Corvex::Scripts::Systems::CorvexCore::Reset();
+    ResetServices();
     Corvex::Scripts::Systems::DebuggingManager::Reset();
     Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
     SOArchitecture::StateMachine::StateMachineRunner::Reset();

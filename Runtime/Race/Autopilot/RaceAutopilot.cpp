@@ -8,6 +8,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Services/AdsMediation.h"
+#include "Engine/Services/AdsView.h"
 #include "Engine/UI/RectTransform.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
@@ -57,20 +59,6 @@ State& S() {
 int& Generation() {
     static int generation = 0;
     return generation;
-}
-
-const char* StatusName(LeaveGameplayStatus status) {
-    switch (status) {
-    case LeaveGameplayStatus::Win:
-        return "Win";
-    case LeaveGameplayStatus::Lose:
-        return "Lose";
-    case LeaveGameplayStatus::LeaveToMenu:
-        return "LeaveToMenu";
-    case LeaveGameplayStatus::Quit:
-        return "Quit";
-    }
-    return "?";
 }
 
 std::string CurrentStateName() {
@@ -171,6 +159,23 @@ void Drive() {
     SetHeld(RaceAutopilot::WantsToHold(clear, car->GetMovementSpeed(), s.options));
 }
 
+// An advertisement over the game: close it the way a player would, once its close button shows
+// (for a rewarded one, once the reward is granted). Returns whether one is open.
+bool CloseAdvertisement() {
+    const auto& open = Engine::Services::AdsMediation::OpenAd();
+    auto* view = Engine::Services::AdsView::Current();
+    if (!open || !view) return false;
+    State& s = S();
+    if (s.holding) {
+        SetHeld(false, Engine::Input::PointerPosition());
+        return true;
+    }
+    const bool done =
+        open->format == Engine::Services::AdFormat::Rewarded ? open->rewardGranted : open->closeVisible;
+    if (done) SetHeld(true, view->CloseButtonCentre());
+    return true;
+}
+
 void TapThroughScreen() {
     State& s = S();
     if (s.holding) {
@@ -206,6 +211,7 @@ void Tick() {
         }
     }
     ++s.framesInState;
+    if (CloseAdvertisement()) return;
     if (state == "Gameplay" && !s.raceEnded)
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
@@ -224,7 +230,7 @@ std::string RaceRecord::Describe() const {
     const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
     std::snprintf(text, sizeof text,
                   "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
-                  StatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
+                  GameFlow::LeaveGameplayStatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
                   bestTime < 0.f ? 0.f : bestTime, driftPoints);
     return text;
 }

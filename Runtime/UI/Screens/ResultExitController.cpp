@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Weak.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Services/Advertising/AdvertisementConstants.h"
+#include "Runtime/Services/Advertising/AdvertisingManager.h"
 
 namespace Tarvio::UI {
 
@@ -17,7 +19,16 @@ void ResultExitController::OnPress() {
     if (pressed_) return;
     pressed_ = true;
     BeforeExit();
-    // No advertisement service yet: the screen goes straight on, as when no advertisement shows.
+    // The level-end interstitial first; the screen is covered once it is over (at once when
+    // none is shown).
+    Engine::Weak<ResultExitController> self(this);
+    using namespace Corvex::Scripts::Systems::Advertising;
+    AdvertisingManager::ShowInterstitial(AdvertisementConstants::LevelEndInterstitial, [self] {
+        if (self) self->CoverAndLeave();
+    });
+}
+
+void ResultExitController::CoverAndLeave() {
     if (!screenFadeChannelSO || screenFadeChannelSO->OnRaised.Count() == 0) {
         Leave();
         return;

@@ -1,7 +1,7 @@
 // The win screen's Next and the game-over screen's Retry: on a click (Next first moves on to
-// the next level) the screen is covered, and once covered the music comes back up, the track
-// switches and the screen's exit channel tells the game flow to go back to pre-game. One click
-// per showing counts, so a double tap cannot skip a level.
+// the next level) the level-end interstitial is offered, then the screen is covered, and once covered the
+// music comes back up, the track switches and the screen's exit channel tells the game flow to go back to
+// pre-game. One click per showing counts, so a double tap cannot skip a level.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -30,6 +30,7 @@ protected:
     virtual void BeforeExit() {}
 
 private:
+    void CoverAndLeave();
     void Leave();
     bool pressed_ = false;
 };

@@ -74,9 +74,12 @@ protected:
 TEST_F(GameFlowEndToEndTest, StartsUpIntoPreGameWithTheRaceScenesLoadedInRequestOrder) {
     for (const auto& line : logLines_)
         EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
-    EXPECT_EQ(FlowLines(),
-              (Lines{"Start-up: FadeGameManager", "Start-up: AudioManager", "Scene loaded: UI",
-                     "Scene loaded: GameFlow", "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
+    EXPECT_EQ(
+        FlowLines(),
+        (Lines{"Start-up: OfflineManager", "Start-up: FadeGameManager", "Start-up: AudioManager",
+               "Start-up: AnalyticsManager", "Start-up: AnalyticsSdkManager", "Start-up: AttributionManager",
+               "Start-up: SocialSdkManager", "Start-up: AdvertisingManager", "Scene loaded: UI",
+               "Scene loaded: GameFlow", "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Boot"));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "Gameplay");

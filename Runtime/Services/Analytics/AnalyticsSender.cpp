@@ -1,0 +1,154 @@
+#include "Runtime/Services/Analytics/AnalyticsSender.h"
+
+#include "Engine/Core/Log.h"
+#include "Runtime/Framework/Save/SaveManager.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Services/Analytics/AnalyticsManager.h"
+#include "Runtime/Services/Analytics/GameAnalyticsEvents.h"
+#include "Runtime/Services/Offline/OfflineManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace Tarvio::Services::Analytics {
+
+using Corvex::Scripts::Systems::SaveManager;
+using Corvex::Scripts::Systems::Analytics::AnalyticsManager;
+using Corvex::Scripts::Systems::Offline::OfflineManager;
+using GameFlow::LeaveGameplayStatus;
+
+namespace {
+// The status's name in lower case ("win", "lose", "quit").
+std::string StatusName(LeaveGameplayStatus status) {
+    std::string name = GameFlow::LeaveGameplayStatusName(status);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Whole seconds, truncated toward zero; a time that is not a number counts as 0.
+int WholeSeconds(float seconds) {
+    if (!std::isfinite(seconds)) return 0;
+    return static_cast<int>(std::clamp(seconds, -2.0e9f, 2.0e9f));
+}
+} // namespace
+
+std::string AnalyticsSender::AnalyticsSkinName(const std::string& carName) {
+    std::string name = carName;
+    for (char& c : name)
+        c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void AnalyticsSender::SetLevelCount(int count) {
+    levelCount_ = count;
+    SaveManager::Save(LevelCountKey, count);
+}
+
+void AnalyticsSender::Awake() {
+    SetLevelCount(SaveManager::Load(LevelCountKey, 0));
+    if (SaveManager::Load(GameQuitedKey, false)) {
+        currentLeaveStatus_ = LeaveGameplayStatus::Quit;
+        SendQuitEvent();
+        SaveManager::Save(GameQuitedKey, false);
+    }
+    if (wiring.startRaceChannel) wiring.startRaceChannel->Register(this, &AnalyticsSender::OnStartRace);
+    if (wiring.leaveGameplayChannel)
+        wiring.leaveGameplayChannel->Register(this, &AnalyticsSender::OnLeaveGameplay);
+    if (wiring.newCarUnlockedChannel)
+        wiring.newCarUnlockedChannel->Register(this, &AnalyticsSender::OnNewCarUnlocked);
+    OfflineManager::onGoToOffline.Add({this, &AnalyticsSender::OnGoToOffline});
+}
+
+void AnalyticsSender::OnDestroy() {
+    if (wiring.startRaceChannel) wiring.startRaceChannel->Unregister(this, &AnalyticsSender::OnStartRace);
+    if (wiring.leaveGameplayChannel)
+        wiring.leaveGameplayChannel->Unregister(this, &AnalyticsSender::OnLeaveGameplay);
+    if (wiring.newCarUnlockedChannel)
+        wiring.newCarUnlockedChannel->Unregister(this, &AnalyticsSender::OnNewCarUnlocked);
+    OfflineManager::onGoToOffline.Remove({this, &AnalyticsSender::OnGoToOffline});
+}
+
+bool AnalyticsSender::IsLevelRandom(int level) const {
+    return wiring.gameFlowLevelsContainer && wiring.gameFlowLevelsContainer->IsLevelRandom(level);
+}
+
+void AnalyticsSender::OnStartRace() {
+    SetLevelCount(levelCount_ + 1);
+    levelWasStarted_ = true;
+    LevelStartEvent e;
+    e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();
+    e.LevelCount = levelCount_;
+    e.LevelRandom = IsLevelRandom(e.LevelNumber);
+    AnalyticsManager::SendEvent(e);
+}
+
+void AnalyticsSender::OnLeaveGameplay(LeaveGameplayStatus status) {
+    currentLeaveStatus_ = status;
+    RequestEndTime();
+    levelWasStarted_ = false;
+}
+
+void AnalyticsSender::OnGoToOffline() {
+    if (!levelWasStarted_) return;
+    currentLeaveStatus_ = LeaveGameplayStatus::Quit;
+    RequestEndTime();
+}
+
+void AnalyticsSender::RequestEndTime() {
+    if (wiring.levelEndTimeDataChannel)
+        wiring.levelEndTimeDataChannel->Raise(
+            Engine::Delegate<void(Race::LevelEndTimeDataUnit)>(this, &AnalyticsSender::OnLevelEndTime));
+}
+
+void AnalyticsSender::OnLevelEndTime(Race::LevelEndTimeDataUnit time) {
+    const int seconds = WholeSeconds(time.TimeSinceLevelStart());
+    switch (currentLeaveStatus_) {
+    case LeaveGameplayStatus::Win:
+    case LeaveGameplayStatus::Lose: {
+        LevelFinishEvent e;
+        e.LevelCount = levelCount_;
+        e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();
+        e.LevelRandom = IsLevelRandom(e.LevelNumber);
+        e.Result = StatusName(currentLeaveStatus_);
+        e.Time = seconds;
+        AnalyticsManager::SendEvent(e);
+        break;
+    }
+    case LeaveGameplayStatus::Quit:
+        levelTimeOnQuit_ = seconds;
+        gameQuited_ = true;
+        SaveManager::Save(LevelTimeOnQuitKey, seconds);
+        SaveManager::Save(GameQuitedKey, true);
+        break;
+    case LeaveGameplayStatus::LeaveToMenu:
+        break;
+    }
+}
+
+void AnalyticsSender::SendQuitEvent() {
+    levelTimeOnQuit_ = SaveManager::Load(LevelTimeOnQuitKey, 0);
+    LevelFinishEvent e;
+    e.LevelCount = levelCount_;
+    e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();
+    e.LevelRandom = IsLevelRandom(e.LevelNumber);
+    e.Result = StatusName(LeaveGameplayStatus::Quit);
+    e.Time = levelTimeOnQuit_;
+    AnalyticsManager::SendEvent(e);
+}
+
+void AnalyticsSender::OnNewCarUnlocked() {
+    if (!wiring.currentCarAnalyticsName) {
+        Engine::Log::Warning("Analytics: a car was unlocked but no current car is known; no skin_unlock sent",
+                             this);
+        return;
+    }
+    SkinUnlockEvent e;
+    e.SkinType = "car";
+    e.SkinName = AnalyticsSkinName(wiring.currentCarAnalyticsName());
+    e.UnlockType = "specific_ads";
+    AnalyticsManager::SendEvent(e);
+}
+
+} // namespace Tarvio::Services::Analytics

@@ -1,0 +1,43 @@
+#include "Runtime/Services/Analytics/SocialSdkManager.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Weak.h"
+#include "Engine/Services/SocialSdk.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
+
+namespace Corvex::Scripts::Systems::Analytics {
+
+using Engine::Services::SocialSdk;
+
+void SocialSdkManager::Initialize() {
+    CorvexCore::InitializeManagerBehaviour<SocialSdkManagerBehaviour>();
+}
+
+void SocialSdkManagerBehaviour::Awake() {
+    Engine::Application::PauseChanged.Add({this, &SocialSdkManagerBehaviour::OnApplicationPause});
+    ActivateOrInitialize();
+}
+
+void SocialSdkManagerBehaviour::OnDestroy() {
+    Engine::Application::PauseChanged.Remove({this, &SocialSdkManagerBehaviour::OnApplicationPause});
+}
+
+void SocialSdkManagerBehaviour::OnApplicationPause(bool paused) {
+    if (!paused) ActivateOrInitialize();
+}
+
+void SocialSdkManagerBehaviour::ActivateOrInitialize() {
+    if (isInitializing) return;
+    if (SocialSdk::IsInitialized()) {
+        SocialSdk::ActivateApp();
+        return;
+    }
+    isInitializing = true;
+    Engine::Weak<SocialSdkManagerBehaviour> self(this);
+    SocialSdk::Initialize([self] {
+        SocialSdk::ActivateApp();
+        if (auto* live = self.Get()) live->isInitializing = false;
+    });
+}
+
+} // namespace Corvex::Scripts::Systems::Analytics

@@ -1,0 +1,103 @@
+// Next and Retry offer the level-end interstitial before the screen is covered: Next stores the
+// next level first, the fade waits for the advertisement to close, and starts at once when none
+// is shown.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Save/SaveStore.h"
+#include "Engine/Services/AdsMediation.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Services/Advertising/AdvertisingManager.h"
+#include "Runtime/UI/Screens/ResultExitController.h"
+#include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/ServicesReset.h"
+
+namespace {
+
+using namespace Corvex::Scripts::Systems::Advertising;
+using Engine::Services::AdsMediation;
+
+class LevelEndInterstitialTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Clean();
+        auto* units = Engine::AssetDatabase::Create<AdUnitsSettings>("Units");
+        units->interstitialAdUnit = std::string("level-end-unit");
+        auto* settings =
+            Engine::AssetDatabase::Create<AdvertisingSettings>(AdvertisingSettings::ResourceName);
+        settings->firstInterstitialShowDelay = 0;
+        settings->interstitialShowCooldown = 5;
+        settings->adUnitsSettings = units;
+        Engine::Services::AdsMediationConfig config;
+        config.fillRate = 1.f;
+        config.interstitialCloseDelay = 1.f;
+        AdsMediation::SetSettings(config);
+        Engine::SaveStore::Main().SetBool(AdvertisingManager::IsFirstLaunchSaveKey, true);
+        AdvertisingManager::Initialize();
+
+        fade = Engine::AssetDatabase::Create<Tarvio::GameFlow::ScreenFadeChannelSO>("Fade");
+        fade->OnRaised.Add(
+            Tarvio::GameFlow::ScreenFadeChannelSO::FadeHandler(this, &LevelEndInterstitialTest::OnFade));
+        exitChannel = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("Exit");
+        exitChannel->Register(this, &LevelEndInterstitialTest::OnExit);
+        object = Engine::GameObject::Create("Screen");
+        button = object->AddComponent<Tarvio::UI::Buttons::Button>();
+    }
+    void TearDown() override {
+        Clean();
+        EngineFixture::TearDown();
+    }
+    static void Clean() {
+        Testing::ResetServices();
+        Corvex::Scripts::Systems::CorvexCore::Reset();
+        Engine::SaveStore::ResetMain();
+        Tarvio::GameFlow::GameDataManager::Reset();
+    }
+    template <class C> void Controller() {
+        auto* c = object->AddComponent<C>();
+        c->button = button;
+        c->screenFadeChannelSO = fade;
+        c->exitChannel = exitChannel;
+        c->Awake();
+    }
+    void OnFade(bool show, float, std::function<void()> done) {
+        fades.push_back({show, Tarvio::GameFlow::GameDataManager::CurrentLevel()});
+        done();
+    }
+    void OnExit() { ++exits; }
+
+    Tarvio::GameFlow::ScreenFadeChannelSO* fade = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
+    Engine::GameObject* object = nullptr;
+    Tarvio::UI::Buttons::Button* button = nullptr;
+    std::vector<std::pair<bool, int>> fades;
+    int exits = 0;
+};
+
+TEST_F(LevelEndInterstitialTest, NextStoresTheLevelShowsTheAdvertisementAndCoversOnceItCloses) {
+    Tarvio::GameFlow::GameDataManager::SetCurrentLevel(4);
+    Controller<Tarvio::UI::NextButtonController>();
+    RunFrames(60 * 14); // past the cooldown, the interstitial loaded
+    button->Press();
+    EXPECT_EQ(Tarvio::GameFlow::GameDataManager::CurrentLevel(), 5) << "stored before the advertisement";
+    ASSERT_TRUE(AdsMediation::OpenAd());
+    EXPECT_TRUE(fades.empty()) << "the fade waits for the advertisement";
+    RunFrames(70);
+    ASSERT_TRUE(AdsMediation::CloseOpenAd());
+    EXPECT_EQ(fades, (std::vector<std::pair<bool, int>>{{false, 5}}));
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(LevelEndInterstitialTest, RetryWithinTheCooldownCoversAtOnce) {
+    Tarvio::GameFlow::GameDataManager::SetCurrentLevel(2);
+    Controller<Tarvio::UI::RetryButtonController>();
+    RunFrames(60 * 2); // still within the cooldown
+    button->Press();
+    EXPECT_FALSE(AdsMediation::OpenAd());
+    EXPECT_EQ(fades.size(), 1u);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(Tarvio::GameFlow::GameDataManager::CurrentLevel(), 2);
+}
+
+} // namespace
