@@ -8,9 +8,11 @@
 const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
-           "                    [--input-script FILE] [--autoplay] [--ads on|off|fail]\n"
-           "                    [--ad-preview interstitial|rewarded] [--frame-stats]\n"
-           "                    [--verbose] [--help] [--assets DIR]\n"
+           "                    [--screenshot-state STATE [--screenshot-delay S]]\n"
+           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--ads "
+           "on|off|fail]\n"
+           "                    [--ad-preview interstitial|rewarded] [--frame-stats] [--unpaced]\n"
+           "                    [--render-scale PERCENT|auto] [--verbose] [--help] [--assets DIR]\n"
            "\n"
            "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
@@ -20,12 +22,21 @@ const char* Usage() {
            "  --seed N            seed of every random draw (default 1)\n"
            "  --width/--height    window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
-           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape|focus out|focus in'\n"
-           "                      per line\n"
+           "  --screenshot-state STATE  instead, once the game state STATE (PreGame, Gameplay, Win, "
+           "GameOver,\n"
+           "                      Garage) has lasted --screenshot-delay seconds (default 0.5)\n"
+           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape|key backquote|\n"
+           "                      focus out|focus in' per line; down and up may add 'X Y' pixels\n"
            "  --autoplay          let the autopilot play\n"
+           "  --autoplay-levels N the autopilot plays on until level N is won (default: the authored "
+           "levels)\n"
            "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
            "  --ad-preview KIND   show an interstitial or rewarded advertisement as soon as one is allowed\n"
-           "  --frame-stats       print frame time statistics at exit\n"
+           "  --frame-stats       print frame statistics at exit: the interval from swap to swap and\n"
+           "                      its busy part (without the pacing sleep), median, p90, p99 and max\n"
+           "  --unpaced           draw frames as fast as possible instead of 60 a second\n"
+           "  --render-scale P    draw the 3D scene at P percent (50-100) of the window's size, the\n"
+           "                      interface at full size; 'auto' lowers it while frames run late\n"
            "  --verbose           log state transitions and scene loads\n";
 }
 
@@ -80,12 +91,17 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.autoplay = true;
         else if (arg == "--frame-stats")
             cl.frameStats = true;
+        else if (arg == "--unpaced")
+            cl.unpaced = true;
         else if (arg == "--verbose")
             cl.verbose = true;
         else if (arg == "--help" || arg == "-h")
             cl.help = true;
         else if (arg == "--frames") {
             if (!intValue(cl.frames, 0)) return std::nullopt;
+        } else if (arg == "--autoplay-levels") {
+            if (!intValue(cl.autoplayLevels, 1)) return std::nullopt;
+            cl.autoplay = true;
         } else if (arg == "--screenshot-frame") {
             if (!intValue(cl.screenshotFrame, 0)) return std::nullopt;
         } else if (arg == "--seed") {
@@ -97,6 +113,24 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             (arg == "--width" ? cl.width : cl.height) = static_cast<int>(n);
+        } else if (arg == "--screenshot-delay") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseDouble(v, cl.screenshotDelay) || cl.screenshotDelay < 0) {
+                error = std::string("--screenshot-delay: '") + v + "' is not a valid number";
+                return std::nullopt;
+            }
+        } else if (arg == "--render-scale") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (std::string_view(v) == "auto") {
+                cl.dynamicScale = true;
+            } else if (!ParseInt(v, n) || n < 50 || n > 100) {
+                error = std::string("--render-scale: '") + v + "' is not a percent from 50 to 100 or 'auto'";
+                return std::nullopt;
+            } else {
+                cl.renderScale = static_cast<int>(n);
+            }
         } else if (arg == "--seconds") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -104,6 +138,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = std::string("--seconds: '") + v + "' is not a number of seconds from 0 to 10000000";
                 return std::nullopt;
             }
+        } else if (arg == "--screenshot-state") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            cl.screenshotState = v;
         } else if (arg == "--ads") {
             const char* v = value();
             if (!v) return std::nullopt;

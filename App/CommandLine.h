@@ -17,11 +17,17 @@ struct CommandLine {
     int height = 720;
     std::string screenshot;
     int64_t screenshotFrame = 90;
+    std::string screenshotState;
+    double screenshotDelay = 0.5;
     std::string inputScript;
     bool autoplay = false;
+    int64_t autoplayLevels = 0;
     std::string ads = "on"; // on, off or fail
     std::string adPreview;  // empty, interstitial or rewarded
     bool frameStats = false;
+    bool unpaced = false;
+    int renderScale = 100;     // percent of the window's pixels the 3D scene is drawn at
+    bool dynamicScale = false; // lowered and raised with the frame's busy time
     bool verbose = false;
     bool help = false;
 };

@@ -11,8 +11,11 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/AdsMediation.h"
+#include "Engine/Services/Haptics.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 #include "Scenes/SceneList.h"
@@ -20,6 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <string>
 
 namespace {
 // No display to open a window on: play headless instead, as a terminal or CI machine would.
@@ -27,6 +32,21 @@ bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+// True once the game state named `state` has been current for `delay` seconds of real time.
+std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double delay) {
+    return [state, delay, since = -1.0]() mutable {
+        const auto* current = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+        const std::string& name = current ? current->Name() : std::string();
+        const bool inState =
+            name.size() >= state.size() && name.compare(name.size() - state.size(), state.size(), state) == 0;
+        if (!inState) {
+            since = -1.0;
+            return false;
+        }
+        if (since < 0.0) since = Engine::Time::RealtimeSinceStartup();
+        return Engine::Time::RealtimeSinceStartup() - since >= delay;
+    };
 }
 
 // Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
@@ -74,7 +94,10 @@ int main(int argc, char** argv) {
         config.maxSeconds = cl.seconds;
         config.screenshotPath = cl.screenshot;
         config.screenshotFrame = cl.screenshotFrame;
+        if (!cl.screenshotState.empty())
+            config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
+        config.paced = !cl.unpaced;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         // A headless run without limits would never end; give it a few minutes of game time.
         if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay) config.maxFrames = 600;
@@ -92,8 +115,13 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+        Engine::Renderer::SetRenderScale(cl.renderScale);
+        Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
+        if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
-        if (cl.autoplay) Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0);
+        if (cl.autoplay)
+            Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
+                                             static_cast<int>(cl.autoplayLevels));
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();

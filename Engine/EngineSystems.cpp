@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/PhysicsSystem.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Services/DebugConsole.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/UI/UiSystem.h"
 
@@ -24,6 +25,7 @@ void InstallSystems(SystemsOptions options) {
 
 void ShutdownSystems() {
     FrameLoop::ClearHooks();
+    Services::DebugConsole::ShutdownOverlay();
     Renderer::Shutdown();
     AudioSystem::CloseDevice();
 }

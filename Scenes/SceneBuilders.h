@@ -15,5 +15,7 @@ void BuildGarageScene(Engine::Scene& scene);
 void RegisterLocationScenes();
 // The framework fade system's object and its three fade animations.
 void RegisterFadeTemplates();
+// The framework stopwatch overlay's label.
+void RegisterTimerTemplate();
 
 } // namespace Scenes

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Scenes/Cars/CarTemplates.h"
+#include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneNames.h"
-#include "Scenes/Gameplay/RaceTemplates.h"
 
 namespace Scenes {
 
@@ -22,6 +22,7 @@ void RegisterAll(const SceneOptions& sceneOptions) {
     Engine::SceneManager::Register(Names::Garage, BuildGarageScene);
     RegisterLocationScenes();
     RegisterFadeTemplates();
+    RegisterTimerTemplate();
     RegisterCarTemplates();
     RegisterRaceTemplates();
 }

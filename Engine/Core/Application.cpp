@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/RasterizerThreads.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace Engine {
@@ -47,6 +49,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_RETURN:
         key = Key::Return;
         return true;
+    case SDLK_BACKQUOTE:
+        key = Key::Backquote;
+        return true;
     default:
         return false;
     }
@@ -68,6 +73,7 @@ Application::~Application() {
 
 bool Application::Open() {
     if (config_.headless) return true;
+    ChooseSoftwareRasterizerThreads();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return false;
@@ -91,8 +97,12 @@ bool Application::Open() {
         Log::Error(std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
         return false;
     }
-    // Adaptive vsync where the driver has it, plain vsync otherwise; frames are paced by hand if neither.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+        KeepRasterizerThreadsFor(renderer);
+    // Adaptive vsync where the driver has it, plain vsync otherwise, unless asked for none; frames
+    // are paced by hand without it.
+    SetVSyncCount(vSyncCount_);
+    SetScreenCanSleep(screenCanSleep_);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     Screen::SetSize(w, h);
@@ -121,6 +131,7 @@ void Application::SetIcon() {
 void Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (eventFilter_ && eventFilter_(&e) && e.type != SDL_QUIT) continue;
         switch (e.type) {
         case SDL_QUIT:
             quitRequested_ = true;
@@ -196,10 +207,14 @@ int Application::Run() {
     if (!config_.headless && !window_ && !Open()) return 1;
     if (config_.headless && !config_.screenshotPath.empty())
         Log::Warning("No screenshot in a headless run: there is no window to capture");
+    if (config_.printFrameStats) stats_ = std::make_unique<FrameStats>();
 
     const auto start = Clock::now();
     auto last = start;
-    const double targetFrame = 1.0 / 60.0;
+    bool shotTakenOnce = false;
+    // The end of the last frame (its buffer swap) and the pacing sleep after it.
+    std::optional<Clock::time_point> lastSwap;
+    double lastSleep = 0.0;
     while (!quitRequested_) {
         const auto frameStart = Clock::now();
         Input::BeginFrame();
@@ -218,37 +233,83 @@ int Application::Run() {
         }
         last = frameStart;
 
-        if (window_) {
-            glViewport(0, 0, Screen::Width(), Screen::Height());
-            glClearColor(0.53f, 0.78f, 0.95f, 1.f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
+        // The renderer covers the whole window itself: no clear here.
         FrameLoop::Step(delta, realtime);
 
         const int64_t frame = Time::FrameCount() - 1;
         bool shotTaken = false;
-        if (window_ && !config_.screenshotPath.empty() &&
-            frame == std::max<int64_t>(config_.screenshotFrame, 0)) {
+        const bool shotDue = config_.screenshotWhen ? !shotTakenOnce && config_.screenshotWhen()
+                                                    : frame == std::max<int64_t>(config_.screenshotFrame, 0);
+        if (window_ && !config_.screenshotPath.empty() && shotDue) {
+            shotTakenOnce = true;
             if (!TakeScreenshot(config_.screenshotPath)) return 1;
             shotTaken = true;
         }
-        if (config_.printFrameStats)
-            frameTimes_.push_back(static_cast<float>(Seconds(Clock::now() - frameStart) * 1000.0));
-        if (window_) {
-            SDL_GL_SwapWindow(window_);
-            // Without vsync (a virtual display), pace to 60 frames a second by hand.
-            double spent = Seconds(Clock::now() - frameStart);
-            if (SDL_GL_GetSwapInterval() == 0 && spent < targetFrame)
-                std::this_thread::sleep_for(std::chrono::duration<double>(targetFrame - spent));
+        if (window_) SDL_GL_SwapWindow(window_);
+        // A software GL driver finishes drawing inside the swap, so the frame is measured swap to swap.
+        const auto swapped = Clock::now();
+        if (lastSwap) {
+            const double interval = Seconds(swapped - *lastSwap);
+            RecordFrame(static_cast<float>(interval * 1000.0),
+                        static_cast<float>((interval - lastSleep) * 1000.0));
         }
+        lastSwap = swapped;
+        // Without vsync (switched off, or a virtual display), pace to the target by hand.
+        lastSleep =
+            window_ && config_.paced && targetFrameRate_ > 0 && SDL_GL_GetSwapInterval() == 0 ? Pace() : 0.0;
 
         if (shotTaken && config_.maxFrames < 0 && config_.maxSeconds < 0) break;
         if (config_.maxFrames >= 0 && Time::FrameCount() >= config_.maxFrames) break;
         if (config_.maxSeconds >= 0 && Time::UnscaledTime() >= config_.maxSeconds) break;
     }
     Quitting.Invoke();
-    if (config_.printFrameStats) PrintFrameStats();
+    if (stats_ && stats_->Count() > 0) std::printf("%s", stats_->Report().c_str());
     return 0;
+}
+
+void Application::SetVSyncCount(int count) {
+    vSyncCount_ = count;
+    if (!current_ || !current_->window_) return;
+    if (SDL_GL_SetSwapInterval(count) != 0 && count < 0) SDL_GL_SetSwapInterval(1);
+}
+
+void Application::SetScreenCanSleep(bool canSleep) {
+    screenCanSleep_ = canSleep;
+    if (!current_ || !current_->window_) return;
+    if (canSleep)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+void Application::SetResolution(int width, int height, bool fullScreen) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    Screen::SetSize(w, h);
+}
+
+void Application::RecordFrame(float intervalMs, float busyMs) {
+    lastBusyMs_ = busyMs;
+    if (stats_) stats_->Add(intervalMs, busyMs);
+}
+
+double Application::Pace() {
+    if (targetFrameRate_ <= 0) return 0.0;
+    // Deadlines a period apart, not a period after each frame, so sleeping late once does not
+    // push every later frame back; a frame that ran past its deadline starts the count again.
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate_));
+    const auto now = Clock::now();
+    deadline_ += period;
+    if (deadline_ <= now || deadline_ > now + period) {
+        deadline_ = now;
+        return 0.0;
+    }
+    std::this_thread::sleep_until(deadline_);
+    return Seconds(Clock::now() - now);
 }
 
 bool Application::TakeScreenshot(const std::string& path) {
@@ -265,17 +326,6 @@ bool Application::TakeScreenshot(const std::string& path) {
     }
     Log::Info("Screenshot written to " + path);
     return true;
-}
-
-void Application::PrintFrameStats() const {
-    if (frameTimes_.empty()) return;
-    std::vector<float> sorted = frameTimes_;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) {
-        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * sorted.size()))];
-    };
-    std::printf("frame stats: %zu frames, work per frame median %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                sorted.size(), at(0.5), at(0.99), sorted.back());
 }
 
 std::filesystem::path DefaultDataDirectory() {

@@ -1,16 +1,19 @@
 // The program around the frame loop: a window with an OpenGL 3.3 core context (or none when
 // headless), platform events turned into input, focus and pause notifications, frame pacing,
-// screenshots and frame statistics.
+// screenshots and frame statistics (swap to swap, with and without the pacing sleep).
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/FrameStats.h"
 #include "Engine/Input/InputScript.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 struct SDL_Window;
 
@@ -27,7 +30,11 @@ struct ApplicationConfig {
     float headlessDelta = 1.f / 60.f;
     std::string screenshotPath;
     int64_t screenshotFrame = -1;
+    // When set, the screenshot is taken on the first frame this answers true, not by frame number.
+    std::function<bool()> screenshotWhen;
     bool printFrameStats = false;
+    // Without vsync, frames are paced to 60 a second by sleeping; false draws as fast as it can.
+    bool paced = true;
     std::optional<InputScript> inputScript;
 };
 
@@ -45,6 +52,7 @@ public:
 
     static Application* Current() { return current_; }
     static void Quit() { quitRequested_ = true; }
+    static bool QuitRequested() { return quitRequested_; }
     const ApplicationConfig& Config() const { return config_; }
     bool Headless() const { return config_.headless; }
 
@@ -56,21 +64,56 @@ public:
     // the scenes still exist.
     static Event<> Quitting;
 
-    // Frame times (ms) of the run so far, measured around the whole frame.
-    const std::vector<float>& FrameTimes() const { return frameTimes_; }
+    // The frame timings of the run so far; only kept when frame statistics are asked for.
+    const FrameStats* Stats() const { return stats_.get(); }
+    // The busy part (ms) of the last whole frame: swap to swap without the pacing sleep. Zero
+    // before the second frame.
+    float LastBusyMs() const { return lastBusyMs_; }
+
+    // The window and its OpenGL context; null when headless.
+    SDL_Window* Window() const { return window_; }
+    void* GlContext() const { return glContext_; }
+
+    // Sees every platform event (an SDL_Event) before the game does; returning true keeps it
+    // from the game (a debug overlay under the pointer). One filter; null removes it.
+    static void SetEventFilter(std::function<bool(const void* sdlEvent)> filter) {
+        eventFilter_ = std::move(filter);
+    }
+
+    // Frames a second the loop paces to when the display does not (vertical sync off); 0 or
+    // less leaves frames unpaced.
+    static void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    static int TargetFrameRate() { return targetFrameRate_; }
+    // 0: vertical sync off; 1: on. Applied to the window at once, or when it opens.
+    static void SetVSyncCount(int count);
+    static int VSyncCount() { return vSyncCount_; }
+    // False keeps the screen awake (no screen saver or display sleep) while the game runs.
+    static void SetScreenCanSleep(bool canSleep);
+    static bool ScreenCanSleep() { return screenCanSleep_; }
+    // The window's new size in pixels, full screen or not (a lower render resolution).
+    void SetResolution(int width, int height, bool fullScreen);
 
 private:
     void SetIcon();
     void PollEvents();
     bool TakeScreenshot(const std::string& path);
-    void PrintFrameStats() const;
+    void RecordFrame(float intervalMs, float busyMs);
+    // Sleeps until the next deadline at the target frame rate; returns the time slept.
+    double Pace();
 
     ApplicationConfig config_;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
-    std::vector<float> frameTimes_;
+    std::unique_ptr<FrameStats> stats_;
+    float lastBusyMs_ = 0.f;
+    std::chrono::steady_clock::time_point deadline_{};
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
+    static inline std::function<bool(const void*)> eventFilter_;
+    static inline int targetFrameRate_ = 60;
+    // -1: adaptive where the driver has it, else on.
+    static inline int vSyncCount_ = -1;
+    static inline bool screenCanSleep_ = true;
 };
 
 // The folder for the save file and local service logs: XDG_DATA_HOME/tarvio-drift, or

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-enum class Key { Space, Escape, Up, W, Return, Count };
+enum class Key { Space, Escape, Up, W, Return, Backquote, Count };
 
 class Input {
 public:

@@ -4,11 +4,24 @@
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace Engine {
+
+namespace {
+bool ParseCoordinate(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+} // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& fileName) {
     InputScript script;
@@ -44,8 +57,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 action = Action::KeySpace;
             else if (key == "escape")
                 action = Action::KeyEscape;
+            else if (key == "backquote")
+                action = Action::KeyBackquote;
             else
-                fail("unknown key '" + key + "' (space or escape)");
+                fail("unknown key '" + key + "' (space, escape or backquote)");
         } else if (verb == "focus") {
             words >> key;
             if (key == "out")
@@ -56,9 +71,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
                 fail("unknown focus change '" + key + "' (out or in)");
         } else
             fail("unknown event '" + verb + "' (down, up, key or focus)");
+        Event event{frame, action};
         std::string extra;
+        if ((action == Action::Down || action == Action::Up) && words >> extra) {
+            std::string yText;
+            if (!ParseCoordinate(extra, event.x)) fail("unexpected '" + extra + "'");
+            if (!(words >> yText) || !ParseCoordinate(yText, event.y)) fail("a position needs x and y");
+            event.positioned = true;
+        }
         if (words >> extra) fail("unexpected '" + extra + "'");
-        script.events_.push_back({frame, action});
+        script.events_.push_back(event);
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
@@ -76,7 +98,9 @@ InputScript InputScript::LoadFile(const std::string& path) {
 void InputScript::Apply(int64_t frame) {
     if (releaseSpace_) Input::SetKey(Key::Space, false), releaseSpace_ = false;
     if (releaseEscape_) Input::SetKey(Key::Escape, false), releaseEscape_ = false;
+    if (releaseBackquote_) Input::SetKey(Key::Backquote, false), releaseBackquote_ = false;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
+        if (events_[next_].positioned) Input::SetPointerPosition({events_[next_].x, events_[next_].y});
         switch (events_[next_].action) {
         case Action::Down:
             Input::SetPointerDown(true);
@@ -91,6 +115,10 @@ void InputScript::Apply(int64_t frame) {
         case Action::KeyEscape:
             Input::SetKey(Key::Escape, true);
             releaseEscape_ = true;
+            break;
+        case Action::KeyBackquote:
+            Input::SetKey(Key::Backquote, true);
+            releaseBackquote_ = true;
             break;
         case Action::FocusOut:
             // As the window does: a pointer held when focus goes would otherwise stay held.

@@ -19,10 +19,11 @@ float DistanceToBox(const Bounds& box, Vector3 p) {
     return Vector3::Distance(nearest, p);
 }
 
-bool InView(const Frustum& frustum, const Bounds& box, Vector3 cameraPos) {
+// Past the fog's end only a material that takes no fog still shows.
+bool InView(const Frustum& frustum, const Bounds& box, Vector3 cameraPos, const Material* material) {
     if (!frustum.Intersects(box)) return false;
     const RenderSettings& rs = RenderSettings::Current();
-    return !rs.fog || DistanceToBox(box, cameraPos) < rs.fogEnd;
+    return !rs.fog || !material->fog || DistanceToBox(box, cameraPos) < rs.fogEnd;
 }
 } // namespace
 
@@ -65,7 +66,7 @@ void FrameDraws::CollectMeshes(const FrameView& view, const Frustum& frustum, Gp
     for (const auto& batch : batches.Batches()) {
         // Every batch stays uploaded, so turning round never waits for an upload.
         const GpuGeometry& geometry = meshes.Get(batch->mesh, frame);
-        if (!InView(frustum, batch->bounds, eye)) continue;
+        if (!InView(frustum, batch->bounds, eye, batch->material)) continue;
         opaque_.push_back({&geometry, batch->material, identity, 1, DistanceToBox(batch->bounds, eye)});
         ++stats.staticBatches;
         stats.renderersDrawn += batch->renderers;
@@ -84,9 +85,9 @@ void FrameDraws::CollectMeshes(const FrameView& view, const Frustum& frustum, Gp
         const GpuGeometry& geometry = meshes.Get(*mesh, frame);
         const Matrix4x4 model = r->GetTransform()->LocalToWorldMatrix();
         const Bounds world = TransformBounds(geometry.LocalBounds(), model);
-        if (!InView(frustum, world, eye)) continue;
-        ++stats.renderersDrawn;
         const Material* material = r->DrawnMaterial();
+        if (!InView(frustum, world, eye, material)) continue;
+        ++stats.renderersDrawn;
         if (material->transparent) {
             transparent_.push_back(
                 {&geometry, material, PushInstance(model), 1, Vector3::Distance(world.Center(), eye)});
@@ -116,7 +117,7 @@ void FrameDraws::CollectEffects(const FrameView& view, const Frustum& frustum, G
         if (scratch.mesh.triangles.empty()) return;
         const GpuGeometry& geometry = meshes.Get(scratch.mesh, frame);
         const Bounds& box = geometry.LocalBounds();
-        if (!InView(frustum, box, view.cameraPosition)) return;
+        if (!InView(frustum, box, view.cameraPosition, material)) return;
         // Opaque effect materials still draw here, after the scene, which suits flat strips.
         transparent_.push_back(
             {&geometry, material, identity, 1, Vector3::Distance(box.Center(), view.cameraPosition)});

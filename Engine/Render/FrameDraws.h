@@ -2,7 +2,8 @@
 // in view (moving ones sharing a mesh and material become one instanced call), the transparent
 // meshes, and the lines, trails and particles rebuilt in world space. Every call's matrices go
 // into one block of instance data, uploaded once for the frame. Geometry wholly outside the view,
-// or wholly past the fog's end (where it would show the sky's own colour), is left out.
+// or wholly past the fog's end (where it would show the sky's own colour) with a fogged
+// material, is left out.
 #pragma once
 
 #include "Engine/Render/Frustum.h"

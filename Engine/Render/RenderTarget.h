@@ -24,6 +24,7 @@ public:
     void Bind() const;
     static void Unbind();
 
+    unsigned Framebuffer() const { return framebuffer_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Rows from the bottom, 4 bytes per pixel.

@@ -1,18 +1,23 @@
 #include "Engine/Render/Renderer.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DynamicResolution.h"
 #include "Engine/Render/FrameDraws.h"
 #include "Engine/Render/GlProgram.h"
 #include "Engine/Render/GpuGeometry.h"
 #include "Engine/Render/GpuTextures.h"
 #include "Engine/Render/Light.h"
 #include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/RenderTarget.h"
 #include "Engine/Render/Shaders.h"
 #include "Engine/Render/StaticBatches.h"
+#include "Engine/Render/SurfacePrograms.h"
 
 #include <epoxy/gl.h>
 
@@ -26,10 +31,14 @@ namespace Engine {
 
 namespace {
 
+struct CameraSetup;
+
 struct State {
     bool initialized = false;
     bool failed = false;
-    GlProgram surface;
+    SurfacePrograms surfaces;
+    GlProgram* current = nullptr;        // the surface program in use
+    const CameraSetup* camera = nullptr; // the frame's camera while it is drawn
     GlProgram sky;
     GlProgram fade;
     unsigned emptyVao = 0;
@@ -43,6 +52,8 @@ struct State {
     Color fadeColor{0.f, 0.f, 0.f, 0.f};
     RenderStats stats;
     uint64_t frame = 0;
+    DynamicResolution scale;
+    RenderTarget sceneTarget; // the 3D scene below full size, scaled up into the frame
 };
 
 // Never destroyed: at exit the GL context goes before statics do, and its objects with it.
@@ -99,7 +110,6 @@ CameraSetup SetUpCamera(int width, int height) {
 
 void SetFrameUniforms(GlProgram& p, const CameraSetup& c) {
     const RenderSettings& rs = RenderSettings::Current();
-    p.Use();
     glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, c.view.viewProjection.Data());
     SetSky(p, rs);
     const Light* light = Light::Main();
@@ -110,39 +120,56 @@ void SetFrameUniforms(GlProgram& p, const CameraSetup& c) {
     SetColor3(p, "uAmbientSky", rs.ambientSky);
     SetColor3(p, "uAmbientGround", rs.ambientGround);
     SetVec3(p, "uCameraPosition", c.view.cameraPosition);
-    glUniform2f(p.Uniform("uFogRange"), rs.fogStart, rs.fogEnd);
+    const float fogScale = 1.f / std::max(rs.fogEnd - rs.fogStart, 0.001f);
+    glUniform2f(p.Uniform("uFog"), fogScale, -rs.fogStart * fogScale);
     glUniform1i(p.Uniform("uSolidBackground"), c.solid ? 1 : 0);
     SetColor3(p, "uBackground", c.background);
 }
 
-void ApplyMaterial(const Material& m, bool fogOn) {
+unsigned Features(const Material& m, bool fogOn) {
+    unsigned f = 0;
+    if (m.texture) f |= Shaders::kTextured;
+    if (fogOn && m.fog) f |= Shaders::kFogged;
+    if (m.vertexColors) f |= Shaders::kVertexColor;
+    if (!m.unlit) f |= Shaders::kLit;
+    return f;
+}
+
+// False when the material's program cannot be used: its draws are left out.
+bool ApplyMaterial(const Material& m, bool fogOn) {
     State& s = S();
-    GlProgram& p = s.surface;
-    glUniform4f(p.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1i(p.Uniform("uUseTexture"), m.texture ? 1 : 0);
+    const unsigned features = Features(m, fogOn);
+    GlProgram* p = s.surfaces.Get(features);
+    if (!p) return false;
+    if (p != s.current) {
+        p->Use();
+        s.current = p;
+    }
+    if (s.surfaces.FirstUseIn(features, s.frame)) SetFrameUniforms(*p, *s.camera);
+    glUniform4f(p->Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     if (m.texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, s.textures.Get(*m.texture));
+        glUniform4f(p->Uniform("uTextureTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x,
+                    m.textureOffset.y);
     }
-    glUniform4f(p.Uniform("uTextureTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x,
-                m.textureOffset.y);
-    glUniform1i(p.Uniform("uUseVertexColor"), m.vertexColors ? 1 : 0);
-    glUniform1i(p.Uniform("uUnlit"), m.unlit ? 1 : 0);
-    glUniform1i(p.Uniform("uFog"), fogOn && m.fog ? 1 : 0);
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    return true;
 }
 
 void RunDraws(const std::vector<DrawCall>& draws, bool fogOn) {
     State& s = S();
     const Material* current = nullptr;
+    bool usable = false;
     for (const DrawCall& d : draws) {
         if (d.material != current) {
-            ApplyMaterial(*d.material, fogOn);
+            usable = ApplyMaterial(*d.material, fogOn);
             current = d.material;
         }
+        if (!usable) continue;
         d.geometry->Draw(s.instanceBuffer, d.instanceOffset, d.instances);
         ++s.stats.drawCalls;
         s.stats.triangles += d.geometry->IndexCount() / 3 * d.instances;
@@ -209,6 +236,40 @@ void EvictUnused() {
     s.meshes.Evict(s.frame, kKeepUnusedFrames);
 }
 
+// Binds the scene target at the render scale's share of `width` x `height`, made or resized as
+// needed; false (draw at full size) at 100 % or when no target can be made.
+bool BindSceneTarget(int width, int height) {
+    State& s = S();
+    const int percent = s.scale.Percent();
+    if (percent >= 100) {
+        s.sceneTarget.Release();
+        return false;
+    }
+    const int w = std::max(1, width * percent / 100), h = std::max(1, height * percent / 100);
+    if (s.sceneTarget.Width() != w || s.sceneTarget.Height() != h) {
+        std::string error;
+        if (!s.sceneTarget.Create(w, h, error)) {
+            static bool reported = false;
+            if (!reported) Log::Error("The scene is drawn at full size: " + error);
+            reported = true;
+            return false;
+        }
+    }
+    s.sceneTarget.Bind();
+    return true;
+}
+
+// Stretches the scene target over the frame, filtered, and binds the frame again.
+void ScaleUpScene(unsigned frameBuffer, int width, int height) {
+    const RenderTarget& target = S().sceneTarget;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBuffer);
+    glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glViewport(0, 0, width, height);
+}
+
 // Starts the renderer on the first frame drawn; a context that cannot run it is reported once.
 bool Ready() {
     State& s = S();
@@ -224,19 +285,19 @@ bool Renderer::Initialize() {
     State& s = S();
     if (s.initialized) return true;
     std::string error;
-    if (!s.surface.Build(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, "surface", error) ||
-        !s.sky.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, "sky", error) ||
+    // The common lit, vertex-coloured, fogged program is built now so a context that cannot run
+    // the surface shader is found at start; the other feature sets follow when first drawn.
+    const unsigned common = Shaders::kFogged | Shaders::kVertexColor | Shaders::kLit;
+    if (!s.surfaces.Get(common) || !s.sky.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, "sky", error) ||
         !s.fade.Build(Shaders::kFadeVertex, Shaders::kFadeFragment, "fade", error)) {
-        Log::Error("The renderer cannot start: " + error);
-        s.surface.Release();
+        if (!error.empty()) Log::Error("The renderer cannot start: " + error);
+        s.surfaces.Clear();
         s.sky.Release();
         s.fade.Release();
         return false;
     }
     glGenVertexArrays(1, &s.emptyVao);
     glGenBuffers(1, &s.instanceBuffer);
-    s.surface.Use();
-    glUniform1i(s.surface.Uniform("uTexture"), 0);
     glUseProgram(0);
     s.initialized = true;
     return true;
@@ -249,7 +310,9 @@ void Renderer::Shutdown() {
     s.textures.Clear();
     s.batches.Clear();
     s.draws.Clear();
-    s.surface.Release();
+    s.sceneTarget.Release();
+    s.surfaces.Clear();
+    s.current = nullptr;
     s.sky.Release();
     s.fade.Release();
     glDeleteVertexArrays(1, &s.emptyVao);
@@ -269,16 +332,26 @@ void Renderer::RenderScene(int width, int height) {
     s.stats = {};
     const bool fog = RenderSettings::Current().fog;
     const CameraSetup camera = SetUpCamera(width, height);
+    s.camera = &camera;
+    s.current = nullptr;
+
+    // The scene goes into the frame's own framebuffer, or below full size into the scene target.
+    GLint frameBuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frameBuffer);
+    const bool scaled = BindSceneTarget(width, height);
+    if (!scaled) glViewport(0, 0, width, height);
+    s.stats.sceneWidth = scaled ? s.sceneTarget.Width() : width;
+    s.stats.sceneHeight = scaled ? s.sceneTarget.Height() : height;
 
     // Whatever the interface left behind last frame.
-    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.f);
     glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky covers every pixel the scene leaves empty, so only a solid background needs the colour.
+    glClear(camera.solid ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
     s.draws.Collect(camera.view, s.meshes, s.batches, s.frame, s.stats);
     const auto& instances = s.draws.InstanceData();
@@ -287,7 +360,6 @@ void Renderer::RenderScene(int width, int height) {
                  GL_STREAM_DRAW);
 
     // Models wind their front faces clockwise in the left-handed world.
-    SetFrameUniforms(s.surface, camera);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glEnable(GL_DEPTH_TEST);
@@ -296,7 +368,7 @@ void Renderer::RenderScene(int width, int height) {
 
     if (!camera.solid) {
         DrawSky(camera);
-        s.surface.Use();
+        s.current = nullptr;
     }
 
     // Decals lying on the road (shadow, path line, trails) win the depth tie with it.
@@ -313,6 +385,9 @@ void Renderer::RenderScene(int width, int height) {
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    s.camera = nullptr;
+    s.current = nullptr;
+    if (scaled) ScaleUpScene(static_cast<unsigned>(frameBuffer), width, height);
     DrawOverlays(width, height);
     ReportGlErrors();
     EvictUnused();
@@ -362,9 +437,33 @@ const RenderStats& Renderer::Stats() {
     return S().stats;
 }
 
+void Renderer::SetRenderScale(int percent) {
+    S().scale.SetCeiling(percent);
+}
+
+int Renderer::RenderScale() {
+    return S().scale.Percent();
+}
+
+void Renderer::SetDynamicRenderScale(bool enabled, float budgetMs) {
+    S().scale.SetEnabled(enabled, budgetMs);
+}
+
+bool Renderer::DynamicRenderScale() {
+    return S().scale.Enabled();
+}
+
+void Renderer::AddFrameBusyTime(float busyMs, float frameSeconds) {
+    S().scale.AddFrame(busyMs, frameSeconds);
+}
+
 void Renderer::InstallFrameHook() {
     FrameLoop::AddHook(FramePhase::Render, [] {
-        if (Ready()) RenderScene(Screen::Width(), Screen::Height());
+        if (!Ready()) return;
+        // The last whole frame's busy time, swap to swap, steers the dynamic scale.
+        if (const Application* app = Application::Current())
+            AddFrameBusyTime(app->LastBusyMs(), Time::UnscaledDeltaTime());
+        RenderScene(Screen::Width(), Screen::Height());
     });
 }
 

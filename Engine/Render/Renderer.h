@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Engine/Math/Color.h"
+#include "Engine/Render/DynamicResolution.h"
 
 #include <functional>
 
@@ -26,6 +27,8 @@ struct RenderStats {
     int staticBatches = 0;  // merged batches of static scenery drawn
     int instancedDraws = 0; // draw calls that drew more than one renderer
     int renderersDrawn = 0; // mesh renderers drawn (static and moving)
+    int sceneWidth = 0;     // pixels the 3D scene was drawn at (below the target's at a render scale)
+    int sceneHeight = 0;
 };
 
 class Renderer {
@@ -52,6 +55,20 @@ public:
     // A colour laid over the whole frame, interface included (alpha 0: none). Screen fades set it.
     static void SetFadeColor(Color color);
     static Color FadeColor();
+
+    // The share of the target's width and height, in percent (50-100), that the 3D scene is drawn
+    // at before it is scaled up; the interface and the fade are always drawn at full size. With
+    // the dynamic mode on, this is the most it returns to.
+    static void SetRenderScale(int percent);
+    // The scale the next frame is drawn at.
+    static int RenderScale();
+    // Lowers the scale in steps (never below 50 %) while the frames' busy time stays over
+    // `budgetMs`, and raises it back when there is room.
+    static void SetDynamicRenderScale(bool enabled, float budgetMs = DynamicResolution::kDefaultBudgetMs);
+    static bool DynamicRenderScale();
+    // One finished frame's busy time (ms) and length (s); the frame hook passes the
+    // application's own.
+    static void AddFrameBusyTime(float busyMs, float frameSeconds);
 
     // Figures of the last frame drawn.
     static const RenderStats& Stats();

@@ -12,11 +12,8 @@ namespace {
     "    if (h >= 0.0) return mix(uSkyHorizon, uSkyTop, sqrt(clamp(h, 0.0, 1.0)));\n"                        \
     "    return mix(uSkyHorizon, uSkyBelow, clamp(-h * 4.0, 0.0, 1.0));\n"                                   \
     "}\n"
-} // namespace
 
-// Light and the fog's colour are worked out per vertex: the meshes are flat shaded (one normal per
-// face), so the picture is the same and the fragment work stays small.
-const char* const kSurfaceVertex = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
+const char* const kSurfaceVertexBody = TARVIO_SKY_FUNCTION R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -27,62 +24,94 @@ layout(location = 8) in vec4 aNormalX;
 layout(location = 9) in vec4 aNormalY;
 layout(location = 10) in vec4 aNormalZ;
 uniform mat4 uViewProjection;
+uniform vec4 uColor;
+out vec4 vShade; // colour times light, and alpha
+#ifdef TEXTURED
 uniform vec4 uTextureTransform; // scale xy, offset zw
-uniform bool uUseVertexColor;
-uniform bool uUnlit;
+out vec2 vUv;
+#endif
+#ifdef LIT
 uniform vec3 uLightDirection; // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+#endif
+#ifdef FOGGED
 uniform vec3 uCameraPosition;
 uniform bool uSolidBackground;
 uniform vec3 uBackground;
-out vec4 vColor;
-out vec3 vLight;
+uniform vec2 uFog; // distance to amount: scale and offset
 out vec3 vFogColor;
-out vec3 vFromCamera;
-out vec2 vUv;
+out float vFog;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vColor = uUseVertexColor ? aColor : vec4(1.0);
+    vec4 shade = uColor;
+#ifdef VERTEX_COLOR
+    shade *= aColor;
+#endif
+#ifdef LIT
+    vec3 n = normalize(mat3(aNormalX.xyz, aNormalY.xyz, aNormalZ.xyz) * aNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    shade.rgb *= mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * diffuse;
+#endif
+    vShade = shade;
+#ifdef TEXTURED
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
-    vLight = vec3(1.0);
-    if (!uUnlit) {
-        vec3 n = normalize(mat3(aNormalX.xyz, aNormalY.xyz, aNormalZ.xyz) * aNormal);
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * diffuse;
-    }
-    // The fog's colour changes slowly over a face, its amount does not: the amount is taken per
-    // pixel from the exactly interpolated offset to the camera.
-    vFromCamera = world.xyz - uCameraPosition;
-    vFogColor = uSolidBackground ? uBackground : SkyColor(vFromCamera / max(length(vFromCamera), 1e-4));
+#endif
+#ifdef FOGGED
+    // Colour and amount per vertex: over the ground's cells the distance to the camera is close
+    // to linear wherever the fog has begun, and the pixels only shape the clamped amount.
+    vec3 fromCamera = world.xyz - uCameraPosition;
+    float distance = length(fromCamera);
+    vFog = distance * uFog.x + uFog.y;
+    vFogColor = uSolidBackground ? uBackground : SkyColor(fromCamera / max(distance, 1e-4));
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
-in vec4 vColor;
-in vec3 vLight;
-in vec3 vFogColor;
-in vec3 vFromCamera;
+const char* const kSurfaceFragmentBody = R"(
+in vec4 vShade;
+#ifdef TEXTURED
 in vec2 vUv;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform bool uUseTexture;
-uniform bool uFog;
-uniform vec2 uFogRange; // start, end
+#endif
+#ifdef FOGGED
+in vec3 vFogColor;
+in float vFog;
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor;
-    if (uUseTexture) base *= texture(uTexture, vUv);
-    vec3 color = base.rgb * vLight;
-    if (uFog) {
-        float f = clamp((length(vFromCamera) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, vFogColor, f * f * (3.0 - 2.0 * f));
-    }
-    fragColor = vec4(color, base.a);
+    vec4 color = vShade;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef FOGGED
+    float f = clamp(vFog, 0.0, 1.0);
+    color.rgb = mix(color.rgb, vFogColor, f * f * (3.0 - 2.0 * f));
+#endif
+    fragColor = color;
 }
 )";
+
+std::string Defines(unsigned features) {
+    std::string text = "#version 330 core\n";
+    if (features & kTextured) text += "#define TEXTURED\n";
+    if (features & kFogged) text += "#define FOGGED\n";
+    if (features & kVertexColor) text += "#define VERTEX_COLOR\n";
+    if (features & kLit) text += "#define LIT\n";
+    return text;
+}
+} // namespace
+
+std::string SurfaceVertex(unsigned features) {
+    return Defines(features) + kSurfaceVertexBody;
+}
+
+std::string SurfaceFragment(unsigned features) {
+    return Defines(features) + kSurfaceFragmentBody;
+}
 
 // The view ray through each corner is worked out per vertex: unnormalised it is linear across
 // the screen, so the pixels only normalise it.

@@ -18,6 +18,8 @@ struct State {
     Weak<GameObject> selected;
     Vector2 pressPosition{};
     bool overElement = false;
+    bool processed = false; // lastPosition holds the pointer of a processed frame
+    Vector2 lastPosition{};
 };
 
 State& S() {
@@ -65,8 +67,20 @@ void EventSystem::Process() {
                    Input::PointerReleasedThisFrame());
 }
 
+void EventSystem::ProcessChanges() {
+    const State& s = S();
+    const Vector2 position = Input::PointerPosition();
+    const bool still = s.processed && position.x == s.lastPosition.x && position.y == s.lastPosition.y;
+    if (still && !Input::PointerPressedThisFrame() && !Input::PointerReleasedThisFrame() &&
+        !s.hovered.Get() && !s.pressHit.Get())
+        return;
+    Process();
+}
+
 void EventSystem::ProcessPointer(Vector2 position, bool pressed, bool released, PointerButton button) {
     State& s = S();
+    s.processed = true;
+    s.lastPosition = position;
     const auto elements = UiFrame::Collect();
     Graphic* graphic = UiFrame::Raycast(elements, position);
     GameObject* hit = graphic ? graphic->GetGameObject() : nullptr;

@@ -14,6 +14,11 @@ class EventSystem {
 public:
     // Reads this frame's pointer from Input and dispatches.
     static void Process();
+    // The same, but only when the pointer was pressed or released this frame or has moved since
+    // it was last processed, or while something is hovered or held: otherwise only an element
+    // moving under a still pointer could change anything, which matters to no one when nothing
+    // is drawn. Headless runs use it to skip the interface walk on most frames.
+    static void ProcessChanges();
     // Dispatches a pointer state given directly (scripted input and tests).
     static void ProcessPointer(Vector2 position, bool pressed, bool released,
                                PointerButton button = PointerButton::Left);

@@ -3,6 +3,9 @@
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
 
+// With the real rectangle packer (from the stb library), not stb_truetype's stand-in: Dear
+// ImGui's font atlas packs with these same stbtt_Pack functions and the real packer's context.
+#include <stb_rect_pack.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 

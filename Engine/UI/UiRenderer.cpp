@@ -34,11 +34,26 @@ void main() {
     fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
+
+// Plain quads (the white sprite) skip the texture fetch, the costliest part of a pixel.
+const char* const kPlainFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+bool Plain(const UiTexture* texture) {
+    return !texture || texture == Sprites::White()->texture.get();
+}
 } // namespace
 
 bool UiRenderer::Init() {
     std::string error;
-    if (!program_.Build(kVertex, kFragment, "interface", error)) {
+    if (!program_.Build(kVertex, kFragment, "interface", error) ||
+        !plainProgram_.Build(kVertex, kPlainFragment, "plain interface", error)) {
         Log::Error("The interface shader does not build: " + error);
         return false;
     }
@@ -109,9 +124,12 @@ void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, width, height);
 
+    plainProgram_.Use();
+    glUniform2f(plainProgram_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     program_.Use();
     glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(program_.Uniform("uTexture"), 0);
+    bool plain = false;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -120,7 +138,11 @@ void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
                  mesh.Indices().data(), GL_STREAM_DRAW);
     for (const UiDrawCommand& command : mesh.Commands()) {
-        Bind(command.texture);
+        if (Plain(command.texture) != plain) {
+            plain = !plain;
+            (plain ? plainProgram_ : program_).Use();
+        }
+        if (!plain) Bind(command.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<size_t>(command.firstIndex) * sizeof(uint32_t)));
     }

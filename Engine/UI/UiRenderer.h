@@ -1,6 +1,7 @@
 // Draws the interface over the 3D scene with OpenGL 3.3: the frame's UiMesh uploaded into one
 // vertex buffer and drawn in its commands' order with alpha blending, each command with its
-// texture (alpha-only glyph textures read as white with that alpha). Needs a current context.
+// texture (alpha-only glyph textures read as white with that alpha; plain white quads with no
+// texture fetch at all). Needs a current context.
 #pragma once
 
 #include "Engine/Render/GlProgram.h"
@@ -22,6 +23,7 @@ private:
     unsigned Bind(const UiTexture* texture);
 
     GlProgram program_;
+    GlProgram plainProgram_; // untextured, for plain quads
     unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
     bool ready_ = false;
     bool failed_ = false;

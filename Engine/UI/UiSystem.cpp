@@ -41,7 +41,10 @@ void UiSystem::RemoveOverlayPainter(int id) {
 }
 
 void UiSystem::Install(bool graphics) {
-    FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::Process(); });
+    if (graphics)
+        FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::Process(); });
+    else
+        FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::ProcessChanges(); });
     // Installing again (a restart, tests) replaces the pass rather than drawing twice.
     static int overlayPass = -1;
     if (overlayPass >= 0) Renderer::RemoveOverlayPass(overlayPass);

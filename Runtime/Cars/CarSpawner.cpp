@@ -8,6 +8,8 @@
 #include "Runtime/Cars/CarParts.h"
 #include "Runtime/Cars/Channels/CarChannelSO.h"
 #include "Runtime/Cars/Control/CarController.h"
+#include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/Levels/Level.h"
 #include "Runtime/Levels/LevelPathDataCell.h"
 #include "Runtime/Levels/Path.h"
@@ -50,9 +52,20 @@ void CarSpawner::SpawnCars() {
     }
     Levels::Path* path = paths[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(paths.size())))];
     const Levels::LevelPathDataCell pathCell(path, level->RacePath());
-    Car* car = SpawnCar(_controller, _car, _defaultCarParts, _stats, pathCell);
+    Car* car = SpawnCar(_controller, _car, CurrentCarParts(), _stats, pathCell);
     spawnedPlayerCar = car;
     if (car && _playerSpawned) _playerSpawned->Raise(CarSpawnInformation(car, path));
+}
+
+Engine::ObjectTemplate CarSpawner::CurrentCarParts() const {
+    using Collection::PlayerCarCustomizationController;
+    if (!PlayerCarCustomizationController::GetCurrentCarCustomizationInformation ||
+        !PlayerCarCustomizationController::GetCustomizationCellById)
+        return _defaultCarParts;
+    const int id = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation().CurrentCarId();
+    const Collection::CarCustomizationCell* cell =
+        PlayerCarCustomizationController::GetCustomizationCellById(id);
+    return cell ? cell->CarPartsPrefab() : _defaultCarParts;
 }
 
 Car* CarSpawner::SpawnCar(const Engine::ObjectTemplate& controllerPrefab,

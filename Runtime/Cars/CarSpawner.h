@@ -30,7 +30,7 @@ public:
     CarStatsSO* _stats = nullptr;
     Engine::ObjectTemplate _car;
     Engine::ObjectTemplate _controller;
-    // The parts of the player's car (the car collection, which would choose one, is not in the game).
+    // The parts built when no car collection names the current car (a race scene on its own).
     Engine::ObjectTemplate _defaultCarParts;
     SOArchitecture::Channels::VoidChannelSO* playerCarIdChanged = nullptr;
     Channels::CarChannelSO* _playerSpawned = nullptr;
@@ -42,6 +42,8 @@ public:
                   const Levels::LevelPathDataCell& pathCell);
     void RemovePlayerCar();
     void OnPlayerCarIdChanged();
+    // The parts template of the player's current car.
+    Engine::ObjectTemplate CurrentCarParts() const;
 
     Car* SpawnedPlayerCar() const { return spawnedPlayerCar.Get(); }
 

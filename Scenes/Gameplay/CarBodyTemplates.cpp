@@ -14,6 +14,7 @@
 #include "Runtime/Audio/CarSoundsController.h"
 #include "Runtime/Audio/CarSoundsSettingsSo.h"
 #include "Runtime/Cars/CarParts.h"
+#include "Runtime/Collection/Shop/CarPaint.h"
 #include "Runtime/VFX/CarSmokeController.h"
 #include "Runtime/VFX/CarWheelsTrailController.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
@@ -87,8 +88,12 @@ void BuildBody(GameObject& root, const BodyLook& look) {
     using namespace Tarvio;
     const Engine::Model* model = Engine::Models::Get(look.model);
     auto* carMaterial = AssetDatabase::TryLoad<Engine::Material>("Materials/Car");
+    // The body wears the player's paint job, if one is worn.
+    const Engine::Mesh* bodyMesh = model ? &model->mesh : nullptr;
+    if (auto paint = Collection::CarPaint::Worn(); paint && model)
+        bodyMesh = Collection::CarPaint::PaintedModel(look.model, *paint);
     GameObject::Create("Body Mesh", root.GetTransform())
-        ->AddComponent<Engine::MeshRenderer>(model ? &model->mesh : nullptr, carMaterial);
+        ->AddComponent<Engine::MeshRenderer>(bodyMesh, carMaterial);
 
     auto* wheels = root.AddComponent<VFX::WheelsController>();
     const struct {
@@ -159,6 +164,9 @@ void RegisterCarBodyTemplates() {
         {A::SportBodyTemplate, "car_sport", Engine::Color{0.08f, 0.09f, 0.11f, 0.75f}},
         {A::MuscleBodyTemplate, "car_muscle", Engine::Color{0.06f, 0.06f, 0.08f, 0.85f}},
         {A::CityBodyTemplate, "car_city", Engine::Color{0.12f, 0.12f, 0.14f, 0.65f}},
+        {A::PickupBodyTemplate, "car_pickup", Engine::Color{0.07f, 0.07f, 0.08f, 0.85f}},
+        {A::FormulaBodyTemplate, "car_formula", Engine::Color{0.06f, 0.06f, 0.07f, 0.8f}},
+        {A::VanBodyTemplate, "car_van", Engine::Color{0.1f, 0.1f, 0.12f, 0.75f}},
     };
     for (const BodyLook& look : looks)
         if (!Engine::Templates::Exists(look.templateName))

@@ -1,11 +1,12 @@
-// The managers scene: the scene loader, the levels manager, the audio and the analytics sender,
-// alive for the whole run.
+// The managers scene: the scene loader, the levels manager, the audio, the analytics sender and
+// the car collection, alive for the whole run.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 #include "Runtime/GameFlow/Scenes/SceneLoader.h"
 #include "Runtime/Services/Analytics/AnalyticsSender.h"
 #include "Scenes/Audio/AudioObjects.h"
+#include "Scenes/Collection/CollectionManagers.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneList.h"
@@ -43,8 +44,9 @@ void BuildManagersScene(Engine::Scene& scene) {
             AssetDatabase::Load<Channels::LeaveGameplayChannelSo>(Assets::LeaveGameplayChannel),
         .newCarUnlockedChannel =
             AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("Services/Channels/NewCarUnlocked"),
-        .currentCarAnalyticsName = nullptr,
+        .currentCarAnalyticsName = [] { return CurrentCarAnalyticsName(); },
     };
+    BuildCollectionManagers(scene);
 }
 
 } // namespace Scenes

@@ -5,6 +5,8 @@
 #include "Runtime/UI/Drawing/ScreenCoverPainter.h"
 #include "Runtime/UI/Views/View.h"
 #include "Runtime/UI/Views/ViewManager.h"
+#include "Scenes/UI/UiAssets.h"
+#include "Scenes/UI/ViewBase.h"
 
 namespace Scenes {
 
@@ -19,8 +21,9 @@ void BuildGameViews(Engine::Scene& scene) {
     // Views must be listening before the game flow enters its first state.
     manager->initializationMode = ViewManagement::InitializationMode::Awake;
     Engine::UI::RectTransform* rect = canvas->GetRectTransform();
-    manager->views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect),
-                      BuildGameOverView(rect)};
+    // The garage draws its own screen in its scene; its view here only clears the others away.
+    manager->views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect), BuildGameOverView(rect),
+                      MakeView(rect, "Garage View", UiAssets::ShowGarageView)};
 }
 
 } // namespace Scenes

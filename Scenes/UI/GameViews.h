@@ -18,8 +18,11 @@ ViewManagement::View* BuildPreGameView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildHudView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildWinView(Engine::UI::RectTransform* root);
 ViewManagement::View* BuildGameOverView(Engine::UI::RectTransform* root);
-// The music and sound switches in the top-right corner of `parent`, above what is there.
-void BuildAudioToggles(Engine::UI::RectTransform* parent);
+// The settings button and its panel of music, sound and vibration switches in the top-right
+// corner of `parent`, above what is there.
+void BuildSettingsControls(Engine::UI::RectTransform* parent);
+// The garage button in the bottom-left corner of `parent`, above what is there.
+void BuildGarageButton(Engine::UI::RectTransform* parent);
 
 // The asset `name` when it exists (null otherwise, or with an error logged when it is not a T).
 template <class T> T* OptionalAsset(const char* name);

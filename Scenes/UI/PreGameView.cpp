@@ -1,5 +1,6 @@
 // The pre-game screen: the level number large at the top, a hint at the one-touch control, and
-// a pulsing "TAP TO START"; a tap anywhere but on the music and sound switches starts the race.
+// a pulsing "TAP TO START"; a tap anywhere but on the settings controls and the garage button
+// starts the race.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
@@ -54,7 +55,8 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     raiser->button = button;
     raiser->channel = Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(Assets::ShowGameplayChannel);
     // Above the start control: a press on a switch changes the setting, not the screen.
-    BuildAudioToggles(rect);
+    BuildSettingsControls(rect);
+    BuildGarageButton(rect);
 
     AddPopIn(view, {title});
     return view;

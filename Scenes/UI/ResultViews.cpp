@@ -1,16 +1,21 @@
-// The result screens over the finished race: a dimmed scene and a panel that pops in. The win
-// screen shows the race time, the best time and the drift points with a green "NEXT"; the
-// game-over screen an orange "RETRY". As everywhere in this one-touch game, a tap anywhere on
-// the screen presses the button (a press begun before the screen appeared is not a tap).
+// The result screens over the finished race: a dimmed scene, a panel that pops in with the race
+// time, the best time and the drift points, the car unlock card below it and the screen's button:
+// a green "NEXT" after a win, an orange "RETRY" after a loss. As everywhere in this one-touch game,
+// a tap anywhere on the screen presses the button (a press begun before the screen appeared is not
+// a tap); while a full unlock bar offers its car, the choices take the button's place instead.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Runtime/Audio/EndGameAudioVolumeController.h"
+#include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
 #include "Runtime/UI/Screens/PointsTextController.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
 #include "Runtime/UI/Screens/ResultTimeTexts.h"
+#include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/UI/GameViews.h"
 #include "Scenes/UI/UiAssets.h"
 #include "Scenes/UI/UiKit.h"
+#include "Scenes/UI/UnlockCard.h"
 #include "Scenes/UI/ViewBase.h"
 
 namespace Scenes {
@@ -21,8 +26,14 @@ using SOArchitecture::Channels::VoidChannelSO;
 
 namespace {
 
+// The stack from the screen's centre: the panel, the unlock card, the button.
+constexpr Engine::Vector2 PanelSize{600.f, 330.f};
+constexpr float PanelCentre = 162.f;
+constexpr float CardCentre = -119.f;
+constexpr float ButtonCentre = -281.f;
+
 void WireExit(Tarvio::UI::ResultExitController* exit, Tarvio::UI::Buttons::Button* button,
-              const char* exitChannel) {
+              const char* exitChannel, Tarvio::Collection::SendAddCarCustomizationChecker* checker) {
     using Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo;
     exit->button = button;
     exit->screenFadeChannelSO =
@@ -30,11 +41,74 @@ void WireExit(Tarvio::UI::ResultExitController* exit, Tarvio::UI::Buttons::Butto
     exit->exitChannel = Engine::AssetDatabase::Load<VoidChannelSO>(exitChannel);
     exit->switchTrackChannel = OptionalAsset<VoidChannelSO>(UiAssets::SwitchTrack);
     exit->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
+    exit->sendAddCarCustomizationChecker = checker;
+    exit->openCarCustomizationChannel =
+        OptionalAsset<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>(
+            CollectionAssets::OpenCarCustomizationChannel);
+}
+
+// The music drops while a result screen shows; its exit brings it back. The screen starts
+// hidden, so the music is not lowered by building it.
+void DuckMusicWhileShown(ViewManagement::View* view) {
+    using Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo;
+    auto* duck =
+        view->GetGameObject()->AddComponent<Tarvio::Runtime::Systems::Audio::EndGameAudioVolumeController>();
+    duck->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
+    view->GetGameObject()->SetActive(false);
 }
 
 // The dimmer also keeps taps from reaching anything under the screen.
 void Dim(RectTransform* rect, Engine::Color color) {
     FlatBox(Stretch(rect, "Dimmer"), color);
+}
+
+RectTransform* Panel(RectTransform* screen) {
+    RectTransform* panel = Place(screen, "Panel", {0.5f, 0.5f}, PanelSize);
+    panel->SetPivot({0.5f, 0.5f});
+    panel->SetAnchoredPosition({0.f, PanelCentre});
+    RoundedBox(panel, Palette::Panel, 36);
+    return panel;
+}
+
+// Race time, best time and drift points, from `top` down the panel.
+void AddRaceResults(RectTransform* panel, float top) {
+    auto* time = panel->GetGameObject()->AddComponent<Tarvio::UI::CurrentTimeTextController>();
+    time->currentTimeText = Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 48.f}, {0.f, top}), "TIME: --:--",
+                                  38.f, Engine::Color::White());
+    auto* best = panel->GetGameObject()->AddComponent<Tarvio::UI::BestTimeTextController>();
+    best->bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}),
+                               "BEST: --:--", 30.f, {0.80f, 0.88f, 1.f, 1.f});
+    auto* endTimes =
+        OptionalAsset<Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo>(UiAssets::LevelEndTimeData);
+    time->sendTimeInformationChannel = endTimes;
+    best->sendTimeInformationChannel = endTimes;
+
+    Label(Place(panel, "Points Caption", {0.5f, 1.f}, {560.f, 30.f}, {0.f, top - 100.f}), "DRIFT POINTS",
+          26.f, Palette::Sun);
+    auto* points = panel->GetGameObject()->AddComponent<Tarvio::UI::PointsTextController>();
+    points->pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 62.f}, {0.f, top - 132.f}), "0",
+                               56.f, Engine::Color::White());
+    points->sendDriftPointsChannel =
+        OptionalAsset<Tarvio::Race::Channels::SendDriftPointsChannelSo>(UiAssets::SendDriftPoints);
+}
+
+// The screen's own button over the whole screen, with its pill where the stack ends.
+template <class Controller>
+RectTransform* AddExit(RectTransform* rect, const char* name, const char* caption, Engine::Color color,
+                       const char* exitChannel, const char* winExit, const char* gameOverExit) {
+    RectTransform* pill = Place(rect, name, {0.5f, 0.5f}, {320.f, 92.f});
+    pill->SetPivot({0.5f, 0.5f});
+    pill->SetAnchoredPosition({0.f, ButtonCentre});
+    Tarvio::UI::Buttons::Button* tap = ScreenTap(rect, std::string(name) + " Control");
+    PillFor(pill, caption, color, tap);
+    auto* checker = BuildUnlockCard({.screen = rect,
+                                     .cardPosition = {0.f, CardCentre},
+                                     .choicesPosition = {0.f, ButtonCentre},
+                                     .ordinaryElements = {pill->GetGameObject(), tap->GetGameObject()},
+                                     .exitWinChannel = winExit,
+                                     .exitGameOverChannel = gameOverExit});
+    WireExit(tap->GetGameObject()->AddComponent<Controller>(), tap, exitChannel, checker);
+    return pill;
 }
 
 } // namespace
@@ -44,39 +118,14 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.02f, 0.05f, 0.12f, 0.4f});
 
-    RectTransform* panel = Place(rect, "Panel", {0.5f, 0.5f}, {600.f, 450.f}, {0.f, 30.f});
-    RoundedBox(panel, Palette::Panel, 36);
-    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 80.f}, {0.f, -26.f}), "LEVEL COMPLETE!", 48.f,
+    RectTransform* panel = Panel(rect);
+    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 64.f}, {0.f, -20.f}), "LEVEL COMPLETE!", 46.f,
           Palette::Sun);
-
-    auto* time = panel->GetGameObject()->AddComponent<Tarvio::UI::CurrentTimeTextController>();
-    time->currentTimeText = Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 56.f}, {0.f, -124.f}),
-                                  "TIME: --:--", 42.f, Engine::Color::White());
-    auto* best = panel->GetGameObject()->AddComponent<Tarvio::UI::BestTimeTextController>();
-    best->bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 50.f}, {0.f, -180.f}), "BEST: --:--",
-                               34.f, {0.80f, 0.88f, 1.f, 1.f});
-    auto* endTimes =
-        OptionalAsset<Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo>(UiAssets::LevelEndTimeData);
-    time->sendTimeInformationChannel = endTimes;
-    best->sendTimeInformationChannel = endTimes;
-
-    Label(Place(panel, "Points Caption", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -252.f}), "DRIFT POINTS", 28.f,
-          Palette::Sun);
-    auto* points = panel->GetGameObject()->AddComponent<Tarvio::UI::PointsTextController>();
-    points->pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 70.f}, {0.f, -288.f}), "0", 62.f,
-                               Engine::Color::White());
-    points->sendDriftPointsChannel =
-        OptionalAsset<Tarvio::Race::Channels::SendDriftPointsChannelSo>(UiAssets::SendDriftPoints);
-
-    RectTransform* next = Place(panel, "Next", {0.5f, 0.f}, {320.f, 92.f});
-    next->SetPivot({0.5f, 0.5f}); // presses shrink it about its centre
-    next->SetAnchoredPosition({});
-    Tarvio::UI::Buttons::Button* tap = ScreenTap(rect, "Next Control");
-    PillFor(next, "NEXT", Palette::Go, tap);
-    WireExit(tap->GetGameObject()->AddComponent<Tarvio::UI::NextButtonController>(), tap,
-             Assets::ExitWinChannel);
-
+    AddRaceResults(panel, -92.f);
+    RectTransform* next = AddExit<Tarvio::UI::NextButtonController>(
+        rect, "Next", "NEXT", Palette::Go, Assets::ExitWinChannel, Assets::ExitWinChannel, nullptr);
     AddPopIn(view, {panel, next});
+    DuckMusicWhileShown(view);
     return view;
 }
 
@@ -85,23 +134,18 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.15f, 0.02f, 0.04f, 0.4f});
 
-    RectTransform* panel = Place(rect, "Panel", {0.5f, 0.5f}, {600.f, 300.f}, {0.f, 30.f});
-    RoundedBox(panel, Palette::Panel, 36);
-    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 90.f}, {0.f, -40.f}), "GAME OVER", 72.f,
+    RectTransform* panel = Panel(rect);
+    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 70.f}, {0.f, -14.f}), "GAME OVER", 60.f,
           {1.f, 0.42f, 0.38f, 1.f});
-    Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 50.f}, {0.f, -140.f}),
-          "Stay on the road, beat the clock!", 32.f, Engine::Color::White(),
+    Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -84.f}),
+          "Stay on the road, beat the clock!", 26.f, Engine::Color::White(),
           Engine::UI::TextAnchor::MiddleCenter, false);
-
-    RectTransform* retry = Place(panel, "Retry", {0.5f, 0.f}, {320.f, 92.f});
-    retry->SetPivot({0.5f, 0.5f}); // presses shrink it about its centre
-    retry->SetAnchoredPosition({});
-    Tarvio::UI::Buttons::Button* tap = ScreenTap(rect, "Retry Control");
-    PillFor(retry, "RETRY", Palette::Warm, tap);
-    WireExit(tap->GetGameObject()->AddComponent<Tarvio::UI::RetryButtonController>(), tap,
-             Assets::ExitGameOverChannel);
-
+    AddRaceResults(panel, -124.f);
+    RectTransform* retry = AddExit<Tarvio::UI::RetryButtonController>(rect, "Retry", "RETRY", Palette::Warm,
+                                                                      Assets::ExitGameOverChannel, nullptr,
+                                                                      Assets::ExitGameOverChannel);
     AddPopIn(view, {panel, retry});
+    DuckMusicWhileShown(view);
     return view;
 }
 

@@ -12,6 +12,7 @@ inline constexpr const char* ShowPreGameView = "GameFlow/Channels/ShowPreGameVie
 inline constexpr const char* ShowGameplayView = "GameFlow/Channels/ShowGameplayView";
 inline constexpr const char* ShowWinView = "GameFlow/Channels/ShowWinView";
 inline constexpr const char* ShowGameOverView = "GameFlow/Channels/ShowGameOverView";
+inline constexpr const char* ShowGarageView = "GameFlow/Channels/ShowGarageView";
 
 inline constexpr const char* TimeInformation = RaceAssets::SendTimeInformationChannel;
 inline constexpr const char* RaceProgress = RaceAssets::RaceProgressChannel;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Sprite.h"
+#include "Runtime/UI/Buttons/ButtonImageAnimations.h"
 #include "Runtime/UI/Buttons/ButtonScaleAnimation.h"
 
 namespace Scenes::UiKit {
@@ -56,6 +57,27 @@ void PillFor(RectTransform* rect, const std::string& caption, Engine::Color colo
     Label(Stretch(rect, "Caption"), caption, rect->SizeDelta().y * 0.5f, Engine::Color::White());
     auto* scale = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonScaleAnimation>();
     scale->button = button;
+}
+
+Tarvio::UI::Buttons::Button* PillButton(RectTransform* parent, const std::string& name,
+                                        Engine::Vector2 anchor, Engine::Vector2 size,
+                                        Engine::Vector2 position, const std::string& caption,
+                                        Engine::Color color) {
+    RectTransform* rect = Place(parent, name, anchor, size, position);
+    // Presses shrink it about its centre.
+    const Engine::Vector2 centre =
+        rect->AnchoredPosition() + Engine::Vector2{(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y};
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(centre);
+    auto* button = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
+    PillFor(rect, caption, color, button);
+    // Greyed while it cannot be pressed (a price not met, a choice waiting for its advertisement).
+    auto* look = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonColorAnimation>();
+    look->normal = color;
+    look->selected = color;
+    look->pressed = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
+    look->disabled = {0.42f, 0.45f, 0.52f, color.a * 0.85f};
+    return button;
 }
 
 Tarvio::UI::Buttons::Button* ScreenTap(RectTransform* parent, const std::string& name) {

@@ -41,6 +41,11 @@ Engine::UI::Text* Label(Engine::UI::RectTransform* rect, const std::string& text
 // A rounded caption that shrinks while `button` (elsewhere, e.g. covering the screen) is pressed.
 void PillFor(Engine::UI::RectTransform* rect, const std::string& caption, Engine::Color color,
              Tarvio::UI::Buttons::Button* button);
+// A rounded button of its own: a pill with `caption` that takes the presses on it.
+Tarvio::UI::Buttons::Button* PillButton(Engine::UI::RectTransform* parent, const std::string& name,
+                                        Engine::Vector2 anchor, Engine::Vector2 size,
+                                        Engine::Vector2 position, const std::string& caption,
+                                        Engine::Color color);
 // An invisible button covering `parent`, on top of what is already there: the whole screen taps.
 Tarvio::UI::Buttons::Button* ScreenTap(Engine::UI::RectTransform* parent, const std::string& name);
 

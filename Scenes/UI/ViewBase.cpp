@@ -3,6 +3,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/UI/Views/CascadeViewAnimationTween.h"
+#include "Runtime/UI/Views/ViewBlocker.h"
 
 namespace Scenes {
 
@@ -12,6 +13,8 @@ ViewManagement::View* MakeView(Engine::UI::RectTransform* root, const std::strin
     rect->StretchToParent();
     auto* view = rect->GetGameObject()->AddComponent<ViewManagement::View>();
     view->showEvent = Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(showChannel);
+    // No tap lands on a screen while it comes or goes.
+    rect->GetGameObject()->AddComponent<ViewManagement::Components::ViewBlocker>();
     return view;
 }
 

@@ -1,5 +1,5 @@
 // The common frame of a screen: a view covering the canvas, shown by the channel `showChannel`,
-// with an optional pop-in of its main elements.
+// that takes no touches while it shows or hides, with an optional pop-in of its main elements.
 #pragma once
 
 #include "Engine/UI/RectTransform.h"

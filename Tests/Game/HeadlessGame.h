@@ -1,6 +1,7 @@
 // The whole game run in-process without a window, the way the program runs it headless: the
 // framework start-up, the boot scene, and frames of 1/60 s with input taken at each frame's
-// start. Starts at a chosen level with an empty save; the autopilot plays.
+// start. Starts at a chosen level with an empty save (or the one in a data folder); the autopilot
+// plays.
 #pragma once
 
 #include "Engine/Core/Application.h"
@@ -22,6 +23,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace Testing {
 
@@ -37,12 +39,13 @@ public:
         Engine::Log::Sink logSink;
     };
 
-    // Boots the game at `level` with the autopilot playing in `style`.
+    // Boots the game at `level` (0: the stored one) with the autopilot playing in `style`.
     HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const Launch& launch = {}) {
         Clean();
         if (launch.logSink) Engine::Log::SetSink(launch.logSink);
         if (!launch.dataDir.empty()) Engine::SaveStore::OpenMain(launch.dataDir);
-        Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
+        if (level > 0)
+            Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
         Tarvio::Race::RaceAutopilot::Options options;
@@ -50,6 +53,7 @@ public:
         options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
             if (!record) record = r;
             ++races;
+            records.push_back(r);
         };
         Tarvio::Race::RaceAutopilot::Install(std::move(options));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
@@ -70,10 +74,18 @@ public:
         return record.has_value();
     }
 
+    // Plays until `count` races have been reported, or `maxSeconds` of game time.
+    bool PlayRaces(size_t count, float maxSeconds) {
+        for (int i = 0; i < static_cast<int>(maxSeconds / FrameDelta) && records.size() < count; ++i)
+            Frame();
+        return records.size() >= count;
+    }
+
     // The end of the run, as the program ends it (the window closed).
     void Quit() { Engine::Application::Quitting.Invoke(); }
 
     std::optional<Tarvio::Race::RaceRecord> record;
+    std::vector<Tarvio::Race::RaceRecord> records;
     int races = 0;
 
 private:

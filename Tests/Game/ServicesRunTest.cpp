@@ -91,7 +91,10 @@ TEST_F(ServicesRunTest, FiveRacesThenARaceLeftMidWayWhoseQuitIsSentFirstAtTheNex
         adsAvailable += e.name == "video_ads_available";
         if (e.name == "video_ads_started") {
             ++adsStarted;
-            EXPECT_EQ(e.Param("placement"), "level_end_interstitial");
+            // Level-end interstitials, and the rewarded one the autopilot watches for a full unlock bar.
+            EXPECT_TRUE(e.Param("placement") == "level_end_interstitial" ||
+                        e.Param("placement") == "skin_unlock_rewarded")
+                << e.Param("placement").dump();
             ASSERT_LT(i + 1, first.size());
             EXPECT_EQ(first[i + 1].name, "video_ads_watch") << "closed before anything else happens";
             EXPECT_EQ(first[i + 1].Param("result"), "watched");

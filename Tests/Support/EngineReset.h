@@ -16,6 +16,9 @@
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/UI/UiSystem.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
+#include "Runtime/Collection/Inventory/InventoryUtility.h"
+#include "Runtime/Collection/RewardedAds.h"
 #include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
 
 namespace Testing {
@@ -36,6 +39,9 @@ inline void ResetEngine() {
     Engine::Physics::Reset();
     Engine::CameraBrain::ResetAll();
     Tarvio::Levels::SplineMeshGenerationHelper::Reset();
+    Tarvio::Collection::PlayerCarCustomizationController::ResetProviders();
+    Tarvio::Collection::RewardedAds::Reset();
+    InventorySystem::InventoryUtility::RemoveDatabase();
     Engine::InstallSystems();
 }
 

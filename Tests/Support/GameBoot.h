@@ -5,10 +5,19 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Save/SaveStore.h"
+#include "Engine/Services/DebugConsole.h"
+#include "Engine/Services/Haptics.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
 #include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
+#include "Runtime/Framework/Graphics/GraphicsManager.h"
+#include "Runtime/Framework/Input/InputManager.h"
+#include "Runtime/Framework/Pooling/PoolingManager.h"
+#include "Runtime/Framework/PubSub/PubSubManager.h"
+#include "Runtime/Framework/Timer/TimerManager.h"
+#include "Runtime/Framework/Vibration/VibrationManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Scenes/SceneList.h"
 #include "Tests/Support/ServicesReset.h"
@@ -24,6 +33,15 @@ inline void ResetGameFlow() {
     SOArchitecture::StateMachine::StateMachineRunner::Reset();
     Engine::SaveStore::ResetMain();
     Tarvio::GameFlow::GameDataManager::Reset();
+    Corvex::Scripts::Systems::GameCurrencyManager::Reset();
+    Corvex::Scripts::Systems::VibrationManager::Reset();
+    Engine::Services::Haptics::SetBackend(nullptr);
+    Engine::Services::DebugConsole::Reset();
+    Corvex::Scripts::Systems::GraphicsManager::Reset();
+    Corvex::Scripts::Systems::InputManager::Reset();
+    Corvex::Scripts::Systems::PoolingManager::Reset();
+    Corvex::Scripts::Systems::PubSubManager::Reset();
+    Corvex::Scripts::Systems::TimerSystem::TimerManager::ResetForTests();
 }
 
 inline void BootGame(const Scenes::SceneOptions& options = {}) {

@@ -115,6 +115,67 @@ void MakeCarCity(Builder& b) {
     WheelAnchors(b, 0.8f, 1.15f, -1.12f);
 }
 
+void MakeCarPickup(Builder& b) {
+    const CarStyle style{Hex(0x2FA84F), Hex(0x2FA84F)};
+    // A tall cab over the front axle and a long, low load bed behind it.
+    BodyLoft(b,
+             {{-2.3f, 0.4f, 0.9f, 0.84f, 0.96f, 0.98f, 0.94f},
+              {-0.45f, 0.36f, 0.92f, 0.86f, 0.98f, 1.0f, 0.94f},
+              {-0.4f, 0.36f, 0.92f, 0.86f, 0.98f, 1.6f, 0.8f},
+              {0.7f, 0.36f, 0.92f, 0.86f, 0.98f, 1.6f, 0.8f},
+              {1.15f, 0.36f, 0.92f, 0.86f, 0.98f, 1.08f, 0.9f},
+              {2.2f, 0.38f, 0.9f, 0.8f, 0.96f, 1.0f, 0.86f},
+              {2.4f, 0.42f, 0.84f, 0.66f, 0.9f, 0.82f, 0.76f}},
+             {Body, Window, Cabin, Window, Body, Body}, style);
+    Lights(b, -2.3f, 2.4f, 0.72f, 0.64f, 0.17f);
+    // The bed's floor and rails, a roll bar behind the cab and a black front bumper.
+    Box(b, {-0.86f, 0.99f, -2.2f}, {0.86f, 1.01f, -0.5f}, Hex(0x25272C));
+    for (float x : {-0.9f, 0.9f})
+        Box(b, {x - 0.06f, 0.98f, -2.28f}, {x + 0.06f, 1.22f, -0.45f}, Hex(0x2FA84F), Hex(0x238A3F));
+    Box(b, {-0.9f, 1.55f, -0.55f}, {0.9f, 1.65f, -0.45f}, Hex(0x25272C));
+    Box(b, {-0.96f, 0.34f, 2.36f}, {0.96f, 0.6f, 2.5f}, Hex(0x25272C));
+    WheelAnchors(b, 0.86f, 1.55f, -1.45f);
+}
+
+void MakeCarFormula(Builder& b) {
+    const CarStyle style{Hex(0xFF7A1A), Hex(0xFF7A1A)};
+    // A narrow, low tub with a long nose; the wheels stand clear of the body.
+    BodyLoft(b,
+             {{-2.2f, 0.3f, 0.46f, 0.5f, 0.5f, 0.62f, 0.4f},
+              {-1.2f, 0.22f, 0.52f, 0.46f, 0.58f, 0.78f, 0.44f},
+              {-0.55f, 0.22f, 0.5f, 0.46f, 0.56f, 0.98f, 0.3f},
+              {0.1f, 0.22f, 0.46f, 0.44f, 0.52f, 0.7f, 0.36f},
+              {1.3f, 0.24f, 0.32f, 0.4f, 0.36f, 0.52f, 0.26f},
+              {2.3f, 0.28f, 0.16f, 0.34f, 0.18f, 0.4f, 0.12f}},
+             {Body, Body, Window, Body, Body}, style);
+    // The driver's helmet in the cockpit, the front and rear wings on their posts.
+    Box(b, {-0.16f, 0.72f, -0.38f}, {0.16f, 1.0f, -0.06f}, Hex(0xF4F6FA), Hex(0x2C6FE8));
+    Box(b, {-1.0f, 0.2f, 2.15f}, {1.0f, 0.28f, 2.5f}, Hex(0xF4F6FA), Hex(0x25272C));
+    for (float x : {-0.35f, 0.35f})
+        Box(b, {x - 0.04f, 0.6f, -2.2f}, {x + 0.04f, 1.05f, -2.05f}, Hex(0x25272C));
+    Box(b, {-0.95f, 1.05f, -2.4f}, {0.95f, 1.14f, -1.95f}, Hex(0xF4F6FA), Hex(0x25272C));
+    WheelAnchors(b, 0.86f, 1.45f, -1.4f);
+}
+
+void MakeCarVan(Builder& b) {
+    const CarStyle style{Hex(0x8E4FD6), Hex(0xF4F6FA)};
+    // A tall box with a short sloping nose.
+    BodyLoft(b,
+             {{-2.3f, 0.38f, 0.92f, 0.86f, 0.98f, 1.9f, 0.9f},
+              {1.0f, 0.36f, 0.94f, 0.88f, 1.0f, 1.92f, 0.9f},
+              {1.65f, 0.36f, 0.94f, 0.86f, 1.0f, 1.2f, 0.92f},
+              {2.25f, 0.4f, 0.9f, 0.76f, 0.96f, 0.96f, 0.86f},
+              {2.4f, 0.44f, 0.84f, 0.64f, 0.9f, 0.8f, 0.76f}},
+             {Cabin, Window, Body, Body}, style);
+    Lights(b, -2.3f, 2.4f, 0.74f, 0.66f, 0.16f);
+    // A white stripe along each side and a ladder on the back door.
+    for (float x : {-1.0f, 1.0f})
+        Box(b, {x - 0.02f, 0.9f, -2.2f}, {x + 0.02f, 1.1f, 1.0f}, Hex(0xF4F6FA));
+    for (float x : {-0.3f, 0.3f})
+        Box(b, {x - 0.03f, 0.7f, -2.36f}, {x + 0.03f, 1.8f, -2.3f}, Hex(0x25272C));
+    WheelAnchors(b, 0.84f, 1.5f, -1.5f);
+}
+
 void MakeWheel(Builder& b) {
     PrismX(b, -0.14f, 0.14f, 0.f, 0.f, kWheelRadius, 10, Hex(0x24262B), Hex(0x34373E));
     PrismX(b, -0.16f, 0.16f, 0.f, 0.f, 0.2f, 6, Hex(0xC9CED6), Hex(0xE4E8EE));

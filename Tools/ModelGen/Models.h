@@ -10,6 +10,9 @@ namespace ModelGen {
 void MakeCarSport(Builder& b);
 void MakeCarMuscle(Builder& b);
 void MakeCarCity(Builder& b);
+void MakeCarPickup(Builder& b);
+void MakeCarFormula(Builder& b);
+void MakeCarVan(Builder& b);
 void MakeWheel(Builder& b);
 void MakeBlobShadow(Builder& b);
 

@@ -5,6 +5,7 @@
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cxxabi.h>
 #include <locale>
@@ -15,9 +16,19 @@ namespace Corvex::Scripts::Systems {
 
 namespace {
 bool initialized = false;
+bool logStartup = false;
 
 void OnFirstSceneLoaded(Engine::Scene*, Engine::LoadSceneMode) {
     Engine::SceneManager::SceneLoaded.Remove(&OnFirstSceneLoaded);
+    if (logStartup) {
+        // Sorted: the hooks run in no promised order, the log reads the same every run.
+        std::vector<std::string> sorted = AfterFirstSceneLoad::Names();
+        std::sort(sorted.begin(), sorted.end());
+        std::string names;
+        for (const std::string& name : sorted)
+            names += (names.empty() ? "" : ", ") + name;
+        Engine::Log::Info("Load hooks: " + names);
+    }
     AfterFirstSceneLoad::RunAll();
 }
 } // namespace
@@ -25,6 +36,7 @@ void OnFirstSceneLoaded(Engine::Scene*, Engine::LoadSceneMode) {
 void CorvexCore::Initialize(const StartupOptions& options) {
     if (initialized) return;
     initialized = true;
+    logStartup = options.logStartup;
     // Numbers are written and read with a decimal point whatever the player's locale.
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());

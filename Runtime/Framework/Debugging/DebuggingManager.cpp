@@ -2,6 +2,9 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Services/DebugConsole.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Framework/Debugging/DebuggingManagerBehaviour.h"
 #include "Runtime/Framework/Debugging/DebuggingSettings.h"
 
 namespace Corvex::Scripts::Systems {
@@ -11,7 +14,17 @@ void DebuggingManager::InitializeDebuggers() {
     isInitialized = true;
     // Without readable settings the logs stay on, so the problem can be seen.
     auto* settings = Engine::AssetDatabase::TryLoad<DebuggingSettings>(SettingsPath);
-    Engine::Log::SetEnabled(!settings || settings->logsEnabled);
+    const bool logsEnabled = !settings || settings->logsEnabled;
+    Engine::Log::SetEnabled(logsEnabled);
+    if (!logsEnabled) return;
+    Engine::Services::DebugConsole::InstallOverlay();
+    CorvexCore::InitializeManagerBehaviour<DebuggingManagerBehaviour>();
+}
+
+void DebuggingManager::Reset() {
+    isInitialized = false;
+    BottomRightCornerTrigger = [] {};
+    BottomLeftCornerTrigger = [] {};
 }
 
 TARVIO_REGISTER_ASSET(DebuggingSettings);

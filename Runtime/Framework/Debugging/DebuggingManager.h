@@ -1,6 +1,9 @@
 // The debugging overlays' start-up: switches the game's logging on or off from the debugging
-// settings, once, before the first scene loads.
+// settings and, only with logging on, makes the debug console, the frame-rate counter and the
+// corner-gesture behaviour. Runs once, before the first scene loads.
 #pragma once
+
+#include <functional>
 
 namespace Corvex::Scripts::Systems {
 
@@ -10,8 +13,13 @@ public:
 
     static void InitializeDebuggers();
     static bool IsInitialized() { return isInitialized; }
+
+    // What a double tap in the bottom corners does; nothing until a tool sets it.
+    static inline std::function<void()> BottomRightCornerTrigger = [] {};
+    static inline std::function<void()> BottomLeftCornerTrigger = [] {};
+
     // Allows a new start-up (tests).
-    static void Reset() { isInitialized = false; }
+    static void Reset();
 
 private:
     static inline bool isInitialized = false;

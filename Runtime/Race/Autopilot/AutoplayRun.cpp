@@ -9,10 +9,10 @@
 
 namespace Tarvio::Race {
 
-void InstallAutoplayRun(bool quitWhenDone) {
+void InstallAutoplayRun(bool quitWhenDone, int lastLevel) {
     auto* levels =
         Engine::AssetDatabase::TryLoad<GameFlow::GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
-    const int levelCount = levels ? static_cast<int>(levels->levels.size()) : 1;
+    const int levelCount = lastLevel > 0 ? lastLevel : levels ? static_cast<int>(levels->levels.size()) : 1;
     RaceAutopilot::Options options;
     options.onRace = [quitWhenDone, levelCount, races = 0](const RaceRecord& record) mutable {
         std::printf("autoplay: %s\n", record.Describe().c_str());

@@ -13,6 +13,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
+#include "Runtime/Cars/CarParts.h"
+#include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
@@ -34,6 +37,8 @@ namespace {
 constexpr const char* LeaveGameplayChannelName = "GameFlow/Channels/LeaveGameplay";
 constexpr const char* EndTimeChannelName = "Race/Channels/SendLevelEndTimeData";
 constexpr int TapInterval = 30; // frames between taps on a screen, as a patient player would
+// A result screen's unlock bar fills for a little over a second; a player watches it first.
+constexpr int ResultScreenWait = 110;
 
 struct State {
     bool installed = false;
@@ -49,6 +54,12 @@ struct State {
     bool raceEnded = false;
     int reportIn = -1;
     RaceRecord record;
+    std::string carBody;
+    // Full bars met so far, and whether this showing's Get already failed.
+    int fullBars = 0;
+    bool getTried = false;
+    // The press down now is a tap on a screen, not a hold left over from the race.
+    bool tapping = false;
 };
 
 State& S() {
@@ -106,24 +117,38 @@ void SetHeld(bool held, Engine::Vector2 at = ScreenCentre()) {
     Engine::Input::InjectPointer(held, at);
 }
 
-// Where a player would tap on a result screen: the shown "Next" or "Retry" button; elsewhere
-// (the start screen) anywhere will do.
-Engine::Vector2 TapPoint() {
+UI::Buttons::Button* ShownButton(const std::string& wanted) {
     for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
         Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
         if (!scene || !scene->IsLoaded()) continue;
-        for (auto* root : scene->GetRootGameObjects()) {
-            for (auto* button : root->GetComponentsInChildren<UI::Buttons::Button>()) {
-                const std::string& name = button->GetGameObject()->Name();
-                if (!button->IsInteractable() || (name != "Next" && name != "Retry")) continue;
-                if (auto* rect = button->GetComponent<Engine::UI::RectTransform>()) {
-                    const Engine::UI::Rect bounds = rect->ScreenBounds();
-                    return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
-                }
-            }
-        }
+        for (auto* root : scene->GetRootGameObjects())
+            for (auto* button : root->GetComponentsInChildren<UI::Buttons::Button>())
+                if (button->IsInteractable() && button->GetGameObject()->Name() == wanted) return button;
+    }
+    return nullptr;
+}
+
+Engine::Vector2 Centre(const UI::Buttons::Button& button) {
+    if (auto* rect = button.GetComponent<Engine::UI::RectTransform>()) {
+        const Engine::UI::Rect bounds = rect->ScreenBounds();
+        return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
     }
     return ScreenCentre();
+}
+
+// Where a player would tap: on a full unlock bar one of its choices ("Get" on every other bar,
+// "Lose it" on the rest and after Get failed); elsewhere anywhere will do, as every screen's
+// button covers it.
+Engine::Vector2 TapPoint() {
+    State& s = S();
+    UI::Buttons::Button* get = ShownButton("Get");
+    UI::Buttons::Button* lose = ShownButton("Lose It");
+    if (!get || !lose) return ScreenCentre();
+    if (s.fullBars % 2 == 1 && !s.getTried) {
+        s.getTried = true;
+        return Centre(*get);
+    }
+    return Centre(*lose);
 }
 
 // The length of the drawn line that lies on the road; endless when the line is whole.
@@ -150,6 +175,9 @@ void Drive() {
         return;
     }
     Cars::Car* car = s.car.Get();
+    if (car && s.carBody.empty())
+        if (auto* parts = car->GetGameObject()->GetComponentInChildren<Cars::CarParts>())
+            s.carBody = parts->GetGameObject()->Name();
     TrajectoryPredictionController* display = s.display.Get();
     if (!car || !display) {
         SetHeld(false);
@@ -179,12 +207,17 @@ bool CloseAdvertisement() {
 void TapThroughScreen() {
     State& s = S();
     if (s.holding) {
-        SetHeld(false, Engine::Input::PointerPosition());
+        // Off the screen: a hold the race ended in must not become a tap on the screen that
+        // replaced it (a press in the finish frame lands on the result screen).
+        SetHeld(false, s.tapping ? Engine::Input::PointerPosition() : Engine::Vector2{-1000.f, -1000.f});
+        s.tapping = false;
         return;
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
-    if (s.framesInState < 20 || ++s.framesSinceTap < TapInterval) return;
+    const bool result = s.lastState == "Win" || s.lastState == "GameOver";
+    if (s.framesInState < (result ? ResultScreenWait : 20) || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
+    s.tapping = true;
     SetHeld(true, TapPoint());
 }
 
@@ -192,6 +225,21 @@ void Report() {
     State& s = S();
     if (s.endTimeChannel) s.endTimeChannel->Raise(Engine::Delegate<void(LevelEndTimeDataUnit)>(&OnEndTimes));
     s.record.driftPoints = DriftPointsController::GetCollectedDriftPoints();
+    using Collection::PlayerCarCustomizationController;
+    if (PlayerCarCustomizationController::GetCurrentCarCustomizationInformation &&
+        PlayerCarCustomizationController::GetCustomizationCellById) {
+        const auto info = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
+        if (auto* current = PlayerCarCustomizationController::GetCustomizationCellById(info.CurrentCarId()))
+            s.record.car = current->AnalyticsCarName();
+        if (auto* opening = PlayerCarCustomizationController::GetCustomizationCellById(info.OpeningCarId()))
+            s.record.unlockCost = opening->DriftPointsCost();
+        s.record.unlockPoints = info.OpeningCarDriftPoints() + s.record.driftPoints;
+        if (s.record.unlockPoints >= s.record.unlockCost) {
+            ++s.fullBars;
+            s.getTried = false;
+        }
+    }
+    s.record.carBody = s.carBody;
     if (s.options.onRace) s.options.onRace(s.record);
 }
 
@@ -206,6 +254,7 @@ void Tick() {
         s.framesSinceTap = TapInterval;
         if (state == "Gameplay") {
             s.raceEnded = false;
+            s.carBody.clear();
             s.display.Reset();
             s.car.Reset();
         }
@@ -232,7 +281,9 @@ std::string RaceRecord::Describe() const {
                   "level %d: %s, race time %s (%.2f s), best time %s (%.2f s), drift points %d", level,
                   GameFlow::LeaveGameplayStatusName(result), time(raceTime).c_str(), raceTime, best.c_str(),
                   bestTime < 0.f ? 0.f : bestTime, driftPoints);
-    return text;
+    if (car.empty()) return text;
+    return std::string(text) + ", car " + car + (carBody.empty() ? "" : " (" + carBody + ")") + ", unlock " +
+           std::to_string(unlockPoints) + "/" + std::to_string(unlockCost);
 }
 
 bool RaceAutopilot::WantsToHold(float clearDistance, float speed, const Options& options) {

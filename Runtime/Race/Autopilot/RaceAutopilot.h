@@ -1,7 +1,9 @@
 // A stand-in player for demos, tests and benchmarks. Each frame it looks at what a player sees
 // (the game's screen, the predicted line ahead of the car with its length and colour, the car's
 // speed) and decides to hold or release the screen through the engine's input, taps through the
-// start and result screens, and reports every finished race.
+// start and result screens, and reports every finished race. Offered a car on a full unlock bar,
+// it takes "Get" and "Lose it" in turn (and gives the car up when no advertisement can be had), so
+// both paths run.
 #pragma once
 
 #include "Runtime/GameFlow/GameStates/LeaveGameplayStatus.h"
@@ -17,8 +19,14 @@ struct RaceRecord {
     float raceTime = 0.f;
     float bestTime = -10.f;
     int driftPoints = 0;
+    // The car driven, and the unlock bar of the car being earned with this race's points.
+    std::string car;
+    std::string carBody;
+    int unlockPoints = 0;
+    int unlockCost = 0;
 
-    // "level 3: Win, race time 00:41 (41.27 s), best time 00:41 (41.27 s), drift points 2210"
+    // "level 3: Win, race time 00:41 (41.27 s), best time 00:41 (41.27 s), drift points 2210,
+    // car Red Coupe (Cars/Bodies/Sport), unlock 2210/7000"
     std::string Describe() const;
 };
 

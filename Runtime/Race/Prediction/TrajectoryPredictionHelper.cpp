@@ -3,6 +3,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Weak.h"
+#include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionOutOfTrackSettingsSo.h"
 
@@ -64,5 +65,7 @@ void TrajectoryPredictionHelper::Reset() {
     accuracy = nullptr;
     outOfTrack = nullptr;
 }
+
+CORVEX_AFTER_FIRST_SCENE_LOAD(TrajectoryPredictionHelper, LoadData);
 
 } // namespace Tarvio::Race

@@ -1,6 +1,5 @@
 #include "Runtime/UI/Buttons/ButtonScaleAnimation.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Tween/Ease.h"
@@ -8,22 +7,12 @@
 namespace Tarvio::UI::Buttons {
 
 void ButtonScaleAnimation::Awake() {
-    if (!button) button = GetComponent<Button>();
+    ButtonAnimation::Awake();
     _defaultScale = GetTransform()->LocalScale();
 }
 
-void ButtonScaleAnimation::OnEnable() {
-    if (!button) {
-        Engine::Log::Warning("Button not assigned!", this);
-        SetEnabled(false);
-        return;
-    }
-    button->onStateChanged.Add({this, &ButtonScaleAnimation::OnStateChanged});
-    OnStateChanged(button->CurrentState());
-}
-
 void ButtonScaleAnimation::OnDisable() {
-    if (button) button->onStateChanged.Remove({this, &ButtonScaleAnimation::OnStateChanged});
+    ButtonAnimation::OnDisable();
     running_ = false;
     GetTransform()->SetLocalScale(_defaultScale);
 }

@@ -2,21 +2,18 @@
 // back when released, disabled or selected, eased over `duration` seconds.
 #pragma once
 
-#include "Engine/Core/Component.h"
 #include "Engine/Math/Vector3.h"
-#include "Runtime/UI/Buttons/Button.h"
+#include "Runtime/UI/Buttons/ButtonAnimation.h"
 
 namespace Tarvio::UI::Buttons {
 
-class ButtonScaleAnimation : public Engine::Component {
+class ButtonScaleAnimation : public ButtonAnimation {
 public:
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void OnStateChanged(ButtonState state);
+    void OnStateChanged(ButtonState state) override;
 
-    Button* button = nullptr;
     float duration = 0.15f;
     float normalScale = 1.f;
     float pressedScale = 0.9f;

@@ -113,4 +113,31 @@ std::shared_ptr<const Engine::UI::Sprite> SoundsIcon(bool on, int size) {
                 on, size);
 }
 
+std::shared_ptr<const Engine::UI::Sprite> VibrationIcon(bool on, int size) {
+    std::vector<Distance> shapes = {
+        Polygon({{0.38f, 0.20f}, {0.62f, 0.20f}, {0.62f, 0.80f}, {0.38f, 0.80f}})};
+    // A zigzag either side of the phone.
+    for (const float side : {-1.f, 1.f}) {
+        const float x0 = 0.5f + side * 0.20f, x1 = 0.5f + side * 0.30f;
+        shapes.push_back(Capsule({x0, 0.30f}, {x1, 0.40f}, 0.03f));
+        shapes.push_back(Capsule({x1, 0.40f}, {x0, 0.50f}, 0.03f));
+        shapes.push_back(Capsule({x0, 0.50f}, {x1, 0.60f}, 0.03f));
+        shapes.push_back(Capsule({x1, 0.60f}, {x0, 0.70f}, 0.03f));
+    }
+    return Draw(shapes, on, size);
+}
+
+std::shared_ptr<const Engine::UI::Sprite> GearIcon(int size) {
+    const Vector2 centre{0.5f, 0.5f};
+    const float pi = 3.14159265f;
+    std::vector<Distance> shapes = {Arc(centre, 0.22f, pi, 0.07f)};
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * pi / 4.f;
+        const Vector2 dir{std::cos(a), std::sin(a)};
+        shapes.push_back(Capsule({centre.x + dir.x * 0.27f, centre.y + dir.y * 0.27f},
+                                 {centre.x + dir.x * 0.36f, centre.y + dir.y * 0.36f}, 0.06f));
+    }
+    return Draw(shapes, true, size);
+}
+
 } // namespace Tarvio::UI::Drawing

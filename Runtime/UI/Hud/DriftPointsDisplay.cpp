@@ -1,6 +1,6 @@
 #include "Runtime/UI/Hud/DriftPointsDisplay.h"
 
-#include "Runtime/UI/DisplayString.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
 
 namespace Tarvio::UI {
 
@@ -17,7 +17,9 @@ void DriftPointsDisplay::OnDestroy() {
 }
 
 void DriftPointsDisplay::OnDriftPoints(int total) {
-    if (driftPointsText) driftPointsText->SetText(PointsDisplayString(total));
+    if (driftPointsText)
+        driftPointsText->SetText(
+            Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(total)));
 }
 
 } // namespace Tarvio::UI

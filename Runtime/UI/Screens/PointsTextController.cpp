@@ -1,6 +1,6 @@
 #include "Runtime/UI/Screens/PointsTextController.h"
 
-#include "Runtime/UI/DisplayString.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
 
 namespace Tarvio::UI {
 
@@ -10,7 +10,9 @@ void PointsTextController::OnEnable() {
 }
 
 void PointsTextController::ShowPoints(int points) {
-    if (pointsText) pointsText->SetText(PointsDisplayString(points));
+    if (pointsText)
+        pointsText->SetText(
+            Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(points)));
 }
 
 } // namespace Tarvio::UI

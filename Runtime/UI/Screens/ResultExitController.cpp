@@ -1,9 +1,11 @@
 #include "Runtime/UI/Screens/ResultExitController.h"
 
 #include "Engine/Core/Weak.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Services/Advertising/AdvertisementConstants.h"
 #include "Runtime/Services/Advertising/AdvertisingManager.h"
+#include "Runtime/UI/Screens/UICarCustomizationHelper.h"
 
 namespace Tarvio::UI {
 
@@ -19,6 +21,9 @@ void ResultExitController::OnPress() {
     if (pressed_) return;
     pressed_ = true;
     BeforeExit();
+    if (sendAddCarCustomizationChecker && sendAddCarCustomizationChecker->CheckCanSendData())
+        UICarCustomizationHelper::RaiseAddCarCustomizationInformation(openCarCustomizationChannel, false,
+                                                                      false);
     // The level-end interstitial first; the screen is covered once it is over (at once when
     // none is shown).
     Engine::Weak<ResultExitController> self(this);

@@ -10,6 +10,13 @@
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/UI/Buttons/Button.h"
 
+namespace Tarvio::Collection {
+class SendAddCarCustomizationChecker;
+namespace Channels {
+class OpenCarCustomizationChannelSo;
+}
+} // namespace Tarvio::Collection
+
 namespace Tarvio::UI {
 
 class ResultExitController : public Engine::Component {
@@ -24,6 +31,9 @@ public:
     SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
     SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
     Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+    // The level's points go to the car progression once per showing of the screen.
+    Collection::SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
+    Collection::Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
 
 protected:
     // Next moves the level on before anything else.

@@ -30,6 +30,26 @@ TEST(InputScriptTest, AppliesEventsAtTheirFrames) {
     Engine::Input::Reset();
 }
 
+TEST(InputScriptTest, ADownOrUpMayNameWhereAndTheBackquoteKeyIsPressedForOneFrame) {
+    Engine::Input::Reset();
+    auto script = Engine::InputScript::Parse("0 down 40 700\n1 up 1270.5 10\n2 key backquote\n", "s.txt");
+    script.Apply(0);
+    EXPECT_TRUE(Engine::Input::PointerHeld());
+    EXPECT_FLOAT_EQ(Engine::Input::PointerPosition().x, 40.f);
+    EXPECT_FLOAT_EQ(Engine::Input::PointerPosition().y, 700.f);
+    Engine::Input::BeginFrame();
+    script.Apply(1);
+    EXPECT_TRUE(Engine::Input::PointerReleasedThisFrame());
+    EXPECT_FLOAT_EQ(Engine::Input::PointerPosition().x, 1270.5f);
+    Engine::Input::BeginFrame();
+    script.Apply(2);
+    EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::Key::Backquote));
+    Engine::Input::BeginFrame();
+    script.Apply(3);
+    EXPECT_FALSE(Engine::Input::GetKey(Engine::Key::Backquote));
+    Engine::Input::Reset();
+}
+
 TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 down\nx down\n", "s.txt:2: 'x' is not a frame number"},
@@ -37,6 +57,10 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
         {"3 key enter\n", "s.txt:1: unknown key 'enter'"},
         {"3 down now\n", "s.txt:1: unexpected 'now'"},
         {"-1 down\n", "s.txt:1: '-1' is not a frame number"},
+        {"3 down 40\n", "s.txt:1: a position needs x and y"},
+        {"3 up 40 high\n", "s.txt:1: a position needs x and y"},
+        {"3 down 40 50 60\n", "s.txt:1: unexpected '60'"},
+        {"3 key backquote 4 5\n", "s.txt:1: unexpected '4'"},
     };
     for (auto [text, expected] : cases) {
         try {

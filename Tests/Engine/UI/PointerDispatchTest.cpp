@@ -148,4 +148,33 @@ TEST_F(PointerDispatchTest, TheFrameLoopDispatchesInput) {
     EXPECT_EQ(log.back(), "A:click");
 }
 
+// Headless frames walk the interface only when the pointer acts, has moved, or something is
+// hovered or held; an element appearing under a still pointer is found at the next press.
+TEST_F(PointerDispatchTest, HeadlessFramesWalkOnlyWhenThePointerMayMeetSomething) {
+    RectTransform* root = MakeCanvas()->GetRectTransform();
+    Input::SetPointerPosition({300.f, 300.f});
+    RunFrames(1);
+    RectTransform* b = Button(root, "B", {250.f, 250.f}, {100.f, 100.f});
+    RunFrames(2);
+    EXPECT_TRUE(log.empty()); // still pointer, nothing hovered: no walk
+
+    Input::BeginFrame();
+    Input::SetPointerDown(true);
+    RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"B:enter", "B:select", "B:down"}));
+    Input::BeginFrame();
+    Input::SetPointerDown(false);
+    RunFrames(1);
+    EXPECT_EQ(log.back(), "B:click");
+
+    // Hovered, so a still pointer keeps walking: the element leaving it is noticed.
+    b->SetAnchoredPosition({500.f, 500.f});
+    RunFrames(1);
+    EXPECT_EQ(log.back(), "B:exit");
+    // A moved pointer is followed.
+    Input::SetPointerPosition({510.f, 510.f});
+    RunFrames(1);
+    EXPECT_EQ(log.back(), "B:enter");
+}
+
 } // namespace

@@ -86,4 +86,18 @@ TEST_F(UiDrawTest, ALabelPutsDownGlyphPixels) {
     EXPECT_TRUE(Testing::Near(Pixel(2, 2), Color::Blue()));
 }
 
+// Plain boxes and textured ones (a rounded sprite) drawn in turn: each takes its own program, and
+// the switch back and forth keeps every colour and the rounded corner's cut.
+TEST_F(UiDrawTest, PlainAndTexturedImagesInTurnKeepTheirLook) {
+    Box({0.f, 0.f}, {320.f, 240.f}, Color::Red());
+    RectTransform* rounded = Box({1.f, 0.f}, {320.f, 240.f}, Color::Green());
+    rounded->GetGameObject()->GetComponent<Image>()->SetSprite(Sprites::RoundedRect(8));
+    Box({0.f, 1.f}, {320.f, 240.f}, Color::Red());
+    DrawInterface();
+    EXPECT_TRUE(Testing::Near(Pixel(5, 5), Color::Red()));
+    EXPECT_TRUE(Testing::Near(Pixel(140, 15), Color::Green()));
+    EXPECT_TRUE(Testing::Near(Pixel(159, 0), Color::Blue(), 0.3f)); // cut off by the corner's round
+    EXPECT_TRUE(Testing::Near(Pixel(5, 85), Color::Red()));
+}
+
 } // namespace

@@ -10,6 +10,9 @@
 #include "Runtime/Cars/Channels/CarChannelSO.h"
 #include "Runtime/Cars/Control/CarController.h"
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
+#include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
+#include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Scenes/Cars/CarTemplates.h"
 #include "Tests/Runtime/Cars/TestRoad.h"
 #include "Tests/Support/EngineFixture.h"
@@ -122,6 +125,42 @@ TEST_F(CarSpawnerTest, WithoutALevelOrPathsNothingIsSpawned) {
     EXPECT_TRUE(announced.empty());
     EXPECT_EQ(spawner->SpawnedPlayerCar(), nullptr);
     spawner->RemovePlayerCar(); // nothing to remove
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CarSpawnerTest, BuildsTheCurrentCarOfTheCarCollection) {
+    Templates::Register("Test/Other Parts", [](GameObject& root) { root.AddComponent<Cars::CarParts>(); });
+    auto* cars = AssetDatabase::Create<Tarvio::Collection::CarCustomizationContainer>("cars");
+    for (auto [id, parts] : {std::pair{1, "Test/Parts"}, std::pair{2, "Test/Other Parts"}}) {
+        auto* cell =
+            AssetDatabase::Create<Tarvio::Collection::CarCustomizationCell>("car " + std::to_string(id));
+        cell->carID = id;
+        cell->carPartsPrefab = {parts};
+        cars->cells_.push_back(cell);
+    }
+    auto* reports =
+        AssetDatabase::Create<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>("reports");
+    {
+        ConstructionScope scope;
+        GameObject::Create("Cars")
+            ->AddComponent<Tarvio::Collection::PlayerCarCustomizationController>()
+            ->wiring = {.carCustomizationContainer = cars, .openCarCustomizationChannel = reports};
+    }
+    Testing::TestRoad road = Testing::BuildStraightRoad(3, 40.f);
+    MakeSpawner();
+    RunFrames(1);
+    ASSERT_EQ(announced.size(), 1u);
+    auto partsName = [](Cars::Car* car) {
+        return car->GetGameObject()->GetComponentInChildren<Cars::CarParts>()->GetGameObject()->Name();
+    };
+    EXPECT_EQ(partsName(announced[0].GetCar()), "Test/Parts");
+    reports->Raise({0, true, true}); // the second car claimed
+    carChanged->Raise();
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(partsName(announced[1].GetCar()), "Test/Other Parts");
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/Race/Timing/LevelTimeDataUnit.h"
-#include "Runtime/UI/DisplayString.h"
 #include "Runtime/UI/Hud/DriftPointsDisplay.h"
 #include "Runtime/UI/Hud/LevelLoopsVisualController.h"
 #include "Runtime/UI/Hud/LevelProgressVisualController.h"
@@ -101,19 +101,25 @@ TEST_F(ScreensTest, ResultTimesAskTheTimerWhenShown) {
     EXPECT_EQ(text->GetText(), "BEST: 00:41");
 }
 
-TEST_F(ScreensTest, DriftPointsTotalIsGroupedAndResetWhenShown) {
+TEST_F(ScreensTest, DriftPointsTotalIsShortenedAndResetWhenShown) {
+    using Corvex::Scripts::Systems::GameCurrencyManager;
+    Corvex::Scripts::Systems::GameCurrencySettings table;
+    table.currencyDisplaySettings = {{"K", 1000.f}, {"M", 1000000.f}};
+    GameCurrencyManager::SetSettings(&table);
     auto* points = Engine::AssetDatabase::Create<IntChannelSO>("Points");
     auto* display = go->AddComponent<UI::DriftPointsDisplay>();
     display->driftPointsText = text;
     display->driftPointsChannel = points;
     display->Awake();
     points->Raise(12480);
-    EXPECT_EQ(text->GetText(), "12 480");
+    EXPECT_EQ(text->GetText(), "12.4K");
+    points->Raise(1234567);
+    EXPECT_EQ(text->GetText(), "1.2M");
+    points->Raise(999);
+    EXPECT_EQ(text->GetText(), "999");
     display->OnEnable();
     EXPECT_EQ(text->GetText(), "0");
-    EXPECT_EQ(UI::PointsDisplayString(1234567), "1 234 567");
-    EXPECT_EQ(UI::PointsDisplayString(999), "999");
-    EXPECT_EQ(UI::PointsDisplayString(-1500), "-1 500");
+    GameCurrencyManager::Reset();
 }
 
 struct EntranceCase {

@@ -1,6 +1,7 @@
 // The game's screens in the running game, headless: pre-game shows the level and uncovers the
 // screen, a tap brings the HUD, a result shows its screen with the race's times, and a tap
 // anywhere on it goes back to pre-game.
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -12,6 +13,7 @@
 #include "Runtime/Architecture/Channels/FloatChannelSO.h"
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
 #include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
@@ -135,7 +137,7 @@ TEST_F(GameViewsTest, TheHudHearsTheRacesChannels) {
         Scenes::UiAssets::TimeInformation)
         ->Raise(&time);
     EXPECT_FLOAT_EQ(Find("Race Progress")->GetComponent<Engine::UI::Slider>()->Value(), 0.5f);
-    EXPECT_EQ(TextOf("Gameplay HUD View", "Drift Points"), "1 234");
+    EXPECT_EQ(TextOf("Gameplay HUD View", "Drift Points"), "1.2K");
     EXPECT_EQ(TextOf("Gameplay HUD View", "Time Left"), "00:41");
 }
 
@@ -162,6 +164,33 @@ TEST_F(GameViewsTest, ALossShowsGameOverAndRetryKeepsTheLevel) {
     TapAt({640.f, 200.f});
     EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/PreGame");
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+}
+
+// The music source of the running game.
+Engine::AudioSource* MusicSource() {
+    for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i)
+        for (auto* root : Engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
+            for (auto* audio :
+                 root->GetComponentsInChildren<Tarvio::Runtime::Systems::Audio::AudioManager>(true))
+                return audio->musicSource;
+    return nullptr;
+}
+
+TEST_F(GameViewsTest, TheMusicDropsWhileAResultShowsAndComesBackWhenItLeaves) {
+    Engine::AudioSource* music = MusicSource();
+    ASSERT_NE(music, nullptr);
+    // Building the hidden result screens lowers nothing.
+    EXPECT_FLOAT_EQ(music->Volume(), 1.f);
+    for (LeaveGameplayStatus status : {LeaveGameplayStatus::Win, LeaveGameplayStatus::Lose}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        TapAt({640.f, 360.f});
+        Leave(status);
+        RunFrames(90);
+        EXPECT_NEAR(music->Volume(), 0.5f, 0.01f);
+        TapAt({640.f, 200.f});
+        RunFrames(120);
+        EXPECT_NEAR(music->Volume(), 1.f, 0.01f);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Input/Input.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
@@ -65,21 +66,41 @@ protected:
     void LeaveGameplay(LeaveGameplayStatus status) {
         Engine::AssetDatabase::Load<Channels::LeaveGameplayChannelSo>("GameFlow/Channels/LeaveGameplay")
             ->Raise(status);
-        RunFrames(2);
+        // The result screen takes no tap until it has come in.
+        RunFrames(40);
     }
 
     using Lines = std::vector<std::string>;
+
+    // The start-up lines of the framework's initialisers in the order they must run (each after
+    // those it depends on), for those this build carries.
+    static Lines StartupLines() {
+        static const char* const kOrder[] = {
+            "PubSubManager",      "UpgradesManager",  "TimerManager",
+            "ScoreManager",       "VibrationManager", "PoolingManager",
+            "OfflineManager",     "InputManager",     "GraphicsManager",
+            "FadeGameManager",    "CreativeManager",  "ConsoleDefaultActionsAndVariables",
+            "AudioManager",       "AnalyticsManager", "AnalyticsSdkManager",
+            "AttributionManager", "SocialSdkManager", "AdvertisingManager",
+        };
+        const auto registered = Corvex::Scripts::Systems::InvokeOnAppLaunch::Collect();
+        Lines lines;
+        for (const char* name : kOrder)
+            if (std::any_of(registered.begin(), registered.end(),
+                            [&](const auto& r) { return r.className == name; }))
+                lines.push_back(std::string("Start-up: ") + name);
+        return lines;
+    }
 };
 
 TEST_F(GameFlowEndToEndTest, StartsUpIntoPreGameWithTheRaceScenesLoadedInRequestOrder) {
     for (const auto& line : logLines_)
         EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
-    EXPECT_EQ(
-        FlowLines(),
-        (Lines{"Start-up: OfflineManager", "Start-up: FadeGameManager", "Start-up: AudioManager",
-               "Start-up: AnalyticsManager", "Start-up: AnalyticsSdkManager", "Start-up: AttributionManager",
-               "Start-up: SocialSdkManager", "Start-up: AdvertisingManager", "Scene loaded: UI",
-               "Scene loaded: GameFlow", "Scene loaded: Location_01", "Scene loaded: Gameplay"}));
+    Lines expected = StartupLines();
+    EXPECT_EQ(expected.size(), 18u);
+    for (const char* scene : {"UI", "GameFlow", "Location_01", "Gameplay"})
+        expected.push_back(std::string("Scene loaded: ") + scene);
+    EXPECT_EQ(FlowLines(), expected);
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Boot"));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "Gameplay");

@@ -1,13 +1,17 @@
-// The music and sound switches on the pre-game screen of the running game, headless: a tap on
-// one flips its setting and leaves the game in pre-game; a tap elsewhere still starts the race.
+// The settings controls on the pre-game screen of the running game, headless: the gear slides
+// the panel in and out; a tap on a switch in the open panel flips its setting and leaves the game
+// in pre-game; a tap elsewhere still starts the race.
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/RectTransform.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Framework/Vibration/VibrationManager.h"
 #include "Runtime/UI/Buttons/DualStateButton.h"
+#include "Runtime/UI/Buttons/SettingsPanel.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/GameBoot.h"
 
@@ -19,7 +23,7 @@ using Tarvio::GameFlow::GameDataManager;
 
 namespace {
 
-class AudioTogglesTest : public Testing::EngineFixture {
+class SettingsControlsTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -57,13 +61,35 @@ protected:
     void TapOn(const std::string& name) {
         TapAt(Find(name)->GetComponent<Engine::UI::RectTransform>()->ScreenBounds().Center());
     }
+    static Tarvio::UI::Buttons::SettingsPanel* Panel() {
+        return Find("Settings Panel")->GetComponent<Tarvio::UI::Buttons::SettingsPanel>();
+    }
+    // Whether the panel lies within the screen.
+    static bool PanelOnScreen() {
+        const Engine::UI::Rect bounds = Find("Settings Panel")->GetComponent<Engine::UI::RectTransform>()->ScreenBounds();
+        return bounds.y >= 0.f && bounds.y + bounds.height <= static_cast<float>(Engine::Screen::Height());
+    }
 };
 
-TEST_F(AudioTogglesTest, ATapOnASwitchFlipsItsSettingAndStaysInPreGame) {
+TEST_F(SettingsControlsTest, TheGearSlidesThePanelInAndOut) {
+    EXPECT_FALSE(Panel()->IsOpened());
+    EXPECT_FALSE(PanelOnScreen());
+    TapOn("Settings Button");
+    EXPECT_TRUE(Panel()->IsOpened());
+    EXPECT_TRUE(PanelOnScreen());
+    EXPECT_EQ(State(), "GameFlow/States/PreGame");
+    TapOn("Settings Button");
+    EXPECT_FALSE(Panel()->IsOpened());
+    EXPECT_FALSE(PanelOnScreen());
+    EXPECT_EQ(State(), "GameFlow/States/PreGame");
+}
+
+TEST_F(SettingsControlsTest, ATapOnASwitchFlipsItsSettingAndStaysInPreGame) {
     struct Case {
         const char* name;
         bool (*setting)();
     };
+    TapOn("Settings Button");
     for (const Case& c : {Case{"Music Toggle", &GameDataManager::IsActiveMusic},
                           Case{"Sounds Toggle", &GameDataManager::IsActiveSounds}}) {
         SCOPED_TRACE(c.name);
@@ -80,7 +106,22 @@ TEST_F(AudioTogglesTest, ATapOnASwitchFlipsItsSettingAndStaysInPreGame) {
     }
 }
 
-TEST_F(AudioTogglesTest, ATapBesideTheSwitchesStillStartsTheRace) {
+TEST_F(SettingsControlsTest, ATapOnTheVibrationSwitchFlipsItAndItsIcon) {
+    using Corvex::Scripts::Systems::VibrationManager;
+    TapOn("Settings Button");
+    ASSERT_TRUE(VibrationManager::CanVibrate());
+    TapOn("Vibration Toggle");
+    EXPECT_FALSE(VibrationManager::CanVibrate());
+    EXPECT_FALSE(Find("Vibration Toggle")->ChildAt(0)->ActiveSelf());
+    EXPECT_TRUE(Find("Icon Off")->ActiveSelf());
+    EXPECT_EQ(State(), "GameFlow/States/PreGame");
+    TapOn("Vibration Toggle");
+    EXPECT_TRUE(VibrationManager::CanVibrate());
+    EXPECT_FALSE(Find("Icon Off")->ActiveSelf());
+}
+
+TEST_F(SettingsControlsTest, ATapBesideTheSwitchesStillStartsTheRace) {
+    TapOn("Settings Button");
     const Engine::UI::Rect bounds =
         Find("Music Toggle")->GetComponent<Engine::UI::RectTransform>()->ScreenBounds();
     TapAt({bounds.x - 40.f, bounds.Center().y});

@@ -1,0 +1,52 @@
+// Chooses the share of the window's size the 3D scene is drawn at from how busy the frames are.
+// Frames are judged a second at a time: when most frames of a second ran over the budget the
+// scale drops a step; when nearly every frame of a second would still have fitted the budget at
+// the next step up (the scene's cost grows with its pixels), it rises a step. A drop that did
+// not make the frames cheaper (where stretching the smaller picture costs as much as it saves,
+// or the time goes elsewhere) is taken back, and no drop is tried again for a while. It never
+// goes below the floor or above the scale it was given.
+#pragma once
+
+namespace Engine {
+
+class DynamicResolution {
+public:
+    static constexpr int kFloorPercent = 50;
+    static constexpr int kStepPercent = 10;
+    // The busy part of a 60 Hz frame that leaves room for the swap and the odd slow frame.
+    static constexpr float kDefaultBudgetMs = 14.f;
+    // How long no drop is tried after one that did not help.
+    static constexpr float kHoldSeconds = 10.f;
+
+    // The scale asked for (50-100), the most the dynamic mode returns to.
+    void SetCeiling(int percent);
+    int Ceiling() const { return ceiling_; }
+    void SetEnabled(bool enabled, float budgetMs = kDefaultBudgetMs);
+    bool Enabled() const { return enabled_; }
+    float BudgetMs() const { return budgetMs_; }
+
+    // The scale to draw at now.
+    int Percent() const { return enabled_ ? percent_ : ceiling_; }
+
+    // One finished frame: its busy time and its length in seconds.
+    void AddFrame(float busyMs, float frameSeconds);
+
+private:
+    void StartWindow();
+    void EndWindow();
+
+    int ceiling_ = 100;
+    int percent_ = 100;
+    bool enabled_ = false;
+    float budgetMs_ = kDefaultBudgetMs;
+    float windowSeconds_ = 0.f;
+    int frames_ = 0;
+    int overBudget_ = 0;
+    int wouldNotFitHigher_ = 0;
+    double busySum_ = 0.0;
+    // The mean busy time of the second before the last drop; negative when no drop is on trial.
+    float busyBeforeDrop_ = -1.f;
+    float holdSeconds_ = 0.f;
+};
+
+} // namespace Engine

@@ -1,0 +1,92 @@
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Weak.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
+#include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Framework/Save/SaveManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace Tarvio::Collection {
+
+using Corvex::Scripts::Systems::SaveManager;
+
+std::function<CarCustomizationInformation()>
+    PlayerCarCustomizationController::GetCurrentCarCustomizationInformation;
+std::function<CarCustomizationCell*(int)> PlayerCarCustomizationController::GetCustomizationCellById;
+
+void PlayerCarCustomizationController::ResetProviders() {
+    GetCurrentCarCustomizationInformation = nullptr;
+    GetCustomizationCellById = nullptr;
+}
+
+void PlayerCarCustomizationController::Awake() {
+    Engine::Weak<PlayerCarCustomizationController> self(this);
+    GetCurrentCarCustomizationInformation = [self] {
+        return self ? self->Information() : CarCustomizationInformation(-1, -1, 0);
+    };
+    GetCustomizationCellById = [self](int id) -> CarCustomizationCell* {
+        return self && self->wiring.carCustomizationContainer
+                   ? self->wiring.carCustomizationContainer->GetCarCellById(id)
+                   : nullptr;
+    };
+    LoadState();
+    if (wiring.openCarCustomizationChannel)
+        wiring.openCarCustomizationChannel->Register(this, &PlayerCarCustomizationController::OnReport);
+}
+
+void PlayerCarCustomizationController::OnDestroy() {
+    if (wiring.openCarCustomizationChannel)
+        wiring.openCarCustomizationChannel->Unregister(this, &PlayerCarCustomizationController::OnReport);
+}
+
+void PlayerCarCustomizationController::LoadState() {
+    const CarCustomizationContainer* cars = wiring.carCustomizationContainer;
+    if (!cars || cars->Count() == 0) {
+        Engine::Log::Error("The car customization has no cars to choose from", this);
+        return;
+    }
+    currentCarId = SaveManager::Load<int>(SaveKeys::CarCustomizationId, -1);
+    if (currentCarId < 0) currentCarId = cars->GetNextCarId(currentCarId);
+    if (cars->GetCarIndexById(currentCarId) < 0) {
+        Engine::Log::Warning("The stored car id " + std::to_string(currentCarId) +
+                                 " names no car; driving the first car instead",
+                             this);
+        currentCarId = cars->carCustomizationCells().front()->CarID();
+    }
+    openingCarId =
+        SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationId, cars->GetNextCarId(currentCarId));
+    if (cars->GetCarIndexById(openingCarId) < 0) {
+        Engine::Log::Warning(
+            "The stored id " + std::to_string(openingCarId) +
+                " of the car being earned names no car; earning the car after the one driven",
+            this);
+        openingCarId = cars->GetNextCarId(currentCarId);
+    }
+    openingCarDriftPoints = SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationPoints, 0);
+}
+
+void PlayerCarCustomizationController::OnReport(OpenCarCustomizationDataUnit unit) {
+    // Every level's points count, also beyond the car's cost; a sum past the int range stays at its top.
+    const long long sum = static_cast<long long>(openingCarDriftPoints) + unit.CollectedPoints();
+    openingCarDriftPoints = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    if (unit.IsCarUnlocked()) {
+        if (unit.IsCarCollected()) {
+            currentCarId = openingCarId;
+            SaveManager::Save<int>(SaveKeys::CarCustomizationId, currentCarId);
+        }
+        if (wiring.carCustomizationContainer)
+            openingCarId = wiring.carCustomizationContainer->GetNextCarId(openingCarId);
+        openingCarDriftPoints = 0;
+        SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationId, openingCarId);
+    }
+    SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationPoints, openingCarDriftPoints);
+    if (unit.IsCarUnlocked() && unit.IsCarCollected() && wiring.carCollectedChannel)
+        wiring.carCollectedChannel->Raise();
+}
+
+} // namespace Tarvio::Collection

@@ -1,0 +1,113 @@
+#include "Runtime/Collection/Garage/GarageComponents.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Models.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
+#include "Runtime/Collection/Shop/CarPaint.h"
+#include "Runtime/Collection/Unlock/CarFiller.h"
+#include "Runtime/Framework/Currency/GameCurrencyManager.h"
+
+namespace Tarvio::Collection {
+
+void Turntable::Update() {
+    Engine::Transform* t = GetTransform();
+    t->SetLocalRotation(t->LocalRotation() *
+                        Engine::Quaternion::Euler(0.f, degreesPerSecond * Engine::Time::DeltaTime(), 0.f));
+}
+
+namespace {
+const CarCustomizationCell* Cell(int id) {
+    using Controller = PlayerCarCustomizationController;
+    return Controller::GetCustomizationCellById ? Controller::GetCustomizationCellById(id) : nullptr;
+}
+} // namespace
+
+void GaragePreview::Awake() {
+    using Controller = PlayerCarCustomizationController;
+    const CarCustomizationCell* cell =
+        Controller::GetCurrentCarCustomizationInformation
+            ? Cell(Controller::GetCurrentCarCustomizationInformation().CurrentCarId())
+            : nullptr;
+    model_ = cell ? cell->model : "car_sport";
+    const Engine::Model* model = Engine::Models::Get(model_);
+    if (!model) return;
+    const Engine::Mesh* mesh = &model->mesh;
+    if (auto paint = CarPaint::Worn()) mesh = CarPaint::PaintedModel(model_, *paint);
+    body_ = Engine::GameObject::Create("Body", GetTransform())
+                ->AddComponent<Engine::MeshRenderer>(mesh, wiring.material);
+    for (const char* anchor : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
+        auto* wheel = Engine::GameObject::Create(anchor, GetTransform());
+        wheel->GetTransform()->SetLocalPosition(model->Anchor(anchor).value_or(Engine::Vector3{}));
+        wheel->AddComponent<Engine::MeshRenderer>(Engine::Models::GetMesh("wheel"), wiring.material);
+    }
+}
+
+void GaragePreview::OnEnable() {
+    if (!wiring.onItemSelected) return;
+    wiring.onItemSelected->Register(this, &GaragePreview::OnSelected);
+    // The shop may have announced its selection before this preview listened.
+    OnSelected(wiring.onItemSelected->LastValue());
+}
+
+void GaragePreview::OnDisable() {
+    if (wiring.onItemSelected) wiring.onItemSelected->Unregister(this, &GaragePreview::OnSelected);
+}
+
+void GaragePreview::OnSelected(InventorySystem::ItemSO* item) {
+    auto* paint = dynamic_cast<PaintJobItemSO*>(item);
+    if (!paint || !body_) return;
+    if (const Engine::Mesh* mesh = CarPaint::PaintedModel(model_, paint->color)) body_->SetMesh(mesh);
+}
+
+void GarageUnlockProgress::OnEnable() {
+    using Controller = PlayerCarCustomizationController;
+    if (!Controller::GetCurrentCarCustomizationInformation) return;
+    const CarCustomizationInformation info = Controller::GetCurrentCarCustomizationInformation();
+    const CarCustomizationCell* cell = Cell(info.OpeningCarId());
+    if (!cell) return;
+    if (wiring.carFiller)
+        wiring.carFiller->UpdateData(cell->CarBackgroundIcon(), cell->CarFrontIcon(),
+                                     static_cast<float>(info.OpeningCarDriftPoints()) /
+                                         static_cast<float>(cell->DriftPointsCost()));
+    if (wiring.carNameText) wiring.carNameText->SetText(cell->AnalyticsCarName());
+    if (wiring.pointsText)
+        wiring.pointsText->SetText(Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
+                                       static_cast<float>(info.OpeningCarDriftPoints())) +
+                                   " / " +
+                                   Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
+                                       static_cast<float>(cell->DriftPointsCost())));
+}
+
+void AspectFieldOfView::LateUpdate() {
+    if (auto* camera = GetComponent<Engine::Camera>())
+        camera->fieldOfView = Engine::Screen::Width() >= Engine::Screen::Height() ? landscape : portrait;
+}
+
+void EscapeRaisesChannel::Update() {
+    if (channel && Engine::Input::GetKeyDown(Engine::Key::Escape)) channel->Raise();
+}
+
+void AspectPlacement::LateUpdate() {
+    auto* rect = GetComponent<Engine::UI::RectTransform>();
+    Engine::UI::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (!parent) return;
+    const Engine::UI::Rect bounds = parent->GetRect();
+    const Place& place = bounds.width >= bounds.height ? landscape : portrait;
+    rect->SetAnchors(place.anchor, place.anchor);
+    rect->SetPivot(place.anchor);
+    rect->SetAnchoredPosition(place.position);
+}
+
+void UIItemNameDisplay::OnRefresh(InventorySystem::ItemSO* item) {
+    if (_text) _text->SetText(item ? item->ItemName() : std::string());
+}
+
+} // namespace Tarvio::Collection

@@ -1,0 +1,101 @@
+// The garage: the current car on a slowly turning turntable, wearing the paint selected in the
+// shop; the unlock progress towards the next car; the way back (its button or Escape); and an
+// interface element that takes the landscape or the portrait place by the screen's shape.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/Collection/Channels/ItemChannelSO.h"
+#include "Runtime/UI/Displays/UIDisplay.h"
+
+namespace SOArchitecture::Channels {
+class VoidChannelSO;
+}
+namespace Engine {
+class MeshRenderer;
+class Material;
+} // namespace Engine
+
+namespace Tarvio::Collection {
+
+class CarFiller;
+
+class Turntable : public Engine::Component {
+public:
+    float degreesPerSecond = 18.f;
+    void Update() override;
+};
+
+// Builds the current car's body and wheels under it, and repaints the body with each paint
+// selected in the shop (owned or not, to try it on).
+class GaragePreview : public Engine::Component {
+public:
+    struct Wiring {
+        Channels::ItemChannelSO* onItemSelected = nullptr;
+        Engine::Material* material = nullptr;
+    } wiring;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    const std::string& Model() const { return model_; }
+    Engine::MeshRenderer* Body() const { return body_; }
+
+private:
+    void OnSelected(InventorySystem::ItemSO* item);
+
+    std::string model_;
+    Engine::MeshRenderer* body_ = nullptr;
+};
+
+// The bar of the car being earned as it stands, its name and "points / cost".
+class GarageUnlockProgress : public Engine::Component {
+public:
+    struct Wiring {
+        CarFiller* carFiller = nullptr;
+        Engine::UI::Text* carNameText = nullptr;
+        Engine::UI::Text* pointsText = nullptr;
+    } wiring;
+
+    void OnEnable() override;
+};
+
+// A wider view on a tall screen, so the whole car fits across it.
+class AspectFieldOfView : public Engine::Component {
+public:
+    float landscape = 42.f;
+    float portrait = 64.f;
+    void LateUpdate() override;
+};
+
+// Escape leaves like the back button.
+class EscapeRaisesChannel : public Engine::Component {
+public:
+    SOArchitecture::Channels::VoidChannelSO* channel = nullptr;
+    void Update() override;
+};
+
+// Takes the landscape place on a screen wider than tall, else the portrait place.
+class AspectPlacement : public Engine::Component {
+public:
+    struct Place {
+        Engine::Vector2 anchor;
+        Engine::Vector2 position;
+    };
+    Place landscape;
+    Place portrait;
+    void LateUpdate() override;
+};
+
+// The name of the item selected in the shop.
+class UIItemNameDisplay : public UI::UIDisplay<InventorySystem::ItemSO*> {
+public:
+    Engine::UI::Text* _text = nullptr;
+
+protected:
+    void OnRefresh(InventorySystem::ItemSO* item) override;
+};
+
+} // namespace Tarvio::Collection

@@ -1,0 +1,26 @@
+// A rewarded-advertisement button that pays an inventory item: coins for watching to the end.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Runtime/UI/Buttons/Button.h"
+
+namespace InventorySystem {
+class InventorySO;
+class ItemSO;
+} // namespace InventorySystem
+
+namespace Tarvio::Collection {
+
+class RewardForAds : public Engine::Component {
+public:
+    InventorySystem::InventorySO* _inventory = nullptr;
+    UI::Buttons::Button* _rewardedButton = nullptr;
+    int _rewardAmount = 100;
+    InventorySystem::ItemSO* _rewardItem = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void GetReward();
+};
+
+} // namespace Tarvio::Collection

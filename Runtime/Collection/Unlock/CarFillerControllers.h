@@ -1,0 +1,54 @@
+// What drives the unlock bar on a result screen: the tester loads the car being earned and fills
+// the bar from the stored progress to the progress with this level's points, 0.2 s of real time
+// after the screen shows; the toggler swaps the screen's elements when the bar reaches 100 %.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/UI/Sprite.h"
+#include "Engine/UI/Text.h"
+
+#include <functional>
+#include <memory>
+
+namespace Tarvio::Collection {
+
+class CarCustomizationCell;
+class CarFiller;
+class TweensPlayer;
+
+class CarFillerTemporaryTester : public Engine::Component {
+public:
+    CarFiller* carFiller = nullptr;
+    // Shows the car's name, when set.
+    Engine::UI::Text* carNameText = nullptr;
+    // The points of the level just played (the race's drift points).
+    std::function<int()> levelPoints = DefaultLevelPoints;
+    static int DefaultLevelPoints();
+
+    void OnEnable() override;
+    const CarCustomizationCell* OpeningCar() const { return openingCarCustomizationInfo; }
+
+private:
+    const CarCustomizationCell* openingCarCustomizationInfo = nullptr;
+    std::shared_ptr<const Engine::UI::Sprite> backFillImage;
+    std::shared_ptr<const Engine::UI::Sprite> fillImage;
+};
+
+class CarFillerElementsToggler : public Engine::Component {
+public:
+    CarFiller* carFiller = nullptr;
+    TweensPlayer* tweensPlayer = nullptr;
+    bool changeOnStartFill = false;
+    bool changeOnEndFill = true;
+    bool hideElements = true;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnStartFill();
+    void OnEndFill();
+    void Change();
+};
+
+} // namespace Tarvio::Collection

@@ -1,0 +1,76 @@
+// The choices a full unlock bar offers. Get asks for a rewarded advertisement and, once it is
+// watched to the end, gives the player the car and leaves the screen (the win screen moves on
+// to the next level). Lose it gives the car up: the bar moves on to the next car and the
+// screen's ordinary buttons come back. A failed advertisement changes nothing and lets the
+// player choose again.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Runtime/UI/Buttons/Button.h"
+
+#include <vector>
+
+namespace SOArchitecture::Channels {
+class VoidChannelSO;
+}
+namespace Tarvio::GameFlow {
+class ScreenFadeChannelSO;
+}
+namespace Tarvio::Runtime::Systems::Audio::Channels {
+class SwitchAudioVolumeChannelSo;
+}
+
+namespace Tarvio::Collection {
+
+namespace Channels {
+class OpenCarCustomizationChannelSo;
+}
+class SendAddCarCustomizationChecker;
+class TweensPlayer;
+
+class GetButton : public Engine::Component {
+public:
+    struct Wiring {
+        UI::Buttons::Button* getButton = nullptr;
+        UI::Buttons::Button* looseItButton = nullptr;
+        std::vector<TweensPlayer*> tweenPlayersToHide;
+        std::vector<TweensPlayer*> tweenPlayersToShow;
+        SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
+        GameFlow::ScreenFadeChannelSO* screenFadeChannelSO = nullptr;
+        Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
+        Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+        // The win screen sets the first, the game-over screen the second.
+        SOArchitecture::Channels::VoidChannelSO* exitWinChannel = nullptr;
+        SOArchitecture::Channels::VoidChannelSO* exitGameOverChannel = nullptr;
+    } wiring;
+
+    void Awake() override;
+    // A new showing offers Get again, also after an earlier showing gave a car up.
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnClick();
+    void ShowWinScreen();
+
+private:
+    void OnRewarded(bool rewarded);
+    void Leave();
+};
+
+class LooseItButton : public Engine::Component {
+public:
+    struct Wiring {
+        UI::Buttons::Button* looseItButton = nullptr;
+        UI::Buttons::Button* getButton = nullptr;
+        std::vector<TweensPlayer*> tweenPlayersToHide;
+        std::vector<TweensPlayer*> tweenPlayersToShow;
+        SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
+        Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
+    } wiring;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnClick();
+};
+
+} // namespace Tarvio::Collection

@@ -1,0 +1,75 @@
+#include "Runtime/Framework/Input/InputManager.h"
+
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
+#include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
+
+#include <algorithm>
+
+namespace Corvex::Scripts::Systems {
+
+void InputManager::Initialize() {
+    for (auto& byKey : keySubscribers)
+        for (auto& handlers : byKey)
+            handlers.Clear();
+    keysHeldLastFrame.fill(false);
+    ClearTouch();
+    CorvexCore::InitializeManagerBehaviour<InputManagerBehaviour>();
+    Engine::SceneManager::SceneUnloaded.Add(&OnSceneUnloaded);
+}
+
+void InputManager::RegisterKeyListener(KeyEventType type, Engine::Key key,
+                                       const Engine::Delegate<void()>& handler) {
+    keySubscribers[static_cast<size_t>(type)][static_cast<size_t>(key)].Add(handler);
+}
+
+void InputManager::UnregisterKeyListener(KeyEventType type, Engine::Key key,
+                                         const Engine::Delegate<void()>& handler) {
+    keySubscribers[static_cast<size_t>(type)][static_cast<size_t>(key)].Remove(handler);
+}
+
+void InputManager::Check() {
+    for (size_t k = 0; k < KeyCount; ++k) {
+        const auto key = static_cast<Engine::Key>(k);
+        const bool held = Engine::Input::GetKey(key);
+        if (Engine::Input::GetKeyDown(key))
+            keySubscribers[static_cast<size_t>(KeyEventType::Down)][k].Invoke();
+        if (held) keySubscribers[static_cast<size_t>(KeyEventType::Hold)][k].Invoke();
+        if (keysHeldLastFrame[k] && !held) keySubscribers[static_cast<size_t>(KeyEventType::Up)][k].Invoke();
+        keysHeldLastFrame[k] = held;
+    }
+
+    const Engine::Vector2 at = Engine::Input::PointerPosition();
+    if (Engine::Input::PointerPressedThisFrame()) {
+        isTouching = true;
+        touchStart = at;
+    }
+    if (isTouching && Engine::Input::PointerHeld()) {
+        const float side =
+            static_cast<float>(std::max(1, std::min(Engine::Screen::Width(), Engine::Screen::Height())));
+        axes = {std::clamp((at.x - touchStart.x) / side, -1.f, 1.f),
+                std::clamp((at.y - touchStart.y) / side, -1.f, 1.f)};
+    } else {
+        ClearTouch();
+    }
+}
+
+void InputManager::ClearTouch() {
+    isTouching = false;
+    touchStart = {};
+    axes = {};
+}
+
+void InputManager::Reset() {
+    for (auto& byKey : keySubscribers)
+        for (auto& handlers : byKey)
+            handlers.Clear();
+    keysHeldLastFrame.fill(false);
+    ClearTouch();
+    Engine::SceneManager::SceneUnloaded.Remove(&OnSceneUnloaded);
+}
+
+CORVEX_INVOKE_ON_APP_LAUNCH(InputManager, Initialize);
+
+} // namespace Corvex::Scripts::Systems

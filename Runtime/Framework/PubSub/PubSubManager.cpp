@@ -1,0 +1,18 @@
+#include "Runtime/Framework/PubSub/PubSubManager.h"
+
+#include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
+
+namespace Corvex::Scripts::Systems {
+
+void PubSubManager::Initialize() {
+    ParameterizedSubscribers.clear();
+    NonParameterizedSubscribers.clear();
+}
+
+void PubSubManager::Reset() {
+    Initialize();
+}
+
+CORVEX_INVOKE_ON_APP_LAUNCH(PubSubManager, Initialize);
+
+} // namespace Corvex::Scripts::Systems

@@ -1,0 +1,46 @@
+#include "Runtime/UI/Buttons/SettingsButton.h"
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Math/Quaternion.h"
+
+namespace Tarvio::UI::Buttons {
+
+void SettingsButton::Awake() {
+    if (wiring.button) wiring.button->OnClick().Add({this, &SettingsButton::OnButtonClick});
+}
+
+void SettingsButton::OnDestroy() {
+    if (wiring.button) wiring.button->OnClick().Remove({this, &SettingsButton::OnButtonClick});
+    rotateTween_.Kill();
+}
+
+void SettingsButton::OnButtonClick() {
+    SettingsPanel* panel = wiring.settingsPanel;
+    if (!panel) return;
+    if (panel->IsOpened()) {
+        TurnIcon(360.f);
+        panel->Hide();
+    } else {
+        TurnIcon(-360.f);
+        panel->Show();
+    }
+}
+
+void SettingsButton::TurnIcon(float degrees) {
+    // A turn still running ends where it was going before the next one starts.
+    rotateTween_.Kill(true);
+    if (!wiring.iconRectTransform) return;
+    Engine::Transform* icon = wiring.iconRectTransform->GetTransform();
+    const Engine::Quaternion start = icon->LocalRotation();
+    auto angle = std::make_shared<float>(0.f);
+    rotateTween_ =
+        Engine::Tweens::To([angle] { return *angle; },
+                           [icon, start, angle](float a) {
+                               *angle = a;
+                               icon->SetLocalRotation(start * Engine::Quaternion::Euler(0.f, 0.f, a));
+                           },
+                           degrees, IconTurnSeconds)
+            .SetTarget(this);
+}
+
+} // namespace Tarvio::UI::Buttons

@@ -1,0 +1,85 @@
+// The generic displays: a number or a text in a label, a count-down that pops each value in, a
+// place with its ordinal ("1st position"), a progress bar and a speedometer.
+#pragma once
+
+#include "Engine/Math/Vector2.h"
+#include "Engine/Tween/Sequence.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/UI/Displays/UIDisplay.h"
+
+#include <string>
+
+namespace Tarvio::UI {
+
+class UIDisplayInt : public UIDisplay<int> {
+public:
+    std::string _prefix;
+    std::string _suffix;
+    Engine::UI::Text* _text = nullptr;
+
+protected:
+    void OnRefresh(int value) override;
+};
+
+class UIDisplayString : public UIDisplay<std::string> {
+public:
+    Engine::UI::Text* _text = nullptr;
+
+protected:
+    void OnRefresh(std::string value) override;
+};
+
+class UIDisplayCountDown : public UIDisplayString {
+public:
+    void OnDestroy() override { _tween.Kill(); }
+
+protected:
+    void OnRefresh(std::string value) override;
+
+private:
+    Engine::Sequence _tween;
+};
+
+class UIDisplayPlace : public UIDisplay<int> {
+public:
+    // The ordinal of a number by its last decimal digit: 1 "st", 2 "nd", 3 "rd", else "th".
+    static std::string GetSuffix(const std::string& place);
+
+    std::string _prefix;
+    std::string _suffix = "position";
+    Engine::UI::Text* _text = nullptr;
+
+protected:
+    void OnRefresh(int value) override;
+};
+
+class UIDisplayProgressPercent : public UIDisplay<float> {
+public:
+    void Awake() override;
+
+    float _fillAmount = 0.5f;
+    Engine::Vector2 _fillRange{0.f, 1.f};
+    Engine::Vector2 _inputRange{0.f, 1.f};
+    Engine::UI::RectTransform* _fill = nullptr;
+
+protected:
+    void OnRefresh(float value) override;
+
+private:
+    Engine::UI::RectTransform* _parentRect = nullptr;
+};
+
+class UIDisplaySpeedometer : public UIDisplay<float> {
+public:
+    Engine::UI::Image* _fill = nullptr;
+    Engine::Vector2 _fillRange{0.f, 0.5f};
+    Engine::UI::RectTransform* _arrow = nullptr;
+    Engine::Vector2 _angleRange{90.f, -90.f};
+
+protected:
+    void OnRefresh(float value) override;
+};
+
+} // namespace Tarvio::UI

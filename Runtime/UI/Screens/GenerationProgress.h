@@ -1,0 +1,32 @@
+// The loading bar: shown empty when gameplay is requested, filled by the loading progress, and
+// hidden when the menu is requested.
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+namespace SOArchitecture::Channels {
+class VoidChannelSO;
+class FloatChannelSO;
+} // namespace SOArchitecture::Channels
+
+namespace Tarvio::UI {
+
+class UIDisplayProgressPercent;
+
+class GenerationProgress : public Engine::Component {
+public:
+    SOArchitecture::Channels::VoidChannelSO* _requestGameplay = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* _requestMenu = nullptr;
+    SOArchitecture::Channels::FloatChannelSO* _loadingProgress = nullptr;
+    UIDisplayProgressPercent* _progressBar = nullptr;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnGameplayRequested();
+    void OnMenuRequested();
+    void OnProgress(float value);
+};
+
+} // namespace Tarvio::UI

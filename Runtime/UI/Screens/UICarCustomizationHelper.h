@@ -1,0 +1,18 @@
+// How a result screen reports its level to the car progression: the race's drift points with
+// whether the car being earned was resolved and claimed.
+#pragma once
+
+namespace Tarvio::Collection::Channels {
+class OpenCarCustomizationChannelSo;
+}
+
+namespace Tarvio::UI {
+
+class UICarCustomizationHelper {
+public:
+    static void
+    RaiseAddCarCustomizationInformation(Collection::Channels::OpenCarCustomizationChannelSo* channel,
+                                        bool isUnlocked, bool isCollected);
+};
+
+} // namespace Tarvio::UI

@@ -1,0 +1,31 @@
+#include "Runtime/UI/Screens/UIManagerBase.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+
+namespace Tarvio::UI {
+
+using Corvex::Scripts::Systems::GameStateSystem::GameStateManager;
+
+void UIManagerBase::Awake() {
+    for (UIScreen* screen : GetGameObject()->GetComponentsInChildren<UIScreen>(true)) {
+        if (!Screens.emplace(screen->State(), screen).second)
+            Engine::Log::Error("Two screens are keyed by the same game state; the first one is kept", screen);
+    }
+    GameStateManager::onGameStateChange.Add({this, &UIManagerBase::OnGameStateChanged});
+    GameStateManager::SetCurrentState(GameState::Menu);
+}
+
+void UIManagerBase::OnDestroy() {
+    GameStateManager::onGameStateChange.Remove({this, &UIManagerBase::OnGameStateChanged});
+}
+
+void UIManagerBase::OnGameStateChanged(GameState state) {
+    auto it = Screens.find(state);
+    if (it == Screens.end()) return;
+    for (auto& [key, screen] : Screens)
+        screen->GetGameObject()->SetActive(false);
+    it->second->GetGameObject()->SetActive(true);
+}
+
+} // namespace Tarvio::UI

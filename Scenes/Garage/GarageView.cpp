@@ -1,0 +1,177 @@
+#include "Scenes/Garage/GarageView.h"
+
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/UI/Canvas.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Collection/Channels/ItemChannelSO.h"
+#include "Runtime/Collection/Garage/GarageComponents.h"
+#include "Runtime/Collection/Inventory/DynamicInventorySO.h"
+#include "Runtime/Collection/Inventory/ItemSO.h"
+#include "Runtime/Collection/Shop/RewardForAds.h"
+#include "Runtime/Collection/Shop/Shop.h"
+#include "Runtime/Collection/Shop/ShopAssets.h"
+#include "Runtime/Collection/Shop/ShopDisplays.h"
+#include "Runtime/Collection/Unlock/CarFiller.h"
+#include "Runtime/UI/Screens/ChannelButton.h"
+#include "Scenes/Collection/CollectionAssets.h"
+#include "Scenes/UI/UiKit.h"
+
+namespace Scenes {
+
+namespace {
+
+using namespace UiKit;
+using Engine::AssetDatabase;
+using Engine::UI::Image;
+using Engine::UI::RectTransform;
+using Engine::UI::TextAnchor;
+using namespace Tarvio::Collection;
+namespace A = CollectionAssets;
+
+constexpr const char* DotTemplate = "UI/Shop Dot";
+
+void RegisterDotTemplate() {
+    if (Engine::Templates::Exists(DotTemplate)) return;
+    Engine::Templates::Register(DotTemplate, [](Engine::GameObject& root) {
+        auto* rect = root.AddComponent<RectTransform>();
+        rect->SetSizeDelta({18.f, 18.f});
+        root.AddComponent<Image>()->SetRaycastTarget(false);
+    });
+}
+
+// A panel that stands bottom-left or bottom-right on a wide screen, stacked at the bottom centre
+// on a tall one.
+RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size,
+                     AspectPlacement::Place landscape, AspectPlacement::Place portrait) {
+    RectTransform* panel = Place(root, name, landscape.anchor, size, landscape.position);
+    RoundedBox(panel, Palette::Panel, 30)->SetRaycastTarget(false);
+    auto* placement = panel->GetGameObject()->AddComponent<AspectPlacement>();
+    placement->landscape = landscape;
+    placement->portrait = portrait;
+    return panel;
+}
+
+void BuildHeader(RectTransform* root, InventorySystem::InventorySO* inventory) {
+    // Narrow enough to stand between the back button and the coins on a portrait screen.
+    Label(Place(root, "Title", {0.5f, 1.f}, {280.f, 80.f}, {0.f, -24.f}), "GARAGE", 46.f,
+          Engine::Color::White());
+    auto* exitChannel = AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(A::ExitGarageChannel);
+    Tarvio::UI::Buttons::Button* back =
+        PillButton(root, "Back", {0.f, 1.f}, {180.f, 76.f}, {24.f, -26.f}, "\u25C0 BACK", Palette::Warm);
+    auto* raiser = back->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
+    raiser->button = back;
+    raiser->channel = exitChannel;
+    back->GetGameObject()->AddComponent<EscapeRaisesChannel>()->channel = exitChannel;
+
+    auto* coin = AssetDatabase::Load<InventorySystem::StaticItemSO>(A::Coin);
+    RectTransform* coins = Place(root, "Coins", {1.f, 1.f}, {220.f, 76.f}, {-24.f, -26.f});
+    RoundedBox(coins, Palette::Panel, 36)->SetRaycastTarget(false);
+    auto* amount = coins->GetGameObject()->AddComponent<UIInventoryItemDisplay>();
+    amount->_inventory = inventory;
+    amount->_item = coin;
+    amount->_amountText = Label(Place(coins, "Amount", {0.f, 0.5f}, {150.f, 60.f}, {10.f, 0.f}), "0", 40.f,
+                                Engine::Color::White(), TextAnchor::MiddleRight);
+    Label(Place(coins, "Glyph", {1.f, 0.5f}, {50.f, 60.f}, {-10.f, 0.f}), coin->Glyph(), 44.f, Palette::Sun);
+}
+
+void BuildProgress(RectTransform* root) {
+    RectTransform* card = Panel(root, "Unlock Progress", {600.f, 180.f}, {{0.f, 0.f}, {20.f, 20.f}},
+                                {{0.5f, 0.f}, {0.f, 350.f}});
+    RectTransform* pictureRect = Place(card, "Car Picture", {0.f, 0.5f}, {240.f, 150.f}, {18.f, 0.f});
+    Image* background = pictureRect->GetGameObject()->AddComponent<Image>();
+    background->SetPreserveAspect(true);
+    Image* fill =
+        Place(pictureRect, "Fill", {0.5f, 0.5f}, {240.f, 150.f})->GetGameObject()->AddComponent<Image>();
+    fill->GetComponent<RectTransform>()->StretchToParent();
+    fill->SetPreserveAspect(true);
+    fill->SetType(Engine::UI::ImageType::Filled);
+    fill->SetFillMethod(Engine::UI::FillMethod::Horizontal);
+    Label(Place(card, "Caption", {1.f, 1.f}, {320.f, 36.f}, {-20.f, -18.f}), "NEXT CAR", 26.f, Palette::Sun,
+          TextAnchor::MiddleRight);
+    auto* name = Label(Place(card, "Car Name", {1.f, 1.f}, {320.f, 44.f}, {-20.f, -56.f}), "", 34.f,
+                       Engine::Color::White(), TextAnchor::MiddleRight);
+    auto* percent = Label(Place(card, "Percentage", {1.f, 0.f}, {320.f, 44.f}, {-20.f, 38.f}), "0%", 38.f,
+                          Engine::Color::White(), TextAnchor::MiddleRight);
+    auto* points = Label(Place(card, "Points", {1.f, 0.f}, {320.f, 28.f}, {-20.f, 10.f}), "", 22.f,
+                         {0.80f, 0.88f, 1.f, 1.f}, TextAnchor::MiddleRight, false);
+    auto* filler = card->GetGameObject()->AddComponent<CarFiller>();
+    filler->wiring = {.fillImage = fill, .percentageText = percent, .backgroundImage = background};
+    card->GetGameObject()->AddComponent<GarageUnlockProgress>()->wiring = {
+        .carFiller = filler, .carNameText = name, .pointsText = points};
+}
+
+void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
+    RectTransform* panel =
+        Panel(root, "Paint Shop", {600.f, 310.f}, {{1.f, 0.f}, {-20.f, 20.f}}, {{0.5f, 0.f}, {0.f, 20.f}});
+    Label(Place(panel, "Caption", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -14.f}), "PAINT SHOP", 28.f,
+          Palette::Sun);
+    auto* selected = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemSelectedChannel);
+
+    auto* nameDisplay = panel->GetGameObject()->AddComponent<UIItemNameDisplay>();
+    nameDisplay->_refreshChannel = selected;
+    nameDisplay->_refreshOnEnable = true;
+    nameDisplay->_text = Label(Place(panel, "Paint Name", {0.5f, 1.f}, {380.f, 50.f}, {0.f, -54.f}), "", 40.f,
+                               Engine::Color::White());
+
+    auto* previous =
+        PillButton(panel, "Previous", {0.f, 1.f}, {84.f, 84.f}, {20.f, -50.f}, "<", Palette::PanelLight);
+    auto* next =
+        PillButton(panel, "Next Paint", {1.f, 1.f}, {84.f, 84.f}, {-20.f, -50.f}, ">", Palette::PanelLight);
+
+    RegisterDotTemplate();
+    RectTransform* dotsRect = Place(panel, "Dots", {0.5f, 1.f}, {300.f, 24.f}, {0.f, -116.f});
+    auto* dots = dotsRect->GetGameObject()->AddComponent<UISelectedArrayElementDisplay>();
+    dots->_normal = Engine::UI::Sprites::Circle(32);
+    dots->_selected = dots->_normal;
+    dots->_normalColor = {1.f, 1.f, 1.f, 0.35f};
+    dots->_selectedColor = Palette::Sun;
+    dots->_imagePrefab = {DotTemplate};
+
+    // Owned: a tick; not owned: the price and the buy button.
+    RectTransform* owned = Place(panel, "Owned", {0.5f, 0.f}, {560.f, 70.f}, {0.f, 104.f});
+    Label(owned, "\u2714 OWNED", 40.f, Palette::Go);
+    RectTransform* locked = Place(panel, "Locked", {0.5f, 0.f}, {560.f, 80.f}, {0.f, 100.f});
+    auto* price = Label(Place(locked, "Price", {0.f, 0.5f}, {240.f, 70.f}, {30.f, 0.f}), "", 44.f,
+                        Palette::Sun, TextAnchor::MiddleLeft);
+    auto* buy = PillButton(locked, "Buy", {1.f, 0.5f}, {230.f, 76.f}, {-30.f, 0.f}, "BUY", Palette::Go);
+
+    auto* coin = AssetDatabase::Load<InventorySystem::ItemSO>(A::Coin);
+    auto* reward =
+        PillButton(panel, "Watch For Coins", {0.5f, 0.f}, {400.f, 72.f}, {0.f, 18.f},
+                   "\u25B6 WATCH: +" + std::to_string(A::ShopRewardCoins) + " \u00A2", Palette::Warm);
+    auto* rewardForAds = reward->GetGameObject()->AddComponent<RewardForAds>();
+    rewardForAds->_inventory = inventory;
+    rewardForAds->_rewardedButton = reward;
+    rewardForAds->_rewardAmount = A::ShopRewardCoins;
+    rewardForAds->_rewardItem = coin;
+
+    auto* shop = panel->GetGameObject()->AddComponent<Shop>();
+    shop->_inventory = inventory;
+    shop->_items = AssetDatabase::LoadAll<ShopItemSO>(A::ShopStockFolder);
+    shop->_priceString = price;
+    shop->_nextItemButton = next;
+    shop->_previousItemButton = previous;
+    shop->_purchaseButton = buy;
+    shop->_unlockedContent = owned->GetGameObject();
+    shop->_lockedContent = locked->GetGameObject();
+    shop->_selectedArrayElementDisplay = dots;
+    shop->_onItemSelected = selected;
+    shop->_onCarUnlocked = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemBoughtChannel);
+}
+
+} // namespace
+
+void BuildGarageView(Engine::Scene& scene) {
+    Engine::UI::Canvas* canvas = Engine::UI::Canvas::Create("Garage Interface", &scene);
+    canvas->SetReferenceResolution({1280.f, 720.f});
+    canvas->SetMatchWidthOrHeight(0.5f);
+    RectTransform* root = canvas->GetRectTransform();
+    auto* inventory = AssetDatabase::Load<InventorySystem::InventorySO>(A::PlayerInventory);
+    BuildHeader(root, inventory);
+    BuildProgress(root);
+    BuildShop(root, inventory);
+}
+
+} // namespace Scenes

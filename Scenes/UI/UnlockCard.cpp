@@ -1,0 +1,144 @@
+#include "Scenes/UI/UnlockCard.h"
+
+#include "Engine/Core/AssetDatabase.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
+#include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
+#include "Runtime/Collection/Unlock/CarFiller.h"
+#include "Runtime/Collection/Unlock/CarFillerControllers.h"
+#include "Runtime/Collection/Unlock/TweensPlayer.h"
+#include "Runtime/Collection/Unlock/UnlockButtons.h"
+#include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
+#include "Scenes/Collection/CollectionAssets.h"
+#include "Scenes/SceneAssets.h"
+#include "Scenes/UI/GameViews.h"
+#include "Scenes/UI/UiAssets.h"
+#include "Scenes/UI/UiKit.h"
+
+namespace Scenes {
+
+using namespace UiKit;
+using Engine::UI::Image;
+using Engine::UI::RectTransform;
+using namespace Tarvio::Collection;
+
+namespace {
+
+Image* Picture(RectTransform* parent, const char* name, Engine::Vector2 size) {
+    RectTransform* rect = Place(parent, name, {0.f, 0.5f}, size, {24.f, 0.f});
+    Image* image = rect->GetGameObject()->AddComponent<Image>();
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// The card: car picture on the left (silhouette behind, colours filling from the left, a glow
+// behind both once full), "NEXT CAR", the car's name and the percentage on the right.
+CarFiller* BuildCard(RectTransform* card, CarFillerTemporaryTester*& tester) {
+    RoundedBox(card, Palette::Panel, 30)->SetRaycastTarget(false);
+    const Engine::Vector2 pictureSize{250.f, 156.f};
+
+    RectTransform* glowRect = Place(card, "Complete Rays", {0.f, 0.5f}, {300.f, 190.f}, {0.f, 0.f});
+    Image* rays = glowRect->GetGameObject()->AddComponent<Image>();
+    rays->SetSprite(Engine::UI::Sprites::Circle(128));
+    rays->SetColor({1.f, 0.86f, 0.25f, 0.55f});
+    rays->SetRaycastTarget(false);
+
+    Image* background = Picture(card, "Car Silhouette", pictureSize);
+    Image* fill = Picture(card, "Car Picture", pictureSize);
+    fill->SetType(Engine::UI::ImageType::Filled);
+    fill->SetFillMethod(Engine::UI::FillMethod::Horizontal);
+    fill->SetFillAmount(0.f);
+
+    Label(Place(card, "Caption", {1.f, 1.f}, {300.f, 40.f}, {-24.f, -22.f}), "NEXT CAR", 28.f, Palette::Sun,
+          Engine::UI::TextAnchor::MiddleRight);
+    Engine::UI::Text* name = Label(Place(card, "Car Name", {1.f, 1.f}, {320.f, 46.f}, {-24.f, -64.f}), "",
+                                   36.f, Engine::Color::White(), Engine::UI::TextAnchor::MiddleRight);
+    Engine::UI::Text* percent =
+        Label(Place(card, "Percentage", {1.f, 0.f}, {300.f, 76.f}, {-24.f, 18.f}), "0%", 64.f,
+              Engine::Color::White(), Engine::UI::TextAnchor::MiddleRight);
+
+    auto* filler = card->GetGameObject()->AddComponent<CarFiller>();
+    filler->wiring = {.fillImage = fill,
+                      .percentageText = percent,
+                      .completeRaysImage = rays,
+                      .backgroundImage = background};
+    tester = card->GetGameObject()->AddComponent<CarFillerTemporaryTester>();
+    tester->carFiller = filler;
+    tester->carNameText = name;
+    return filler;
+}
+
+TweensPlayer* Group(Engine::GameObject* owner, const std::vector<Engine::GameObject*>& elements, bool shown) {
+    auto* player = owner->AddComponent<TweensPlayer>();
+    player->shownOnEnable = shown;
+    for (Engine::GameObject* element : elements)
+        player->AddElement(element, 0.25f);
+    return player;
+}
+
+void Toggle(Engine::GameObject* owner, CarFiller* filler, TweensPlayer* group, bool hide) {
+    auto* toggler = owner->AddComponent<CarFillerElementsToggler>();
+    toggler->carFiller = filler;
+    toggler->tweensPlayer = group;
+    toggler->hideElements = hide;
+}
+
+} // namespace
+
+SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
+    using Engine::AssetDatabase;
+    Engine::GameObject* screen = p.screen->GetGameObject();
+    auto* checker = screen->AddComponent<SendAddCarCustomizationChecker>();
+    auto* channel =
+        OptionalAsset<Channels::OpenCarCustomizationChannelSo>(CollectionAssets::OpenCarCustomizationChannel);
+
+    RectTransform* card = Place(p.screen, "Unlock Card", {0.5f, 0.5f}, {600.f, 200.f});
+    card->SetPivot({0.5f, 0.5f});
+    card->SetAnchoredPosition(p.cardPosition);
+    CarFillerTemporaryTester* tester = nullptr;
+    CarFiller* filler = BuildCard(card, tester);
+
+    auto* get = PillButton(p.screen, "Get", {0.5f, 0.5f}, {280.f, 92.f},
+                           p.choicesPosition + Engine::Vector2{-150.f, 0.f}, "\u25B6 GET", Palette::Go);
+    auto* lose =
+        PillButton(p.screen, "Lose It", {0.5f, 0.5f}, {280.f, 92.f},
+                   p.choicesPosition + Engine::Vector2{150.f, 0.f}, "LOSE IT", {0.45f, 0.5f, 0.6f, 1.f});
+
+    TweensPlayer* ordinary = Group(screen, p.ordinaryElements, true);
+    TweensPlayer* choices = Group(screen, {get->GetGameObject(), lose->GetGameObject()}, false);
+    Toggle(screen, filler, ordinary, true);
+    Toggle(screen, filler, choices, false);
+
+    auto* getButton = get->GetGameObject()->AddComponent<GetButton>();
+    getButton->wiring = {
+        .getButton = get,
+        .looseItButton = lose,
+        .tweenPlayersToHide = {choices},
+        .tweenPlayersToShow = {ordinary},
+        .sendAddCarCustomizationChecker = checker,
+        .screenFadeChannelSO =
+            AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel),
+        .openCarCustomizationChannel = channel,
+        .switchAudioVolumeChannel =
+            OptionalAsset<Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo>(
+                UiAssets::SwitchMusicVolume),
+        .exitWinChannel = p.exitWinChannel
+                              ? AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(p.exitWinChannel)
+                              : nullptr,
+        .exitGameOverChannel =
+            p.exitGameOverChannel
+                ? AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(p.exitGameOverChannel)
+                : nullptr};
+    auto* loseButton = lose->GetGameObject()->AddComponent<LooseItButton>();
+    loseButton->wiring = {.looseItButton = lose,
+                          .getButton = get,
+                          .tweenPlayersToHide = {choices},
+                          .tweenPlayersToShow = {ordinary},
+                          .sendAddCarCustomizationChecker = checker,
+                          .openCarCustomizationChannel = channel};
+    return checker;
+}
+
+} // namespace Scenes

@@ -1,0 +1,184 @@
+// The car progression: fresh defaults, points adding up, Get and Lose it moving the cars on,
+// wrapping round the list, one report per showing of a result screen, and stored ids that name
+// no car.
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Save/SaveStore.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
+#include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
+#include "Runtime/Framework/Save/SaveManager.h"
+#include "Runtime/UI/Screens/ResultExitController.h"
+#include "Tests/Support/EngineFixture.h"
+
+using namespace Tarvio::Collection;
+using Corvex::Scripts::Systems::SaveManager;
+
+namespace {
+
+class CarCustomizationTest : public Testing::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::SaveStore::ResetMain();
+        container = Engine::AssetDatabase::Create<CarCustomizationContainer>("cars");
+        for (int id : {7, 3, 9}) {
+            auto* cell = Engine::AssetDatabase::Create<CarCustomizationCell>("car " + std::to_string(id));
+            cell->carID = id;
+            cell->driftPointsCost = 1200;
+            cell->carPartsPrefab = {"Body " + std::to_string(id)};
+            container->cells_.push_back(cell);
+        }
+        channel = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
+        collected = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("collected");
+    }
+    void TearDown() override {
+        Engine::SaveStore::ResetMain();
+        EngineFixture::TearDown();
+    }
+    PlayerCarCustomizationController* Start() {
+        Engine::ConstructionScope scope;
+        auto* controller = Engine::GameObject::Create("Cars")->AddComponent<PlayerCarCustomizationController>();
+        controller->wiring = {.carCustomizationContainer = container,
+                              .openCarCustomizationChannel = channel,
+                              .carCollectedChannel = collected};
+        return controller;
+    }
+    static CarCustomizationInformation Info() {
+        return PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
+    }
+    void Report(int points, bool unlocked, bool collectedCar) { channel->Raise({points, unlocked, collectedCar}); }
+
+    CarCustomizationContainer* container = nullptr;
+    Channels::OpenCarCustomizationChannelSo* channel = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* collected = nullptr;
+};
+
+TEST_F(CarCustomizationTest, TheListLooksCarsUpAndWrapsRound) {
+    EXPECT_EQ(container->GetCarIndexById(9), 2);
+    EXPECT_EQ(container->GetCarIndexById(4), -1);
+    EXPECT_EQ(container->GetCarCellById(4), nullptr);
+    EXPECT_EQ(container->GetCarCellById(3)->CarID(), 3);
+    EXPECT_EQ(container->GetNextCarId(7), 3);
+    EXPECT_EQ(container->GetNextCarId(9), 7);  // the last wraps to the first
+    EXPECT_EQ(container->GetNextCarId(-1), 7); // an id not in the list gives the first
+    EXPECT_EQ(container->GetNextCellIndex(2), 0);
+}
+
+TEST_F(CarCustomizationTest, AFreshStartDrivesTheFirstCarEarnsTheSecondAndWritesNothing) {
+    Start();
+    EXPECT_EQ(Info().CurrentCarId(), 7);
+    EXPECT_EQ(Info().OpeningCarId(), 3);
+    EXPECT_EQ(Info().OpeningCarDriftPoints(), 0);
+    EXPECT_EQ(PlayerCarCustomizationController::GetCustomizationCellById(9), container->cells_[2]);
+    for (const char* key : {SaveKeys::CarCustomizationId, SaveKeys::OpeningCarCustomizationId,
+                            SaveKeys::OpeningCarCustomizationPoints})
+        EXPECT_FALSE(SaveManager::Exists(key)) << key;
+}
+
+TEST_F(CarCustomizationTest, PointsAddUpPastTheCostUntilTheBarIsResolved) {
+    SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationPoints, 1000);
+    Start();
+    Report(350, false, false);
+    EXPECT_EQ(Info().OpeningCarDriftPoints(), 1350);
+    EXPECT_EQ(SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationPoints, 0), 1350);
+    EXPECT_FALSE(SaveManager::Exists(SaveKeys::OpeningCarCustomizationId));
+}
+
+TEST_F(CarCustomizationTest, GetClaimsTheCarAndLoseItGivesItUp) {
+    int collections = 0;
+    collected->Register(SOArchitecture::BaseChannelSO::Handler::Bind(this, [&collections] { ++collections; }));
+    Start();
+    Report(1500, true, true); // Get
+    EXPECT_EQ(Info().CurrentCarId(), 3);
+    EXPECT_EQ(Info().OpeningCarId(), 9);
+    EXPECT_EQ(Info().OpeningCarDriftPoints(), 0);
+    EXPECT_EQ(SaveManager::Load<int>(SaveKeys::CarCustomizationId, -1), 3);
+    EXPECT_EQ(SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationId, -1), 9);
+    EXPECT_EQ(SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationPoints, -1), 0);
+    EXPECT_EQ(collections, 1);
+
+    Report(1300, true, false); // Lose it: the car driven stays
+    EXPECT_EQ(Info().CurrentCarId(), 3);
+    EXPECT_EQ(Info().OpeningCarId(), 7); // round to the first car again
+    EXPECT_EQ(Info().OpeningCarDriftPoints(), 0);
+    EXPECT_EQ(collections, 1);
+}
+
+TEST_F(CarCustomizationTest, ClaimingTheSecondAndThirdOfThreeCarsMakesTheFirstTheNextOneAgain) {
+    Start();
+    Report(0, true, true);
+    Report(0, true, true);
+    EXPECT_EQ(Info().CurrentCarId(), 9);
+    EXPECT_EQ(Info().OpeningCarId(), 7);
+}
+
+TEST_F(CarCustomizationTest, ARestartKeepsTheProgress) {
+    PlayerCarCustomizationController* first = Start();
+    Report(100, true, true);
+    Report(420, false, false);
+    Engine::Object::DestroyImmediate(first->GetGameObject());
+    Start();
+    EXPECT_EQ(Info().CurrentCarId(), 3);
+    EXPECT_EQ(Info().OpeningCarId(), 9);
+    EXPECT_EQ(Info().OpeningCarDriftPoints(), 420);
+}
+
+TEST_F(CarCustomizationTest, StoredIdsThatNameNoCarFallBackWithOneWarningEach) {
+    const struct {
+        int current, opening, wantCurrent, wantOpening;
+    } cases[] = {{42, 3, 7, 3}, {9, 42, 9, 7}, {42, 43, 7, 3}};
+    for (const auto& c : cases) {
+        Engine::SaveStore::ResetMain();
+        SaveManager::Save<int>(SaveKeys::CarCustomizationId, c.current);
+        SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationId, c.opening);
+        SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationPoints, 600);
+        logLines_.clear();
+        CaptureLog();
+        PlayerCarCustomizationController* controller = Start();
+        EXPECT_EQ(Info().CurrentCarId(), c.wantCurrent) << c.current << "/" << c.opening;
+        EXPECT_EQ(Info().OpeningCarId(), c.wantOpening) << c.current << "/" << c.opening;
+        EXPECT_EQ(Info().OpeningCarDriftPoints(), 600); // the points are kept
+        size_t warnings = 0;
+        for (const auto& line : logLines_)
+            warnings += line.level == Engine::LogLevel::Warning && line.text.find("names no car") != std::string::npos;
+        EXPECT_EQ(warnings, (c.current == 42 ? 1u : 0u) + (c.opening >= 42 ? 1u : 0u));
+        Engine::Object::DestroyImmediate(controller->GetGameObject());
+    }
+}
+
+TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
+    Start();
+    std::vector<OpenCarCustomizationDataUnit> reports;
+    channel->Register(Engine::Delegate<void(OpenCarCustomizationDataUnit)>::Bind(
+        this, [&reports](OpenCarCustomizationDataUnit u) { reports.push_back(u); }));
+    Engine::GameObject* screen = Engine::GameObject::Create("Screen");
+    SendAddCarCustomizationChecker* checker = nullptr;
+    std::vector<Tarvio::UI::Buttons::Button*> buttons;
+    {
+        Engine::ConstructionScope scope;
+        checker = screen->AddComponent<SendAddCarCustomizationChecker>();
+        for (int i = 0; i < 2; ++i) {
+            auto* object = Engine::GameObject::Create("Exit", screen->GetTransform());
+            auto* button = object->AddComponent<Tarvio::UI::Buttons::Button>();
+            Tarvio::UI::ResultExitController* exit =
+                i == 0 ? static_cast<Tarvio::UI::ResultExitController*>(object->AddComponent<Tarvio::UI::NextButtonController>())
+                       : object->AddComponent<Tarvio::UI::RetryButtonController>();
+            exit->button = button;
+            exit->sendAddCarCustomizationChecker = checker;
+            exit->openCarCustomizationChannel = channel;
+            buttons.push_back(button);
+        }
+    }
+    buttons[0]->Press();
+    buttons[1]->Press();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0].IsCarUnlocked());
+    EXPECT_FALSE(reports[0].IsCarCollected());
+    screen->SetActive(false); // the next showing may report again
+    screen->SetActive(true);
+    EXPECT_TRUE(checker->CheckCanSendData());
+    EXPECT_FALSE(checker->CheckCanSendData());
+}
+
+} // namespace

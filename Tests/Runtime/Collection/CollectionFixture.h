@@ -1,0 +1,86 @@
+// A clean engine with an item database installed: a coin, two static items, a dynamic item whose
+// instances carry a number, and a player inventory; plus the channels the collection talks on.
+#pragma once
+
+#include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Lifecycle.h"
+#include "Runtime/Collection/Inventory/DynamicInventorySO.h"
+#include "Runtime/Collection/Inventory/ItemSO.h"
+#include "Runtime/Collection/Inventory/SceneDatabase.h"
+#include "Tests/Support/EngineFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// Instances remember a number: the data that makes an item dynamic.
+class NumberedItem : public InventorySystem::DynamicItemSO {
+public:
+    int number = 0;
+    std::vector<int> createdFromTemplate;
+
+protected:
+    std::unique_ptr<InventorySystem::DynamicItemSO> CloneItem() const override {
+        auto copy = std::make_unique<NumberedItem>();
+        copy->_id = _id;
+        copy->_name = _name;
+        copy->number = number;
+        return copy;
+    }
+    void OnInstanceCreated(InventorySystem::DynamicItemSO* instance) override {
+        createdFromTemplate.push_back(instance->DynamicID());
+    }
+    nlohmann::json OnSerialize() const override { return {{"number", number}}; }
+    void OnDeserialize(const nlohmann::json& data) override {
+        if (data.is_object()) number = data.value("number", 0);
+    }
+};
+
+class CollectionFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        coin = Static("coin", 1, "Coin", "c");
+        gem = Static("gem", 2, "Gem", "g");
+        key = Static("key", 3, "Key", "k");
+        numbered = Engine::AssetDatabase::Create<NumberedItem>("numbered");
+        numbered->_id = 10;
+        numbered->_dynamicID = 0; // differs from the static id: the template is dynamic
+        numbered->_name = "Numbered";
+        collection =
+            Engine::AssetDatabase::Create<InventorySystem::ReferenceDatabaseCollectionSO>("collection");
+        collection->_items = {coin, gem, key, numbered};
+        inventory = Engine::AssetDatabase::Create<InventorySystem::DynamicInventorySO>("inventory");
+        database = InstallDatabase({collection});
+    }
+
+    InventorySystem::StaticItemSO* Static(const std::string& name, int id, const std::string& itemName,
+                                          const std::string& glyph) {
+        auto* item = Engine::AssetDatabase::Create<InventorySystem::StaticItemSO>(name);
+        item->_id = id;
+        item->_name = itemName;
+        item->_glyph = glyph;
+        return item;
+    }
+
+    InventorySystem::ReferenceDatabase*
+    InstallDatabase(std::vector<InventorySystem::ReferenceDatabaseCollectionSO*> collections) {
+        Engine::ConstructionScope scope;
+        auto* db = Engine::GameObject::Create("Database")->AddComponent<InventorySystem::ReferenceDatabase>();
+        db->_collections = std::move(collections);
+        return db;
+    }
+
+    InventorySystem::StaticItemSO* coin = nullptr;
+    InventorySystem::StaticItemSO* gem = nullptr;
+    InventorySystem::StaticItemSO* key = nullptr;
+    NumberedItem* numbered = nullptr;
+    InventorySystem::ReferenceDatabaseCollectionSO* collection = nullptr;
+    InventorySystem::DynamicInventorySO* inventory = nullptr;
+    InventorySystem::ReferenceDatabase* database = nullptr;
+};
+
+} // namespace Testing
