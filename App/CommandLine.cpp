@@ -9,8 +9,8 @@ const char* Usage() {
     return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
            "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
            "                    [--screenshot-state STATE [--screenshot-delay S]]\n"
-           "                    [--input-script FILE] [--autoplay [--autoplay-levels N]] [--ads "
-           "on|off|fail]\n"
+           "                    [--input-script FILE] [--record FILE] [--autoplay [--autoplay-levels N]]\n"
+           "                    [--level N] [--fullscreen] [--ads on|off|fail]\n"
            "                    [--ad-preview interstitial|rewarded] [--frame-stats] [--unpaced]\n"
            "                    [--render-scale PERCENT|auto] [--verbose] [--help] [--assets DIR]\n"
            "\n"
@@ -25,11 +25,17 @@ const char* Usage() {
            "  --screenshot-state STATE  instead, once the game state STATE (PreGame, Gameplay, Win, "
            "GameOver,\n"
            "                      Garage) has lasted --screenshot-delay seconds (default 0.5)\n"
-           "  --input-script FILE scripted input: '<frame> down|up|key space|key escape|key backquote|\n"
-           "                      focus out|focus in' per line; down and up may add 'X Y' pixels\n"
+           "  --input-script FILE play the input events in FILE (the format below)\n"
+           "  --record FILE       write every input event of the session to FILE in that format; the\n"
+           "                      window then steps fixed 1/60 s frames too, so the session replays\n"
+           "                      exactly with --headless --input-script FILE and the same --seed and data\n"
            "  --autoplay          let the autopilot play\n"
            "  --autoplay-levels N the autopilot plays on until level N is won (default: the authored "
            "levels)\n"
+           "  --level N           start at level N (1 or more) without changing the saved level; only a\n"
+           "                      win moves the saved level on\n"
+           "  --fullscreen        start in borderless full screen (F11 or Alt+Enter switch; the choice is "
+           "saved)\n"
            "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
            "  --ad-preview KIND   show an interstitial or rewarded advertisement as soon as one is allowed\n"
            "  --frame-stats       print frame statistics at exit: the interval from swap to swap and\n"
@@ -37,7 +43,16 @@ const char* Usage() {
            "  --unpaced           draw frames as fast as possible instead of 60 a second\n"
            "  --render-scale P    draw the 3D scene at P percent (50-100) of the window's size, the\n"
            "                      interface at full size; 'auto' lowers it while frames run late\n"
-           "  --verbose           log state transitions and scene loads\n";
+           "  --verbose           log state transitions and scene loads\n"
+           "\n"
+           "input script format: one event a line, '#' starts a comment; <frame> counts the fixed\n"
+           "1/60 s frames from 0, and events apply at the start of their frame:\n"
+           "  <frame> down [X Y]           pointer held (at X Y pixels from the bottom left)\n"
+           "  <frame> up [X Y]             pointer released\n"
+           "  <frame> key space|escape|backquote|pause\n"
+           "  <frame> screen W H           the window's size in pixels from here on\n"
+           "  <frame> focus out|in         the window lost or got the focus\n"
+           "  <frame> quit                 the session ends before this frame\n";
 }
 
 namespace {
@@ -95,6 +110,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.unpaced = true;
         else if (arg == "--verbose")
             cl.verbose = true;
+        else if (arg == "--fullscreen")
+            cl.fullscreen = true;
         else if (arg == "--help" || arg == "-h")
             cl.help = true;
         else if (arg == "--frames") {
@@ -104,6 +121,12 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.autoplay = true;
         } else if (arg == "--screenshot-frame") {
             if (!intValue(cl.screenshotFrame, 0)) return std::nullopt;
+        } else if (arg == "--level") {
+            if (!intValue(n, 1) || n > 1000000) {
+                if (error.empty()) error = "--level must be between 1 and 1000000";
+                return std::nullopt;
+            }
+            cl.level = static_cast<int>(n);
         } else if (arg == "--seed") {
             if (!intValue(n, 0)) return std::nullopt;
             cl.seed = static_cast<uint64_t>(n);
@@ -164,10 +187,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             const char* v = value();
             if (!v) return std::nullopt;
             cl.assetsDir = v;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script" ||
+                   arg == "--record") {
             const char* v = value();
             if (!v) return std::nullopt;
-            (arg == "--data-dir" ? cl.dataDir : arg == "--screenshot" ? cl.screenshot : cl.inputScript) = v;
+            (arg == "--data-dir"       ? cl.dataDir
+             : arg == "--screenshot"   ? cl.screenshot
+             : arg == "--input-script" ? cl.inputScript
+                                       : cl.record) = v;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return std::nullopt;

@@ -20,6 +20,9 @@ struct CommandLine {
     std::string screenshotState;
     double screenshotDelay = 0.5;
     std::string inputScript;
+    std::string record;
+    bool fullscreen = false;
+    int level = 0; // 0: the saved level
     bool autoplay = false;
     int64_t autoplayLevels = 0;
     std::string ads = "on"; // on, off or fail

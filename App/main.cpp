@@ -17,7 +17,9 @@
 #include "Engine/Services/Haptics.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
+#include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Scenes/SceneList.h"
 
 #include <cstdio>
@@ -27,6 +29,12 @@
 #include <string>
 
 namespace {
+constexpr const char* FullscreenKey = "Fullscreen";
+
+void SaveFullscreen(bool fullscreen) {
+    Engine::SaveStore::Main().SetBool(FullscreenKey, fullscreen);
+}
+
 // No display to open a window on: play headless instead, as a terminal or CI machine would.
 bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
@@ -85,6 +93,9 @@ int main(int argc, char** argv) {
     }
 
     try {
+        Engine::Random::InitState(cl.seed);
+        Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
+                                                       : std::filesystem::path(cl.dataDir));
         Engine::ApplicationConfig config;
         config.headless = cl.headless;
         config.width = cl.width;
@@ -97,19 +108,30 @@ int main(int argc, char** argv) {
         if (!cl.screenshotState.empty())
             config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
+        config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         config.paced = !cl.unpaced;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
-        // A headless run without limits would never end; give it a few minutes of game time.
-        if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay) config.maxFrames = 600;
+        config.recordPath = cl.record;
+        config.recordHeader = "tarvio-drift session, seed " + std::to_string(cl.seed) +
+                              (cl.level > 0 ? ", level " + std::to_string(cl.level) : std::string()) +
+                              "\nreplay: tarvio-drift --headless --input-script FILE --seed " +
+                              std::to_string(cl.seed) +
+                              (cl.level > 0 ? " --level " + std::to_string(cl.level) : std::string()) +
+                              " (with the data folder as it was before the session)";
+        // A headless run without limits would never end; give it a few minutes of game time. A
+        // recorded session ends where it ended.
+        const bool scriptEnds = config.inputScript && config.inputScript->HasQuit();
+        if (cl.headless && cl.frames < 0 && cl.seconds < 0 && !cl.autoplay && !scriptEnds)
+            config.maxFrames = 600;
 
-        Engine::Random::InitState(cl.seed);
-        // Headless runs live on simulated time: the local clock too advances by the fixed frame.
-        if (cl.headless) Engine::LocalClock::FollowFrames(Engine::LocalClock::WallSeconds());
+        Tarvio::GameFlow::GameDataManager::SetStartLevelOverride(cl.level);
+        // Headless and recorded runs live on simulated time: the local clock too advances by the
+        // fixed frame.
+        if (cl.headless || !cl.record.empty())
+            Engine::LocalClock::FollowFrames(Engine::LocalClock::WallSeconds());
         Engine::Services::AdsMediation::SetFillMode(cl.ads == "off"    ? Engine::Services::AdsFillMode::Off
                                                     : cl.ads == "fail" ? Engine::Services::AdsFillMode::Fail
                                                                        : Engine::Services::AdsFillMode::On);
-        Engine::SaveStore::OpenMain(cl.dataDir.empty() ? Engine::DefaultDataDirectory()
-                                                       : std::filesystem::path(cl.dataDir));
         Scenes::RegisterAll({.verbose = cl.verbose});
 
         Engine::Application app(config);
@@ -119,9 +141,16 @@ int main(int argc, char** argv) {
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
+        Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
             Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
                                              static_cast<int>(cl.autoplayLevels));
+        else if (!cl.inputScript.empty() || !cl.record.empty())
+            // A recorded or replayed session prints each race as the autopilot does, to compare.
+            Tarvio::Race::RaceReporter::Install([](const Tarvio::Race::RaceRecord& record) {
+                std::printf("race: %s\n", record.Describe().c_str());
+                std::fflush(stdout);
+            });
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         int status = app.Run();

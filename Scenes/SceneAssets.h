@@ -16,6 +16,9 @@ inline constexpr const char* ScreenFadeChannel = "GameFlow/Channels/ScreenFade";
 inline constexpr const char* EnteredPreGameStateChannel = "GameFlow/Channels/EnteredPreGameState";
 inline constexpr const char* ShowGameplayChannel = "GameFlow/Channels/ShowGameplay";
 inline constexpr const char* LeaveGameplayChannel = "GameFlow/Channels/LeaveGameplay";
+inline constexpr const char* StartRaceChannel = "GameFlow/Channels/StartRace";
+// Each raise pauses a race or resumes it (a key, a gamepad's Start).
+inline constexpr const char* TogglePauseChannel = "GameFlow/Channels/TogglePause";
 inline constexpr const char* ExitWinChannel = "GameFlow/Channels/ExitWin";
 inline constexpr const char* ExitGameOverChannel = "GameFlow/Channels/ExitGameOver";
 

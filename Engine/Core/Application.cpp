@@ -5,7 +5,9 @@
 #include "Engine/Core/RasterizerThreads.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Gamepads.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/SessionRecorder.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -23,6 +25,7 @@ namespace Engine {
 
 Event<bool> Application::FocusChanged;
 Event<bool> Application::PauseChanged;
+Event<bool> Application::FullscreenChanged;
 Event<> Application::Quitting;
 
 namespace {
@@ -52,6 +55,9 @@ bool MapKey(SDL_Keycode code, Key& key) {
     case SDLK_BACKQUOTE:
         key = Key::Backquote;
         return true;
+    case SDLK_p:
+        key = Key::P;
+        return true;
     default:
         return false;
     }
@@ -62,9 +68,13 @@ Application::Application(ApplicationConfig config) : config_(std::move(config)) 
     current_ = this;
     quitRequested_ = false;
     Screen::SetSize(config_.width, config_.height);
+    if (!config_.recordPath.empty())
+        recorder_ = std::make_unique<SessionRecorder>(config_.recordPath, config_.recordHeader);
 }
 
 Application::~Application() {
+    recorder_.reset();
+    gamepads_.reset();
     if (glContext_) SDL_GL_DeleteContext(glContext_);
     if (window_) SDL_DestroyWindow(window_);
     if (window_) SDL_Quit();
@@ -103,10 +113,77 @@ bool Application::Open() {
     // are paced by hand without it.
     SetVSyncCount(vSyncCount_);
     SetScreenCanSleep(screenCanSleep_);
+    if (config_.fullscreen) ApplyFullscreen(true);
+    UpdateScreenSize();
+    // Pads are a bonus: without the controller system the game plays with mouse, touch and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        gamepads_ = std::make_unique<Gamepads>();
+        gamepads_->OpenAll();
+    } else {
+        Log::Warning(std::string("No game pads: ") + SDL_GetError());
+    }
+    return true;
+}
+
+void Application::UpdateScreenSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w == Screen::Width() && h == Screen::Height()) return;
     Screen::SetSize(w, h);
+    if (recorder_) recorder_->Record(InputScript::ScreenEvent(w, h));
+}
+
+bool Application::ApplyFullscreen(bool fullscreen) {
+    // The window takes the display's size itself as well: without a window manager (a kiosk, a
+    // virtual display) nobody else resizes it.
+    if (fullscreen) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
+            SDL_SetWindowSize(window_, mode.w, mode.h);
+    }
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
+        if (fullscreen) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        return false;
+    }
+    if (!fullscreen && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    fullscreen_ = fullscreen;
     return true;
+}
+
+void Application::SetFullscreen(bool fullscreen) {
+    if (!window_ || fullscreen == fullscreen_ || !ApplyFullscreen(fullscreen)) return;
+    // The size event may come a frame later; the interface and framing follow now.
+    UpdateScreenSize();
+    FullscreenChanged.Invoke(fullscreen);
+}
+
+void Application::HandleKey(const SDL_Event& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    Input::SetLastDevice(InputDevice::Keyboard);
+    const SDL_Keycode code = e.key.keysym.sym;
+    const bool toggle = code == SDLK_F11 || (code == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT));
+    if (toggle) {
+        if (down && !e.key.repeat) SetFullscreen(!fullscreen_);
+        return;
+    }
+    Key key;
+    if (!e.key.repeat && MapKey(code, key)) Input::SetKey(key, down);
+}
+
+void Application::OnScriptWindowEvent(const InputScript::Event& event) {
+    switch (event.action) {
+    case InputScript::Action::Screen:
+        // A window keeps its own size; headless, the recorded size gives the same layout.
+        if (!window_) Screen::SetSize(event.width, event.height);
+        break;
+    case InputScript::Action::Quit:
+        quitRequested_ = true;
+        break;
+    default:
+        break;
+    }
 }
 
 // The desktop shows it in the task bar and the window switcher; a game without it still plays.
@@ -132,6 +209,7 @@ void Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (eventFilter_ && eventFilter_(&e) && e.type != SDL_QUIT) continue;
+        if (gamepads_ && gamepads_->Handle(e)) continue;
         switch (e.type) {
         case SDL_QUIT:
             quitRequested_ = true;
@@ -142,6 +220,7 @@ void Application::PollEvents() {
                 Input::SetPointerDown(e.type == SDL_MOUSEBUTTONDOWN);
             [[fallthrough]];
         case SDL_MOUSEMOTION: {
+            if (e.type != SDL_MOUSEMOTION) Input::SetLastDevice(InputDevice::Pointer);
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             int ww = 1, wh = 1;
@@ -157,22 +236,25 @@ void Application::PollEvents() {
         case SDL_FINGERMOTION:
             Input::SetPointerPosition({e.tfinger.x * static_cast<float>(Screen::Width()),
                                        (1.f - e.tfinger.y) * static_cast<float>(Screen::Height())});
-            if (e.type != SDL_FINGERMOTION) Input::SetPointerDown(e.type == SDL_FINGERDOWN);
+            if (e.type != SDL_FINGERMOTION) {
+                Input::SetLastDevice(InputDevice::Pointer);
+                Input::SetPointerDown(e.type == SDL_FINGERDOWN);
+            }
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            Key key;
-            if (!e.key.repeat && MapKey(e.key.keysym.sym, key)) Input::SetKey(key, e.type == SDL_KEYDOWN);
+        case SDL_KEYUP:
+            HandleKey(e);
             break;
-        }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (recorder_) recorder_->Record(InputScript::FocusEvent(true));
                 FocusChanged.Invoke(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 // A pointer held when focus goes would otherwise stay held.
                 Input::SetPointerDown(false);
+                if (recorder_) recorder_->Record(InputScript::FocusEvent(false));
                 FocusChanged.Invoke(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -181,12 +263,9 @@ void Application::PollEvents() {
             case SDL_WINDOWEVENT_RESTORED:
                 PauseChanged.Invoke(false);
                 break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                int w = 0, h = 0;
-                SDL_GL_GetDrawableSize(window_, &w, &h);
-                Screen::SetSize(w, h);
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateScreenSize();
                 break;
-            }
             default:
                 break;
             }
@@ -209,6 +288,12 @@ int Application::Run() {
         Log::Warning("No screenshot in a headless run: there is no window to capture");
     if (config_.printFrameStats) stats_ = std::make_unique<FrameStats>();
 
+    // A recorded session steps the same fixed frames in the window as headless.
+    const bool fixedFrames = config_.headless || recorder_;
+    if (recorder_) {
+        recorder_->SetFrame(Time::FrameCount());
+        recorder_->Record(InputScript::ScreenEvent(Screen::Width(), Screen::Height()));
+    }
     const auto start = Clock::now();
     auto last = start;
     bool shotTakenOnce = false;
@@ -217,14 +302,17 @@ int Application::Run() {
     double lastSleep = 0.0;
     while (!quitRequested_) {
         const auto frameStart = Clock::now();
+        if (recorder_) recorder_->SetFrame(Time::FrameCount());
         Input::BeginFrame();
-        if (config_.inputScript) config_.inputScript->Apply(Time::FrameCount());
+        if (config_.inputScript)
+            config_.inputScript->Apply(
+                Time::FrameCount(), [this](const InputScript::Event& event) { OnScriptWindowEvent(event); });
         if (window_) PollEvents();
         if (quitRequested_) break;
 
         float delta;
         double realtime;
-        if (config_.headless) {
+        if (fixedFrames) {
             delta = config_.headlessDelta;
             realtime = Time::RealtimeSinceStartup() + delta;
         } else {
@@ -261,6 +349,10 @@ int Application::Run() {
         if (shotTaken && config_.maxFrames < 0 && config_.maxSeconds < 0) break;
         if (config_.maxFrames >= 0 && Time::FrameCount() >= config_.maxFrames) break;
         if (config_.maxSeconds >= 0 && Time::UnscaledTime() >= config_.maxSeconds) break;
+    }
+    if (recorder_) {
+        recorder_->SetFrame(Time::FrameCount());
+        recorder_->Record(InputScript::QuitEvent());
     }
     Quitting.Invoke();
     if (stats_ && stats_->Count() > 0) std::printf("%s", stats_->Report().c_str());

@@ -1,6 +1,7 @@
 // The program around the frame loop: a window with an OpenGL 3.3 core context (or none when
-// headless), platform events turned into input, focus and pause notifications, frame pacing,
-// screenshots and frame statistics (swap to swap, with and without the pacing sleep).
+// headless), platform events turned into input (mouse, touch, keys and game pads), focus and
+// pause notifications, borderless full screen (F11, Alt+Enter), frame pacing, screenshots,
+// frame statistics (swap to swap, with and without the pacing sleep) and the session recording.
 #pragma once
 
 #include "Engine/Core/Event.h"
@@ -16,8 +17,12 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
+
+class Gamepads;
+class SessionRecorder;
 
 struct ApplicationConfig {
     std::string title = "Tarvio Drift";
@@ -36,6 +41,11 @@ struct ApplicationConfig {
     // Without vsync, frames are paced to 60 a second by sleeping; false draws as fast as it can.
     bool paced = true;
     std::optional<InputScript> inputScript;
+    bool fullscreen = false;
+    // Where to record the session's input; the window then steps frames of headlessDelta, as
+    // a headless run does, so the recording replays headless exactly.
+    std::string recordPath;
+    std::string recordHeader;
 };
 
 class Application {
@@ -93,9 +103,20 @@ public:
     // The window's new size in pixels, full screen or not (a lower render resolution).
     void SetResolution(int width, int height, bool fullScreen);
 
+    // Borderless full screen on the window's display; the interface follows the new size at
+    // once. Nothing happens headless.
+    void SetFullscreen(bool fullscreen);
+    bool Fullscreen() const { return fullscreen_; }
+    // True when the player switched to full screen, false when back to the window.
+    static Event<bool> FullscreenChanged;
+
 private:
     void SetIcon();
     void PollEvents();
+    void HandleKey(const SDL_Event& event);
+    void OnScriptWindowEvent(const InputScript::Event& event);
+    void UpdateScreenSize();
+    bool ApplyFullscreen(bool fullscreen);
     bool TakeScreenshot(const std::string& path);
     void RecordFrame(float intervalMs, float busyMs);
     // Sleeps until the next deadline at the target frame rate; returns the time slept.
@@ -107,6 +128,10 @@ private:
     std::unique_ptr<FrameStats> stats_;
     float lastBusyMs_ = 0.f;
     std::chrono::steady_clock::time_point deadline_{};
+    std::unique_ptr<Gamepads> gamepads_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    bool fullscreen_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
     static inline std::function<bool(const void*)> eventFilter_;

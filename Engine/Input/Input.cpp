@@ -3,7 +3,7 @@
 namespace Engine {
 
 bool Input::RawPointerHeld() {
-    return pointerDown_ || keys_[static_cast<int>(Key::Up)] || keys_[static_cast<int>(Key::W)];
+    return pointerDown_ || padHeld_ || keys_[static_cast<int>(Key::Up)] || keys_[static_cast<int>(Key::W)];
 }
 
 void Input::BeginFrame() {
@@ -23,25 +23,49 @@ void Input::InjectPointer(bool held, Vector2 position) {
     injectedPosition_ = position;
 }
 
+void Input::HeldChanged(bool wasHeld) {
+    const bool held = RawPointerHeld();
+    if (held == wasHeld) return;
+    (held ? pointerPressed_ : pointerReleased_) = true;
+    Notify(held ? InputEdge::PointerDown : InputEdge::PointerUp);
+}
+
+void Input::Notify(InputEdge edge) {
+    if (edgeListener_) edgeListener_(edge, pointerPosition_);
+}
+
 void Input::SetPointerDown(bool down) {
-    bool wasHeld = RawPointerHeld();
+    const bool wasHeld = RawPointerHeld();
     pointerDown_ = down;
-    if (!wasHeld && RawPointerHeld()) pointerPressed_ = true;
-    if (wasHeld && !RawPointerHeld()) pointerReleased_ = true;
+    HeldChanged(wasHeld);
+}
+
+void Input::SetPadHeld(bool held) {
+    const bool wasHeld = RawPointerHeld();
+    padHeld_ = held;
+    HeldChanged(wasHeld);
 }
 
 void Input::SetKey(Key key, bool down) {
-    bool wasHeld = RawPointerHeld();
+    const bool wasHeld = RawPointerHeld();
     auto i = static_cast<int>(key);
-    if (down && !keys_[i]) keysDown_[i] = true;
+    if (down && !keys_[i]) {
+        keysDown_[i] = true;
+        if (key == Key::Space) Notify(InputEdge::KeySpace);
+        if (key == Key::Escape) Notify(InputEdge::KeyEscape);
+        if (key == Key::Backquote) Notify(InputEdge::KeyBackquote);
+        if (key == Key::Pause) Notify(InputEdge::KeyPause);
+    }
     keys_[i] = down;
-    if (!wasHeld && RawPointerHeld()) pointerPressed_ = true;
-    if (wasHeld && !RawPointerHeld()) pointerReleased_ = true;
+    HeldChanged(wasHeld);
 }
 
 void Input::Reset() {
     blocked_ = false;
-    pointerDown_ = pointerPressed_ = pointerReleased_ = false;
+    pointerDown_ = padHeld_ = pointerPressed_ = pointerReleased_ = false;
+    lastDevice_ = InputDevice::Pointer;
+    padHoldButtonName_ = std::string(1, 'A'); // from a literal, gcc 12 warns of an impossible copy
+    edgeListener_ = nullptr;
     pointerPosition_ = {};
     injectionPending_ = injectedHeld_ = false;
     injectedPosition_ = {};

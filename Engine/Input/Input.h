@@ -1,13 +1,25 @@
 // What the player is doing this frame: whether the primary pointer is held (left mouse button,
-// a touch, or the Up and W keys for keyboard players), pressed or released this frame, where it
-// is (pixels, origin at the bottom left), and key presses. A backend feeds it once per frame.
+// a touch, the Up and W keys for keyboard players, or the pad's A button or right trigger),
+// pressed or released this frame, where it is (pixels, origin at the bottom left), key presses,
+// and which kind of device the player used last. A backend feeds it once per frame; a listener
+// hears every press and release as it happens (the session recorder).
 #pragma once
 
 #include "Engine/Math/Vector2.h"
 
+#include <functional>
+#include <string>
+
 namespace Engine {
 
-enum class Key { Space, Escape, Up, W, Return, Backquote, Count };
+// Pause is the pad's Start button; the pad's B button arrives as Escape (back).
+enum class Key { Space, Escape, Up, W, Return, Backquote, P, Pause, Count };
+
+enum class InputDevice { Pointer, Keyboard, Gamepad };
+
+// An input change worth replaying: the held pointer going down or up (at the pointer's
+// position), or a press of a key the game reacts to.
+enum class InputEdge { PointerDown, PointerUp, KeySpace, KeyEscape, KeyBackquote, KeyPause };
 
 class Input {
 public:
@@ -31,15 +43,35 @@ public:
     static void SetPointerDown(bool down);
     static void SetPointerPosition(Vector2 position) { pointerPosition_ = position; }
     static void SetKey(Key key, bool down);
+    // A pad's A button or right trigger: held like the pointer.
+    static void SetPadHeld(bool held);
     static void Reset();
+
+    // The device the player touched last, and the name of the pad's hold button ("A", "CROSS").
+    static InputDevice LastDevice() { return lastDevice_; }
+    static void SetLastDevice(InputDevice device) { lastDevice_ = device; }
+    static const std::string& PadHoldButtonName() { return padHoldButtonName_; }
+    static void SetPadHoldButtonName(std::string name) { padHoldButtonName_ = std::move(name); }
+
+    // Hears every edge as it is fed in, blocked or not; empty to stop.
+    using EdgeListener = std::function<void(InputEdge, Vector2 position)>;
+    static void SetEdgeListener(EdgeListener listener) { edgeListener_ = std::move(listener); }
 
     // A synthetic player (the autopilot): from the start of the next frame the pointer is held
     // while `held`, at `position`, with the same pressed and released edges a real press gives.
     static void InjectPointer(bool held, Vector2 position);
 
 private:
+    // Raises the pressed and released edges when the combined held state changes.
+    static void HeldChanged(bool wasHeld);
+    static void Notify(InputEdge edge);
+
     static inline bool blocked_ = false;
     static inline bool pointerDown_ = false;
+    static inline bool padHeld_ = false;
+    static inline InputDevice lastDevice_ = InputDevice::Pointer;
+    static inline std::string padHoldButtonName_ = "A";
+    static inline EdgeListener edgeListener_;
     static inline bool pointerPressed_ = false;
     static inline bool pointerReleased_ = false;
     static inline Vector2 pointerPosition_{};

@@ -4,23 +4,29 @@
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace Engine {
 
 namespace {
-bool ParseCoordinate(const std::string& text, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size() && std::isfinite(out);
-    } catch (const std::logic_error&) {
-        return false;
-    }
+
+// Whole-word numbers only: "12x" or "1e99" are refused, not read as 12 or infinity.
+template <class T> std::optional<T> ReadNumber(const std::string& word) {
+    std::istringstream in(word);
+    T value{};
+    if (!(in >> value) || !in.eof()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return std::nullopt;
+    return value;
 }
+
+constexpr int MaxScreenSide = 16384;
+
 } // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& fileName) {
@@ -32,54 +38,65 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         ++lineNumber;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
-        std::string frameText, verb, key;
-        if (!(words >> frameText)) continue;
+        std::vector<std::string> w;
+        for (std::string word; words >> word;)
+            w.push_back(word);
+        if (w.empty()) continue;
         auto fail = [&](const std::string& why) {
             throw std::runtime_error(fileName + ":" + std::to_string(lineNumber) + ": " + why);
         };
-        int64_t frame = 0;
-        try {
-            size_t used = 0;
-            frame = std::stoll(frameText, &used);
-            if (used != frameText.size() || frame < 0) fail("'" + frameText + "' is not a frame number");
-        } catch (const std::logic_error&) {
-            fail("'" + frameText + "' is not a frame number");
-        }
-        words >> verb;
-        Action action{};
-        if (verb == "down")
-            action = Action::Down;
-        else if (verb == "up")
-            action = Action::Up;
-        else if (verb == "key") {
-            words >> key;
+        Event event;
+        const auto frame = ReadNumber<int64_t>(w[0]);
+        if (!frame || *frame < 0) fail("'" + w[0] + "' is not a frame number");
+        event.frame = *frame;
+        const std::string verb = w.size() > 1 ? w[1] : "";
+        size_t used = 2;
+        if (verb == "down" || verb == "up") {
+            event.action = verb == "down" ? Action::Down : Action::Up;
+            if (w.size() > 2) {
+                const auto x = ReadNumber<float>(w[2]);
+                if (!x) fail("unexpected '" + w[2] + "'");
+                const auto y = w.size() > 3 ? ReadNumber<float>(w[3]) : std::nullopt;
+                if (!y) fail("a position needs x and y");
+                event.position = Vector2{*x, *y};
+                used = 4;
+            }
+        } else if (verb == "key") {
+            const std::string key = w.size() > 2 ? w[2] : "";
             if (key == "space")
-                action = Action::KeySpace;
+                event.action = Action::KeySpace;
             else if (key == "escape")
-                action = Action::KeyEscape;
+                event.action = Action::KeyEscape;
             else if (key == "backquote")
-                action = Action::KeyBackquote;
+                event.action = Action::KeyBackquote;
+            else if (key == "pause")
+                event.action = Action::KeyPause;
             else
-                fail("unknown key '" + key + "' (space, escape or backquote)");
+                fail("unknown key '" + key + "' (space, escape, backquote or pause)");
+            used = 3;
+        } else if (verb == "screen") {
+            event.action = Action::Screen;
+            const auto width = w.size() > 3 ? ReadNumber<int>(w[2]) : std::nullopt;
+            const auto height = w.size() > 3 ? ReadNumber<int>(w[3]) : std::nullopt;
+            if (!width || !height || *width < 1 || *height < 1 || *width > MaxScreenSide ||
+                *height > MaxScreenSide)
+                fail("a screen size is two whole numbers of pixels from 1 to " +
+                     std::to_string(MaxScreenSide));
+            event.width = *width;
+            event.height = *height;
+            used = 4;
         } else if (verb == "focus") {
-            words >> key;
-            if (key == "out")
-                action = Action::FocusOut;
-            else if (key == "in")
-                action = Action::FocusIn;
-            else
-                fail("unknown focus change '" + key + "' (out or in)");
-        } else
-            fail("unknown event '" + verb + "' (down, up, key or focus)");
-        Event event{frame, action};
-        std::string extra;
-        if ((action == Action::Down || action == Action::Up) && words >> extra) {
-            std::string yText;
-            if (!ParseCoordinate(extra, event.x)) fail("unexpected '" + extra + "'");
-            if (!(words >> yText) || !ParseCoordinate(yText, event.y)) fail("a position needs x and y");
-            event.positioned = true;
+            event.action = Action::Focus;
+            const std::string state = w.size() > 2 ? w[2] : "";
+            if (state != "out" && state != "in") fail("unknown focus change '" + state + "' (out or in)");
+            event.focused = state == "in";
+            used = 3;
+        } else if (verb == "quit") {
+            event.action = Action::Quit;
+        } else {
+            fail("unknown event '" + verb + "' (down, up, key, screen, focus or quit)");
         }
-        if (words >> extra) fail("unexpected '" + extra + "'");
+        if (w.size() > used) fail("unexpected '" + w[used] + "'");
         script.events_.push_back(event);
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
@@ -95,18 +112,64 @@ InputScript InputScript::LoadFile(const std::string& path) {
     return Parse(text.str(), path);
 }
 
-void InputScript::Apply(int64_t frame) {
+std::string InputScript::Format(const Event& event) {
+    std::string line = std::to_string(event.frame) + " ";
+    char number[64];
+    switch (event.action) {
+    case Action::Down:
+    case Action::Up:
+        line += event.action == Action::Down ? "down" : "up";
+        if (event.position) {
+            // The shortest text that reads back as the same float.
+            for (float v : {event.position->x, event.position->y}) {
+                const auto written = std::to_chars(number, number + sizeof number, v);
+                line += ' ';
+                line.append(std::string_view(number, static_cast<size_t>(written.ptr - number)));
+            }
+        }
+        break;
+    case Action::KeySpace:
+        line += "key space";
+        break;
+    case Action::KeyEscape:
+        line += "key escape";
+        break;
+    case Action::KeyBackquote:
+        line += "key backquote";
+        break;
+    case Action::KeyPause:
+        line += "key pause";
+        break;
+    case Action::Screen:
+        line += "screen " + std::to_string(event.width) + " " + std::to_string(event.height);
+        break;
+    case Action::Focus:
+        line += event.focused ? "focus in" : "focus out";
+        break;
+    case Action::Quit:
+        line += "quit";
+        break;
+    }
+    return line;
+}
+
+bool InputScript::HasQuit() const {
+    return std::any_of(events_.begin(), events_.end(),
+                       [](const Event& e) { return e.action == Action::Quit; });
+}
+
+void InputScript::Apply(int64_t frame, const std::function<void(const Event&)>& onWindowEvent) {
     if (releaseSpace_) Input::SetKey(Key::Space, false), releaseSpace_ = false;
     if (releaseEscape_) Input::SetKey(Key::Escape, false), releaseEscape_ = false;
     if (releaseBackquote_) Input::SetKey(Key::Backquote, false), releaseBackquote_ = false;
+    if (releasePause_) Input::SetKey(Key::Pause, false), releasePause_ = false;
     while (next_ < events_.size() && events_[next_].frame <= frame) {
-        if (events_[next_].positioned) Input::SetPointerPosition({events_[next_].x, events_[next_].y});
-        switch (events_[next_].action) {
+        const Event& event = events_[next_++];
+        switch (event.action) {
         case Action::Down:
-            Input::SetPointerDown(true);
-            break;
         case Action::Up:
-            Input::SetPointerDown(false);
+            if (event.position) Input::SetPointerPosition(*event.position);
+            Input::SetPointerDown(event.action == Action::Down);
             break;
         case Action::KeySpace:
             Input::SetKey(Key::Space, true);
@@ -120,16 +183,20 @@ void InputScript::Apply(int64_t frame) {
             Input::SetKey(Key::Backquote, true);
             releaseBackquote_ = true;
             break;
-        case Action::FocusOut:
-            // As the window does: a pointer held when focus goes would otherwise stay held.
-            Input::SetPointerDown(false);
-            Application::FocusChanged.Invoke(false);
+        case Action::KeyPause:
+            Input::SetKey(Key::Pause, true);
+            releasePause_ = true;
             break;
-        case Action::FocusIn:
-            Application::FocusChanged.Invoke(true);
+        case Action::Focus:
+            // As the window does: a pointer held when focus goes would otherwise stay held.
+            if (!event.focused) Input::SetPointerDown(false);
+            Application::FocusChanged.Invoke(event.focused);
+            break;
+        case Action::Screen:
+        case Action::Quit:
+            if (onWindowEvent) onWindowEvent(event);
             break;
         }
-        ++next_;
     }
 }
 

@@ -1,12 +1,19 @@
-// Scripted input for headless runs and tests: one event a line, "<frame> down", "<frame> up",
-// "<frame> key space", "<frame> key escape", "<frame> key backquote", and "<frame> focus out" /
-// "<frame> focus in" (the window losing and regaining focus, as when the player switches away)
-// ('#' starts a comment). A down or up may name where, in pixels from the bottom left:
-// "<frame> down 40 700". Applied at the start of the named frame, so a run can tap, hold and
-// release at known frames and places.
+// Scripted input for headless runs, tests and replays: one event a line ('#' starts a comment),
+// applied at the start of the named frame (frames of the fixed 1/60 s headless step):
+//   <frame> down [X Y]        the pointer goes down (at X Y pixels from the bottom left)
+//   <frame> up [X Y]          the pointer goes up
+//   <frame> key space|escape|backquote|pause
+//   <frame> screen W H        the window took this size in pixels
+//   <frame> focus out|in      the window lost or got the focus (a held pointer lets go)
+//   <frame> quit              the session ended here
+// The session recorder writes the same lines, so a recorded session replays exactly.
 #pragma once
 
+#include "Engine/Math/Vector2.h"
+
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,21 +21,43 @@ namespace Engine {
 
 class InputScript {
 public:
-    enum class Action { Down, Up, KeySpace, KeyEscape, KeyBackquote, FocusOut, FocusIn };
+    enum class Action { Down, Up, KeySpace, KeyEscape, KeyBackquote, KeyPause, Screen, Focus, Quit };
     struct Event {
-        int64_t frame;
-        Action action;
-        bool positioned = false;
-        float x = 0.f, y = 0.f;
+        int64_t frame = 0;
+        Action action = Action::Down;
+        std::optional<Vector2> position; // Down and Up
+        int width = 0, height = 0;       // Screen
+        bool focused = false;            // Focus
     };
+
+    static Event ScreenEvent(int width, int height) {
+        Event e;
+        e.action = Action::Screen, e.width = width, e.height = height;
+        return e;
+    }
+    static Event FocusEvent(bool focused) {
+        Event e;
+        e.action = Action::Focus, e.focused = focused;
+        return e;
+    }
+    static Event QuitEvent() {
+        Event e;
+        e.action = Action::Quit;
+        return e;
+    }
 
     // Throws std::runtime_error naming the file and line on a bad line.
     static InputScript Parse(const std::string& text, const std::string& fileName);
     static InputScript LoadFile(const std::string& path);
+    // The line for `event`, without the line break.
+    static std::string Format(const Event& event);
 
-    // Feeds Input with this frame's events; keys pressed by the script are released next frame.
-    void Apply(int64_t frame);
+    // Feeds Input with this frame's pointer and key events (keys pressed by the script are
+    // released next frame), tells the application of focus changes, and hands the other window
+    // events (screen, quit) to `onWindowEvent`.
+    void Apply(int64_t frame, const std::function<void(const Event&)>& onWindowEvent = {});
     const std::vector<Event>& Events() const { return events_; }
+    bool HasQuit() const;
 
 private:
     std::vector<Event> events_;
@@ -36,6 +65,7 @@ private:
     bool releaseSpace_ = false;
     bool releaseEscape_ = false;
     bool releaseBackquote_ = false;
+    bool releasePause_ = false;
 };
 
 } // namespace Engine

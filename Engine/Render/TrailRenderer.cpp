@@ -24,8 +24,11 @@ void TrailRenderer::Advance(float deltaTime) {
     auto alive =
         std::find_if(points_.begin(), points_.end(), [this](const Point& p) { return p.age < time; });
     points_.erase(points_.begin(), alive);
-    if (!emitting) return;
     const Vector3 here = GetTransform()->Position();
+    if (teleportDistance > 0.f && !points_.empty() &&
+        Vector3::Distance(points_.back().position, here) > teleportDistance)
+        points_.clear();
+    if (!emitting) return;
     if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance)
         points_.push_back({here, 0.f});
 }

@@ -22,6 +22,9 @@ public:
     float widthMultiplier = 1.f;
     Gradient colorGradient; // over 0 (newest) .. 1 (oldest); no keys: white
     bool emitting = true;
+    // A jump longer than this between two samples is a teleport, not travel: the trail breaks
+    // there (its points are dropped) instead of drawing a streak across. 0: no limit.
+    float teleportDistance = 0.f;
     LineTextureMode textureMode = LineTextureMode::Stretch;
     Vector3 normal = Vector3::Up();
 

@@ -1,6 +1,8 @@
 #include "Engine/Render/VirtualCamera.h"
 
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/FramingTransposer.h"
 
 #include <algorithm>
@@ -30,8 +32,12 @@ FramingTransposer* VirtualCamera::Framing() const {
 void VirtualCamera::UpdateCameraState(float deltaTime) {
     Transform* self = GetTransform();
     if (Transform* target = Follow()) {
-        if (FramingTransposer* framing = Framing(); framing && framing->Enabled())
+        if (FramingTransposer* framing = Framing(); framing && framing->Enabled()) {
+            // Frame for the lens and screen the scene is drawn with now.
+            framing->aspect = Screen::Aspect();
+            if (const Camera* main = Camera::Main()) framing->fieldOfView = main->fieldOfView;
             framing->MutateCameraState(*target, deltaTime);
+        }
     }
     if (aim == VirtualCameraAim::LookAt) {
         if (Transform* target = LookAt()) {

@@ -34,6 +34,8 @@ public:
     virtual void Accelerate() = 0;
     // From now on, change speed toward the braking target.
     virtual void Brake() = 0;
+    // Stand still where it is (on the start grid before the race) until told to drive.
+    virtual void Hold() = 0;
     // Back on the road, at rest, alive.
     virtual void Respawn() = 0;
     float GetMovementSpeedPercent() override = 0;

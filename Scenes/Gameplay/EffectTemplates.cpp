@@ -22,6 +22,8 @@ void BuildWheelTrail(GameObject& root) {
     trail->startWidth = 0.34f;
     trail->endWidth = 0.3f;
     trail->minVertexDistance = 0.25f;
+    // A respawn moves the car much further than a frame of travel ever does.
+    trail->teleportDistance = 8.f;
     trail->colorGradient.SetKeys({{Color::White(), 0.f}, {Color::White(), 1.f}},
                                  {{1.f, 0.f}, {1.f, 0.7f}, {0.f, 1.f}});
     trail->SetSharedMaterial(Engine::AssetDatabase::TryLoad<Engine::Material>("Materials/WheelTrail"));

@@ -1,6 +1,7 @@
 // The gameplay scene's race content: the car spawner with the player's car templates, the camera
-// that follows it, the drift points with their floating label, the level timer, and the ground
-// the car's shadow falls on. They share the channels named in RaceAssets.
+// that follows it, the drift points with their floating label, the level timer, the ghost of the
+// best run with its recorder, and the ground the car's shadow falls on. They share the channels named in
+// RaceAssets.
 #include "Scenes/Gameplay/GameplayScene.h"
 
 #include "Engine/Core/AssetDatabase.h"
@@ -9,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Render/FramingTransposer.h"
+#include "Engine/Render/Material.h"
 #include "Engine/Render/VirtualCamera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -17,6 +19,7 @@
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateSO.h"
+#include "Runtime/Cars/Camera/CameraFramingSettingsSO.h"
 #include "Runtime/Cars/Camera/CameraOperator.h"
 #include "Runtime/Cars/CarSpawner.h"
 #include "Runtime/Cars/CarStatsSO.h"
@@ -31,6 +34,8 @@
 #include "Runtime/Race/Drift/DriftPointsAnimationController.h"
 #include "Runtime/Race/Drift/DriftPointsController.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
+#include "Runtime/Race/Ghost/GhostCar.h"
+#include "Runtime/Race/Ghost/GhostRecorder.h"
 #include "Runtime/Race/RaceLevelGuard.h"
 #include "Runtime/Race/Timing/TimerManager.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
@@ -38,6 +43,7 @@
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneAssets.h"
+#include "Scenes/UI/UiKit.h"
 
 namespace Scenes {
 
@@ -62,19 +68,18 @@ void AddCamera(Engine::Scene& scene) {
     using namespace Tarvio::Cars;
     auto* cameraObject = GameObject::Create("Main Camera", &scene);
     cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    auto* settings = AssetDatabase::Load<CameraFramingSettingsSO>(A::CameraFraming);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->fieldOfView = 50.f;
+    camera->fieldOfView = settings->fieldOfView;
     camera->farClipPlane = 600.f;
     auto* brain = cameraObject->AddComponent<Engine::CameraBrain>();
 
     // Looking down the road from behind and above; the framing keeps this angle.
     auto* vcamObject = GameObject::Create("Gameplay Camera", &scene);
     vcamObject->GetTransform()->SetPositionAndRotation({0.f, 24.f, -26.f},
-                                                       Engine::Quaternion::Euler(42.f, 0.f, 0.f));
+                                                       Engine::Quaternion::Euler(settings->pitch, 0.f, 0.f));
     auto* vcam = vcamObject->AddComponent<Engine::VirtualCamera>();
-    auto* framing = vcamObject->AddComponent<Engine::FramingTransposer>();
-    framing->cameraDistance = 34.f;
-    framing->damping = {0.35f, 0.35f, 0.45f};
+    settings->ApplyTo(*vcamObject->AddComponent<Engine::FramingTransposer>());
 
     auto* operatorObject = GameObject::Create("Camera Operator", &scene);
     auto* op = operatorObject->AddComponent<CameraOperator>();
@@ -84,6 +89,8 @@ void AddCamera(Engine::Scene& scene) {
     op->_playerSpawned = Asset<Channels::CarChannelSO>(A::PlayerSpawnedChannel);
     op->changedFollowSettings = Asset<Channels::ChangeFollowSettingsSO>(A::ChangeFollowSettingsChannel);
     op->carSpeedChannel = Asset<Channels::SendCarMoveInformationChannel>(A::CarMoveInformationChannel);
+    op->wiring = {.framing = settings,
+                  .startRace = Asset<SOArchitecture::Channels::VoidChannelSO>(Assets::StartRaceChannel)};
 }
 
 void AddSpawner(Engine::Scene& scene) {
@@ -107,6 +114,13 @@ void AddDriftPoints(Engine::Scene& scene) {
     // The label's text floats over the race, under the screens.
     auto* canvas = Engine::UI::Canvas::Create("Drift Points Canvas", &scene);
     canvas->SetSortingOrder(-10);
+    // A dark pill behind the label keeps it legible on snow and sand alike.
+    auto* backingRect = Engine::UI::RectTransform::Create("Drift Points Backing", canvas->GetRectTransform());
+    backingRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    backingRect->SetSizeDelta({240.f, 64.f});
+    Engine::UI::Image* backing = UiKit::RoundedBox(backingRect, {0.07f, 0.09f, 0.16f, 0.93f}, 32);
+    backing->SetRaycastTarget(false);
+    label->wiring = {.backing = backing, .screenZone = {0.14f, 0.08f, 0.86f, 0.74f}};
     auto* textRect = Engine::UI::RectTransform::Create("Drift Points Text", canvas->GetRectTransform());
     textRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
     textRect->SetSizeDelta({360.f, 80.f});
@@ -131,7 +145,7 @@ void AddDriftPoints(Engine::Scene& scene) {
         Asset<SOArchitecture::Channels::IntChannelSO>(A::DisplayUserDriftPointsChannel);
 }
 
-void AddTimer(Engine::Scene& scene) {
+Tarvio::Race::TimerManager* AddTimer(Engine::Scene& scene) {
     using namespace Tarvio::Race;
     auto* timer = GameObject::Create("Level Timer", &scene)->AddComponent<TimerManager>();
     timer->activeState = Asset<SOArchitecture::StateMachine::StateSO>(Assets::GameplayState);
@@ -141,6 +155,20 @@ void AddTimer(Engine::Scene& scene) {
         Asset<Channels::SendTimeInformationChannelSo>(A::SendTimeInformationChannel);
     timer->sendLevelEndTimeDataChannel =
         Asset<Channels::SendLevelEndTimeDataChannelSo>(A::SendLevelEndTimeDataChannel);
+    return timer;
+}
+
+void AddGhost(Engine::Scene& scene, Tarvio::Race::TimerManager* timer) {
+    using namespace Tarvio::Race::Ghost;
+    auto* spawned = Asset<Tarvio::Cars::Channels::CarChannelSO>(A::PlayerSpawnedChannel);
+    auto* recorder = GameObject::Create("Ghost Recorder", &scene)->AddComponent<GhostRecorder>();
+    recorder->wiring = {.timer = timer,
+                        .playerSpawned = spawned,
+                        .leaveGameplay = Asset<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(
+                            Assets::LeaveGameplayChannel)};
+    auto* ghost = GameObject::Create("Ghost Car", &scene)->AddComponent<GhostCar>();
+    ghost->wiring = {
+        .timer = timer, .playerSpawned = spawned, .material = Asset<Engine::Material>(A::GhostMaterial)};
 }
 
 } // namespace
@@ -150,7 +178,7 @@ void BuildGameplayContent(Engine::Scene& scene) {
     AddGround(scene);
     AddCamera(scene);
     AddDriftPoints(scene);
-    AddTimer(scene);
+    AddGhost(scene, AddTimer(scene));
     AddSpawner(scene);
 }
 

@@ -34,6 +34,7 @@ void BuildPredictionDisplay(GameObject& root) {
     auto* trail = trailObject->AddComponent<Engine::TrailRenderer>();
     trail->startWidth = 0.9f;
     trail->endWidth = 0.1f;
+    trail->teleportDistance = 8.f; // a respawn breaks it
     trail->SetSharedMaterial(Asset<Engine::Material>("Materials/WheelTrail"));
     auto* display = root.AddComponent<Tarvio::Race::TrajectoryPredictionController>();
     display->trajectoryLine = line;

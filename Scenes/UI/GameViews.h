@@ -21,6 +21,8 @@ ViewManagement::View* BuildGameOverView(Engine::UI::RectTransform* root);
 // The settings button and its panel of music, sound and vibration switches in the top-right
 // corner of `parent`, above what is there.
 void BuildSettingsControls(Engine::UI::RectTransform* parent);
+// The "PAUSED" overlay over everything under `root`, with the race pause that shows it.
+void BuildPauseOverlay(Engine::UI::RectTransform* root);
 // The garage button in the bottom-left corner of `parent`, above what is there.
 void BuildGarageButton(Engine::UI::RectTransform* parent);
 

@@ -1,7 +1,7 @@
 // The race HUD: time left in a box at the top centre (on the first levels it first pulses
-// large a little lower, above the car) with the race-progress bar under it
-// (coloured from warm to green as the race goes on), the level and the drift points total at
-// the top left, and the lap counter at the top right.
+// large in its place, growing down no further than the band the camera keeps the car out of) with the
+// race-progress bar under it (coloured from warm to green as the race goes on), the level and the drift
+// points total at the top left, and the lap counter at the top right.
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
 #include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
@@ -27,11 +27,11 @@ namespace {
 Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engine::GameObject* go) {
     RectTransform* box = Place(rect, "Timer", {0.5f, 1.f}, {230.f, 86.f}, {0.f, -18.f});
     RoundedBox(box, Palette::Panel, 28)->SetRaycastTarget(false);
-    // On the first levels the clock first pulses large below its place, above the car; later it
-    // drops in from above.
+    // On the first levels the clock first pulses large in its place, clear of the road ahead;
+    // later it drops in from above.
     auto* entrance = go->AddComponent<Tarvio::UI::TimerAnimator>();
     entrance->timerRectTransform = box;
-    entrance->tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -160.f});
+    entrance->tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -18.f});
     entrance->defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f});
     auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
     progress->timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());
@@ -88,16 +88,20 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     info->progressVisualController = BuildClock(rect, go);
     info->loopsVisualController = BuildLaps(rect, go);
 
-    RectTransform* levelRect = Place(rect, "Level", {0.f, 1.f}, {220.f, 46.f}, {26.f, -22.f});
+    // The level and the points sit on a panel: white and yellow text read on any ground.
+    // Narrow enough to leave the clock its room on a portrait screen.
+    RectTransform* stats = Place(rect, "Stats", {0.f, 1.f}, {212.f, 140.f}, {12.f, -14.f});
+    RoundedBox(stats, Palette::Panel, 28)->SetRaycastTarget(false);
+    RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {190.f, 44.f}, {16.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->levelText = Label(levelRect, "LEVEL 1", 32.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    level->levelText = Label(levelRect, "LEVEL 1", 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     info->levelVisualController = level;
 
-    RectTransform* driftCaption = Place(rect, "Drift Caption", {0.f, 1.f}, {220.f, 30.f}, {26.f, -72.f});
+    RectTransform* driftCaption = Place(stats, "Drift Caption", {0.f, 1.f}, {190.f, 28.f}, {16.f, -54.f});
     Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
-    RectTransform* driftValue = Place(rect, "Drift Points", {0.f, 1.f}, {220.f, 58.f}, {26.f, -100.f});
+    RectTransform* driftValue = Place(stats, "Drift Points", {0.f, 1.f}, {190.f, 54.f}, {16.f, -80.f});
     auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
-    drift->driftPointsText = Label(driftValue, "0", 48.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    drift->driftPointsText = Label(driftValue, "0", 44.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     drift->driftPointsChannel = OptionalAsset<IntChannelSO>(UiAssets::DriftPointsTotal);
     return view;
 }

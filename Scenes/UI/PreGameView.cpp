@@ -1,12 +1,13 @@
 // The pre-game screen: the level number large at the top, a hint at the one-touch control, and
-// a pulsing "TAP TO START"; a tap anywhere but on the settings controls and the garage button
-// starts the race.
+// a pulsing "TAP TO START" (both name the pad's button once a pad is in use); a tap anywhere but
+// on the settings controls and the garage button starts the race.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/UI/Animations/PulseScale.h"
 #include "Runtime/UI/Hud/CurrentLevelVisualController.h"
 #include "Runtime/UI/Screens/ChannelButton.h"
+#include "Runtime/UI/Screens/ControlHints.h"
 #include "Runtime/UI/Screens/PreGameStateVisualController.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/UI/GameViews.h"
@@ -31,14 +32,16 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
     RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
     hint->SetAnchors({0.06f, 1.f}, {0.94f, 1.f});
-    Label(hint, "HOLD TO SPEED UP AND DRIFT, RELEASE TO GRIP", 28.f, Engine::Color::White(),
-          Engine::UI::TextAnchor::UpperCenter)
-        ->SetWrap(true);
+    Engine::UI::Text* hintText = Label(hint, Tarvio::UI::ControlHints::HintText(""), 28.f,
+                                       Engine::Color::White(), Engine::UI::TextAnchor::UpperCenter);
+    hintText->SetWrap(true);
 
-    RectTransform* call = Place(rect, "Tap To Start", {0.5f, 0.f}, {460.f, 92.f}, {0.f, 90.f});
+    RectTransform* call = Place(rect, "Tap To Start", {0.5f, 0.f}, {500.f, 92.f}, {0.f, 90.f});
     RoundedBox(call, Palette::Sun, 40)->SetRaycastTarget(false);
-    Label(Stretch(call, "Caption"), "TAP TO START", 44.f, Palette::Ink)
-        ->SetShadow(Engine::Color::Clear(), {});
+    Engine::UI::Text* callText =
+        Label(Stretch(call, "Caption"), Tarvio::UI::ControlHints::CallText(""), 44.f, Palette::Ink);
+    callText->SetShadow(Engine::Color::Clear(), {});
+    go->AddComponent<Tarvio::UI::ControlHints>()->wiring = {.hint = hintText, .call = callText};
     call->SetPivot({0.5f, 0.5f});
     call->SetAnchoredPosition({0.f, 136.f});
     call->GetGameObject()->AddComponent<Tarvio::UI::PulseScale>();

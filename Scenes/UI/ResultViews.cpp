@@ -1,12 +1,17 @@
 // The result screens over the finished race: a dimmed scene, a panel that pops in with the race
-// time, the best time and the drift points, the car unlock card below it and the screen's button:
-// a green "NEXT" after a win, an orange "RETRY" after a loss. As everywhere in this one-touch game,
-// a tap anywhere on the screen presses the button (a press begun before the screen appeared is not
-// a tap); while a full unlock bar offers its car, the choices take the button's place instead.
+// time, the best time and the drift points (after a loss, why it was lost), the car unlock card
+// below it and the screen's button: a green "NEXT" after a win, an orange "RETRY" after a loss.
+// Each waits a moment, so the flight off the road or the finish celebration is seen first. As
+// everywhere in this one-touch game, a tap anywhere on the screen presses the button (a press begun
+// before the screen appeared is not a tap); while a full unlock bar offers its car, the choices
+// take the button's place instead.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/Audio/EndGameAudioVolumeController.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
+#include "Runtime/UI/Screens/GameOverReasonText.h"
 #include "Runtime/UI/Screens/PointsTextController.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
 #include "Runtime/UI/Screens/ResultTimeTexts.h"
@@ -115,6 +120,8 @@ RectTransform* AddExit(RectTransform* rect, const char* name, const char* captio
 
 ViewManagement::View* BuildWinView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Win View", UiAssets::ShowWinView);
+    // The finish confetti and the arch's punch play first.
+    view->showDelay = 1.3f;
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.02f, 0.05f, 0.12f, 0.4f});
 
@@ -131,15 +138,24 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
 
 ViewManagement::View* BuildGameOverView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Game Over View", UiAssets::ShowGameOverView);
+    // The car's flight off the road plays first.
+    view->showDelay = 1.1f;
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.15f, 0.02f, 0.04f, 0.4f});
 
     RectTransform* panel = Panel(rect);
     Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 70.f}, {0.f, -14.f}), "GAME OVER", 60.f,
           {1.f, 0.42f, 0.38f, 1.f});
-    Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -84.f}),
-          "Stay on the road, beat the clock!", 26.f, Engine::Color::White(),
-          Engine::UI::TextAnchor::MiddleCenter, false);
+    // Why the race was lost, written from outside the screen, which is inactive while hidden.
+    auto* reason = root->GetGameObject()->AddComponent<Tarvio::UI::GameOverReasonText>();
+    reason->wiring = {
+        .text = Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -84.f}),
+                      Tarvio::UI::GameOverReasonText::OffTheRoad, 26.f, Engine::Color::White(),
+                      Engine::UI::TextAnchor::MiddleCenter, false),
+        .timeInformation =
+            OptionalAsset<Tarvio::Race::Channels::SendTimeInformationChannelSo>(UiAssets::TimeInformation),
+        .leaveGameplay = Engine::AssetDatabase::Load<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(
+            Assets::LeaveGameplayChannel)};
     AddRaceResults(panel, -124.f);
     RectTransform* retry = AddExit<Tarvio::UI::RetryButtonController>(rect, "Retry", "RETRY", Palette::Warm,
                                                                       Assets::ExitGameOverChannel, nullptr,

@@ -1,6 +1,7 @@
 // The settings controls in the top-right corner of a screen: a round gear button that slides a
-// panel down from above the screen and back, and in the panel the music, sound and vibration
-// switches (round buttons with a note, a speaker and a buzzing phone, struck through while off).
+// panel down from above the screen and back, and in the panel the music, sound, vibration and
+// ghost switches (round buttons with a note, a speaker, a buzzing phone and a ghost, struck
+// through while off).
 // They lie above the screen's own tap area, so a press on them changes a setting and nothing
 // else.
 #include "Engine/Audio/AudioClip.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr float ToggleSize = 68.f;
 constexpr float Margin = 16.f;
 constexpr float Gap = 12.f;
-constexpr int SwitchCount = 3;
+constexpr int SwitchCount = 4;
 constexpr float PanelWidth = ToggleSize + 2.f * Gap;
 constexpr float PanelHeight = SwitchCount * ToggleSize + (SwitchCount + 1) * Gap;
 
@@ -117,6 +118,7 @@ void BuildSettingsControls(RectTransform* parent) {
     AddAudioSwitch<SettingsMusicButton>(panelRect, "Music Toggle", 0, &Tarvio::UI::Drawing::MusicIcon);
     AddAudioSwitch<SettingsSoundsButton>(panelRect, "Sounds Toggle", 1, &Tarvio::UI::Drawing::SoundsIcon);
     AddVibrationSwitch(panelRect, 2);
+    AddAudioSwitch<SettingsGhostButton>(panelRect, "Ghost Toggle", 3, &Tarvio::UI::Drawing::GhostIcon);
     const float hidden = -panelTop + PanelHeight + Margin;
     panelRect->SetAnchoredPosition({0.f, hidden});
     auto* panel = panelRect->GetGameObject()->AddComponent<SettingsPanel>();

@@ -7,6 +7,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
@@ -40,16 +41,19 @@ public:
     };
 
     // Boots the game at `level` (0: the stored one) with the autopilot playing in `style`.
-    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const Launch& launch = {}) {
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Style style, const Launch& launch = {})
+        : HeadlessGame(level, OptionsFor(style), launch) {}
+    // The same with these autopilot options, on a screen of `width` x `height`.
+    HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Options options, const Launch& launch = {},
+                 int width = 1280, int height = 720) {
         Clean();
         if (launch.logSink) Engine::Log::SetSink(launch.logSink);
         if (!launch.dataDir.empty()) Engine::SaveStore::OpenMain(launch.dataDir);
+        Engine::Screen::SetSize(width, height);
         if (level > 0)
             Engine::SaveStore::Main().SetInt(Tarvio::GameFlow::GameDataConstants::CurrentLevelKey, level);
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
-        Tarvio::Race::RaceAutopilot::Options options;
-        options.style = style;
         options.onRace = [this](const Tarvio::Race::RaceRecord& r) {
             if (!record) record = r;
             ++races;
@@ -58,7 +62,10 @@ public:
         Tarvio::Race::RaceAutopilot::Install(std::move(options));
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
     }
-    ~HeadlessGame() { Clean(); }
+    ~HeadlessGame() {
+        Clean();
+        Engine::Screen::SetSize(1280, 720);
+    }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
@@ -89,6 +96,11 @@ public:
     int races = 0;
 
 private:
+    static Tarvio::Race::RaceAutopilot::Options OptionsFor(Tarvio::Race::RaceAutopilot::Style style) {
+        Tarvio::Race::RaceAutopilot::Options options;
+        options.style = style;
+        return options;
+    }
     static void Clean() {
         Tarvio::Race::RaceAutopilot::Reset();
         Engine::SceneManager::Reset();

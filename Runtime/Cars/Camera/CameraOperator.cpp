@@ -10,6 +10,8 @@
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/TransformTweens.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Cars/Camera/CameraFramingSettingsSO.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/Cars/Channels/CarChannelSO.h"
 #include "Runtime/Cars/Channels/ChangeFollowSettingsSO.h"
@@ -29,6 +31,7 @@ void CameraOperator::OnEnable() {
     if (changedFollowSettings)
         changedFollowSettings->Register(this, &CameraOperator::OnChangedFollowSettings);
     if (carSpeedChannel) carSpeedChannel->Register(this, &CameraOperator::OnGotPlayerCarSpeed);
+    if (wiring.startRace) wiring.startRace->Register(this, &CameraOperator::OnRaceStarted);
 }
 
 void CameraOperator::OnDisable() {
@@ -37,6 +40,7 @@ void CameraOperator::OnDisable() {
     if (changedFollowSettings)
         changedFollowSettings->Unregister(this, &CameraOperator::OnChangedFollowSettings);
     if (carSpeedChannel) carSpeedChannel->Unregister(this, &CameraOperator::OnGotPlayerCarSpeed);
+    if (wiring.startRace) wiring.startRace->Unregister(this, &CameraOperator::OnRaceStarted);
 }
 
 void CameraOperator::OnPlayerSpawned(CarSpawnInformation info) {
@@ -57,6 +61,7 @@ void CameraOperator::AnimateCamera(Engine::GameObject* carObject) {
     Engine::Transform& cam = *_gameplayCamera->GetTransform();
     const Vector3 endPosition = cam.Position();
     const Engine::Quaternion endRotation = cam.Rotation();
+    flyInEndRotation_ = endRotation;
     const Engine::Transform* car = carObject->GetTransform();
     // The car's forward direction plus up, taken as a point of the world.
     cam.SetPosition(car->Forward() + Vector3::Up());
@@ -67,6 +72,19 @@ void CameraOperator::AnimateCamera(Engine::GameObject* carObject) {
 
 void CameraOperator::ToDefaultState() {
     if (_gameplayCamera) Engine::TweenRunner::KillAll(_gameplayCamera->GetTransform(), false);
+}
+
+void CameraOperator::OnRaceStarted() {
+    if (!_gameplayCamera) return;
+    Engine::Transform& cam = *_gameplayCamera->GetTransform();
+    if (!Engine::TweenRunner::IsTweening(&cam)) return;
+    // The framing places the camera from here on; only the angle still has to reach its own.
+    ToDefaultState();
+    const float settle = wiring.framing ? wiring.framing->skippedFlyInSettleTime : 0.f;
+    if (settle <= 0.f)
+        cam.SetRotation(flyInEndRotation_);
+    else
+        Engine::DORotate(cam, flyInEndRotation_, settle).SetEase(Engine::Ease::OutCubic);
 }
 
 void CameraOperator::OnGotPlayerCarSpeed(CarMoveInformation move) {
@@ -80,9 +98,16 @@ void CameraOperator::OnGotPlayerCarSpeed(CarMoveInformation move) {
     point->SetPosition(Vector3::LerpUnclamped(point->Position(), flat,
                                               Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime() * 2.5f)));
     const Vector3 local = targetObject->GetTransform()->InverseTransformPoint(point->Position());
-    if (framingTransposer)
-        framingTransposer->trackedObjectOffset = {local.x * pointFollowWeight, 0.f,
-                                                  local.z * pointFollowWeight};
+    if (!framingTransposer) return;
+    framingTransposer->trackedObjectOffset = {local.x * pointFollowWeight, 0.f, local.z * pointFollowWeight};
+    // A slight pull back as the car nears its top speed, eased like the point ahead.
+    if (wiring.framing && wiring.framing->topSpeedPullBack > 0.f) {
+        Car* car = targetObject->GetComponent<Car>();
+        const float speed = car ? car->GetMovementSpeedPercent() : 0.f;
+        const float wanted = 1.f + wiring.framing->topSpeedPullBack * speed * speed;
+        framingTransposer->distanceScale += (wanted - framingTransposer->distanceScale) *
+                                            Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime());
+    }
 }
 
 void CameraOperator::OnChangedFollowSettings(CameraFollowSettings settings) {

@@ -1,10 +1,12 @@
 // Drives the race's virtual camera for the player's car: takes the spawned car as its target,
 // flies in once per scene, shifts the framing toward a point ahead on the race line (further
-// ahead the faster the car goes) and follows the follow settings the controller sends.
+// ahead the faster the car goes) and follows the follow settings the controller sends. It pulls
+// back a little at speed, and a race started during the fly-in cuts it short so the car is seen.
 #pragma once
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Weak.h"
+#include "Engine/Math/Quaternion.h"
 #include "Runtime/Cars/Camera/CameraFollowSettings.h"
 #include "Runtime/Cars/CarMoveInformation.h"
 #include "Runtime/Cars/CarSpawnInformation.h"
@@ -16,7 +18,13 @@ class GameObject;
 class VirtualCamera;
 } // namespace Engine
 
+namespace SOArchitecture::Channels {
+class VoidChannelSO;
+}
+
 namespace Tarvio::Cars {
+
+class CameraFramingSettingsSO;
 
 namespace Channels {
 class CarChannelSO;
@@ -37,6 +45,14 @@ public:
     float movementSpeedPredictionCoefficient = 0.6f;
     float pointFollowWeight = 0.8f;
 
+    struct Wiring {
+        // The pull back at speed and the settling of a skipped fly-in; none: neither.
+        CameraFramingSettingsSO* framing = nullptr;
+        // Raised when the race starts.
+        SOArchitecture::Channels::VoidChannelSO* startRace = nullptr;
+    };
+    Wiring wiring;
+
     void OnPlayerSpawned(CarSpawnInformation info);
     void OnChangedFollowSettings(CameraFollowSettings settings);
     void OnGotPlayerCarSpeed(CarMoveInformation move);
@@ -44,6 +60,8 @@ public:
     void AnimateCamera(Engine::GameObject* target);
     // Stops the fly-in where it is.
     void ToDefaultState();
+    // A fly-in still playing settles quickly instead, so the car driving off stays in view.
+    void OnRaceStarted();
 
     bool AnimatedOnStart() const { return animatedOnStart; }
     Engine::GameObject* Target() const { return target.Get(); }
@@ -56,6 +74,7 @@ private:
     Engine::Weak<Engine::GameObject> target;
     Engine::FramingTransposer* framingTransposer = nullptr;
     bool animatedOnStart = false;
+    Engine::Quaternion flyInEndRotation_{};
 };
 
 // Keeps its object facing the way the main camera faces (labels, billboards).

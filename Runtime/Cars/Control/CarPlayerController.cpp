@@ -40,6 +40,7 @@ void CarPlayerController::Initialize(Car* car) {
 
 void CarPlayerController::OnEnable() {
     controlIsActive = activeControlState && StateMachineRunner::GetCurrentState() == activeControlState;
+    raceStarted_ = raceStarted_ || controlIsActive;
     StateMachineRunner::StateChanged.Add({this, &CarPlayerController::OnStateChanged});
 }
 
@@ -60,13 +61,19 @@ void CarPlayerController::OnDestroy() {
 
 void CarPlayerController::OnStateChanged(StateSO*, StateSO* toState) {
     controlIsActive = activeControlState && toState == activeControlState;
+    raceStarted_ = raceStarted_ || controlIsActive;
 }
 
 void CarPlayerController::Update() {
     Car* car = _car.Get();
     if (!car) return;
     if (!controlIsActive) {
-        car->Brake();
+        // Waiting for the start it stands still: the clock only runs in the race, so a car that
+        // rolled before it would set times the clock never saw.
+        if (raceStarted_)
+            car->Brake();
+        else
+            car->Hold();
         return;
     }
     if (Engine::Input::GetKeyDown(Engine::Key::Space)) car->Respawn();

@@ -1,6 +1,7 @@
 // The player's controller: each frame of the race state it turns the touch into Accelerate or
 // Brake and publishes the touch; it wires the car to the prediction display, the drift provider
-// and the camera's follow target. Outside the race state the car always brakes.
+// and the camera's follow target. Outside the race state the car brakes, except before its first
+// race, when it waits on the start grid.
 #pragma once
 
 #include "Engine/Core/ObjectTemplate.h"
@@ -63,6 +64,8 @@ private:
     Engine::Weak<Engine::GameObject> trajectoryPredictionObject;
     std::unique_ptr<Race::PlayerCarDriftProvider> driftProvider;
     bool controlIsActive = false;
+    // Control has been active once: the race has started.
+    bool raceStarted_ = false;
     Engine::Weak<Car> _car;
 };
 

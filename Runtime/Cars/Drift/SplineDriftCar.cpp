@@ -88,6 +88,12 @@ void SplineDriftCar::Brake() {
     _wantedSpeed = _stats->MinSpeed();
 }
 
+void SplineDriftCar::Hold() {
+    _acceleration = 0.f;
+    _wantedSpeed = 0.f;
+    _movementSpeed = 0.f;
+}
+
 float SplineDriftCar::GetMovementSpeedPercent() {
     const float range = _stats->MaxSpeed() - _stats->MinSpeed();
     if (range == 0.f) return 0.f;
@@ -109,6 +115,7 @@ void SplineDriftCar::FixedUpdate() {
     Levels::IRacePath* path = splineFollowPath.Get();
     if (!isAliveCar || !path || !_splineProjector || !_splineProjector->Spline() || !_rigidbody) return;
     Move();
+    trajectoryPredictionService->SetSpeedTrend(_acceleration, _wantedSpeed);
     trajectoryPredictionService->GenerateMovementTrajectory(carPosition, path, movementForwardDirection,
                                                             movementForceDirection, _movementSpeed);
     if (!IsCarInsideTrack()) {

@@ -63,6 +63,7 @@ public:
                     Levels::IRacePath* racePath) override;
     void Accelerate() override;
     void Brake() override;
+    void Hold() override;
     void Respawn() override;
     float GetMovementSpeedPercent() override;
     float GetMovementSpeed() override { return _movementSpeed; }

@@ -1,5 +1,7 @@
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
 
+#include <algorithm>
+
 #include "Engine/Spline/TrackProjector.h"
 #include "Engine/Spline/TrackSpline.h"
 #include "Runtime/Cars/SplineFollower/SplineFollowerHelper.h"
@@ -100,7 +102,8 @@ bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos,
     // first tile found near enough settles it, and tiles whose bounds lie beyond the half width
     // need no projection. The previous position's tile goes first: a run of positions mostly
     // stays on one tile.
-    const float limit = road.halfWidth * road.halfWidth;
+    const float half = std::max(road.halfWidth - road.margin, 0.f);
+    const float limit = half * half;
     for (int step = 0; step < road.count; ++step) {
         const int i = (hint + step) % road.count;
         const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
@@ -131,7 +134,7 @@ bool CarRoadFollower::IsNearestInside(const RoadAhead& road, Engine::Vector3 gro
             best = &tile;
         }
     }
-    const float halfWidth = GetMeshWidthSettings(best->tile) * 0.5f;
+    const float halfWidth = std::max(GetMeshWidthSettings(best->tile) * 0.5f - road.margin, 0.f);
     return bestSqr < halfWidth * halfWidth;
 }
 
@@ -140,10 +143,12 @@ bool CarRoadFollower::IsTargetInsideTrack(Engine::Vector3 targetPos) {
     return IsInside(GatherRoadAhead(), targetPos, hint);
 }
 
-int CarRoadFollower::FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points) {
+int CarRoadFollower::FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points,
+                                                   float edgeMargin) {
     if (points.empty()) return -1;
     // The tiles ahead do not change while the positions are tested.
-    const RoadAhead road = GatherRoadAhead();
+    RoadAhead road = GatherRoadAhead();
+    road.margin = std::max(edgeMargin, 0.f);
     int hint = 0;
     for (size_t i = 0; i < points.size(); ++i)
         if (!IsInside(road, points[i], hint)) return static_cast<int>(i);

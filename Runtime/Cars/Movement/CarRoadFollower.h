@@ -38,7 +38,9 @@ public:
     // True without a current tile.
     bool IsTargetInsideTrack(Engine::Vector3 targetPos);
     // The first point off the road, or -1 when every point is on it.
-    int FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points);
+    // `edgeMargin` metres inside either edge already count as off the road (a warning's early
+    // reach); the test of the car itself never has one.
+    int FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points, float edgeMargin = 0.f);
     // The road's width on `tile`; 0 without a road mesh (every point is then off the road).
     float GetMeshWidthSettings(Levels::Tile* tile) const;
     void ResetFollowSpline();
@@ -72,6 +74,8 @@ private:
         // centre line is near enough.
         bool sameWidth = false;
         float halfWidth = 0.f;
+        // Taken off every half width.
+        float margin = 0.f;
     };
     RoadAhead GatherRoadAhead();
     // `hint` is the tile that held the previous position of a run, tried first.

@@ -53,6 +53,12 @@ void SplineFollowerCar::Brake() {
     _wantedSpeed = 0.f;
 }
 
+void SplineFollowerCar::Hold() {
+    _acceleration = 0.f;
+    _wantedSpeed = 0.f;
+    if (_splineFollower) _splineFollower->SetFollowSpeed(0.f);
+}
+
 float SplineFollowerCar::GetMovementSpeed() {
     return _splineFollower ? _splineFollower->FollowSpeed() : 0.f;
 }

@@ -42,6 +42,7 @@ public:
                     Levels::IRacePath* racePath) override;
     void Accelerate() override;
     void Brake() override;
+    void Hold() override;
     void Respawn() override;
     float GetMovementSpeedPercent() override { return 0.f; }
     float GetMovementSpeed() override;

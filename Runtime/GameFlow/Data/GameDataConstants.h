@@ -7,6 +7,7 @@ struct GameDataConstants {
     static constexpr const char* CurrentLevelKey = "CurrentLevel";
     static constexpr const char* IsActiveMusicKey = "IsActiveMusic";
     static constexpr const char* IsActiveSoundsKey = "IsActiveSounds";
+    static constexpr const char* IsActiveGhostKey = "IsActiveGhost";
 };
 
 } // namespace Tarvio::GameFlow

@@ -22,10 +22,18 @@ void GameDataManager::SetIsActiveSounds(bool active) {
     soundsAvailableStatusChanged.Invoke(active);
 }
 
+void GameDataManager::SetIsActiveGhost(bool active) {
+    isActiveGhost = active;
+    SaveParameter(GameDataConstants::IsActiveGhostKey, active);
+    ghostAvailableStatusChanged.Invoke(active);
+}
+
 void GameDataManager::LoadData() {
-    currentLevel = LoadParameter(GameDataConstants::CurrentLevelKey, 1);
+    currentLevel =
+        startLevelOverride > 0 ? startLevelOverride : LoadParameter(GameDataConstants::CurrentLevelKey, 1);
     isActiveMusic = LoadParameter(GameDataConstants::IsActiveMusicKey, true);
     isActiveSounds = LoadParameter(GameDataConstants::IsActiveSoundsKey, true);
+    isActiveGhost = LoadParameter(GameDataConstants::IsActiveGhostKey, true);
 }
 
 void GameDataManager::Reset() {
@@ -33,8 +41,11 @@ void GameDataManager::Reset() {
     currentRaceLevelIndex = 0;
     isActiveMusic = true;
     isActiveSounds = true;
+    isActiveGhost = true;
+    startLevelOverride = 0;
     musicAvailableStatusChanged.Clear();
     soundsAvailableStatusChanged.Clear();
+    ghostAvailableStatusChanged.Clear();
 }
 
 CORVEX_AFTER_FIRST_SCENE_LOAD(GameDataManager, LoadData);

@@ -1,4 +1,5 @@
-// The game's core saved data: the level number to play next and the music and sound switches.
+// The game's core saved data: the level number to play next and the music, sound and ghost
+// switches.
 // Read once after the first scene has loaded; every change is saved at once.
 #pragma once
 
@@ -24,10 +25,20 @@ public:
     static bool IsActiveSounds() { return isActiveSounds; }
     static void SetIsActiveSounds(bool active);
 
+    // Whether the ghost of the level's best run drives beside the car.
+    static bool IsActiveGhost() { return isActiveGhost; }
+    static void SetIsActiveGhost(bool active);
+
+    // A level to start this session at instead of the saved one (the command line's level jump).
+    // It is not saved: the saved level changes only when the player wins.
+    static void SetStartLevelOverride(int level) { startLevelOverride = level; }
+
     static inline Engine::Event<bool> musicAvailableStatusChanged;
     static inline Engine::Event<bool> soundsAvailableStatusChanged;
 
-    // Reads the saved values (defaults: level 1, music and sounds on); announces nothing.
+    static inline Engine::Event<bool> ghostAvailableStatusChanged;
+
+    // Reads the saved values (defaults: level 1, music, sounds and ghost on); announces nothing.
     static void LoadData();
 
     template <class T> static void SaveParameter(const std::string& key, const T& value) {
@@ -45,6 +56,8 @@ private:
     static inline int currentRaceLevelIndex = 0;
     static inline bool isActiveMusic = true;
     static inline bool isActiveSounds = true;
+    static inline bool isActiveGhost = true;
+    static inline int startLevelOverride = 0;
 };
 
 } // namespace Tarvio::GameFlow

@@ -200,6 +200,7 @@ AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine:
     level->SetRacePath(racePath);
 
     out.file = Extract(*level, description.name);
+    out.file.theme = description.theme;
     out.totalLength = path->Length();
     // Cars are placed a hundredth of the lap past the start line, and their road test begins on
     // the start tile: the car must stand on it.

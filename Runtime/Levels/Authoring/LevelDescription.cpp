@@ -84,6 +84,10 @@ LevelDescription LevelDescriptionReader::Parse(const std::string& text, const st
         Fail(source, "level", "\"pieces\" must be a list of road pieces");
     for (size_t i = 0; i < j["pieces"].size(); ++i)
         d.pieces.push_back(ReadPiece(j["pieces"][i], source, "piece " + std::to_string(i)));
+    if (j.contains("theme")) {
+        if (!j["theme"].is_string()) Fail(source, "level", "\"theme\" must name a theme");
+        d.theme = j["theme"].get<std::string>();
+    }
     if (j.contains("props")) {
         const json& p = j["props"];
         if (!p.is_object()) Fail(source, "props", "must be an object");

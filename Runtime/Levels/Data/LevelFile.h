@@ -61,6 +61,8 @@ struct LevelFile {
     bool raceLineClosed = true;
     LevelFileFinishLine finishLine;
     std::vector<LevelFileProps> props;
+    // The location's look, by theme name; empty: the default look.
+    std::string theme;
 
     const LevelFileTile* FindTile(int id) const;
 };

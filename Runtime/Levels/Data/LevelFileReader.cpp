@@ -153,6 +153,7 @@ LevelFile LevelFileReader::FromJson(const json& j, const std::string& source) {
     if (!j.is_object()) Fail(source, "level", "must be a JSON object");
     LevelFile level;
     ReadField(j, "name", level.name, source, "level");
+    ReadField(j, "theme", level.theme, source, "level");
     if (!j.contains("tiles") || !j["tiles"].is_array()) Fail(source, "level", "\"tiles\" must be a list");
     for (size_t i = 0; i < j["tiles"].size(); ++i)
         level.tiles.push_back(ReadTile(j["tiles"][i], i, source));
@@ -323,15 +324,17 @@ json LevelFileWriter::ToJson(const LevelFile& level) {
                          {"prefab", p.prefab},
                          {"count", json::array({p.countMin, p.countMax})},
                          {"sideOffset", p.sideOffset}});
-    return {{"name", level.name},
-            {"tiles", tiles},
-            {"paths", paths},
-            {"raceLine", {{"closed", level.raceLineClosed}, {"points", PointsToJson(level.raceLine)}}},
-            {"finishLine",
-             {{"tile", level.finishLine.tile},
-              {"position", v3(level.finishLine.position)},
-              {"forward", v3(level.finishLine.forward)}}},
-            {"props", props}};
+    json out = {{"name", level.name},
+                {"tiles", tiles},
+                {"paths", paths},
+                {"raceLine", {{"closed", level.raceLineClosed}, {"points", PointsToJson(level.raceLine)}}},
+                {"finishLine",
+                 {{"tile", level.finishLine.tile},
+                  {"position", v3(level.finishLine.position)},
+                  {"forward", v3(level.finishLine.forward)}}},
+                {"props", props}};
+    if (!level.theme.empty()) out["theme"] = level.theme;
+    return out;
 }
 
 void LevelFileWriter::WriteFile(const LevelFile& level, const std::filesystem::path& path) {

@@ -25,6 +25,7 @@
 #include "Runtime/Race/Timing/TimeManagementHelper.h"
 #include "Runtime/UI/Buttons/Button.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -37,8 +38,9 @@ namespace {
 constexpr const char* LeaveGameplayChannelName = "GameFlow/Channels/LeaveGameplay";
 constexpr const char* EndTimeChannelName = "Race/Channels/SendLevelEndTimeData";
 constexpr int TapInterval = 30; // frames between taps on a screen, as a patient player would
-// A result screen's unlock bar fills for a little over a second; a player watches it first.
-constexpr int ResultScreenWait = 110;
+// A result screen shows after its beat (up to 1.3 s) and its unlock bar then fills for a little
+// over a second; a player watches both first.
+constexpr int ResultScreenWait = 190;
 
 struct State {
     bool installed = false;
@@ -204,7 +206,7 @@ bool CloseAdvertisement() {
     return true;
 }
 
-void TapThroughScreen() {
+void TapThroughScreen(bool startScreen) {
     State& s = S();
     if (s.holding) {
         // Off the screen: a hold the race ended in must not become a tap on the screen that
@@ -215,7 +217,10 @@ void TapThroughScreen() {
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
     const bool result = s.lastState == "Win" || s.lastState == "GameOver";
-    if (s.framesInState < (result ? ResultScreenWait : 20) || ++s.framesSinceTap < TapInterval) return;
+    const int wait = result        ? ResultScreenWait
+                     : startScreen ? std::max(20, s.options.startScreenWaitFrames)
+                                   : 20;
+    if (s.framesInState < wait || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
     s.tapping = true;
     SetHeld(true, TapPoint());
@@ -264,7 +269,7 @@ void Tick() {
     if (state == "Gameplay" && !s.raceEnded)
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
-        TapThroughScreen();
+        TapThroughScreen(state == "PreGame");
     else
         SetHeld(false);
 }

@@ -39,9 +39,11 @@ public:
     struct Options {
         Style style = Style::Play;
         // Seconds of travel the predicted line must reach ahead before the autopilot holds.
-        float lookAheadTime = 0.9f;
+        float lookAheadTime = 0.95f;
         // Never hold with less clear line than this, whatever the speed (metres).
         float minClearDistance = 10.f;
+        // Frames it lingers on the start screen before its first tap, as a hesitant player would.
+        int startScreenWaitFrames = 0;
         // Called once per finished race, a frame after it ended (when the best time is kept).
         std::function<void(const RaceRecord&)> onRace;
     };

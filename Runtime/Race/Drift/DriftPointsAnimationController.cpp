@@ -8,6 +8,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/Tween/TweenRunner.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
@@ -17,6 +18,7 @@ namespace Tarvio::Race {
 void DriftPointsAnimationController::InitializeController(DriftPointsSettingsSo* settings) {
     driftPointsSettings = settings;
     if (pointsText) textColor_ = pointsText->GetColor();
+    if (wiring.backing) backingAlpha_ = wiring.backing->GetColor().a;
     SetTextColor(GetTransparencyColor(textColor_, 0.f));
 }
 
@@ -53,9 +55,17 @@ void DriftPointsAnimationController::LateUpdate() {
     auto* rect = pointsText->GetComponent<Engine::UI::RectTransform>();
     auto* canvas = pointsText->GetGameObject()->GetComponentInParent<Engine::UI::Canvas>();
     if (!camera || !rect || !canvas || canvas->ScaleFactor() <= 0.f) return;
+    const float width = static_cast<float>(Engine::Screen::Width());
+    const float height = static_cast<float>(Engine::Screen::Height());
     const Engine::Vector3 screen = camera->WorldToScreenPoint(
         LabelTransform()->Position(), Engine::Screen::Width(), Engine::Screen::Height());
-    rect->SetAnchoredPosition(Engine::Vector2{screen.x, screen.y} / canvas->ScaleFactor());
+    const Engine::ScreenZone& zone = wiring.screenZone;
+    const Engine::Vector2 kept{Engine::Mathf::Clamp(screen.x, zone.left * width, zone.right * width),
+                               Engine::Mathf::Clamp(screen.y, zone.bottom * height, zone.top * height)};
+    rect->SetAnchoredPosition(kept / canvas->ScaleFactor());
+    if (wiring.backing)
+        if (auto* backing = wiring.backing->GetComponent<Engine::UI::RectTransform>())
+            backing->SetAnchoredPosition(kept / canvas->ScaleFactor());
 }
 
 void DriftPointsAnimationController::ResetDriftPoints(Engine::Vector3 resetPosition, float resetValue) {
@@ -96,6 +106,11 @@ void DriftPointsAnimationController::SetText(std::string text) {
 void DriftPointsAnimationController::SetTextColor(Engine::Color color) {
     textColor_ = color;
     if (pointsText) pointsText->SetColor(textColor_);
+    if (wiring.backing) {
+        Engine::Color panel = wiring.backing->GetColor();
+        panel.a = backingAlpha_ * color.a;
+        wiring.backing->SetColor(panel);
+    }
 }
 
 } // namespace Tarvio::Race

@@ -5,6 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Render/FramingTransposer.h"
 
 #include <functional>
 #include <string>
@@ -13,8 +14,9 @@ namespace Engine {
 class Transform;
 }
 namespace Engine::UI {
+class Image;
 class Text;
-}
+} // namespace Engine::UI
 
 namespace Tarvio::Race {
 
@@ -55,6 +57,14 @@ public:
     // Authored: the text that shows the label, if any (anchored at its canvas's lower left).
     Engine::UI::Text* pointsText = nullptr;
 
+    struct Wiring {
+        // A panel kept behind the text, so it reads on any ground; it fades with the text.
+        Engine::UI::Image* backing = nullptr;
+        // Where on screen the label may float, in fractions of the screen: clear of the HUD.
+        Engine::ScreenZone screenZone{};
+    };
+    Wiring wiring;
+
 private:
     Engine::Transform* LabelTransform() const;
     void SetText(std::string text);
@@ -65,6 +75,7 @@ private:
     bool isActiveNow = false;
     std::string text_;
     Engine::Color textColor_ = Engine::Color::White();
+    float backingAlpha_ = 1.f;
 };
 
 } // namespace Tarvio::Race

@@ -1,6 +1,7 @@
 #include "Runtime/Race/Prediction/DriftCarTrajectoryPredictionService.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Math/Mathf.h"
 #include "Engine/Spline/TrackProjector.h"
 #include "Engine/Spline/TrackSpline.h"
 #include "Runtime/Cars/Movement/DriftCarForceCalculator.h"
@@ -110,6 +111,12 @@ Levels::IRacePath* DriftCarTrajectoryPredictionService::CheckSplineIsAvailable(L
     return next;
 }
 
+float DriftCarTrajectoryPredictionService::SpeedAfterStep(float speed, float deltaTime) const {
+    const float change =
+        speedChangePerSecond_ * trajectoryPredictionAccuracySettings->InputTrendShare() * deltaTime;
+    return Engine::Mathf::MoveTowards(speed, trendTargetSpeed_, change);
+}
+
 template <class StepTime>
 std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
     Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
@@ -122,15 +129,17 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
     Vector3 forward = startForwardDirection, force = startForceDirection, position = targetStartPos;
     double prevPercent = saved.percent;
     Levels::IRacePath* path = currentPath;
+    float speed = movementSpeed;
     for (int i = 1; i < steps; ++i) {
-        const float deltaTime = stepTime(force);
+        const float deltaTime = stepTime(force, speed);
         if (deltaTime <= 0.f) break;
         float along = 0.f;
         const bool moved = ApplySplinePredictionMove(deltaTime, forward, force, position, path, positions,
-                                                     movementSpeed, prevPercent, along);
+                                                     speed, prevPercent, along);
         path = CheckSplineIsAvailable(path);
         if (!path || !moved) break;
         prevPercent = splineProjector->Percent();
+        speed = SpeedAfterStep(speed, deltaTime);
     }
     // Where the car's own motion stops advancing along the road, the line goes on along its centre.
     while (centreStepDistance > 0.f && path && static_cast<int>(positions.size()) < steps) {
@@ -151,7 +160,7 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTim
                            static_cast<float>(trajectoryPredictionAccuracySettings->AccuracyStepsCount());
     return Predict(
         targetStartPos, currentPath, startForwardDirection, startForceDirection, movementSpeed,
-        [stepTime](Vector3) { return stepTime; }, 0.f);
+        [stepTime](Vector3, float) { return stepTime; }, 0.f);
 }
 
 std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDistance(
@@ -160,9 +169,8 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDis
     const float stepDistance = trajectoryPredictionAccuracySettings->PredictionDistanceFuture() /
                                static_cast<float>(trajectoryPredictionAccuracySettings->AccuracyStepsCount());
     // Each step lasts as long as the car takes to cover the step's distance along the road.
-    auto stepTime = [this, stepDistance, movementSpeed](Vector3 force) {
-        const float speedAlong =
-            Vector3::Dot(force * movementSpeed, splineProjector->CurrentSample().forward);
+    auto stepTime = [this, stepDistance](Vector3 force, float speed) {
+        const float speedAlong = Vector3::Dot(force * speed, splineProjector->CurrentSample().forward);
         return speedAlong > 0.f ? stepDistance / speedAlong : 0.f;
     };
     return Predict(targetStartPos, currentPath, startForwardDirection, startForceDirection, movementSpeed,

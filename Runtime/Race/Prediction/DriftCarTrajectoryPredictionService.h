@@ -40,6 +40,12 @@ public:
                                     Engine::Vector3 startForwardDirection,
                                     Engine::Vector3 startForceDirection, float movementSpeed);
     void ClearTrajectoryLine();
+    // How the car's speed is changing now (units per second, toward `towardSpeed`): the
+    // prediction carries that change on through its horizon by the settings' input trend share.
+    void SetSpeedTrend(float changePerSecond, float towardSpeed) {
+        speedChangePerSecond_ = changePerSecond;
+        trendTargetSpeed_ = towardSpeed;
+    }
 
     std::vector<Engine::Vector3> PredicateTrajectoryTime(Engine::Vector3 targetStartPos,
                                                          Levels::IRacePath* currentPath,
@@ -59,7 +65,9 @@ public:
 
 private:
     struct SavedProjector;
-    // The shared walk of both modes: `stepTime(force)` gives each step's duration (0 or less ends
+    // The speed after a predicted step of `deltaTime` that started at `speed`.
+    float SpeedAfterStep(float speed, float deltaTime) const;
+    // The shared walk of both modes: `stepTime(force, speed)` gives each step's duration (0 or less ends
     // the car's own motion); a positive `centreStepDistance` then carries the line on along the
     // road's centre up to the step count.
     template <class StepTime>
@@ -78,6 +86,8 @@ private:
 
     Engine::TrackProjector* splineProjector;
     Cars::DriftCarForceCalculator* carDriftForceCalculator;
+    float speedChangePerSecond_ = 0.f;
+    float trendTargetSpeed_ = 0.f;
     ITrajectoryPrediction* trajectoryPrediction = nullptr;
     // The display is a scene object of its own; once it is gone the service draws nothing.
     Engine::Weak<Engine::Object> trajectoryPredictionLife;

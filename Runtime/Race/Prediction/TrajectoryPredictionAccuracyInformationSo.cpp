@@ -2,6 +2,8 @@
 
 #include "Engine/Core/AssetReader.h"
 
+#include <cmath>
+
 namespace Tarvio::Race {
 
 TARVIO_REGISTER_ASSET(TrajectoryPredictionAccuracyInformationSo);
@@ -20,6 +22,12 @@ void TrajectoryPredictionAccuracyInformationSo::Load(const Engine::AssetReader& 
     reader.Read("lineOffsetMoveSpeed", lineOffsetMoveSpeed);
     reader.Read("maxBetweenPointsDistancePerDetail", maxBetweenPointsDistancePerDetail);
     reader.Read("detailsLevelBetweenPointsDistance", detailsLevelBetweenPointsDistance);
+    reader.Read("roadEdgeMargin", roadEdgeMargin);
+    reader.Read("inputTrendShare", inputTrendShare);
+    if (!std::isfinite(roadEdgeMargin) || roadEdgeMargin < 0.f || roadEdgeMargin > 50.f)
+        reader.Fail("roadEdgeMargin", "must be 0 to 50 metres");
+    if (!std::isfinite(inputTrendShare) || inputTrendShare < 0.f || inputTrendShare > 1.f)
+        reader.Fail("inputTrendShare", "must be 0 to 1");
 }
 
 } // namespace Tarvio::Race

@@ -21,6 +21,11 @@ public:
     float LineOffsetMoveSpeed() const { return lineOffsetMoveSpeed; }
     float MaxBetweenPointsDistancePerDetail() const { return maxBetweenPointsDistancePerDetail; }
     int DetailsLevelBetweenPointsDistance() const { return detailsLevelBetweenPointsDistance; }
+    // Metres inside the road's edge at which the drawn line already counts as leaving it.
+    float RoadEdgeMargin() const { return roadEdgeMargin; }
+    // Share (0 to 1) of the car's present speed change carried on through the prediction: 0
+    // predicts at a steady speed, 1 as if the player keeps holding or releasing as now.
+    float InputTrendShare() const { return inputTrendShare; }
 
     float GetTimeStepDeltaFuture() const {
         return predictionTimeFuture / static_cast<float>(accuracyStepsCount);
@@ -49,6 +54,8 @@ public:
     float lineOffsetMoveSpeed = 0.f;
     float maxBetweenPointsDistancePerDetail = 5.f;
     int detailsLevelBetweenPointsDistance = 100;
+    float roadEdgeMargin = 0.f;
+    float inputTrendShare = 0.f;
 };
 
 } // namespace Tarvio::Race

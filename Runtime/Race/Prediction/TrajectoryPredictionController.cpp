@@ -87,6 +87,8 @@ void TrajectoryPredictionController::CreateTrajectory(const std::vector<Vector3>
     Shaping::Smooth(cachedTrajectoryPositions, targetPositions, targetPosition - cachedTargetPosition,
                     lerpSpeed * dt, accuracyInformation->CutPositionsAddLerpSpeed() * dt);
     cachedTargetPosition = targetPosition;
+    // Nearly still, the trail behind would only be a spike at the car.
+    if (trailRenderer) trailRenderer->emitting = car && car->GetMovementSpeed() >= MinTrailSpeed;
 
     // Right after a respawn the line is empty and grows back over the next steps: nothing to cut,
     // measure or colour yet.
@@ -102,7 +104,8 @@ void TrajectoryPredictionController::CreateTrajectory(const std::vector<Vector3>
 }
 
 int TrajectoryPredictionController::CheckHasOutOfTrackPositions() {
-    int index = carRoadFollower->FindClosestTrackOutPointIndex(cachedTrajectoryPositions);
+    int index = carRoadFollower->FindClosestTrackOutPointIndex(
+        cachedTrajectoryPositions, accuracyInformation ? accuracyInformation->RoadEdgeMargin() : 0.f);
     if (index < 0)
         index = static_cast<int>(cachedTrajectoryPositions.size()) - 1;
     else
@@ -124,6 +127,7 @@ void TrajectoryPredictionController::HandleFoundOutOfTrackPosition(int index) {
 
 void TrajectoryPredictionController::ClearTrajectory() {
     cachedTrajectoryPositions.clear();
+    if (trailRenderer) trailRenderer->Clear();
     if (Cars::Car* car = playerCar.Get()) cachedTargetPosition = car->GetTransform()->Position();
 }
 

@@ -22,6 +22,8 @@ class TrajectoryPredictionOutOfTrackSettingsSo;
 class TrajectoryPredictionController : public Engine::Component, public ITrajectoryPrediction {
 public:
     static constexpr float VerticalTrajectoryLineTargetOffset = 0.05f;
+    // Units per second below which the trail behind the car is not drawn on.
+    static constexpr float MinTrailSpeed = 3.f;
 
     void Awake() override;
 

@@ -24,4 +24,13 @@ bool SettingsSoundsButton::SavedState() const {
     return GameDataManager::IsActiveSounds();
 }
 
+void SettingsGhostButton::SetActivationState(bool isActiveNow) {
+    DualStateButton::SetActivationState(isActiveNow);
+    GameDataManager::SetIsActiveGhost(isActiveNow);
+}
+
+bool SettingsGhostButton::SavedState() const {
+    return GameDataManager::IsActiveGhost();
+}
+
 } // namespace Tarvio::UI::Buttons

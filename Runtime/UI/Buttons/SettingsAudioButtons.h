@@ -1,5 +1,5 @@
-// The music and sound switches of the settings controls: each shows and flips its saved
-// setting, which the audio follows.
+// The music, sound and ghost switches of the settings controls: each shows and flips its saved
+// setting, which the audio (or the ghost car) follows.
 #pragma once
 
 #include "Runtime/UI/Buttons/DualStateButton.h"
@@ -15,6 +15,14 @@ protected:
 };
 
 class SettingsSoundsButton : public DualStateButton {
+public:
+    void SetActivationState(bool isActiveNow) override;
+
+protected:
+    bool SavedState() const override;
+};
+
+class SettingsGhostButton : public DualStateButton {
 public:
     void SetActivationState(bool isActiveNow) override;
 

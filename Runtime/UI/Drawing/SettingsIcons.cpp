@@ -141,3 +141,19 @@ std::shared_ptr<const Engine::UI::Sprite> GearIcon(int size) {
 }
 
 } // namespace Tarvio::UI::Drawing
+
+namespace Tarvio::UI::Drawing {
+
+std::shared_ptr<const Engine::UI::Sprite> GhostIcon(bool on, int size) {
+    // A round-topped sheet with a scalloped hem and two eyes cut out of it.
+    const std::vector<Distance> sheet = {
+        Ellipse({0.50f, 0.56f}, {0.30f, 0.30f}, 0.f),
+        Polygon({{0.20f, 0.24f}, {0.80f, 0.24f}, {0.80f, 0.56f}, {0.20f, 0.56f}}),
+        Ellipse({0.30f, 0.22f}, {0.10f, 0.08f}, 0.f), Ellipse({0.50f, 0.22f}, {0.10f, 0.08f}, 0.f),
+        Ellipse({0.70f, 0.22f}, {0.10f, 0.08f}, 0.f)};
+    const std::vector<Distance> eyes = {Ellipse({0.40f, 0.58f}, {0.055f, 0.08f}, 0.f),
+                                        Ellipse({0.60f, 0.58f}, {0.055f, 0.08f}, 0.f)};
+    return Draw({[sheet, eyes](Vector2 p) { return std::max(Union(sheet, p), -Union(eyes, p)); }}, on, size);
+}
+
+} // namespace Tarvio::UI::Drawing

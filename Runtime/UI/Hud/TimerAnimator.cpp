@@ -44,7 +44,7 @@ void TimerAnimator::TutorialEntrance() {
     Engine::Weak<Engine::Transform> alive(&t);
     auto link = [alive] { return bool(alive); };
     sequence_ = Engine::Sequence::Create();
-    sequence_.Append(Engine::DOScale(t, 1.7f, perLoopShowTime * 0.5f)
+    sequence_.Append(Engine::DOScale(t, 1.5f, perLoopShowTime * 0.5f)
                          .SetEase(Engine::Ease::OutSine)
                          .SetLoops(loops, Engine::LoopType::Yoyo)
                          .SetLink(link));

@@ -30,6 +30,9 @@ public:
 
     int depth = 0;
     SOArchitecture::Channels::VoidChannelSO* showEvent = nullptr;
+    // Seconds its show channel's request waits before the manager shows it (a beat of the game
+    // seen first); 0 shows at once.
+    float showDelay = 0.f;
     ViewMode mode = ViewMode::Swap;
 
 private:

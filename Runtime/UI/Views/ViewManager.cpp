@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
 #include "Runtime/UI/Views/View.h"
 
@@ -31,7 +32,21 @@ void ViewManager::OnDisable() {
 }
 
 void ViewManager::OnDestroy() {
+    pendingShow_.Kill();
     UnregisterAll();
+}
+
+void ViewManager::RequestShow(View* view) {
+    pendingShow_.Kill();
+    if (!view || view->showDelay <= 0.f) {
+        ShowView(view);
+        return;
+    }
+    Engine::Weak<ViewManager> self(this);
+    Engine::Weak<View> shown(view);
+    pendingShow_ = Engine::Tweens::DelayedCall(view->showDelay, [self, shown] {
+                       if (self && shown) self->ShowView(shown.Get());
+                   }).SetLink([self] { return bool(self); });
 }
 
 void ViewManager::UnregisterAll() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Tween/Tween.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/UI/Views/ViewTypes.h"
 
@@ -21,6 +22,9 @@ public:
 
     void Initialize();
     void ShowView(View* view);
+    // Shows `view` after its show delay (at once without one). A later request replaces one
+    // still waiting.
+    void RequestShow(View* view);
     void OnBack();
     const std::vector<View*>& ActiveViewsStack() const { return activeViewsStack; }
 
@@ -43,13 +47,14 @@ private:
         View* view;
         // Kept here so unregistering never needs the view, which may be gone first.
         SOArchitecture::Channels::VoidChannelSO* channel;
-        void Run() { manager->ShowView(view); }
+        void Run() { manager->RequestShow(view); }
     };
     void BringToFrontAndShow(View* view);
     void UnregisterAll();
 
     std::vector<View*> activeViewsStack;
     std::map<View*, std::unique_ptr<ShowAction>> actionByView;
+    Engine::Tween pendingShow_;
 };
 
 } // namespace ViewManagement

@@ -78,6 +78,70 @@ TEST_F(VirtualCameraTest, WithoutAFollowTargetTheCameraStaysWhereItIs) {
     EXPECT_EQ(MainCameraPosition(), kept);
 }
 
+// However slow the easing, a target that jumps is at once pulled back to the soft zone's edge,
+// and one inside it is left to the easing.
+TEST_F(VirtualCameraTest, TheSoftZoneHoldsTheTargetWhateverTheDamping) {
+    struct Case {
+        Vector3 jump;
+        Vector2 expected; // where the target then appears on screen
+    };
+    const ScreenZone zone{0.3f, 0.2f, 0.7f, 0.6f};
+    const Case cases[] = {
+        {{40.f, 0.f, 0.f}, {0.7f, 0.5f}}, {{-40.f, 0.f, 0.f}, {0.3f, 0.5f}}, {{0.f, 0.f, 40.f}, {0.5f, 0.6f}},
+        {{0.f, 0.f, -6.f}, {0.5f, 0.2f}}, {{40.f, 0.f, 40.f}, {0.7f, 0.6f}},
+    };
+    for (const Case& c : cases) {
+        framing->softZone = std::nullopt;
+        framing->damping = Vector3::Zero();
+        target->SetPosition({});
+        RunFrames(1);
+        framing->softZone = zone;
+        framing->damping = {5.f, 5.f, 5.f};
+        target->SetPosition(c.jump);
+        RunFrames(1);
+        const Vector3 seen = framing->ViewportPoint(vcam->GetTransform()->Position(), target->Position());
+        EXPECT_NEAR(seen.x, c.expected.x, 1e-3f) << c.jump.x << "," << c.jump.z;
+        EXPECT_NEAR(seen.y, c.expected.y, 1e-3f) << c.jump.x << "," << c.jump.z;
+    }
+    // A small move from the centre stays inside the zone: only the easing follows it.
+    framing->softZone = std::nullopt;
+    framing->damping = Vector3::Zero();
+    target->SetPosition({});
+    RunFrames(1);
+    framing->softZone = zone;
+    framing->damping = {5.f, 5.f, 5.f};
+    const Vector3 before = vcam->GetTransform()->Position();
+    target->SetPosition({0.5f, 0.f, 0.5f});
+    const Vector3 eased =
+        before + (framing->DesiredPosition(*target) - before) * DampingFactor(5.f, 1.f / 60.f);
+    RunFrames(1, 1.f / 60.f);
+    EXPECT_LT(Vector3::Distance(vcam->GetTransform()->Position(), eased), 1e-3f);
+}
+
+// Where the screen is narrower than the minimum span either side of the target, the camera
+// stands further back; elsewhere it keeps its distance, scaled by the pull back.
+TEST_F(VirtualCameraTest, ANarrowScreenPullsTheCameraBack) {
+    struct Case {
+        float aspect;
+        float scale;
+        float expected;
+    };
+    const float slope = std::tan(25.f * Mathf::Deg2Rad);
+    const Case cases[] = {{16.f / 9.f, 1.f, 34.f},
+                          {1.f, 1.f, 34.f},
+                          {9.f / 16.f, 1.f, 15.f / (slope * 9.f / 16.f)},
+                          {16.f / 9.f, 1.1f, 37.4f},
+                          {9.f / 16.f, 1.1f, 15.f / (slope * 9.f / 16.f)}};
+    framing->cameraDistance = 34.f;
+    framing->minimumHalfWidth = 15.f;
+    framing->fieldOfView = 50.f;
+    for (const Case& c : cases) {
+        framing->aspect = c.aspect;
+        framing->distanceScale = c.scale;
+        EXPECT_NEAR(framing->EffectiveDistance(), c.expected, 1e-3f) << c.aspect << " " << c.scale;
+    }
+}
+
 TEST_F(VirtualCameraTest, LookAtAimTurnsTowardTheTarget) {
     vcam->aim = VirtualCameraAim::LookAt;
     vcam->SetFollow(nullptr);
@@ -85,7 +149,7 @@ TEST_F(VirtualCameraTest, LookAtAimTurnsTowardTheTarget) {
     vcam->SetLookAt(target);
     target->SetPosition({10.f, 0.f, 0.f});
     RunFrames(1);
-    EXPECT_NEAR(Vector3::Angle(Camera::Main()->GetTransform()->Forward(), (Vector3{10.f, 0.f, 10.f})), 0.f,
+    EXPECT_NEAR(Vector3::Angle(Camera::Main()->GetTransform()->Forward(), Vector3{10.f, 0.f, 10.f}), 0.f,
                 0.05f);
 }
 

@@ -1,5 +1,6 @@
 // Scripted input drives the pointer and keys at known frames; bad lines name the file and line.
 #include "Engine/Input/InputScript.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,11 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
         {"3 up 40 high\n", "s.txt:1: a position needs x and y"},
         {"3 down 40 50 60\n", "s.txt:1: unexpected '60'"},
         {"3 key backquote 4 5\n", "s.txt:1: unexpected '4'"},
+        {"3 down 10 1e99\n", "s.txt:1: a position needs x and y"},
+        {"3 screen 0 720\n", "s.txt:1: a screen size"},
+        {"3 screen 1280\n", "s.txt:1: a screen size"},
+        {"3 focus maybe\n", "s.txt:1: unknown focus change 'maybe'"},
+        {"3 quit now\n", "s.txt:1: unexpected 'now'"},
     };
     for (auto [text, expected] : cases) {
         try {
@@ -70,6 +76,65 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(InputScriptTest, EveryEventReadsBackFromItsLine) {
+    using Engine::InputScript;
+    const std::string text = "0 screen 1280 720\n"
+                             "12 down 640.25 359.75\n"
+                             "13 up 0.1 719.9\n"
+                             "14 down\n"
+                             "20 key space\n"
+                             "21 key backquote\n"
+                             "21 key escape\n"
+                             "22 key pause\n"
+                             "30 focus out\n"
+                             "31 focus in\n"
+                             "99 quit\n";
+    const InputScript script = InputScript::Parse(text, "r.txt");
+    std::string again;
+    for (const auto& event : script.Events())
+        again += InputScript::Format(event) + "\n";
+    EXPECT_EQ(again, text);
+    EXPECT_TRUE(script.HasQuit());
+    EXPECT_FALSE(InputScript::Parse("1 down\n", "r.txt").HasQuit());
+}
+
+struct FocusLog {
+    std::vector<bool> changes;
+    void OnFocus(bool focused) { changes.push_back(focused); }
+};
+
+TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
+    Engine::Input::Reset();
+    auto script = Engine::InputScript::Parse("1 screen 540 960\n2 down 100 200\n3 up 110 210\n"
+                                             "4 key pause\n4 down\n5 focus out\n6 focus in\n7 quit\n",
+                                             "w.txt");
+    std::vector<std::string> window;
+    auto onWindow = [&](const Engine::InputScript::Event& e) {
+        window.push_back(Engine::InputScript::Format(e));
+    };
+    FocusLog focus;
+    Engine::Application::FocusChanged.Add({&focus, &FocusLog::OnFocus});
+    for (int f = 0; f <= 7; ++f) {
+        Engine::Input::BeginFrame();
+        script.Apply(f, onWindow);
+        if (f == 2) {
+            EXPECT_TRUE(Engine::Input::PointerPressedThisFrame());
+            EXPECT_EQ(Engine::Input::PointerPosition(), (Engine::Vector2{100.f, 200.f}));
+        }
+        if (f == 3) {
+            EXPECT_TRUE(Engine::Input::PointerReleasedThisFrame());
+            EXPECT_EQ(Engine::Input::PointerPosition(), (Engine::Vector2{110.f, 210.f}));
+        }
+        // Focus going lets a held pointer go, as the window does.
+        EXPECT_EQ(Engine::Input::PointerHeld(), f == 2 || f == 4) << "frame " << f;
+        EXPECT_EQ(Engine::Input::GetKeyDown(Engine::Key::Pause), f == 4) << "frame " << f;
+    }
+    Engine::Application::FocusChanged.Remove({&focus, &FocusLog::OnFocus});
+    EXPECT_EQ(focus.changes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(window, (std::vector<std::string>{"1 screen 540 960", "7 quit"}));
+    Engine::Input::Reset();
 }
 
 TEST(InputTest, KeyboardHoldCountsAsThePointer) {

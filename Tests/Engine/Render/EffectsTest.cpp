@@ -75,6 +75,30 @@ TEST_F(EffectsTest, TrailSpacesPointsByMinimumDistance) {
     EXPECT_EQ(mesh.VertexCount(), 12u); // the last point sits on the object itself
 }
 
+// A jump past the teleport distance breaks the trail: nothing spans the gap, and the trail goes
+// on from the new place. Steps up to the distance are ordinary travel.
+TEST_F(EffectsTest, ATeleportBreaksTheTrailInsteadOfStreakingAcross) {
+    struct Case {
+        float jump;
+        int pointsAfter;
+    };
+    for (Case c : {Case{7.9f, 6}, Case{30.f, 1}}) {
+        auto* go = Engine::GameObject::Create("Wheel");
+        auto* trail = go->AddComponent<Engine::TrailRenderer>();
+        trail->time = 10.f;
+        trail->teleportDistance = 8.f;
+        for (int i = 0; i < 5; ++i) {
+            go->GetTransform()->SetPosition({0.f, 0.f, static_cast<float>(i)});
+            trail->Advance(0.01f);
+        }
+        go->GetTransform()->SetPosition({0.f, 0.f, 4.f + c.jump});
+        trail->Advance(0.01f);
+        EXPECT_EQ(trail->PositionCount(), c.pointsAfter) << c.jump;
+        for (int i = 1; i < trail->PositionCount(); ++i)
+            EXPECT_LE(Engine::Vector3::Distance(trail->GetPosition(i - 1), trail->GetPosition(i)), 8.f);
+    }
+}
+
 TEST_F(EffectsTest, ParticlesFollowRateBurstsCapAndLifetime) {
     struct Case {
         float rate;

@@ -8,6 +8,8 @@
 #include "Engine/Render/FramingTransposer.h"
 #include "Engine/Render/VirtualCamera.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Cars/Camera/CameraFramingSettingsSO.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/Cars/Channels/CarChannelSO.h"
 #include "Runtime/Cars/Channels/ChangeFollowSettingsSO.h"
@@ -25,6 +27,7 @@ public:
     void Initialize(Cars::CarStatsSO*, Cars::CarParts*, Levels::Path*, Levels::IRacePath*) override {}
     void Accelerate() override {}
     void Brake() override {}
+    void Hold() override {}
     void Respawn() override {}
     float GetMovementSpeedPercent() override { return 0.f; }
     float GetMovementSpeed() override { return 0.f; }
@@ -54,6 +57,9 @@ protected:
         op->_playerSpawned = spawned;
         op->changedFollowSettings = follow;
         op->carSpeedChannel = moves;
+        startRace = AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("start race");
+        settings = AssetDatabase::Create<Cars::CameraFramingSettingsSO>("framing");
+        op->wiring = {.framing = settings, .startRace = startRace};
     }
     Cars::Car* SpawnCar(Vector3 at) {
         auto* car = GameObject::Create("Car")->AddComponent<StillCar>();
@@ -68,6 +74,8 @@ protected:
     VirtualCamera* vcam = nullptr;
     FramingTransposer* framing = nullptr;
     Cars::CameraOperator* op = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* startRace = nullptr;
+    Cars::CameraFramingSettingsSO* settings = nullptr;
 };
 
 TEST_F(CameraOperatorTest, TheFirstSpawnFliesInAndLaterSpawnsOnlyRetarget) {
@@ -90,6 +98,28 @@ TEST_F(CameraOperatorTest, DisablingStopsTheFlyInWhereItIs) {
     RunFrames(10);
     op->SetEnabled(false);
     EXPECT_FALSE(TweenRunner::IsTweening(vcam->GetTransform()));
+}
+
+// A race started during the fly-in hands the camera's place to the framing at once and turns it
+// to its own angle within the settle time; a start after the fly-in changes nothing.
+TEST_F(CameraOperatorTest, ARaceStartedDuringTheFlyInCutsItShort) {
+    const Quaternion ownAngle = Quaternion::Euler(42.f, 0.f, 0.f);
+    vcam->GetTransform()->SetRotation(ownAngle);
+    settings->skippedFlyInSettleTime = 0.3f;
+    SpawnCar({0.f, 0.f, 20.f});
+    RunFrames(10);
+    ASSERT_EQ(TweenRunner::ActiveCount(), 2);
+    startRace->Raise();
+    // Only the turn is left; the framing places the camera.
+    EXPECT_EQ(TweenRunner::ActiveCount(), 1);
+    RunFrames(30);
+    EXPECT_FALSE(TweenRunner::IsTweening(vcam->GetTransform()));
+    EXPECT_LT(Vector3::Angle(vcam->GetTransform()->Forward(), ownAngle * Vector3::Forward()), 0.05f);
+
+    const Vector3 settled = vcam->GetTransform()->Position();
+    startRace->Raise();
+    EXPECT_FALSE(TweenRunner::IsTweening(vcam->GetTransform()));
+    EXPECT_EQ(vcam->GetTransform()->Position(), settled);
 }
 
 TEST_F(CameraOperatorTest, FramingShiftsTowardThePointAheadOnTheLine) {

@@ -34,6 +34,7 @@ public:
     void Initialize(Cars::CarStatsSO*, Cars::CarParts*, Levels::Path*, Levels::IRacePath*) override {}
     void Accelerate() override { log->push_back("accelerate"); }
     void Brake() override { log->push_back("brake"); }
+    void Hold() override { log->push_back("hold"); }
     void Respawn() override { log->push_back("respawn"); }
     float GetMovementSpeedPercent() override { return 0.f; }
     float GetMovementSpeed() override { return 0.f; }
@@ -107,11 +108,15 @@ protected:
     std::vector<GameObject*> followTargets;
 };
 
-TEST_F(CarControlTest, OutsideTheRaceStateTheCarBrakesAndNothingIsPublished) {
+// Before the first race the car waits on the grid; after it, it brakes.
+TEST_F(CarControlTest, OutsideTheRaceStateTheCarHoldsOrBrakesAndNothingIsPublished) {
     for (bool held : {true, false}) {
         Frame(held);
-        EXPECT_EQ(log, std::vector<std::string>{"brake"});
+        EXPECT_EQ(log, std::vector<std::string>{"hold"});
     }
+    EnterState(otherState);
+    Frame(true);
+    EXPECT_EQ(log, std::vector<std::string>{"hold"});
     EnterState(raceState);
     EnterState(otherState);
     Frame(true);

@@ -72,6 +72,26 @@ TEST_F(CarRoadFollowerTest, FirstPointOffTheRoad) {
               2);
 }
 
+// A margin narrows every tile's road by as much on each side, for tiles of one width and of
+// several; it never widens one, and a margin past the half width leaves no road at all.
+TEST_F(CarRoadFollowerTest, AnEdgeMarginCutsTheLineThatMuchEarlier) {
+    struct Case {
+        float margin;
+        float x; // across the first tile (4 wide) and the third (8 wide)
+        int expected;
+    };
+    for (Case c : {Case{0.f, 1.9f, -1}, Case{1.f, 0.9f, -1}, Case{1.f, 1.1f, 0}, Case{-1.f, 2.1f, 0},
+                   Case{3.f, 0.f, 0}}) {
+        EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{c.x, 0.f, 5.f}}, c.margin), c.expected)
+            << c.margin << " " << c.x;
+    }
+    // Widths differ over the three tiles: the nearest tile's own width, less the margin.
+    EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{0.f, 0.f, 5.f}, {2.9f, 0.f, 25.f}}, 1.f), -1);
+    EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{0.f, 0.f, 5.f}, {3.1f, 0.f, 25.f}}, 1.f), 1);
+    // The car's own test keeps the whole width.
+    EXPECT_TRUE(follower->IsTargetInsideTrack({1.9f, 0.f, 5.f}));
+}
+
 TEST_F(CarRoadFollowerTest, EndOfATileMovesOnToTheNextAndStopsAtTheLast) {
     projector->SetPercent(1.0, false, false);
     follower->OnSplineEndReached(1.0);

@@ -42,6 +42,20 @@ TEST_F(LevelFileTest, WrittenLevelReadsBackTheSame) {
     EXPECT_EQ(read.tiles.back().next, read.tiles.front().id);
 }
 
+// The description's theme is carried into the level file and read back; without one the file
+// names none (the location then takes the default look).
+TEST_F(LevelFileTest, TheThemeGoesFromTheDescriptionIntoTheFile) {
+    for (const char* theme : {"", "snow"}) {
+        json description = json::parse(kDescription);
+        if (*theme) description["theme"] = theme;
+        auto parsed = LevelDescriptionReader::Parse(description.dump(), "square.description");
+        const json written =
+            LevelFileWriter::ToJson(LevelAuthoring::Build(parsed, *scene_, "square.description").file);
+        EXPECT_EQ(written.contains("theme"), *theme != '\0');
+        EXPECT_EQ(LevelFileReader::FromJson(written, "square.json").theme, theme);
+    }
+}
+
 TEST_F(LevelFileTest, PointColoursAndNearDefaultNormalsSurviveWritingAndReadingBack) {
     json written = ValidLevel();
     written["tiles"][3]["points"][1]["color"] = {0.25, 0.5, 0.75, 1.0};
@@ -137,6 +151,7 @@ TEST_F(LevelFileTest, MalformedFilesAreRefusedNamingFileAndTile) {
              j["props"] = json::array({{{"tile", 42}, {"prefab", "Tree"}}});
          },
          "props 0: scatter along tile 42"},
+        {"theme not a name", [](json& j) { j["theme"] = 3; }, "level: \"theme\" has the wrong kind"},
         {"coordinate past the float range",
          [](json& j) {
              j["tiles"][1]["points"][0]["position"] = {1e39, 0, 0};

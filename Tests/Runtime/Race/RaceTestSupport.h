@@ -23,6 +23,7 @@ public:
                     Tarvio::Levels::IRacePath*) override {}
     void Accelerate() override {}
     void Brake() override {}
+    void Hold() override {}
     void Respawn() override {}
     float GetMovementSpeedPercent() override { return speedPercent; }
     float GetMovementSpeed() override { return speed; }

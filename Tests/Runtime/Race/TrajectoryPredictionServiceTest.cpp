@@ -97,6 +97,29 @@ TEST_F(PredictionServiceTest, TimeModeStopsAfterAZeroStep) {
     EXPECT_NEAR(display.positions[19].z - display.positions[0].z, 19.f, 0.1f);
 }
 
+// The speed's present change is carried through the horizon by the settings' share, never past
+// the speed it heads for; with no share the prediction keeps a steady speed.
+TEST_F(PredictionServiceTest, ThePresentSpeedChangeCarriesOnByTheTrendShare) {
+    Build(Testing::BuildStraightRoad(4, 25.f));
+    settings.checkByDistance = false; // 20 steps of 0.05 s
+    struct Case {
+        float share;
+        float change;
+        float toward;
+        float reach; // metres covered by the 19 predicted steps from 20 units per second
+    };
+    for (Case c :
+         {Case{0.f, 10.f, 30.f, 19.f}, Case{1.f, 10.f, 30.f, 23.275f}, Case{0.5f, 10.f, 30.f, 21.1375f},
+          Case{1.f, 18.f, 14.f, 14.455f}, Case{1.f, 100.f, 22.f, 20.8f}}) {
+        settings.inputTrendShare = c.share;
+        service->SetSpeedTrend(c.change, c.toward);
+        Predict(0.1, Vector3::Forward(), 20.f);
+        ASSERT_EQ(display.positions.size(), 20u);
+        EXPECT_NEAR(display.positions[19].z - display.positions[0].z, c.reach, 0.1f)
+            << c.share << " " << c.change << " " << c.toward;
+    }
+}
+
 TEST_F(PredictionServiceTest, ThePredictionStopsWhereTheRoadEnds) {
     Build(Testing::BuildStraightRoad(2, 25.f));
     Tarvio::Levels::Tile* last = road.tiles.back();

@@ -39,6 +39,9 @@ const SwitchCase kSwitches[] = {
     {"Sounds", [](Engine::GameObject* go) { return go->AddComponent<SettingsSoundsButton>(); },
      &GameDataManager::IsActiveSounds, &GameDataManager::SetIsActiveSounds,
      GameDataManager::soundsAvailableStatusChanged, Constants::IsActiveSoundsKey},
+    {"Ghost", [](Engine::GameObject* go) { return go->AddComponent<SettingsGhostButton>(); },
+     &GameDataManager::IsActiveGhost, &GameDataManager::SetIsActiveGhost,
+     GameDataManager::ghostAvailableStatusChanged, Constants::IsActiveGhostKey},
 };
 
 class SettingsButtonsTest : public Testing::EngineFixture, public ::testing::WithParamInterface<SwitchCase> {
@@ -143,13 +146,21 @@ int AlphaAt(const Sprite& sprite, float x, float y) {
     return t.Pixels()[(static_cast<size_t>(py) * t.Width() + px) * 4 + 3];
 }
 
+TEST(SettingsIconsTest, TheGhostHasItsEyesCutOut) {
+    const auto ghost = Tarvio::UI::Drawing::GhostIcon(true, 64);
+    EXPECT_EQ(AlphaAt(*ghost, 0.40f, 0.58f), 0);
+    EXPECT_EQ(AlphaAt(*ghost, 0.60f, 0.58f), 0);
+    EXPECT_EQ(AlphaAt(*ghost, 0.50f, 0.70f), 255); // the brow between and above them
+}
+
 TEST(SettingsIconsTest, OffIconsAreStruckThroughAndDimmed) {
     using namespace Tarvio::UI::Drawing;
     struct Case {
         std::shared_ptr<const Sprite> (*icon)(bool, int);
         float bodyX, bodyY; // a point well inside the shape, away from the stroke
     };
-    for (const Case& c : {Case{&MusicIcon, 0.30f, 0.27f}, Case{&SoundsIcon, 0.18f, 0.50f}}) {
+    for (const Case& c :
+         {Case{&MusicIcon, 0.30f, 0.27f}, Case{&SoundsIcon, 0.18f, 0.50f}, Case{&GhostIcon, 0.30f, 0.40f}}) {
         auto on = c.icon(true, 64), off = c.icon(false, 64);
         // The stroke runs from top left to bottom right, where the on icon is clear.
         EXPECT_EQ(AlphaAt(*on, 0.2f, 0.8f), 0);

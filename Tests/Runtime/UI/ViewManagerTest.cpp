@@ -72,6 +72,33 @@ TEST_F(ViewManagerTest, AViewOfTheSameDepthReplacesTheTop) {
     EXPECT_TRUE(Visible(b));
 }
 
+// A view with a show delay appears only once it has passed, the view before staying meanwhile;
+// a request made while it waits replaces it.
+TEST_F(ViewManagerTest, ADelayedViewWaitsAndALaterRequestReplacesIt) {
+    View* hud = AddView("HUD", 0, ViewMode::Swap);
+    View* result = AddView("Result", 0, ViewMode::Swap);
+    View* other = AddView("Other", 0, ViewMode::Swap);
+    result->showDelay = 1.f;
+    manager->Initialize();
+    hud->ShowEvent()->Raise();
+    result->ShowEvent()->Raise();
+    RunFrames(30);
+    EXPECT_TRUE(Visible(hud));
+    EXPECT_FALSE(result->GetGameObject()->ActiveSelf());
+    RunFrames(40);
+    EXPECT_TRUE(Visible(result));
+    EXPECT_EQ(Stack(), std::vector<View*>{result});
+
+    hud->ShowEvent()->Raise();
+    result->ShowEvent()->Raise();
+    RunFrames(30);
+    other->ShowEvent()->Raise(); // no delay: at once, and the waiting result is dropped
+    RunFrames(60);
+    EXPECT_TRUE(Visible(other));
+    EXPECT_FALSE(result->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Stack(), std::vector<View*>{other});
+}
+
 TEST_F(ViewManagerTest, ADeeperOverlayKeepsThePreviousViewUnderIt) {
     View* hud = AddView("Hud", 0, ViewMode::Swap);
     View* popup = AddView("Popup", 1, ViewMode::Overlay);

@@ -2,10 +2,12 @@
 // screen, a tap brings the HUD, a result shows its screen with the race's times, and a tap
 // anywhere on it goes back to pre-game.
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/UI/Slider.h"
@@ -96,10 +98,16 @@ protected:
         Engine::Input::SetPointerDown(false);
         RunFrames(60);
     }
-    void Leave(LeaveGameplayStatus status) {
+    // Ends the race; the result screen waits for its beat (the flight, the celebration) while
+    // the game state has already moved on, then shows.
+    void Leave(LeaveGameplayStatus status, const std::string& resultState, const std::string& resultView) {
         Engine::AssetDatabase::Load<Channels::LeaveGameplayChannelSo>("GameFlow/Channels/LeaveGameplay")
             ->Raise(status);
-        RunFrames(60);
+        RunFrames(30);
+        EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/" + resultState);
+        EXPECT_FALSE(Shown(resultView));
+        EXPECT_TRUE(Shown("Gameplay HUD View"));
+        RunFrames(90);
     }
     static float CoverAlpha() {
         float alpha = 0.f;
@@ -143,7 +151,7 @@ TEST_F(GameViewsTest, TheHudHearsTheRacesChannels) {
 
 TEST_F(GameViewsTest, AWinShowsTheResultAndATapGoesToTheNextLevel) {
     TapAt({640.f, 360.f});
-    Leave(LeaveGameplayStatus::Win);
+    Leave(LeaveGameplayStatus::Win, "Win", "Win View");
     EXPECT_TRUE(Shown("Win View"));
     EXPECT_FALSE(Shown("Gameplay HUD View"));
     EXPECT_EQ(TextOf("Win View", "Time").rfind("TIME: ", 0), 0u);
@@ -159,8 +167,9 @@ TEST_F(GameViewsTest, AWinShowsTheResultAndATapGoesToTheNextLevel) {
 
 TEST_F(GameViewsTest, ALossShowsGameOverAndRetryKeepsTheLevel) {
     TapAt({640.f, 360.f});
-    Leave(LeaveGameplayStatus::Lose);
+    Leave(LeaveGameplayStatus::Lose, "GameOver", "Game Over View");
     EXPECT_TRUE(Shown("Game Over View"));
+    EXPECT_EQ(TextOf("Game Over View", "Reason"), "OFF THE ROAD");
     TapAt({640.f, 200.f});
     EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/PreGame");
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
@@ -184,12 +193,78 @@ TEST_F(GameViewsTest, TheMusicDropsWhileAResultShowsAndComesBackWhenItLeaves) {
     for (LeaveGameplayStatus status : {LeaveGameplayStatus::Win, LeaveGameplayStatus::Lose}) {
         SCOPED_TRACE(static_cast<int>(status));
         TapAt({640.f, 360.f});
-        Leave(status);
+        const bool won = status == LeaveGameplayStatus::Win;
+        Leave(status, won ? "Win" : "GameOver", won ? "Win View" : "Game Over View");
         RunFrames(90);
         EXPECT_NEAR(music->Volume(), 0.5f, 0.01f);
         TapAt({640.f, 200.f});
         RunFrames(120);
         EXPECT_NEAR(music->Volume(), 1.f, 0.01f);
+    }
+}
+
+// The game-over screen says why: the clock ran out, or the car left the road with time to spare.
+TEST_F(GameViewsTest, GameOverSaysWhyTheRaceWasLost) {
+    auto* clock = Engine::AssetDatabase::Load<Tarvio::Race::Channels::SendTimeInformationChannelSo>(
+        "Race/Channels/SendTimeInformation");
+    TapAt({640.f, 360.f});
+    Tarvio::Race::LevelTimeDataUnit unit(0.f, 41.f);
+    clock->Raise(&unit);
+    Leave(LeaveGameplayStatus::Lose, "GameOver", "Game Over View");
+    EXPECT_EQ(TextOf("Game Over View", "Reason"), "TIME'S UP");
+}
+
+// A race pauses by the key, the window's focus or a request, and only in the race: time stands
+// still under the "PAUSED" overlay, the focus coming back does not let it run, and a tap, the
+// key or another request resumes.
+TEST_F(GameViewsTest, ARacePausesUnderTheOverlayAndResumes) {
+    auto* toggle =
+        Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("GameFlow/Channels/TogglePause");
+    auto pressKey = [this](Engine::Key key) {
+        Engine::Input::BeginFrame();
+        Engine::Input::SetKey(key, true);
+        RunFrames(1);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetKey(key, false);
+        RunFrames(1);
+    };
+    auto paused = [this] { return Find("Pause Overlay")->ActiveInHierarchy(); };
+    // On the start screen there is no race to pause.
+    Engine::Application::FocusChanged.Invoke(false);
+    Engine::Application::FocusChanged.Invoke(true);
+    pressKey(Engine::Key::Escape);
+    EXPECT_FALSE(paused());
+
+    TapAt({640.f, 360.f});
+    struct Case {
+        std::function<void()> pause;
+        std::function<void()> resume;
+    };
+    const Case cases[] = {
+        {[&] { pressKey(Engine::Key::Escape); }, [&] { pressKey(Engine::Key::P); }},
+        {[&] { pressKey(Engine::Key::Pause); }, [&] { pressKey(Engine::Key::Pause); }}, // a pad's Start
+        {[&] { toggle->Raise(); }, [&] { toggle->Raise(); }},
+        {[&] {
+             Engine::Application::FocusChanged.Invoke(false);
+             RunFrames(1);
+             Engine::Application::FocusChanged.Invoke(true);
+         },
+         [&] {
+             TapAt({100.f, 100.f});
+         }},
+    };
+    for (const Case& c : cases) {
+        c.pause();
+        RunFrames(2);
+        ASSERT_TRUE(paused());
+        const std::string frozen = TextOf("Gameplay HUD View", "Time Left");
+        RunFrames(120);
+        EXPECT_EQ(Engine::Time::TimeScale(), 0.f);
+        EXPECT_EQ(TextOf("Gameplay HUD View", "Time Left"), frozen);
+        c.resume();
+        EXPECT_FALSE(paused());
+        EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
+        EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/Gameplay");
     }
 }
 

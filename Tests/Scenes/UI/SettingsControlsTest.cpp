@@ -8,8 +8,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/UI/RectTransform.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
-#include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Framework/Vibration/VibrationManager.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/UI/Buttons/DualStateButton.h"
 #include "Runtime/UI/Buttons/SettingsPanel.h"
 #include "Tests/Support/EngineFixture.h"
@@ -66,7 +66,8 @@ protected:
     }
     // Whether the panel lies within the screen.
     static bool PanelOnScreen() {
-        const Engine::UI::Rect bounds = Find("Settings Panel")->GetComponent<Engine::UI::RectTransform>()->ScreenBounds();
+        const Engine::UI::Rect bounds =
+            Find("Settings Panel")->GetComponent<Engine::UI::RectTransform>()->ScreenBounds();
         return bounds.y >= 0.f && bounds.y + bounds.height <= static_cast<float>(Engine::Screen::Height());
     }
 };
@@ -91,7 +92,8 @@ TEST_F(SettingsControlsTest, ATapOnASwitchFlipsItsSettingAndStaysInPreGame) {
     };
     TapOn("Settings Button");
     for (const Case& c : {Case{"Music Toggle", &GameDataManager::IsActiveMusic},
-                          Case{"Sounds Toggle", &GameDataManager::IsActiveSounds}}) {
+                          Case{"Sounds Toggle", &GameDataManager::IsActiveSounds},
+                          Case{"Ghost Toggle", &GameDataManager::IsActiveGhost}}) {
         SCOPED_TRACE(c.name);
         auto* toggle = Find(c.name)->GetComponent<Tarvio::UI::Buttons::DualStateButton>();
         ASSERT_TRUE(toggle);
@@ -123,10 +125,11 @@ TEST_F(SettingsControlsTest, ATapOnTheVibrationSwitchFlipsItAndItsIcon) {
 TEST_F(SettingsControlsTest, ATapBesideTheSwitchesStillStartsTheRace) {
     TapOn("Settings Button");
     const Engine::UI::Rect bounds =
-        Find("Music Toggle")->GetComponent<Engine::UI::RectTransform>()->ScreenBounds();
+        Find("Ghost Toggle")->GetComponent<Engine::UI::RectTransform>()->ScreenBounds();
     TapAt({bounds.x - 40.f, bounds.Center().y});
     EXPECT_EQ(State(), "GameFlow/States/Gameplay");
     EXPECT_TRUE(GameDataManager::IsActiveMusic());
+    EXPECT_TRUE(GameDataManager::IsActiveGhost());
 }
 
 } // namespace

@@ -114,6 +114,7 @@ TEST_F(GameFlowEndToEndTest, ATapStartsTheRaceAndAWinLeadsToTheNextLevel) {
     EXPECT_EQ(CurrentState(), "GameFlow/States/Gameplay");
     LeaveGameplay(LeaveGameplayStatus::Win);
     EXPECT_EQ(CurrentState(), "GameFlow/States/Win");
+    RunFrames(90); // the screen shows after the finish celebration
     Tap();
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_EQ(GameDataManager::CurrentLevel(), 2);
@@ -129,6 +130,7 @@ TEST_F(GameFlowEndToEndTest, ALossLeadsBackToTheSameLevel) {
     Tap();
     LeaveGameplay(LeaveGameplayStatus::Lose);
     EXPECT_EQ(CurrentState(), "GameFlow/States/GameOver");
+    RunFrames(90); // the screen shows after the flight off the road
     Tap();
     EXPECT_EQ(CurrentState(), "GameFlow/States/PreGame");
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);

@@ -1,0 +1,39 @@
+// The pre-game screen's words for the control: for the mouse, a finger or the keys it says to
+// hold and tap; once the player uses a game pad it names the pad's button ("HOLD A TO ...",
+// "PRESS A TO START"), and it goes back when they touch the mouse or the screen again.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Input/Input.h"
+
+#include <string>
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace Tarvio::UI {
+
+class ControlHints : public Engine::Component {
+public:
+    struct Wiring {
+        Engine::UI::Text* hint = nullptr;
+        Engine::UI::Text* call = nullptr;
+    };
+    Wiring wiring;
+
+    void OnEnable() override { Refresh(); }
+    void Update() override { Refresh(); }
+
+    // The hint and the call to start for a pad whose hold button is `button`, or for the pointer
+    // when `button` is empty.
+    static std::string HintText(const std::string& button);
+    static std::string CallText(const std::string& button);
+
+private:
+    void Refresh();
+
+    std::string shownButton_ = "-";
+};
+
+} // namespace Tarvio::UI

@@ -1,0 +1,33 @@
+#include "Runtime/UI/Screens/GameOverReasonText.h"
+
+#include "Engine/UI/Text.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
+#include "Runtime/Race/Timing/LevelTimeDataUnit.h"
+
+namespace Tarvio::UI {
+
+void GameOverReasonText::Awake() {
+    if (wiring.timeInformation)
+        wiring.timeInformation->Register(this, &GameOverReasonText::OnTimeInformation);
+    if (wiring.leaveGameplay) wiring.leaveGameplay->Register(this, &GameOverReasonText::OnLeaveGameplay);
+}
+
+void GameOverReasonText::OnDestroy() {
+    if (wiring.timeInformation)
+        wiring.timeInformation->Unregister(this, &GameOverReasonText::OnTimeInformation);
+    if (wiring.leaveGameplay) wiring.leaveGameplay->Unregister(this, &GameOverReasonText::OnLeaveGameplay);
+}
+
+void GameOverReasonText::OnTimeInformation(Race::LevelTimeDataUnit* unit) {
+    if (unit) timeLeft_ = unit->TimeLeft;
+}
+
+void GameOverReasonText::OnLeaveGameplay(GameFlow::LeaveGameplayStatus status) {
+    if (status == GameFlow::LeaveGameplayStatus::Lose && wiring.text)
+        wiring.text->SetText(timeLeft_ <= 0.f ? TimesUp : OffTheRoad);
+    // The next race starts with its full time.
+    timeLeft_ = 1.f;
+}
+
+} // namespace Tarvio::UI

@@ -1,0 +1,79 @@
+#include "Runtime/UI/Screens/RacePause.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+
+namespace Tarvio::UI {
+
+using Engine::Input;
+using Engine::Key;
+using Engine::Time;
+
+void RacePause::Awake() {
+    if (wiring.overlay) wiring.overlay->SetActive(false);
+    if (wiring.togglePause) wiring.togglePause->Register(this, &RacePause::OnTogglePause);
+    Engine::Application::FocusChanged.Add({this, &RacePause::OnFocusChanged});
+}
+
+void RacePause::OnDestroy() {
+    if (wiring.togglePause) wiring.togglePause->Unregister(this, &RacePause::OnTogglePause);
+    Engine::Application::FocusChanged.Remove({this, &RacePause::OnFocusChanged});
+    if (paused_) Resume();
+}
+
+bool RacePause::InRace() const {
+    return wiring.raceState &&
+           SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState() == wiring.raceState;
+}
+
+void RacePause::Pause() {
+    if (paused_ || !InRace()) return;
+    paused_ = true;
+    resumeScale_ = Time::TimeScale() > 0.f ? Time::TimeScale() : 1.f;
+    Time::SetTimeScale(0.f);
+    if (wiring.overlay) wiring.overlay->SetActive(true);
+}
+
+void RacePause::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    Time::SetTimeScale(resumeScale_);
+    if (wiring.overlay) wiring.overlay->SetActive(false);
+}
+
+void RacePause::OnTogglePause() {
+    if (paused_)
+        Resume();
+    else
+        Pause();
+}
+
+void RacePause::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) Pause();
+}
+
+void RacePause::Update() {
+    if (paused_ && !InRace()) {
+        Resume();
+        return;
+    }
+    // Escape, P, or a pad's Start.
+    const bool key =
+        Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P) || Input::GetKeyDown(Key::Pause);
+    if (!paused_) {
+        if (key) Pause();
+        return;
+    }
+    // Whoever let time run meanwhile (the window's focus coming back), the race stays frozen.
+    if (Time::TimeScale() > 0.f) {
+        resumeScale_ = Time::TimeScale();
+        Time::SetTimeScale(0.f);
+    }
+    if (key || Input::PointerPressedThisFrame()) Resume();
+}
+
+} // namespace Tarvio::UI

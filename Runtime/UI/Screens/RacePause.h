@@ -1,0 +1,52 @@
+// The pause of a race: Escape or P, losing the window's focus, or a request on the toggle-pause
+// channel (any input may raise it) freezes game time and shows the "PAUSED" overlay; a tap, the
+// key or another request resumes. Outside the race state there is nothing to pause, and a pause
+// still on when the race ends is let go.
+#pragma once
+
+#include "Engine/Core/Component.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace SOArchitecture::Channels {
+class VoidChannelSO;
+}
+namespace SOArchitecture::StateMachine {
+class StateSO;
+}
+
+namespace Tarvio::UI {
+
+class RacePause : public Engine::Component {
+public:
+    struct Wiring {
+        // Shown while paused.
+        Engine::GameObject* overlay = nullptr;
+        // The race state: only it can be paused.
+        SOArchitecture::StateMachine::StateSO* raceState = nullptr;
+        // Each raise toggles the pause.
+        SOArchitecture::Channels::VoidChannelSO* togglePause = nullptr;
+    };
+    Wiring wiring;
+
+    bool IsPaused() const { return paused_; }
+    void Pause();
+    void Resume();
+    void OnTogglePause();
+    void OnFocusChanged(bool hasFocus);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool InRace() const;
+
+    bool paused_ = false;
+    // The time scale the race had; restored on resume.
+    float resumeScale_ = 1.f;
+};
+
+} // namespace Tarvio::UI

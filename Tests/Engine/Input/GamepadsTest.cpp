@@ -1,0 +1,130 @@
+// Game pads through SDL's game controller interface, driven by SDL's virtual joystick: plugged
+// in while running, A and the right trigger hold like the pointer, B is back, Start pauses, and
+// a pad pulled out while held lets go.
+#include "Engine/Input/Gamepads.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+using Engine::Input;
+
+class GamepadsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Input::Reset();
+        Engine::Screen::SetSize(1280, 720);
+        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Test Pad";
+        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+        Pump(); // the pad arrives as a hot-plug event
+        ASSERT_EQ(pads.Count(), 1);
+        joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex));
+        ASSERT_TRUE(joystick);
+    }
+    void TearDown() override {
+        pads.CloseAll();
+        if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
+        SDL_Quit();
+        Input::Reset();
+    }
+
+    // One frame: the edges cleared, then the pad's events handed over.
+    void Pump() {
+        Input::BeginFrame();
+        SDL_JoystickUpdate();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            pads.Handle(event);
+    }
+    void Button(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+        Pump();
+    }
+    // `value` as the game sees the trigger (0 to 32767); the virtual stick's raw axis spans the
+    // full range, which SDL's controller mapping halves onto the trigger's.
+    void Trigger(int value) {
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+                                   static_cast<Sint16>(std::min(32767, value * 2 - 32768)));
+        Pump();
+        ASSERT_NEAR(
+            SDL_GameControllerGetAxis(SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(joystick)),
+                                      SDL_CONTROLLER_AXIS_TRIGGERRIGHT),
+            value, 1);
+    }
+
+    Engine::Gamepads pads;
+    int deviceIndex = -1;
+    SDL_Joystick* joystick = nullptr;
+};
+
+TEST_F(GamepadsTest, AHeldIsTheHeldPointerAndLandsMidScreen) {
+    Input::SetPointerPosition({1250.f, 700.f}); // the mouse rests over a corner switch
+    Button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(Input::PointerHeld());
+    EXPECT_TRUE(Input::PointerPressedThisFrame());
+    EXPECT_EQ(Input::PointerPosition(), (Engine::Vector2{640.f, 360.f}));
+    EXPECT_EQ(Input::LastDevice(), Engine::InputDevice::Gamepad);
+    EXPECT_EQ(Input::PadHoldButtonName(), "A");
+    Pump();
+    EXPECT_TRUE(Input::PointerHeld()) << "held across frames, like a finger";
+    EXPECT_FALSE(Input::PointerPressedThisFrame());
+    Button(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_TRUE(Input::PointerReleasedThisFrame());
+}
+
+TEST_F(GamepadsTest, TheRightTriggerHoldsPastHalfwayAndLetsGoBelowAThird) {
+    const struct {
+        int value;
+        bool held;
+    } steps[] = {{8000, false}, {20000, true}, {12000, true}, {9000, false}, {32767, true}, {0, false}};
+    for (const auto& step : steps) {
+        Trigger(step.value);
+        EXPECT_EQ(Input::PointerHeld(), step.held) << "trigger at " << step.value;
+    }
+}
+
+TEST_F(GamepadsTest, BIsBackAndStartIsPause) {
+    Button(SDL_CONTROLLER_BUTTON_B, true);
+    EXPECT_TRUE(Input::GetKeyDown(Engine::Key::Escape));
+    EXPECT_FALSE(Input::PointerHeld());
+    Button(SDL_CONTROLLER_BUTTON_B, false);
+    EXPECT_FALSE(Input::GetKey(Engine::Key::Escape));
+    Button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_TRUE(Input::GetKeyDown(Engine::Key::Pause));
+    Button(SDL_CONTROLLER_BUTTON_START, false);
+    EXPECT_FALSE(Input::GetKeyDown(Engine::Key::Pause));
+}
+
+TEST_F(GamepadsTest, APadPulledOutWhileHeldLetsGo) {
+    Button(SDL_CONTROLLER_BUTTON_A, true);
+    ASSERT_TRUE(Input::PointerHeld());
+    SDL_JoystickDetachVirtual(deviceIndex);
+    deviceIndex = -1;
+    Pump();
+    EXPECT_EQ(pads.Count(), 0);
+    EXPECT_FALSE(Input::PointerHeld());
+    EXPECT_TRUE(Input::PointerReleasedThisFrame());
+}
+
+TEST(GamepadNames, TheHoldButtonIsNamedAsOnThePad) {
+    EXPECT_EQ(Engine::Gamepads::HoldButtonName(SDL_CONTROLLER_TYPE_XBOXONE), "A");
+    EXPECT_EQ(Engine::Gamepads::HoldButtonName(SDL_CONTROLLER_TYPE_PS4), "CROSS");
+    EXPECT_EQ(Engine::Gamepads::HoldButtonName(SDL_CONTROLLER_TYPE_PS5), "CROSS");
+    EXPECT_EQ(Engine::Gamepads::HoldButtonName(SDL_CONTROLLER_TYPE_UNKNOWN), "A");
+}
+
+} // namespace
