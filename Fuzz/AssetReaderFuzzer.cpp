@@ -13,24 +13,26 @@
 
 namespace {
 
-std::filesystem::path Root() {
-    static const std::filesystem::path root = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("tarvio-fuzz-assets-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+// Never freed: the clean-up at exit runs after the statics are gone.
+const std::filesystem::path& Root() {
+    static const std::filesystem::path* const root = [] {
+        auto* dir = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                              ("tarvio-fuzz-assets-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*dir);
         Engine::Log::SetEnabled(false);
-        Engine::AssetDatabase::SetRoot(dir);
+        Engine::AssetDatabase::SetRoot(*dir);
         std::atexit([] { std::filesystem::remove_all(Root()); });
         return dir;
     }();
-    return root;
+    return *root;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path root = Root();
-    std::ofstream(root / "Fuzz.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                              static_cast<std::streamsize>(size));
+    std::ofstream(root / "Fuzz.json", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
         Engine::AssetDatabase::LoadAny("Fuzz");
     } catch (const Engine::AssetError&) {

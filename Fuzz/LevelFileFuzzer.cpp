@@ -26,6 +26,9 @@ bool Same(const Engine::TrackPoint& a, const Engine::TrackPoint& b) {
            Same(a.color.a, b.color.a) && Same(a.backHandle, b.backHandle) &&
            Same(a.forwardHandle, b.forwardHandle);
 }
+bool Same(const LevelFileTile& a, const LevelFileTile& b);
+bool Same(const LevelFilePath& a, const LevelFilePath& b);
+bool Same(const LevelFileProps& a, const LevelFileProps& b);
 template <class T> bool SameList(const std::vector<T>& a, const std::vector<T>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -35,8 +38,8 @@ template <class T> bool SameList(const std::vector<T>& a, const std::vector<T>& 
 bool Same(const LevelFileTile& a, const LevelFileTile& b) {
     return a.id == b.id && a.name == b.name && a.type == b.type && Same(a.position, b.position) &&
            Same(a.rotation.x, b.rotation.x) && Same(a.rotation.y, b.rotation.y) &&
-           Same(a.rotation.z, b.rotation.z) && Same(a.rotation.w, b.rotation.w) && SameList(a.points, b.points) &&
-           a.next == b.next && a.previous == b.previous;
+           Same(a.rotation.z, b.rotation.z) && Same(a.rotation.w, b.rotation.w) &&
+           SameList(a.points, b.points) && a.next == b.next && a.previous == b.previous;
 }
 bool Same(const LevelFilePath& a, const LevelFilePath& b) {
     return a.name == b.name && a.tiles == b.tiles;

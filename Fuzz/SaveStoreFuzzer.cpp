@@ -14,15 +14,17 @@
 
 namespace {
 
-std::filesystem::path Folder() {
-    static const std::filesystem::path folder = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("tarvio-fuzz-save-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+// Never freed: the clean-up at exit runs after the statics are gone.
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path* const folder = [] {
+        auto* dir = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                              ("tarvio-fuzz-save-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*dir);
         Engine::Log::SetEnabled(false);
         std::atexit([] { std::filesystem::remove_all(Folder()); });
         return dir;
     }();
-    return folder;
+    return *folder;
 }
 
 std::string Bytes(const std::filesystem::path& file) {

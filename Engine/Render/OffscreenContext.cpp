@@ -1,11 +1,29 @@
 #include "Engine/Render/OffscreenContext.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/egl.h>
+#include <link.h>
+
+#include <cstring>
 
 namespace Engine {
 
 namespace {
+// Keeps the GL driver that the context loaded mapped until the process ends. Unloaded at context
+// teardown, its code addresses can no longer be named, so a leak checker at exit could not tell
+// the driver's own lasting allocations from ours.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium")))
+                dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 // Mesa's surfaceless platform: a real GL context with no window system at all.
 class EglContext : public OffscreenContext {
 public:
@@ -114,9 +132,15 @@ private:
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(std::string& error) {
     std::string eglError;
-    if (auto ctx = EglContext::Create(eglError)) return ctx;
+    if (auto ctx = EglContext::Create(eglError)) {
+        KeepDriverLoaded();
+        return ctx;
+    }
     std::string sdlError;
-    if (auto ctx = SdlContext::Create(sdlError)) return ctx;
+    if (auto ctx = SdlContext::Create(sdlError)) {
+        KeepDriverLoaded();
+        return ctx;
+    }
     error = "no OpenGL 3.3 context: " + eglError + "; " + sdlError;
     return nullptr;
 }

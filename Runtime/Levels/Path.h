@@ -14,13 +14,32 @@ class Tile;
 
 class Path : public Engine::Component {
 public:
-    Tile* Start() const { return _start.Get(); }
-    Tile* Finish() const { return _finish.Get(); }
-    float Length() const { return _length; }
-    const std::vector<Tile*>& Road() const { return _road; }
+    // The start tile shares its name with the lifecycle's Start, which the frame loop calls
+    // through the base class; callers here always mean the tile.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
+    Tile* Start() const {
+        return _start.Get();
+    }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+    Tile* Finish() const {
+        return _finish.Get();
+    }
+    float Length() const {
+        return _length;
+    }
+    const std::vector<Tile*>& Road() const {
+        return _road;
+    }
     // Road tiles, plus one for each of start and finish that is set.
     int TileCount() const;
-    bool IsValid() const { return Start() != nullptr && Finish() != nullptr; }
+    bool IsValid() const {
+        return Start() != nullptr && Finish() != nullptr;
+    }
 
     // Re-reads the direct children (run when they change): unknown types are skipped with a
     // warning, a second start or finish tile is destroyed, then the length is recomputed.
@@ -29,7 +48,9 @@ public:
     void CalculatePathLength();
     void RefreshMeshes();
 
-    void Awake() override { RefreshTiles(); }
+    void Awake() override {
+        RefreshTiles();
+    }
 
 private:
     float _length = 0.f;

@@ -12,6 +12,8 @@ public:
     using RequestHandler = Engine::Delegate<void(SceneLoadRequest)>;
 
     // Return at once; the work happens later on the loader's routine.
+    // The request shares its name with the asset's own Load from a file, which stays callable.
+    using SOArchitecture::BaseChannelSO::Load;
     void Load(SceneLoadRequest data) { OnLoad.Invoke(std::move(data)); }
     void Unload(SceneLoadRequest data) { OnUnload.Invoke(std::move(data)); }
 

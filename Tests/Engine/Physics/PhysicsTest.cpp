@@ -47,16 +47,16 @@ TEST_F(PhysicsTest, KinematicMoveWaitsForTheNextStepAndIgnoresVelocityAndGravity
     body->MoveRotation(Quaternion::Euler(0.f, 90.f, 0.f));
     EXPECT_EQ(body->GetTransform()->Position(), Vector3::Zero());
     OneStep();
-    EXPECT_EQ(body->GetTransform()->Position(), Vector3(0.f, 0.f, 3.f));
+    EXPECT_EQ(body->GetTransform()->Position(), (Vector3{0.f, 0.f, 3.f}));
     EXPECT_EQ(body->GetTransform()->Rotation(), Quaternion::Euler(0.f, 90.f, 0.f));
     OneStep();
-    EXPECT_EQ(body->GetTransform()->Position(), Vector3(0.f, 0.f, 3.f));
+    EXPECT_EQ(body->GetTransform()->Position(), (Vector3{0.f, 0.f, 3.f}));
 }
 
 TEST_F(PhysicsTest, FreeBodyFallsUnderGravityAndTakesInstantVelocityChange) {
     Rigidbody* body = MakeBody("wreck", {0.f, 10.f, 0.f}, false);
     body->AddForce({0.f, 0.f, 40.f}, ForceMode::VelocityChange);
-    EXPECT_EQ(body->Velocity(), Vector3(0.f, 0.f, 40.f));
+    EXPECT_EQ(body->Velocity(), (Vector3{0.f, 0.f, 40.f}));
     const float dt = Time::FixedDeltaTime();
     OneStep();
     const float g = Physics::Gravity().y;
@@ -142,7 +142,7 @@ TEST_F(PhysicsTest, RaycastHitsAPlacedMesh) {
     ASSERT_TRUE(Physics::Raycast({13.f, 5.f, 3.f}, Vector3::Down(), hit));
     EXPECT_NEAR(hit.distance, 7.f, 1e-4f);
     EXPECT_EQ(hit.normal, Vector3::Up());
-    EXPECT_EQ(hit.point, Vector3(13.f, -2.f, 3.f));
+    EXPECT_EQ(hit.point, (Vector3{13.f, -2.f, 3.f}));
     EXPECT_FALSE(Physics::Raycast({15.f, 5.f, 0.f}, Vector3::Down(), hit)); // past the scaled edge
 }
 
@@ -181,10 +181,10 @@ TEST_F(PhysicsTest, MovingTheObjectDirectlyTeleportsTheBody) {
     body->MovePosition({0.f, 0.f, 1.f});
     RunFrames(3, 1.f / 60.f);
     body->GetTransform()->SetPosition({50.f, 0.f, 0.f});
-    EXPECT_EQ(body->Position(), Vector3(50.f, 0.f, 0.f));
+    EXPECT_EQ(body->Position(), (Vector3{50.f, 0.f, 0.f}));
     RunFrames(3, 1.f / 60.f);
     // No drawing between the old place and the new one.
-    EXPECT_EQ(body->GetTransform()->Position(), Vector3(50.f, 0.f, 0.f));
+    EXPECT_EQ(body->GetTransform()->Position(), (Vector3{50.f, 0.f, 0.f}));
 }
 
 } // namespace

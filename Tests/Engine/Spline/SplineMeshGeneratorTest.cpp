@@ -92,7 +92,7 @@ TEST_F(SplineMeshGeneratorTest, BendsAcrossAlongTheSampleRightAndUpAlongTheSampl
     ASSERT_GT(mesh.VertexCount(), 0u);
     for (size_t i = 0; i < mesh.VertexCount(); ++i) {
         const Vector3 v = mesh.vertices[i];
-        const float radius = Vector3(v.x, 0.0f, v.z).Magnitude();
+        const float radius = (Vector3{v.x, 0.0f, v.z}).Magnitude();
         const bool left = piece.vertices[i % 6].x < 0.0f;
         // The circle runs anticlockwise seen from above, so its right hand points outward.
         EXPECT_NEAR(radius, left ? 18.0f : 22.0f, 0.02f);

@@ -74,7 +74,7 @@ TEST_F(MovementCalculatorsTest, ForceDirectionTurnsAtTheMachineHandlingRate) {
     Vector3 forward{}, force{1.f, 0.f, 0.f}, inertial{};
     calculator.CalculateForceMovement(forward, force, inertial, {0.f, 0.f, 50.f}, 0.f, 0.1f, road.raceLine);
     // 20 % of the way from sideways toward the line's direction (clamped to unit length).
-    EXPECT_EQ(force, Vector3(0.8f, 0.f, 0.2f));
+    EXPECT_EQ(force, (Vector3{0.8f, 0.f, 0.2f}));
 }
 
 TEST_F(MovementCalculatorsTest, InertialDirectionIsReadAheadOnTheLine) {
