@@ -11,13 +11,13 @@
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/AdsView.h"
 #include "Engine/UI/RectTransform.h"
-#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/Cars/CarParts.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Race/Autopilot/GameStateName.h"
 #include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
 #include "Runtime/Race/Drift/DriftPointsController.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
@@ -72,14 +72,6 @@ State& S() {
 int& Generation() {
     static int generation = 0;
     return generation;
-}
-
-std::string CurrentStateName() {
-    auto* state = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
-    if (!state) return "";
-    const std::string& name = state->Name();
-    const auto slash = name.rfind('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
 template <class T> T* FindInScenes() {
@@ -252,7 +244,7 @@ void Tick() {
     State& s = S();
     if (!s.installed) return;
     if (s.reportIn >= 0 && s.reportIn-- == 0) Report();
-    const std::string state = CurrentStateName();
+    const std::string state = CurrentGameStateName();
     if (state != s.lastState) {
         s.lastState = state;
         s.framesInState = 0;

@@ -3,9 +3,9 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/FrameLoop.h"
-#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Race/Autopilot/GameStateName.h"
 #include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
 #include "Runtime/Race/Drift/DriftPointsController.h"
 
@@ -40,14 +40,6 @@ int& Generation() {
     return generation;
 }
 
-std::string CurrentStateName() {
-    auto* state = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
-    if (!state) return "";
-    const std::string& name = state->Name();
-    const auto slash = name.rfind('/');
-    return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
 void OnLeaveGameplay(LeaveGameplayStatus status) {
     State& s = S();
     if (!s.installed || s.raceEnded) return;
@@ -74,7 +66,7 @@ void Report() {
 void Tick() {
     State& s = S();
     if (s.reportIn >= 0 && s.reportIn-- == 0) Report();
-    std::string state = CurrentStateName();
+    std::string state = CurrentGameStateName();
     if (state != s.stateName) {
         s.stateName = std::move(state);
         s.framesInState = 0;
