@@ -98,7 +98,8 @@ LevelFileTile ReadTile(const json& j, size_t index, const std::string& source) {
     for (auto [field, link] : {std::pair{"next", &tile.next}, std::pair{"previous", &tile.previous}}) {
         if (!j.contains(field) || j[field].is_null()) continue;
         ReadField(j, field, *link, source, where);
-        if (*link < 0) Fail(source, where, std::string("\"") + field + "\" must be a tile id (0 or more) or null");
+        if (*link < 0)
+            Fail(source, where, std::string("\"") + field + "\" must be a tile id (0 or more) or null");
     }
     tile.points = ReadPoints(j, source, where);
     return tile;

@@ -38,7 +38,8 @@ protected:
     }
     PlayerCarCustomizationController* Start() {
         Engine::ConstructionScope scope;
-        auto* controller = Engine::GameObject::Create("Cars")->AddComponent<PlayerCarCustomizationController>();
+        auto* controller =
+            Engine::GameObject::Create("Cars")->AddComponent<PlayerCarCustomizationController>();
         controller->wiring = {.carCustomizationContainer = container,
                               .openCarCustomizationChannel = channel,
                               .carCollectedChannel = collected};
@@ -47,7 +48,9 @@ protected:
     static CarCustomizationInformation Info() {
         return PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
     }
-    void Report(int points, bool unlocked, bool collectedCar) { channel->Raise({points, unlocked, collectedCar}); }
+    void Report(int points, bool unlocked, bool collectedCar) {
+        channel->Raise({points, unlocked, collectedCar});
+    }
 
     CarCustomizationContainer* container = nullptr;
     Channels::OpenCarCustomizationChannelSo* channel = nullptr;
@@ -87,7 +90,8 @@ TEST_F(CarCustomizationTest, PointsAddUpPastTheCostUntilTheBarIsResolved) {
 
 TEST_F(CarCustomizationTest, GetClaimsTheCarAndLoseItGivesItUp) {
     int collections = 0;
-    collected->Register(SOArchitecture::BaseChannelSO::Handler::Bind(this, [&collections] { ++collections; }));
+    collected->Register(
+        SOArchitecture::BaseChannelSO::Handler::Bind(this, [&collections] { ++collections; }));
     Start();
     Report(1500, true, true); // Get
     EXPECT_EQ(Info().CurrentCarId(), 3);
@@ -141,7 +145,8 @@ TEST_F(CarCustomizationTest, StoredIdsThatNameNoCarFallBackWithOneWarningEach) {
         EXPECT_EQ(Info().OpeningCarDriftPoints(), 600); // the points are kept
         size_t warnings = 0;
         for (const auto& line : logLines_)
-            warnings += line.level == Engine::LogLevel::Warning && line.text.find("names no car") != std::string::npos;
+            warnings += line.level == Engine::LogLevel::Warning &&
+                        line.text.find("names no car") != std::string::npos;
         EXPECT_EQ(warnings, (c.current == 42 ? 1u : 0u) + (c.opening >= 42 ? 1u : 0u));
         Engine::Object::DestroyImmediate(controller->GetGameObject());
     }
@@ -162,7 +167,8 @@ TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
             auto* object = Engine::GameObject::Create("Exit", screen->GetTransform());
             auto* button = object->AddComponent<Tarvio::UI::Buttons::Button>();
             Tarvio::UI::ResultExitController* exit =
-                i == 0 ? static_cast<Tarvio::UI::ResultExitController*>(object->AddComponent<Tarvio::UI::NextButtonController>())
+                i == 0 ? static_cast<Tarvio::UI::ResultExitController*>(
+                             object->AddComponent<Tarvio::UI::NextButtonController>())
                        : object->AddComponent<Tarvio::UI::RetryButtonController>();
             exit->button = button;
             exit->sendAddCarCustomizationChecker = checker;

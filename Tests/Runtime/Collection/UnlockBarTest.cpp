@@ -42,7 +42,8 @@ protected:
         }
         channel = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
         exitWin = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("exit win");
-        exitGameOver = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("exit game over");
+        exitGameOver =
+            Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("exit game over");
         exitWin->Register(SOArchitecture::BaseChannelSO::Handler::Bind(this, [this] { ++exits; }));
         exitGameOver->Register(SOArchitecture::BaseChannelSO::Handler::Bind(&exits, [this] { ++exits; }));
     }
@@ -61,7 +62,8 @@ protected:
             .carCustomizationContainer = container, .openCarCustomizationChannel = channel};
         screen = Engine::GameObject::Create("Screen");
         fill = Engine::GameObject::Create("Fill", screen->GetTransform())->AddComponent<Engine::UI::Image>();
-        text = Engine::GameObject::Create("Percent", screen->GetTransform())->AddComponent<Engine::UI::Text>();
+        text =
+            Engine::GameObject::Create("Percent", screen->GetTransform())->AddComponent<Engine::UI::Text>();
         rays = Engine::GameObject::Create("Rays", screen->GetTransform())->AddComponent<Engine::UI::Image>();
         filler = screen->AddComponent<CarFiller>();
         filler->wiring = {.fillImage = fill, .percentageText = text, .completeRaysImage = rays};
@@ -75,8 +77,10 @@ protected:
     void AddChoices(bool winScreen) {
         Engine::ConstructionScope scope;
         ordinary = Engine::GameObject::Create("Next", screen->GetTransform());
-        get = Engine::GameObject::Create("Get", screen->GetTransform())->AddComponent<Tarvio::UI::Buttons::Button>();
-        lose = Engine::GameObject::Create("Lose It", screen->GetTransform())->AddComponent<Tarvio::UI::Buttons::Button>();
+        get = Engine::GameObject::Create("Get", screen->GetTransform())
+                  ->AddComponent<Tarvio::UI::Buttons::Button>();
+        lose = Engine::GameObject::Create("Lose It", screen->GetTransform())
+                   ->AddComponent<Tarvio::UI::Buttons::Button>();
         auto* ordinaryGroup = screen->AddComponent<TweensPlayer>();
         ordinaryGroup->AddElement(ordinary);
         auto* choices = screen->AddComponent<TweensPlayer>();
@@ -99,12 +103,13 @@ protected:
             .openCarCustomizationChannel = channel,
             .exitWinChannel = winScreen ? exitWin : nullptr,
             .exitGameOverChannel = winScreen ? nullptr : exitGameOver};
-        lose->GetGameObject()->AddComponent<LooseItButton>()->wiring = {.looseItButton = lose,
-                                                                        .getButton = get,
-                                                                        .tweenPlayersToHide = {choices},
-                                                                        .tweenPlayersToShow = {ordinaryGroup},
-                                                                        .sendAddCarCustomizationChecker = checker,
-                                                                        .openCarCustomizationChannel = channel};
+        lose->GetGameObject()->AddComponent<LooseItButton>()->wiring = {
+            .looseItButton = lose,
+            .getButton = get,
+            .tweenPlayersToHide = {choices},
+            .tweenPlayersToShow = {ordinaryGroup},
+            .sendAddCarCustomizationChecker = checker,
+            .openCarCustomizationChannel = channel};
     }
     static CarCustomizationInformation Info() {
         return PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
