@@ -1,6 +1,5 @@
 #include "Runtime/Race/Autopilot/RaceAutopilot.h"
 
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -15,11 +14,7 @@
 #include "Runtime/Cars/CarParts.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
-#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
-#include "Runtime/GameFlow/Data/GameDataManager.h"
-#include "Runtime/Race/Autopilot/GameStateName.h"
-#include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
-#include "Runtime/Race/Drift/DriftPointsController.h"
+#include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
 #include "Runtime/Race/Timing/TimeManagementHelper.h"
@@ -31,12 +26,8 @@
 
 namespace Tarvio::Race {
 
-using GameFlow::LeaveGameplayStatus;
-
 namespace {
 
-constexpr const char* LeaveGameplayChannelName = "GameFlow/Channels/LeaveGameplay";
-constexpr const char* EndTimeChannelName = "Race/Channels/SendLevelEndTimeData";
 constexpr int TapInterval = 30; // frames between taps on a screen, as a patient player would
 // A result screen shows after its beat (up to 1.3 s) and its unlock bar then fills for a little
 // over a second; a player watches both first.
@@ -45,17 +36,10 @@ constexpr int ResultScreenWait = 190;
 struct State {
     bool installed = false;
     RaceAutopilot::Options options;
-    GameFlow::Channels::LeaveGameplayChannelSo* leaveChannel = nullptr;
-    Channels::SendLevelEndTimeDataChannelSo* endTimeChannel = nullptr;
     Engine::Weak<TrajectoryPredictionController> display;
     Engine::Weak<Cars::Car> car;
     bool holding = false;
     int framesSinceTap = 0;
-    int framesInState = 0;
-    std::string lastState;
-    bool raceEnded = false;
-    int reportIn = -1;
-    RaceRecord record;
     std::string carBody;
     // Full bars met so far, and whether this showing's Get already failed.
     int fullBars = 0;
@@ -82,22 +66,6 @@ template <class T> T* FindInScenes() {
             if (auto* found = root->GetComponentInChildren<T>()) return found;
     }
     return nullptr;
-}
-
-void OnLeaveGameplay(LeaveGameplayStatus status) {
-    State& s = S();
-    if (s.raceEnded) return;
-    s.raceEnded = true;
-    s.record = RaceRecord{};
-    s.record.level = GameFlow::GameDataManager::CurrentLevel();
-    s.record.result = status;
-    // The timer keeps the best time inside this same raise; ask for it once the raise is over.
-    s.reportIn = 1;
-}
-
-void OnEndTimes(LevelEndTimeDataUnit unit) {
-    S().record.raceTime = unit.TimeSinceLevelStart();
-    S().record.bestTime = unit.BestLevelTime();
 }
 
 Engine::Vector2 ScreenCentre() {
@@ -208,57 +176,54 @@ void TapThroughScreen(bool startScreen) {
         return;
     }
     // Give a screen time to show before tapping, and tap again if it did not react.
-    const bool result = s.lastState == "Win" || s.lastState == "GameOver";
+    const std::string& state = RaceReporter::StateName();
+    const bool result = state == "Win" || state == "GameOver";
     const int wait = result        ? ResultScreenWait
                      : startScreen ? std::max(20, s.options.startScreenWaitFrames)
                                    : 20;
-    if (s.framesInState < wait || ++s.framesSinceTap < TapInterval) return;
+    if (RaceReporter::FramesInState() < wait || ++s.framesSinceTap < TapInterval) return;
     s.framesSinceTap = 0;
     s.tapping = true;
     SetHeld(true, TapPoint());
 }
 
-void Report() {
+// The reporter's record of a finished race, with the car driven and its unlock bar.
+void Report(RaceRecord record) {
     State& s = S();
-    if (s.endTimeChannel) s.endTimeChannel->Raise(Engine::Delegate<void(LevelEndTimeDataUnit)>(&OnEndTimes));
-    s.record.driftPoints = DriftPointsController::GetCollectedDriftPoints();
+    if (!s.installed) return;
     using Collection::PlayerCarCustomizationController;
     if (PlayerCarCustomizationController::GetCurrentCarCustomizationInformation &&
         PlayerCarCustomizationController::GetCustomizationCellById) {
         const auto info = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
         if (auto* current = PlayerCarCustomizationController::GetCustomizationCellById(info.CurrentCarId()))
-            s.record.car = current->AnalyticsCarName();
+            record.car = current->AnalyticsCarName();
         if (auto* opening = PlayerCarCustomizationController::GetCustomizationCellById(info.OpeningCarId()))
-            s.record.unlockCost = opening->DriftPointsCost();
-        s.record.unlockPoints = info.OpeningCarDriftPoints() + s.record.driftPoints;
-        if (s.record.unlockPoints >= s.record.unlockCost) {
+            record.unlockCost = opening->DriftPointsCost();
+        record.unlockPoints = info.OpeningCarDriftPoints() + record.driftPoints;
+        if (record.unlockPoints >= record.unlockCost) {
             ++s.fullBars;
             s.getTried = false;
         }
     }
-    s.record.carBody = s.carBody;
-    if (s.options.onRace) s.options.onRace(s.record);
+    record.carBody = s.carBody;
+    if (s.options.onRace) s.options.onRace(record);
 }
 
 void Tick() {
     State& s = S();
     if (!s.installed) return;
-    if (s.reportIn >= 0 && s.reportIn-- == 0) Report();
-    const std::string state = CurrentGameStateName();
-    if (state != s.lastState) {
-        s.lastState = state;
-        s.framesInState = 0;
+    // The reporter has ticked this frame already: its state and count are this frame's.
+    const std::string& state = RaceReporter::StateName();
+    if (RaceReporter::FramesInState() == 1) {
         s.framesSinceTap = TapInterval;
         if (state == "Gameplay") {
-            s.raceEnded = false;
             s.carBody.clear();
             s.display.Reset();
             s.car.Reset();
         }
     }
-    ++s.framesInState;
     if (CloseAdvertisement()) return;
-    if (state == "Gameplay" && !s.raceEnded)
+    if (state == "Gameplay" && !RaceReporter::RaceEnded())
         Drive();
     else if (state == "PreGame" || state == "Win" || state == "GameOver")
         TapThroughScreen(state == "PreGame");
@@ -293,12 +258,8 @@ void RaceAutopilot::Install(Options options) {
     State& s = S();
     s.options = std::move(options);
     s.installed = true;
-    s.leaveChannel =
-        Engine::AssetDatabase::TryLoad<GameFlow::Channels::LeaveGameplayChannelSo>(LeaveGameplayChannelName);
-    s.endTimeChannel =
-        Engine::AssetDatabase::TryLoad<Channels::SendLevelEndTimeDataChannelSo>(EndTimeChannelName);
-    if (s.leaveChannel)
-        s.leaveChannel->Register(Engine::Delegate<void(LeaveGameplayStatus)>(&OnLeaveGameplay));
+    // Installed first, so its hook runs before the autopilot's in every frame.
+    RaceReporter::Install(&Report);
     // A hook left behind by an earlier installation stays quiet: only the latest one ticks.
     const int generation = ++Generation();
     Engine::FrameLoop::AddHook(Engine::FramePhase::AfterUpdate, [generation] {
@@ -318,6 +279,7 @@ void RaceAutopilot::Reset() {
     State& s = S();
     // The hook stays in the frame loop until its hooks are cleared; it does nothing once reset.
     s = State{};
+    RaceReporter::Reset();
 }
 
 } // namespace Tarvio::Race

@@ -3,9 +3,9 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/FrameLoop.h"
+#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
-#include "Runtime/Race/Autopilot/GameStateName.h"
 #include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
 #include "Runtime/Race/Drift/DriftPointsController.h"
 
@@ -38,6 +38,15 @@ State& S() {
 int& Generation() {
     static int generation = 0;
     return generation;
+}
+
+// The running state's short name: the last part of its asset name ("PreGame", "Win", ...).
+std::string CurrentGameStateName() {
+    auto* state = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+    if (!state) return "";
+    const std::string& name = state->Name();
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
 void OnLeaveGameplay(LeaveGameplayStatus status) {
