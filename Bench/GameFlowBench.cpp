@@ -1,5 +1,6 @@
 // The game flow's costs: the seeded level pick past the authored list, and booting the whole game
 // headless from the boot scene to pre-game with its race scenes loaded.
+#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"

@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <SDL.h>
 
@@ -160,3 +161,8 @@ void AudioSystem::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 190, "Engine::AudioSystem",
+                                       &Engine::AudioSystem::Reset};
+} // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Core/AssetReader.h"
 #include "Engine/Core/CheckedJson.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <algorithm>
 #include <fstream>
@@ -136,3 +137,8 @@ void AssetDatabase::LogError(const std::string& message) {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 150, "Engine::AssetDatabase",
+                                       &Engine::AssetDatabase::Reset};
+} // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Time.h"
 
 #include <algorithm>
@@ -75,3 +76,8 @@ void FrameLoop::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 130, "Engine::FrameLoop",
+                                       &Engine::FrameLoop::Reset};
+} // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <algorithm>
 #include <exception>
@@ -151,3 +152,8 @@ void Lifecycle::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 120, "Engine::Lifecycle",
+                                       &Engine::Lifecycle::Reset};
+} // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Core/LocalClock.h"
 
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Time.h"
 
 #include <chrono>
@@ -49,3 +50,8 @@ void LocalClock::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Services, 550, "Engine::LocalClock",
+                                       &Engine::LocalClock::Reset};
+} // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Core/Log.h"
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <cstdio>
 
@@ -61,3 +62,7 @@ void Log::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 170, "Engine::Log", &Engine::Log::Reset};
+} // namespace

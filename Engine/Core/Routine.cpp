@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Time.h"
 
 #include <vector>
@@ -187,3 +188,8 @@ void RoutineRunner::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 110, "Engine::RoutineRunner",
+                                       &Engine::RoutineRunner::Reset};
+} // namespace

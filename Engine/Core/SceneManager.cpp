@@ -4,6 +4,7 @@
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Teardown.h"
 
 #include <algorithm>
@@ -267,3 +268,10 @@ void SceneManager::ClearRegistrations() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 100, "Engine::SceneManager", [] {
+                                           Engine::SceneManager::Reset();
+                                           Engine::SceneManager::ClearRegistrations();
+                                       }};
+} // namespace

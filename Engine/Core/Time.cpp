@@ -1,5 +1,7 @@
 #include "Engine/Core/Time.h"
 
+#include "Engine/Core/StateRegistry.h"
+
 namespace Engine {
 
 void Time::BeginFrame(float unscaledDelta, double realtime) {
@@ -22,3 +24,7 @@ void Time::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 140, "Engine::Time", &Engine::Time::Reset};
+} // namespace

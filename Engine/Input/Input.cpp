@@ -1,5 +1,7 @@
 #include "Engine/Input/Input.h"
 
+#include "Engine/Core/StateRegistry.h"
+
 namespace Engine {
 
 bool Input::RawPointerHeld() {
@@ -76,3 +78,8 @@ void Input::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 160, "Engine::Input",
+                                       &Engine::Input::Reset};
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
 
@@ -160,3 +161,8 @@ void Physics::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 210, "Engine::Physics",
+                                       &Engine::Physics::Reset};
+} // namespace

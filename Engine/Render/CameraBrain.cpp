@@ -1,6 +1,7 @@
 #include "Engine/Render/CameraBrain.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -108,3 +109,8 @@ void CameraBrain::OnDisable() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 220, "Engine::CameraBrain",
+                                       &Engine::CameraBrain::ResetAll};
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/CheckedJson.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Save/AtomicFile.h"
 
 #include <cmath>
@@ -341,3 +342,8 @@ void SaveStore::ResetMain() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 630, "Engine::SaveStore",
+                                       &Engine::SaveStore::ResetMain};
+} // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -245,3 +246,8 @@ std::vector<std::string> AnalyticsEventsFile::EventNames() const {
 }
 
 } // namespace Engine::Services
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Services, 560, "Engine::Services::AnalyticsSdk",
+                                       &Engine::Services::AnalyticsSdk::Reset};
+} // namespace

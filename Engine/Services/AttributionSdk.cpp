@@ -1,6 +1,7 @@
 #include "Engine/Services/AttributionSdk.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,3 +111,8 @@ void AttributionSdk::Reset() {
 }
 
 } // namespace Engine::Services
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Services, 570, "Engine::Services::AttributionSdk",
+                                       &Engine::Services::AttributionSdk::Reset};
+} // namespace

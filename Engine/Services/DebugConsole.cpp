@@ -1,6 +1,7 @@
 #include "Engine/Services/DebugConsole.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <utility>
 
@@ -83,3 +84,8 @@ void DebugConsole::Reset() {
 }
 
 } // namespace Engine::Services
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 680, "Engine::Services::DebugConsole",
+                                       &Engine::Services::DebugConsole::Reset};
+} // namespace

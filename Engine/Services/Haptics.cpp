@@ -1,6 +1,7 @@
 #include "Engine/Services/Haptics.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <SDL.h>
 
@@ -97,3 +98,8 @@ bool InstallSdlHaptics() {
 }
 
 } // namespace Engine::Services
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 670, "Engine::Services::Haptics",
+                                       [] { Engine::Services::Haptics::SetBackend(nullptr); }};
+} // namespace

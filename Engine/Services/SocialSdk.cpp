@@ -1,6 +1,7 @@
 #include "Engine/Services/SocialSdk.h"
 
 #include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Time.h"
 
 #include <utility>
@@ -67,3 +68,8 @@ void SocialSdk::Reset() {
 }
 
 } // namespace Engine::Services
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Services, 580, "Engine::Services::SocialSdk",
+                                       &Engine::Services::SocialSdk::Reset};
+} // namespace

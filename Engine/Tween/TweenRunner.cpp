@@ -1,5 +1,6 @@
 #include "Engine/Tween/TweenRunner.h"
 
+#include "Engine/Core/StateRegistry.h"
 #include <algorithm>
 #include <vector>
 
@@ -91,3 +92,8 @@ int TweenRunner::ActiveCount() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 180, "Engine::TweenRunner",
+                                       &Engine::TweenRunner::Reset};
+} // namespace

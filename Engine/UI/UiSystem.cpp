@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/GlyphAtlas.h"
@@ -75,3 +76,8 @@ void UiSystem::Reset() {
 }
 
 } // namespace Engine::UI
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 200, "Engine::UI::UiSystem",
+                                       &Engine::UI::UiSystem::Reset};
+} // namespace

@@ -1,6 +1,7 @@
 #include "Runtime/Collection/RewardedAds.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 namespace Tarvio::Collection {
 
@@ -29,3 +30,8 @@ void RewardedAds::ShowRewardedAd(const std::string& placement, std::function<voi
 }
 
 } // namespace Tarvio::Collection
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 320, "Tarvio::Collection::RewardedAds",
+                                       &Tarvio::Collection::RewardedAds::Reset};
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
@@ -20,7 +21,7 @@
 #include "Runtime/Race/Prediction/TrajectoryPredictionHelper.h"
 #include "Scenes/SceneList.h"
 #include "Tests/Support/EngineReset.h"
-#include "Tests/Support/ServicesReset.h"
+#include "Tests/Support/GameBoot.h"
 
 #include <filesystem>
 #include <optional>
@@ -102,16 +103,9 @@ private:
         return options;
     }
     static void Clean() {
-        Tarvio::Race::RaceAutopilot::Reset();
+        // The running game's scenes go before the managers and services they talk to.
         Engine::SceneManager::Reset();
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        ResetServices();
-        Corvex::Scripts::Systems::DebuggingManager::Reset();
-        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
-        SOArchitecture::StateMachine::StateMachineRunner::Reset();
-        Tarvio::GameFlow::GameDataManager::Reset();
-        Tarvio::Race::TrajectoryPredictionHelper::Reset();
-        Engine::SaveStore::ResetMain(); // values in memory only
+        ResetGameFlow();
         ResetEngine();
     }
 

@@ -2,8 +2,14 @@
 // assets, input or log capture left over from the test before.
 #pragma once
 
+// What a test drives the engine through comes with the fixture.
+#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 #include "Tests/Support/EngineReset.h"
 
 #include <gtest/gtest.h>

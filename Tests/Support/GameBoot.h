@@ -4,44 +4,16 @@
 #pragma once
 
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Save/SaveStore.h"
-#include "Engine/Services/DebugConsole.h"
-#include "Engine/Services/Haptics.h"
-#include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
-#include "Runtime/Framework/Currency/GameCurrencyManager.h"
-#include "Runtime/Framework/Debugging/DebuggingManager.h"
-#include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
-#include "Runtime/Framework/Graphics/GraphicsManager.h"
-#include "Runtime/Framework/Input/InputManager.h"
-#include "Runtime/Framework/Pooling/PoolingManager.h"
-#include "Runtime/Framework/PubSub/PubSubManager.h"
-#include "Runtime/Framework/Timer/TimerManager.h"
-#include "Runtime/Framework/Vibration/VibrationManager.h"
-#include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Scenes/SceneList.h"
-#include "Tests/Support/ServicesReset.h"
 
 namespace Testing {
 
-// The save store goes back to memory only, so a booted game is a first start.
+// The framework's managers, the game flow's static services and the services go back to a clean
+// start; the save store goes back to memory only, so a booted game is a first start.
 inline void ResetGameFlow() {
-    Corvex::Scripts::Systems::CorvexCore::Reset();
-    ResetServices();
-    Corvex::Scripts::Systems::DebuggingManager::Reset();
-    Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
-    SOArchitecture::StateMachine::StateMachineRunner::Reset();
-    Engine::SaveStore::ResetMain();
-    Tarvio::GameFlow::GameDataManager::Reset();
-    Corvex::Scripts::Systems::GameCurrencyManager::Reset();
-    Corvex::Scripts::Systems::VibrationManager::Reset();
-    Engine::Services::Haptics::SetBackend(nullptr);
-    Engine::Services::DebugConsole::Reset();
-    Corvex::Scripts::Systems::GraphicsManager::Reset();
-    Corvex::Scripts::Systems::InputManager::Reset();
-    Corvex::Scripts::Systems::PoolingManager::Reset();
-    Corvex::Scripts::Systems::PubSubManager::Reset();
-    Corvex::Scripts::Systems::TimerSystem::TimerManager::ResetForTests();
+    Engine::StateRegistry::Program().Reset({Engine::StateScope::GameFlow, Engine::StateScope::Services});
 }
 
 inline void BootGame(const Scenes::SceneOptions& options = {}) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Architecture/StateMachine/StateMachineUtility.h"
 
 namespace SOArchitecture::StateMachine {
@@ -52,3 +53,9 @@ void StateMachineRunner::Shutdown() {
 }
 
 } // namespace SOArchitecture::StateMachine
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 620,
+                                       "SOArchitecture::StateMachine::StateMachineRunner",
+                                       &SOArchitecture::StateMachine::StateMachineRunner::Reset};
+} // namespace

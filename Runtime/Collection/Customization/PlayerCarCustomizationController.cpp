@@ -1,6 +1,7 @@
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Weak.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
@@ -90,3 +91,9 @@ void PlayerCarCustomizationController::OnReport(OpenCarCustomizationDataUnit uni
 }
 
 } // namespace Tarvio::Collection
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 310,
+                                       "Tarvio::Collection::PlayerCarCustomizationController",
+                                       &Tarvio::Collection::PlayerCarCustomizationController::ResetProviders};
+} // namespace

@@ -1,6 +1,7 @@
 #include "Runtime/Collection/Inventory/InventoryUtility.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <random>
 
@@ -57,3 +58,8 @@ bool InventoryUtility::IsInitialized() {
 }
 
 } // namespace InventorySystem
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 330, "InventorySystem::InventoryUtility",
+                                       &InventorySystem::InventoryUtility::RemoveDatabase};
+} // namespace

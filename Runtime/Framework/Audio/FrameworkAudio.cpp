@@ -5,6 +5,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/AssetReader.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Audio/FrameworkAudioSettings.h"
@@ -67,3 +68,9 @@ void AudioManager::Reset() {
 }
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 760,
+                                       "Corvex::Scripts::Systems::AudioManager",
+                                       &Corvex::Scripts::Systems::AudioManager::Reset};
+} // namespace

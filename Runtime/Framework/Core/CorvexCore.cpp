@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
 
@@ -112,3 +113,9 @@ void CorvexCore::Reset() {
 }
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 510,
+                                       "Corvex::Scripts::Systems::CorvexCore",
+                                       &Corvex::Scripts::Systems::CorvexCore::Reset};
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/Services/Offline/OfflineManager.h"
@@ -89,3 +90,9 @@ void GameCurrencyManager::Reset() {
 CORVEX_AFTER_FIRST_SCENE_LOAD(GameCurrencyManager, Initialize);
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 650,
+                                       "Corvex::Scripts::Systems::GameCurrencyManager",
+                                       &Corvex::Scripts::Systems::GameCurrencyManager::Reset};
+} // namespace

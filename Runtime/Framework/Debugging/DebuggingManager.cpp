@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Services/DebugConsole.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Debugging/DebuggingManagerBehaviour.h"
@@ -30,3 +31,9 @@ void DebuggingManager::Reset() {
 TARVIO_REGISTER_ASSET(DebuggingSettings);
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 600,
+                                       "Corvex::Scripts::Systems::DebuggingManager",
+                                       &Corvex::Scripts::Systems::DebuggingManager::Reset};
+} // namespace

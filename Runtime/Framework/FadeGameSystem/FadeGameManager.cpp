@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 
 namespace Corvex::Scripts::Systems::FadeGameSystem {
@@ -84,3 +85,9 @@ void FadeGameManager::Reset() {
 CORVEX_INVOKE_ON_APP_LAUNCH(FadeGameManager, Initialize, "PubSubManager");
 
 } // namespace Corvex::Scripts::Systems::FadeGameSystem
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 610,
+                                       "Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager",
+                                       &Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset};
+} // namespace

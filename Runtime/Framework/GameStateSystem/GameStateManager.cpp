@@ -1,5 +1,7 @@
 #include "Runtime/Framework/GameStateSystem/GameStateManager.h"
 
+#include "Engine/Core/StateRegistry.h"
+
 namespace Corvex::Scripts::Systems::GameStateSystem {
 
 void GameStateManager::SetCurrentState(GameState state) {
@@ -14,3 +16,9 @@ void GameStateManager::Reset() {
 }
 
 } // namespace Corvex::Scripts::Systems::GameStateSystem
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 750,
+                                       "Corvex::Scripts::Systems::GameStateSystem::GameStateManager",
+                                       &Corvex::Scripts::Systems::GameStateSystem::GameStateManager::Reset};
+} // namespace

@@ -4,6 +4,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 
 namespace Corvex::Scripts::Systems {
@@ -40,3 +41,9 @@ void GraphicsManager::Apply(const GraphicsQualitySettings& tier) {
 CORVEX_INVOKE_ON_APP_LAUNCH(GraphicsManager, Initialize);
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 690,
+                                       "Corvex::Scripts::Systems::GraphicsManager",
+                                       &Corvex::Scripts::Systems::GraphicsManager::Reset};
+} // namespace

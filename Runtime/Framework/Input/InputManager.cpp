@@ -2,6 +2,7 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 
@@ -73,3 +74,9 @@ void InputManager::Reset() {
 CORVEX_INVOKE_ON_APP_LAUNCH(InputManager, Initialize);
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 700,
+                                       "Corvex::Scripts::Systems::InputManager",
+                                       &Corvex::Scripts::Systems::InputManager::Reset};
+} // namespace

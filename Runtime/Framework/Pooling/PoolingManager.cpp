@@ -3,6 +3,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Transform.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 #include "Runtime/Framework/Pooling/PoolingSettings.h"
@@ -131,3 +132,9 @@ void PoolingManager::Reset() {
 CORVEX_INVOKE_ON_APP_LAUNCH(PoolingManager, Initialize);
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 710,
+                                       "Corvex::Scripts::Systems::PoolingManager",
+                                       &Corvex::Scripts::Systems::PoolingManager::Reset};
+} // namespace

@@ -1,5 +1,6 @@
 #include "Runtime/Framework/PubSub/PubSubManager.h"
 
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 
 namespace Corvex::Scripts::Systems {
@@ -16,3 +17,9 @@ void PubSubManager::Reset() {
 CORVEX_INVOKE_ON_APP_LAUNCH(PubSubManager, Initialize);
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 720,
+                                       "Corvex::Scripts::Systems::PubSubManager",
+                                       &Corvex::Scripts::Systems::PubSubManager::Reset};
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 
@@ -108,3 +109,9 @@ TARVIO_REGISTER_ASSET(TimerSettings);
 CORVEX_INVOKE_ON_APP_LAUNCH(TimerManager, Initialize);
 
 } // namespace Corvex::Scripts::Systems::TimerSystem
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 730,
+                                       "Corvex::Scripts::Systems::TimerSystem::TimerManager",
+                                       &Corvex::Scripts::Systems::TimerSystem::TimerManager::ResetForTests};
+} // namespace

@@ -1,5 +1,6 @@
 #include "Runtime/Framework/Vibration/VibrationManager.h"
 
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 
@@ -24,3 +25,9 @@ void VibrationManager::Vibrate(Engine::Services::HapticPattern pattern) {
 CORVEX_INVOKE_ON_APP_LAUNCH(VibrationManager, Initialize, "PubSubManager");
 
 } // namespace Corvex::Scripts::Systems
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 660,
+                                       "Corvex::Scripts::Systems::VibrationManager",
+                                       &Corvex::Scripts::Systems::VibrationManager::Reset};
+} // namespace

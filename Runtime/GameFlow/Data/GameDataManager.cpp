@@ -1,5 +1,6 @@
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/GameFlow/Data/GameDataConstants.h"
 
@@ -51,3 +52,8 @@ void GameDataManager::Reset() {
 CORVEX_AFTER_FIRST_SCENE_LOAD(GameDataManager, LoadData);
 
 } // namespace Tarvio::GameFlow
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 640, "Tarvio::GameFlow::GameDataManager",
+                                       &Tarvio::GameFlow::GameDataManager::Reset};
+} // namespace

@@ -2,6 +2,7 @@
 #include "Runtime/Levels/Meshes/SplineMeshGenerationHelper.h"
 
 #include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/Levels/Meshes/SimpleMeshGenerationSettingsSo.h"
 #include "Runtime/Levels/Meshes/TileMeshesContainerSo.h"
@@ -67,3 +68,9 @@ void SplineMeshGenerationHelper::Reset() {
 }
 
 } // namespace Tarvio::Levels
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 300,
+                                       "Tarvio::Levels::SplineMeshGenerationHelper",
+                                       &Tarvio::Levels::SplineMeshGenerationHelper::Reset};
+} // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Services/AdsMediation.h"
@@ -283,3 +284,8 @@ void RaceAutopilot::Reset() {
 }
 
 } // namespace Tarvio::Race
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 500, "Tarvio::Race::RaceAutopilot",
+                                       &Tarvio::Race::RaceAutopilot::Reset};
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Weak.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
@@ -69,3 +70,9 @@ void TrajectoryPredictionHelper::Reset() {
 CORVEX_AFTER_FIRST_SCENE_LOAD(TrajectoryPredictionHelper, LoadData);
 
 } // namespace Tarvio::Race
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 740,
+                                       "Tarvio::Race::TrajectoryPredictionHelper",
+                                       &Tarvio::Race::TrajectoryPredictionHelper::Reset};
+} // namespace

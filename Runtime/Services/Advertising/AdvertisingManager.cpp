@@ -3,6 +3,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/Connectivity.h"
@@ -261,3 +262,9 @@ void AdvertisingManager::Reset() {
 }
 
 } // namespace Corvex::Scripts::Systems::Advertising
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Services, 520,
+                                       "Corvex::Scripts::Systems::Advertising::AdvertisingManager",
+                                       &Corvex::Scripts::Systems::Advertising::AdvertisingManager::Reset};
+} // namespace

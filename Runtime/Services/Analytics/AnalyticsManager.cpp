@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 
 namespace Corvex::Scripts::Systems::Analytics {
@@ -79,3 +80,9 @@ void AnalyticsManager::Reset() {
 TARVIO_REGISTER_ASSET(AnalyticsSettings);
 
 } // namespace Corvex::Scripts::Systems::Analytics
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Services, 530,
+                                       "Corvex::Scripts::Systems::Analytics::AnalyticsManager",
+                                       &Corvex::Scripts::Systems::Analytics::AnalyticsManager::Reset};
+} // namespace

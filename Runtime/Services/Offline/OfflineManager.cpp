@@ -3,6 +3,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/LocalClock.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 
@@ -63,3 +64,9 @@ void OfflineManager::Reset() {
 }
 
 } // namespace Corvex::Scripts::Systems::Offline
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Services, 540,
+                                       "Corvex::Scripts::Systems::Offline::OfflineManager",
+                                       &Corvex::Scripts::Systems::Offline::OfflineManager::Reset};
+} // namespace

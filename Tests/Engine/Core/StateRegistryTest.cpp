@@ -1,0 +1,154 @@
+// The state registry: joined systems reset in rank order by scope, ranks are taken once, and
+// every class in the tree that keeps static state with a reset function has joined.
+#include "Engine/Core/StateRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::StateRegistry;
+using Engine::StateScope;
+
+std::vector<std::string> g_calls;
+
+TEST(StateRegistry, ResetsTheAskedScopesInRankOrderWhateverTheJoinOrder) {
+    g_calls.clear();
+    StateRegistry registry;
+    registry.Join({StateScope::GameFlow, 30, "C", [] { g_calls.push_back("C"); }});
+    registry.Join({StateScope::Engine, 20, "B", [] { g_calls.push_back("B"); }});
+    registry.Join({StateScope::Services, 25, "S", [] { g_calls.push_back("S"); }});
+    registry.Join({StateScope::Engine, 10, "A", [] { g_calls.push_back("A"); }});
+
+    registry.Reset({StateScope::Engine});
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A", "B"}));
+
+    g_calls.clear();
+    registry.Reset({StateScope::GameFlow, StateScope::Services});
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"S", "C"}));
+}
+
+TEST(StateRegistry, RefusesARankAlreadyTaken) {
+    StateRegistry registry;
+    registry.Join({StateScope::Engine, 10, "First", [] {}});
+    try {
+        registry.Join({StateScope::GameFlow, 10, "Second", [] {}});
+        FAIL() << "a second system took rank 10";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Second"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("First"), std::string::npos);
+    }
+    EXPECT_EQ(registry.Entries().size(), 1u);
+}
+
+std::vector<std::string> NamesIn(StateScope scope) {
+    std::vector<std::string> names;
+    for (const auto& entry : StateRegistry::Program().Entries())
+        if (entry.scope == scope) names.emplace_back(entry.name);
+    return names;
+}
+
+// A clean engine is put back in this order: the scenes go first (their components' teardown
+// still sees every system), then the systems they ran on, then the game's caches of them.
+TEST(ProgramStateRegistry, ResetsTheEngineInItsOrder) {
+    const std::vector<std::string> expected = {
+        "Engine::SceneManager",
+        "Engine::RoutineRunner",
+        "Engine::Lifecycle",
+        "Engine::FrameLoop",
+        "Engine::Time",
+        "Engine::AssetDatabase",
+        "Engine::Input",
+        "Engine::Log",
+        "Engine::TweenRunner",
+        "Engine::AudioSystem",
+        "Engine::UI::UiSystem",
+        "Engine::Physics",
+        "Engine::CameraBrain",
+        "Tarvio::Levels::SplineMeshGenerationHelper",
+        "Tarvio::Collection::PlayerCarCustomizationController",
+        "Tarvio::Collection::RewardedAds",
+        "InventorySystem::InventoryUtility",
+    };
+    EXPECT_EQ(NamesIn(StateScope::Engine), expected);
+}
+
+// The framework core goes before the services (it holds their start-up), the managers after.
+TEST(ProgramStateRegistry, ResetsTheServicesAfterTheFrameworkCore) {
+    std::vector<std::string> order;
+    for (const auto& entry : StateRegistry::Program().Entries())
+        if (entry.scope != StateScope::Engine) order.emplace_back(entry.name);
+    const auto at = [&](const std::string& name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
+    const auto core = at("Corvex::Scripts::Systems::CorvexCore");
+    ASSERT_LT(core, static_cast<long>(order.size()));
+    for (const auto& service : NamesIn(StateScope::Services)) {
+        EXPECT_LT(core, at(service)) << service;
+        EXPECT_LT(at(service), at("Corvex::Scripts::Systems::DebuggingManager")) << service;
+    }
+}
+
+// Classes whose static state is put back by another's reset, or kept for the whole run on
+// purpose; anything else with a static reset function must join the registry.
+const std::map<std::string, std::string> kNotJoined = {
+    {"EventSystem", "reset by Engine::UI::UiSystem"},
+    {"RaceReporter", "reset by Tarvio::Race::RaceAutopilot"},
+    {"AdsMediation", "reset by the advertising manager"},
+    {"Textures", "files read from the asset folder, kept for the run with the folder they came from"},
+    {"Models", "files read from the asset folder, kept for the run with the folder they came from"},
+    {"AudioClips", "files read from the sounds folder, kept for the run"},
+    {"Font", "the shared font, read once from the asset folder"},
+    {"RenderSettings", "the look of the scene shown; set by every location that loads"},
+    {"ConsoleDefaultActionsAndVariables", "ResetGame is a console command, not a reset of its state"},
+};
+
+// Every class in Engine/ and Runtime/ that declares a static reset function.
+std::set<std::string> ClassesWithStaticReset() {
+    const std::filesystem::path root = std::filesystem::path(TARVIO_TEST_DATA) / ".." / ".." / "..";
+    const std::regex typeLine(R"(^(?:class|struct)\s+(\w+)[^;]*$)");
+    const std::regex resetLine(R"(\bstatic\s+void\s+(Reset\w*|RemoveDatabase)\s*\(\s*\))");
+    std::set<std::string> found;
+    for (const char* layer : {"Engine", "Runtime"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root / layer)) {
+            if (file.path().extension() != ".h") continue;
+            std::ifstream in(file.path());
+            std::string line, type;
+            std::smatch m;
+            while (std::getline(in, line)) {
+                if (std::regex_search(line, m, typeLine)) type = m[1];
+                if (std::regex_search(line, resetLine) && !type.empty()) found.insert(type);
+            }
+        }
+    }
+    return found;
+}
+
+TEST(ProgramStateRegistry, EveryClassWithAStaticResetHasJoined) {
+    std::set<std::string> joined;
+    for (const auto& entry : StateRegistry::Program().Entries()) {
+        const std::string name(entry.name);
+        const auto colons = name.rfind("::");
+        joined.insert(colons == std::string::npos ? name : name.substr(colons + 2));
+    }
+    const auto classes = ClassesWithStaticReset();
+    ASSERT_GT(classes.size(), 30u) << "the scan of the source tree found too little: is the path right?";
+    for (const auto& type : classes)
+        EXPECT_TRUE(joined.count(type) || kNotJoined.count(type))
+            << type << " keeps static state with a reset function but has not joined the state registry: "
+            << "define an Engine::StateRegistration next to its state";
+    for (const auto& [type, reason] : kNotJoined)
+        EXPECT_TRUE(classes.count(type))
+            << type << " is listed as not joined (" << reason << ") but no longer declares a static reset";
+}
+
+} // namespace
