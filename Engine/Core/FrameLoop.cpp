@@ -14,8 +14,10 @@
 namespace Engine {
 
 namespace {
-std::array<std::vector<std::function<void()>>, 5>& Hooks() {
-    static std::array<std::vector<std::function<void()>>, 5> hooks;
+using PhaseHooks = std::array<std::vector<std::function<void()>>, static_cast<size_t>(FramePhase::Count)>;
+
+PhaseHooks& Hooks() {
+    static PhaseHooks hooks;
     return hooks;
 }
 double g_accumulator = 0.0;
@@ -27,7 +29,7 @@ void RunHooks(FramePhase phase) {
 } // namespace
 
 void FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
-    Hooks()[static_cast<size_t>(phase)].push_back(std::move(hook));
+    Hooks().at(static_cast<size_t>(phase)).push_back(std::move(hook));
 }
 
 void FrameLoop::ClearHooks() {

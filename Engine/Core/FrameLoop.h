@@ -8,7 +8,15 @@
 
 namespace Engine {
 
-enum class FramePhase { AfterFixedUpdate, AfterUpdate, AfterLateUpdate, Render, BeforeFixedUpdate };
+// The points of a frame where systems hook in, in the order the frame reaches them.
+enum class FramePhase {
+    BeforeFixedUpdate, // each fixed step, before FixedUpdate
+    AfterFixedUpdate,  // each fixed step, after FixedUpdate (physics)
+    AfterUpdate,       // after Update and the routines (tweens)
+    AfterLateUpdate,   // after LateUpdate (camera, audio)
+    Render,            // drawing, before deferred destruction
+    Count,             // the number of phases, not a phase
+};
 
 class FrameLoop {
 public:
