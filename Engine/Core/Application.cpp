@@ -8,11 +8,11 @@
 #include "Engine/Input/Gamepads.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/SessionRecorder.h"
+#include "Engine/Render/Screenshot.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <chrono>
@@ -330,7 +330,7 @@ int Application::Run() {
                                                     : frame == std::max<int64_t>(config_.screenshotFrame, 0);
         if (window_ && !config_.screenshotPath.empty() && shotDue) {
             shotTakenOnce = true;
-            if (!TakeScreenshot(config_.screenshotPath)) return 1;
+            if (!WriteScreenshot(config_.screenshotPath, Screen::Width(), Screen::Height())) return 1;
             shotTaken = true;
         }
         if (window_) SDL_GL_SwapWindow(window_);
@@ -402,22 +402,6 @@ double Application::Pace() {
     }
     std::this_thread::sleep_until(deadline_);
     return Seconds(Clock::now() - now);
-}
-
-bool Application::TakeScreenshot(const std::string& path) {
-    const int w = Screen::Width(), h = Screen::Height();
-    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // OpenGL rows start at the bottom; image files start at the top.
-    stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)) {
-        Log::Error("Cannot write the screenshot " + path);
-        return false;
-    }
-    Log::Info("Screenshot written to " + path);
-    return true;
 }
 
 std::filesystem::path DefaultDataDirectory() {

@@ -117,7 +117,6 @@ private:
     void OnScriptWindowEvent(const InputScript::Event& event);
     void UpdateScreenSize();
     bool ApplyFullscreen(bool fullscreen);
-    bool TakeScreenshot(const std::string& path);
     void RecordFrame(float intervalMs, float busyMs);
     // Sleeps until the next deadline at the target frame rate; returns the time slept.
     double Pace();
