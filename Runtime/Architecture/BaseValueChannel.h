@@ -3,8 +3,8 @@
 // handler has returned, so a handler reading it during the raise sees the previous value.
 #pragma once
 
-#include "Engine/Core/AssetReader.h"
 #include "Runtime/Architecture/BaseChannelSO.h"
+#include "Runtime/Architecture/ChannelValueReading.h"
 #include "Runtime/Architecture/SOArchitectureUtility.h"
 
 namespace SOArchitecture {
@@ -39,9 +39,9 @@ public:
 
     // Reads "debugValue" and "lastValue" when the payload has a JSON form.
     void Load(const Engine::AssetReader& reader) override {
-        if constexpr (requires(const nlohmann::json& j, T& v) { Engine::JsonValue<T>::Read(j, v); }) {
-            reader.Read("debugValue", _debugValue);
-            reader.Read("lastValue", _lastValue);
+        if constexpr (ChannelValues::Readable<T>) {
+            ChannelValues::Read(reader, "debugValue", _debugValue);
+            ChannelValues::Read(reader, "lastValue", _lastValue);
         } else {
             (void)reader;
         }

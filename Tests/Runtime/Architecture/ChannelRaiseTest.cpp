@@ -1,5 +1,6 @@
 // Raise order, LastValue timing, nested raises, failing handlers and changes of the listener set
 // while it is being walked.
+#include "Engine/Core/AssetReader.h"
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Tests/Support/EngineFixture.h"

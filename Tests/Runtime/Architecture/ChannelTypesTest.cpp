@@ -1,6 +1,9 @@
 // Every channel class of the game can be named by a channel file, and loads as that class.
 #include "Engine/Core/AssetDatabase.h"
+#include "Runtime/Architecture/Channels/BoolChannel.h"
+#include "Runtime/Architecture/Channels/FloatChannelSO.h"
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
+#include "Runtime/Architecture/Channels/VectorChannelSO.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -59,6 +62,27 @@ TEST_F(ChannelFileTest, AuthoredDebugAndLastValuesAreRead) {
     EXPECT_EQ(channel->LastValue(), LeaveGameplayStatus::Lose);
     EXPECT_EQ(Engine::AssetDatabase::Load<LeaveGameplayChannelSo>("Channels/Leave"), channel)
         << "one shared asset";
+}
+
+TEST_F(ChannelFileTest, EachPayloadWithAFileFormReadsItsValues) {
+    using namespace SOArchitecture::Channels;
+    Write("Channels/Float", R"({"type": "FloatChannelSO", "debugValue": 2.5, "lastValue": -1.25})");
+    Write("Channels/Bool", R"({"type": "BoolChannel", "lastValue": true})");
+    Write("Channels/Int", R"({"type": "IntChannelSO", "lastValue": 7})");
+    EXPECT_FLOAT_EQ(Engine::AssetDatabase::Load<FloatChannelSO>("Channels/Float")->LastValue(), -1.25f);
+    EXPECT_TRUE(Engine::AssetDatabase::Load<BoolChannel>("Channels/Bool")->LastValue());
+    EXPECT_EQ(Engine::AssetDatabase::Load<IntChannelSO>("Channels/Int")->LastValue(), 7);
+    auto* floats = Engine::AssetDatabase::Load<FloatChannelSO>("Channels/Float");
+    static_cast<SOArchitecture::BaseChannelSO*>(floats)->Raise();
+    EXPECT_FLOAT_EQ(floats->LastValue(), 2.5f);
+}
+
+// A 4-component vector has no file form: its channel keeps the zero vector.
+TEST_F(ChannelFileTest, APayloadWithoutAFileFormIgnoresTheFields) {
+    Write("Channels/Vector", R"({"type": "VectorChannelSO", "lastValue": [1, 2, 3, 4]})");
+    auto* channel = Engine::AssetDatabase::Load<SOArchitecture::Channels::VectorChannelSO>("Channels/Vector");
+    EXPECT_EQ(channel->LastValue().x, 0.f);
+    EXPECT_EQ(channel->LastValue().w, 0.f);
 }
 
 TEST_F(ChannelFileTest, AValueOfTheWrongKindNamesTheFileAndField) {
