@@ -9,12 +9,13 @@ namespace Tarvio::Levels {
 
 class IRacePath;
 
-class SplineTileRaceServiceHelper {
-public:
-    // None for a negative distance or one past the chain's end. The sample lies 0.01 m beyond
-    // the requested distance.
-    static std::optional<Engine::TrackSample> GetSplinePointOnDistance(float distance, IRacePath* startPath,
-                                                                       float startPercent);
-};
+namespace SplineTileRaceServiceHelper {
+
+// None for a negative distance or one past the chain's end. The sample lies 0.01 m beyond
+// the requested distance.
+std::optional<Engine::TrackSample> GetSplinePointOnDistance(float distance, IRacePath* startPath,
+                                                            float startPercent);
+
+} // namespace SplineTileRaceServiceHelper
 
 } // namespace Tarvio::Levels

@@ -8,13 +8,14 @@ class TrackSpline;
 
 namespace Tarvio::Levels {
 
-class TileHelper {
-public:
-    // The first point's back handle and the last point's forward handle are left as they are.
-    static void UpdateTileTangents(Engine::TrackSpline* spline);
-    // Sample rate := the spline's length / SPLINE_RESOLUTION, truncated (the spline keeps at
-    // least its minimum).
-    static void UpdateResolution(Engine::TrackSpline* spline);
-};
+namespace TileHelper {
+
+// The first point's back handle and the last point's forward handle are left as they are.
+void UpdateTileTangents(Engine::TrackSpline* spline);
+// Sample rate := the spline's length / SPLINE_RESOLUTION, truncated (the spline keeps at
+// least its minimum).
+void UpdateResolution(Engine::TrackSpline* spline);
+
+} // namespace TileHelper
 
 } // namespace Tarvio::Levels

@@ -7,12 +7,13 @@ namespace SOArchitecture::StateMachine {
 
 class StateSO;
 
-class StateMachineUtility {
-public:
-    // "From ➜ To" with the states' asset names; "Any" for no from state, "Exit" for no to state.
-    static std::string GetTransitionString(const StateSO* from, const StateSO* to);
-    // An asset's own name: the last part of its resource name ("Game States/PreGame" -> "PreGame").
-    static std::string AssetName(const StateSO* state);
-};
+namespace StateMachineUtility {
+
+// "From ➜ To" with the states' asset names; "Any" for no from state, "Exit" for no to state.
+std::string GetTransitionString(const StateSO* from, const StateSO* to);
+// An asset's own name: the last part of its resource name ("Game States/PreGame" -> "PreGame").
+std::string AssetName(const StateSO* state);
+
+} // namespace StateMachineUtility
 
 } // namespace SOArchitecture::StateMachine

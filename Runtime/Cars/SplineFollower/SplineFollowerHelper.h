@@ -9,13 +9,16 @@ class TrackTracer;
 
 namespace Tarvio::Cars {
 
-class SplineFollowerHelper {
-public:
-    // Puts `tracer` on `to` (brought up to date at once), `length of from` x `percent` metres from its start,
-    // without firing triggers or junctions.
-    static void SwitchFollowingSpline(Engine::TrackTracer& tracer, Engine::TrackSpline& from,
-                                      Engine::TrackSpline& to, double percent);
-    static bool CheckSplineEnd(double percent, float tolerance) { return 1.0 - percent <= tolerance; }
-};
+namespace SplineFollowerHelper {
+
+// Puts `tracer` on `to` (brought up to date at once), `length of from` x `percent` metres from its start,
+// without firing triggers or junctions.
+void SwitchFollowingSpline(Engine::TrackTracer& tracer, Engine::TrackSpline& from, Engine::TrackSpline& to,
+                           double percent);
+inline bool CheckSplineEnd(double percent, float tolerance) {
+    return 1.0 - percent <= tolerance;
+}
+
+} // namespace SplineFollowerHelper
 
 } // namespace Tarvio::Cars

@@ -5,10 +5,11 @@
 
 namespace Tarvio::Race {
 
-class TimeManagementHelper {
-public:
-    // Negative durations show as 00:00.
-    static std::string ConvertSecondsToTimeFormat(int seconds);
-};
+namespace TimeManagementHelper {
+
+// Negative durations show as 00:00.
+std::string ConvertSecondsToTimeFormat(int seconds);
+
+} // namespace TimeManagementHelper
 
 } // namespace Tarvio::Race

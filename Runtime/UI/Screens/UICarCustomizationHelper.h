@@ -8,11 +8,11 @@ class OpenCarCustomizationChannelSo;
 
 namespace Tarvio::UI {
 
-class UICarCustomizationHelper {
-public:
-    static void
-    RaiseAddCarCustomizationInformation(Collection::Channels::OpenCarCustomizationChannelSo* channel,
-                                        bool isUnlocked, bool isCollected);
-};
+namespace UICarCustomizationHelper {
+
+void RaiseAddCarCustomizationInformation(Collection::Channels::OpenCarCustomizationChannelSo* channel,
+                                         bool isUnlocked, bool isCollected);
+
+} // namespace UICarCustomizationHelper
 
 } // namespace Tarvio::UI
