@@ -118,25 +118,25 @@ std::unique_ptr<SaveStore> g_main;
 
 } // namespace
 
-SaveStore::SaveStore(std::filesystem::path file) : m_file(std::move(file)) {
-    if (!m_file.empty()) Load();
+SaveStore::SaveStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (!file_.empty()) Load();
 }
 
 SaveStore::~SaveStore() {
-    if (m_dirty) Save();
+    if (dirty_) Save();
 }
 
 std::string SaveStore::Describe() const {
-    return m_file.empty() ? std::string("the in-memory save store") : "save file '" + m_file.string() + "'";
+    return file_.empty() ? std::string("the in-memory save store") : "save file '" + file_.string() + "'";
 }
 
 void SaveStore::Load() {
     // A temporary file left by a crash mid-save is incomplete by definition; the real file is whole.
     std::string error;
-    AtomicFile::Remove(AtomicFile::TempPath(m_file), error);
+    AtomicFile::Remove(AtomicFile::TempPath(file_), error);
 
     std::string bytes;
-    switch (AtomicFile::ReadAll(m_file, bytes, error)) {
+    switch (AtomicFile::ReadAll(file_, bytes, error)) {
     case AtomicFile::ReadStatus::Missing:
         return;
     case AtomicFile::ReadStatus::Failed:
@@ -168,7 +168,7 @@ void SaveStore::Load() {
     for (const auto& [key, entry] : values->items()) {
         std::string problem;
         if (auto value = DecodeEntry<Value>(key, entry, problem))
-            m_values.emplace(key, std::move(*value));
+            values_.emplace(key, std::move(*value));
         else
             problems += (problems.empty() ? "" : "; ") + problem;
     }
@@ -176,50 +176,50 @@ void SaveStore::Load() {
 
     // Keep the readable values, but keep the original bytes too: the damaged entries may matter.
     MoveAside(problems);
-    if (!m_values.empty()) {
-        m_dirty = true;
+    if (!values_.empty()) {
+        dirty_ = true;
         Save();
     }
 }
 
 void SaveStore::MoveAside(const std::string& reason) {
     std::string error;
-    if (const auto moved = AtomicFile::MoveAside(m_file, error)) {
+    if (const auto moved = AtomicFile::MoveAside(file_, error)) {
         Log::Error("Cannot read " + Describe() + ": " + reason + ". Moved it aside to '" + moved->string() +
                    "'; starting from defaults");
         return;
     }
-    m_locked = true;
+    locked_ = true;
     Log::Error("Cannot read " + Describe() + ": " + reason + ". Could not move it aside (" + error +
                "), so it will not be written over and progress will not be saved");
 }
 
 bool SaveStore::HasKey(std::string_view key) const {
-    return m_values.find(key) != m_values.end();
+    return values_.find(key) != values_.end();
 }
 
 void SaveStore::DeleteKey(std::string_view key) {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) return;
-    m_values.erase(found);
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
     Changed();
 }
 
 void SaveStore::DeleteFile() {
-    m_values.clear();
-    m_dirty = false;
-    if (m_file.empty()) return;
+    values_.clear();
+    dirty_ = false;
+    if (file_.empty()) return;
     std::string error;
-    if (!AtomicFile::Remove(m_file, error)) {
+    if (!AtomicFile::Remove(file_, error)) {
         Log::Error("Cannot delete " + Describe() + ": " + error);
         return;
     }
-    m_locked = false;
+    locked_ = false;
 }
 
 template <class T> const T* SaveStore::Find(std::string_view key) const {
-    const auto found = m_values.find(key);
-    if (found == m_values.end()) return nullptr;
+    const auto found = values_.find(key);
+    if (found == values_.end()) return nullptr;
     if (const T* value = std::get_if<T>(&found->second)) return value;
     Log::Warning("Save key '" + std::string(key) + "' in " + Describe() + " is stored as " +
                  kTypeNames[found->second.index()] + ", not " + TypeName<T>() + "; using the default");
@@ -291,33 +291,33 @@ void SaveStore::Put(std::string_view key, Value value) {
         Log::Error("Save key '" + std::string(key) + "' in " + Describe() + " was not stored: " + e.what());
         return;
     }
-    m_values.insert_or_assign(std::string(key), std::move(value));
+    values_.insert_or_assign(std::string(key), std::move(value));
     Changed();
 }
 
 void SaveStore::Changed() {
-    m_dirty = true;
-    if (m_autoSave) Save();
+    dirty_ = true;
+    if (autoSave_) Save();
 }
 
 bool SaveStore::Save() {
-    if (m_file.empty()) return false;
-    if (!m_dirty) return true;
-    if (m_locked) {
+    if (file_.empty()) return false;
+    if (!dirty_) return true;
+    if (locked_) {
         Log::Error("Not saving: " + Describe() + " could not be read or moved aside");
         return false;
     }
     nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : m_values)
+    for (const auto& [key, value] : values_)
         values[key] = EncodeEntry(value);
     const nlohmann::json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
 
     std::string error;
-    if (!AtomicFile::WriteAll(m_file, root.dump(1, '\t') + "\n", error)) {
+    if (!AtomicFile::WriteAll(file_, root.dump(1, '\t') + "\n", error)) {
         Log::Error("Cannot write " + Describe() + ": " + error);
         return false;
     }
-    m_dirty = false;
+    dirty_ = false;
     return true;
 }
 

@@ -29,7 +29,7 @@ public:
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
-    const std::filesystem::path& File() const { return m_file; }
+    const std::filesystem::path& File() const { return file_; }
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
@@ -58,9 +58,9 @@ public:
     }
 
     // On (the default), every change is written at once; off, changes wait for Save().
-    void SetAutoSave(bool on) { m_autoSave = on; }
-    bool AutoSave() const { return m_autoSave; }
-    bool Dirty() const { return m_dirty; }
+    void SetAutoSave(bool on) { autoSave_ = on; }
+    bool AutoSave() const { return autoSave_; }
+    bool Dirty() const { return dirty_; }
 
     // Writes pending changes. False (with an error logged) when they could not be written; they
     // stay pending and the next Save() tries again. Always false for an in-memory store.
@@ -84,12 +84,12 @@ private:
     std::string Describe() const;
     void WarnObjectUnreadable(std::string_view key, const char* reason) const;
 
-    std::filesystem::path m_file;
-    std::map<std::string, Value, std::less<>> m_values;
-    bool m_autoSave = true;
-    bool m_dirty = false;
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool autoSave_ = true;
+    bool dirty_ = false;
     // Set when an unreadable file could not be moved aside: it is never written over.
-    bool m_locked = false;
+    bool locked_ = false;
 };
 
 template <class T> T SaveStore::GetObject(std::string_view key, T def) const {

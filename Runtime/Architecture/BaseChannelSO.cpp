@@ -12,11 +12,11 @@ void Keep(std::vector<StackTraceEntry>& records, StackTraceEntry entry) {
 } // namespace
 
 void BaseChannelSO::AddStackTrace() {
-    if (SOArchitectureUtility::IsDebugMode()) Keep(_stackTraces, StackTraceEntry::Create());
+    if (SOArchitectureUtility::IsDebugMode()) Keep(stackTraces_, StackTraceEntry::Create());
 }
 
 void BaseChannelSO::AddStackTrace(const DebugValue& value) {
-    if (SOArchitectureUtility::IsDebugMode()) Keep(_stackTraces, StackTraceEntry::Create(value));
+    if (SOArchitectureUtility::IsDebugMode()) Keep(stackTraces_, StackTraceEntry::Create(value));
 }
 
 void BaseChannelSO::Raise() {

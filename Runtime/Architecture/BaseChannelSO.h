@@ -15,7 +15,7 @@ class BaseChannelSO : public Engine::Asset, public IStackTraceObject {
 public:
     using Handler = Engine::Delegate<void()>;
 
-    const std::vector<StackTraceEntry>& StackTraces() const override { return _stackTraces; }
+    const std::vector<StackTraceEntry>& StackTraces() const override { return stackTraces_; }
     // Record a raise while debug mode is on; nothing in the game build.
     void AddStackTrace() override;
     void AddStackTrace(const DebugValue& value) override;
@@ -39,7 +39,7 @@ public:
 protected:
     BaseChannelSO() = default;
 
-    std::vector<StackTraceEntry> _stackTraces;
+    std::vector<StackTraceEntry> stackTraces_;
 };
 
 } // namespace SOArchitecture

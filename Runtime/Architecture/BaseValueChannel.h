@@ -13,17 +13,17 @@ template <class T> class BaseValueChannel : public BaseChannelSO {
 public:
     using ValueHandler = Engine::Delegate<void(T)>;
 
-    const T& LastValue() const { return _lastValue; }
+    const T& LastValue() const { return lastValue_; }
 
     // Sends the authored debug value.
-    void Raise() override { Raise(_debugValue); }
+    void Raise() override { Raise(debugValue_); }
 
     void Raise(T value) {
         // Only build the boxed record when something keeps it: some channels are raised every step.
         if (SOArchitectureUtility::IsDebugMode()) AddStackTrace(DebugValue::Of(value));
         ValueListeners.Invoke(value);
         Listeners.Invoke();
-        _lastValue = std::move(value);
+        lastValue_ = std::move(value);
     }
 
     using BaseChannelSO::Register;
@@ -40,8 +40,8 @@ public:
     // Reads "debugValue" and "lastValue" when the payload has a JSON form.
     void Load(const Engine::AssetReader& reader) override {
         if constexpr (ChannelValues::Readable<T>) {
-            ChannelValues::Read(reader, "debugValue", _debugValue);
-            ChannelValues::Read(reader, "lastValue", _lastValue);
+            ChannelValues::Read(reader, "debugValue", debugValue_);
+            ChannelValues::Read(reader, "lastValue", lastValue_);
         } else {
             (void)reader;
         }
@@ -52,8 +52,8 @@ public:
 protected:
     BaseValueChannel() = default;
 
-    T _debugValue{};
-    T _lastValue{};
+    T debugValue_{};
+    T lastValue_{};
 };
 
 } // namespace SOArchitecture

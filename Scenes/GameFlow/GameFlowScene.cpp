@@ -11,8 +11,8 @@ namespace Scenes {
 void BuildGameFlowScene(Engine::Scene& scene) {
     using namespace SOArchitecture::StateMachine;
     auto* runner = Engine::GameObject::Create("Game Flow", &scene)->AddComponent<StateMachineRunner>();
-    runner->_graph = Engine::AssetDatabase::Load<GraphSO>(Assets::GameStatesGraph);
-    runner->_logTransitions = Options().verbose;
+    runner->wiring.graph = Engine::AssetDatabase::Load<GraphSO>(Assets::GameStatesGraph);
+    runner->wiring.logTransitions = Options().verbose;
 }
 
 } // namespace Scenes

@@ -15,8 +15,8 @@ public:
     // "condition": {"conditions": [...]}}, ...].
     void Load(const Engine::AssetReader& reader) override;
 
-    ActionsStateSO* _defaultState = nullptr;
-    std::vector<Transition> _transitions;
+    ActionsStateSO* defaultState = nullptr;
+    std::vector<Transition> transitions;
 };
 
 } // namespace SOArchitecture::StateMachine

@@ -2,28 +2,28 @@
 
 namespace SOArchitecture::StateMachine {
 
-const ActionTransitionsRuntimeGraph::TransitionList ActionTransitionsRuntimeGraph::s_emptyTransitions;
+const ActionTransitionsRuntimeGraph::TransitionList ActionTransitionsRuntimeGraph::emptyTransitions_;
 
 ActionTransitionsRuntimeGraph::ActionTransitionsRuntimeGraph(ActionsStateSO* defaultState,
                                                              const std::vector<Transition>& transitions) {
     for (const Transition& transition : transitions) {
-        _stateInstanceByState.CopyOf(transition.From());
-        _stateInstanceByState.CopyOf(transition.To());
+        stateInstanceByState_.CopyOf(transition.From());
+        stateInstanceByState_.CopyOf(transition.To());
         if (!transition.From())
-            _globalTransitions.push_back(transition);
+            globalTransitions_.push_back(transition);
         else
-            _transitionsByState[transition.From()].push_back(transition);
+            transitionsByState_[transition.From()].push_back(transition);
     }
-    _stateInstanceByState.CopyOf(defaultState);
+    stateInstanceByState_.CopyOf(defaultState);
     SetState(defaultState);
 }
 
 ActionTransitionsRuntimeGraph::~ActionTransitionsRuntimeGraph() {
-    LeaveOnDestroy(_currentRuntimeState, _currentState);
+    LeaveOnDestroy(currentRuntimeState_, currentState_);
 }
 
 ActionsStateSO* ActionTransitionsRuntimeGraph::RuntimeStateOf(const ActionsStateSO* state) const {
-    return _stateInstanceByState.Find(state);
+    return stateInstanceByState_.Find(state);
 }
 
 const Transition* ActionTransitionsRuntimeGraph::FirstHolding(const TransitionList& transitions) {
@@ -33,22 +33,22 @@ const Transition* ActionTransitionsRuntimeGraph::FirstHolding(const TransitionLi
 }
 
 void ActionTransitionsRuntimeGraph::SetState(ActionsStateSO* state) {
-    if (state == _currentState) return;
-    if (_currentRuntimeState) _currentRuntimeState->OnExit();
+    if (state == currentState_) return;
+    if (currentRuntimeState_) currentRuntimeState_->OnExit();
     // Announced before the new state is entered (the states graph announces after).
-    OnStateChanged(_currentState, state);
-    _currentState = state;
-    _currentRuntimeState = _stateInstanceByState.CopyOf(state);
-    auto it = _transitionsByState.find(state);
-    _currentTransitions = it != _transitionsByState.end() ? &it->second : &s_emptyTransitions;
-    if (_currentRuntimeState) _currentRuntimeState->OnEnter();
+    OnStateChanged(currentState_, state);
+    currentState_ = state;
+    currentRuntimeState_ = stateInstanceByState_.CopyOf(state);
+    auto it = transitionsByState_.find(state);
+    currentTransitions_ = it != transitionsByState_.end() ? &it->second : &emptyTransitions_;
+    if (currentRuntimeState_) currentRuntimeState_->OnEnter();
 }
 
 void ActionTransitionsRuntimeGraph::Run() {
-    const Transition* taken = FirstHolding(_globalTransitions);
-    if (!taken) taken = FirstHolding(*_currentTransitions);
+    const Transition* taken = FirstHolding(globalTransitions_);
+    if (!taken) taken = FirstHolding(*currentTransitions_);
     if (taken) SetState(taken->To());
-    if (_currentRuntimeState) _currentRuntimeState->OnUpdate();
+    if (currentRuntimeState_) currentRuntimeState_->OnUpdate();
 }
 
 } // namespace SOArchitecture::StateMachine

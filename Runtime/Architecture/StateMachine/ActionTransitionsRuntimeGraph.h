@@ -18,7 +18,7 @@ public:
     // Leaves the current state before its copy goes.
     ~ActionTransitionsRuntimeGraph() override;
 
-    StateSO* CurrentState() const override { return _currentState; }
+    StateSO* CurrentState() const override { return currentState_; }
     void Run() override;
 
     ActionsStateSO* RuntimeStateOf(const ActionsStateSO* state) const;
@@ -29,14 +29,14 @@ private:
     void SetState(ActionsStateSO* state);
     static const Transition* FirstHolding(const TransitionList& transitions);
 
-    ActionsStateSO* _currentState = nullptr;
-    ActionsStateSO* _currentRuntimeState = nullptr;
-    StateCopies<ActionsStateSO> _stateInstanceByState;
-    std::unordered_map<const ActionsStateSO*, TransitionList> _transitionsByState;
-    const TransitionList* _currentTransitions = &s_emptyTransitions;
-    TransitionList _globalTransitions;
+    ActionsStateSO* currentState_ = nullptr;
+    ActionsStateSO* currentRuntimeState_ = nullptr;
+    StateCopies<ActionsStateSO> stateInstanceByState_;
+    std::unordered_map<const ActionsStateSO*, TransitionList> transitionsByState_;
+    const TransitionList* currentTransitions_ = &emptyTransitions_;
+    TransitionList globalTransitions_;
 
-    static const TransitionList s_emptyTransitions;
+    static const TransitionList emptyTransitions_;
 };
 
 } // namespace SOArchitecture::StateMachine

@@ -6,22 +6,22 @@ namespace SOArchitecture::StateMachine {
 
 // An action may be null in a list built in code; authored lists name only loadable actions.
 void ActionsStateSO::OnEnter() {
-    for (StateActionSO* action : _actions)
+    for (StateActionSO* action : actions)
         if (action) action->OnEnter();
 }
 
 void ActionsStateSO::OnUpdate() {
-    for (StateActionSO* action : _actions)
+    for (StateActionSO* action : actions)
         if (action) action->OnUpdate();
 }
 
 void ActionsStateSO::OnExit() {
-    for (StateActionSO* action : _actions)
+    for (StateActionSO* action : actions)
         if (action) action->OnExit();
 }
 
 void ActionsStateSO::Load(const Engine::AssetReader& reader) {
-    reader.RefList("actions", _actions);
+    reader.RefList("actions", actions);
 }
 
 TARVIO_REGISTER_ASSET(ActionsStateSO);

@@ -19,7 +19,7 @@ public:
     // "actions": list of action asset names.
     void Load(const Engine::AssetReader& reader) override;
 
-    std::vector<StateActionSO*> _actions;
+    std::vector<StateActionSO*> actions;
 };
 
 } // namespace SOArchitecture::StateMachine

@@ -7,12 +7,12 @@ namespace SOArchitecture::StateMachine {
 
 class BoolConditionSO : public ConditionSO {
 public:
-    bool IsTrue() const override { return _value; }
-    void SetValue(bool value) { _value = value; }
+    bool IsTrue() const override { return value; }
+    void SetValue(bool on) { value = on; }
     // "value": bool.
     void Load(const Engine::AssetReader& reader) override;
 
-    bool _value = false;
+    bool value = false;
 };
 
 } // namespace SOArchitecture::StateMachine

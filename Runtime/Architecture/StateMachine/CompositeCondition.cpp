@@ -5,11 +5,11 @@
 namespace SOArchitecture::StateMachine {
 
 bool CompositeCondition::IsTrue() const {
-    if (_conditions.empty()) return false;
-    bool result = _conditions[0].IsTrue();
-    LogicOperator pending = _conditions[0]._logicOperator;
-    for (size_t i = 1; i < _conditions.size(); ++i) {
-        const ConditionPair& pair = _conditions[i];
+    if (conditions.empty()) return false;
+    bool result = conditions[0].IsTrue();
+    LogicOperator pending = conditions[0].logicOperator;
+    for (size_t i = 1; i < conditions.size(); ++i) {
+        const ConditionPair& pair = conditions[i];
         if (pending == LogicOperator::Or) {
             if (result) return true;
             result = pair.IsTrue();
@@ -18,7 +18,7 @@ bool CompositeCondition::IsTrue() const {
             const bool value = pair.IsTrue();
             result = result && value;
         }
-        pending = pair._logicOperator;
+        pending = pair.logicOperator;
     }
     return result;
 }
@@ -30,12 +30,12 @@ CompositeCondition CompositeCondition::Read(const Engine::AssetReader& reader) {
     for (size_t i = 0; i < count; ++i) {
         const Engine::AssetReader element = reader.Element("conditions", i);
         ConditionPair pair;
-        element.Read("negationOperator", pair._negationOperator);
-        element.Read("logicOperator", pair._logicOperator);
+        element.Read("negationOperator", pair.negationOperator);
+        element.Read("logicOperator", pair.logicOperator);
         if (!element.Has("condition")) element.Fail("condition", "is missing");
-        element.Ref("condition", pair._condition);
-        if (!pair._condition) element.Fail("condition", "must name a condition");
-        composite._conditions.push_back(pair);
+        element.Ref("condition", pair.condition);
+        if (!pair.condition) element.Fail("condition", "must name a condition");
+        composite.conditions.push_back(pair);
     }
     return composite;
 }

@@ -15,20 +15,20 @@ class AssetReader;
 namespace SOArchitecture::StateMachine {
 
 struct ConditionPair {
-    NegationOperator _negationOperator = NegationOperator::Is;
-    ConditionSO* _condition = nullptr;
+    NegationOperator negationOperator = NegationOperator::Is;
+    ConditionSO* condition = nullptr;
     // Joins this pair to the next one; ignored on the last pair.
-    LogicOperator _logicOperator = LogicOperator::And;
+    LogicOperator logicOperator = LogicOperator::And;
 
     // A missing condition reads as false.
     bool IsTrue() const {
-        const bool value = _condition && _condition->IsTrue();
-        return _negationOperator == NegationOperator::Not ? !value : value;
+        const bool value = condition && condition->IsTrue();
+        return negationOperator == NegationOperator::Not ? !value : value;
     }
 };
 
 struct CompositeCondition {
-    std::vector<ConditionPair> _conditions;
+    std::vector<ConditionPair> conditions;
 
     // An empty chain holds nothing and reads as false; authored chains are checked on load.
     bool IsTrue() const;

@@ -8,11 +8,11 @@ namespace SOArchitecture::StateMachine {
 
 class CompositeConditionSO : public ConditionSO {
 public:
-    bool IsTrue() const override { return _composite.IsTrue(); }
+    bool IsTrue() const override { return composite.IsTrue(); }
     // "composite": {"conditions": [...]}.
     void Load(const Engine::AssetReader& reader) override;
 
-    CompositeCondition _composite;
+    CompositeCondition composite;
 };
 
 } // namespace SOArchitecture::StateMachine

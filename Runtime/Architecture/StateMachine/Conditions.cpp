@@ -6,12 +6,12 @@
 namespace SOArchitecture::StateMachine {
 
 void BoolConditionSO::Load(const Engine::AssetReader& reader) {
-    reader.Read("value", _value);
+    reader.Read("value", value);
 }
 
 void CompositeConditionSO::Load(const Engine::AssetReader& reader) {
     if (!reader.Has("composite")) reader.Fail("composite", "is missing");
-    _composite = CompositeCondition::Read(reader.Child("composite"));
+    composite = CompositeCondition::Read(reader.Child("composite"));
 }
 
 TARVIO_REGISTER_ASSET(BoolConditionSO);

@@ -5,12 +5,12 @@
 namespace SOArchitecture::StateMachine {
 
 void SetGameStateSO::OnEnter() {
-    for (BaseChannelSO* channel : _channels)
+    for (BaseChannelSO* channel : channels)
         if (channel) channel->Raise();
 }
 
 void SetGameStateSO::Load(const Engine::AssetReader& reader) {
-    reader.RefList("channels", _channels);
+    reader.RefList("channels", channels);
 }
 
 TARVIO_REGISTER_ASSET(SetGameStateSO);

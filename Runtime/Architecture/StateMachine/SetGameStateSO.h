@@ -15,7 +15,7 @@ public:
     // "channels": list of channel asset names.
     void Load(const Engine::AssetReader& reader) override;
 
-    std::vector<BaseChannelSO*> _channels;
+    std::vector<BaseChannelSO*> channels;
 };
 
 } // namespace SOArchitecture::StateMachine

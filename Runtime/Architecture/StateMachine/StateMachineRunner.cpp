@@ -12,27 +12,27 @@ StateMachineRunner::~StateMachineRunner() {
 }
 
 StateSO* StateMachineRunner::GetCurrentState() {
-    return s_currentGraph ? s_currentGraph->CurrentState() : nullptr;
+    return currentGraph_ ? currentGraph_->CurrentState() : nullptr;
 }
 
 void StateMachineRunner::Reset() {
     StateChanged.Clear();
-    s_currentGraph = nullptr;
+    currentGraph_ = nullptr;
 }
 
 void StateMachineRunner::Start() {
-    if (!_graph) {
+    if (!wiring.graph) {
         Engine::Log::Error("StateMachineRunner on '" + GetGameObject()->Name() + "': no graph is set", this);
         return;
     }
     // The default state is entered here, before the subscription: it is neither logged nor announced.
-    _runtimeGraph = _graph->GetRuntimeGraph();
-    s_currentGraph = _runtimeGraph.get();
-    _runtimeGraph->stateChanged.Add({this, &StateMachineRunner::OnStateChanged});
+    runtimeGraph_ = wiring.graph->GetRuntimeGraph();
+    currentGraph_ = runtimeGraph_.get();
+    runtimeGraph_->stateChanged.Add({this, &StateMachineRunner::OnStateChanged});
 }
 
 void StateMachineRunner::Update() {
-    if (_runtimeGraph) _runtimeGraph->Run();
+    if (runtimeGraph_) runtimeGraph_->Run();
 }
 
 void StateMachineRunner::OnDestroy() {
@@ -40,16 +40,16 @@ void StateMachineRunner::OnDestroy() {
 }
 
 void StateMachineRunner::OnStateChanged(StateSO* from, StateSO* to) {
-    if (_logTransitions) Engine::Log::Info(StateMachineUtility::GetTransitionString(from, to));
+    if (wiring.logTransitions) Engine::Log::Info(StateMachineUtility::GetTransitionString(from, to));
     StateChanged.Invoke(from, to);
 }
 
 void StateMachineRunner::Shutdown() {
-    if (!_runtimeGraph) return;
-    _runtimeGraph->stateChanged.Remove({this, &StateMachineRunner::OnStateChanged});
+    if (!runtimeGraph_) return;
+    runtimeGraph_->stateChanged.Remove({this, &StateMachineRunner::OnStateChanged});
     // The query must not outlive the graph it reads.
-    if (s_currentGraph == _runtimeGraph.get()) s_currentGraph = nullptr;
-    _runtimeGraph.reset();
+    if (currentGraph_ == runtimeGraph_.get()) currentGraph_ = nullptr;
+    runtimeGraph_.reset();
 }
 
 } // namespace SOArchitecture::StateMachine

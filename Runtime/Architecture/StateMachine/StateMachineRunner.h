@@ -26,18 +26,21 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    RuntimeGraph* GetRuntimeGraph() const { return _runtimeGraph.get(); }
+    RuntimeGraph* GetRuntimeGraph() const { return runtimeGraph_.get(); }
 
-    bool _logTransitions = false;
-    GraphSO* _graph = nullptr;
+    struct Wiring {
+        bool logTransitions = false; // log every change of state
+        GraphSO* graph = nullptr;
+    };
+    Wiring wiring;
 
 private:
     void OnStateChanged(StateSO* from, StateSO* to);
     void Shutdown();
 
-    std::unique_ptr<RuntimeGraph> _runtimeGraph;
+    std::unique_ptr<RuntimeGraph> runtimeGraph_;
 
-    static inline const RuntimeGraph* s_currentGraph = nullptr;
+    static inline const RuntimeGraph* currentGraph_ = nullptr;
 };
 
 } // namespace SOArchitecture::StateMachine

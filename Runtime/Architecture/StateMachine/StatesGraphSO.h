@@ -15,8 +15,8 @@ public:
     // "defaultState": state name (required); "states": list of state names.
     void Load(const Engine::AssetReader& reader) override;
 
-    OutStateSO* _defaultState = nullptr;
-    std::vector<OutStateSO*> _states;
+    OutStateSO* defaultState = nullptr;
+    std::vector<OutStateSO*> states;
 };
 
 } // namespace SOArchitecture::StateMachine

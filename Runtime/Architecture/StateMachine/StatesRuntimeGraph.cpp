@@ -4,35 +4,35 @@ namespace SOArchitecture::StateMachine {
 
 StatesRuntimeGraph::StatesRuntimeGraph(OutStateSO* defaultState, const std::vector<OutStateSO*>& states) {
     for (OutStateSO* state : states)
-        _stateInstanceByState.CopyOf(state);
-    _stateInstanceByState.CopyOf(defaultState);
+        stateInstanceByState_.CopyOf(state);
+    stateInstanceByState_.CopyOf(defaultState);
     SetState(defaultState);
 }
 
 StatesRuntimeGraph::~StatesRuntimeGraph() {
-    LeaveOnDestroy(_currentRuntimeState, _currentState);
+    LeaveOnDestroy(currentRuntimeState_, currentState_);
 }
 
 OutStateSO* StatesRuntimeGraph::RuntimeStateOf(const OutStateSO* state) const {
-    return _stateInstanceByState.Find(state);
+    return stateInstanceByState_.Find(state);
 }
 
 void StatesRuntimeGraph::SetState(OutStateSO* state) {
-    if (state == _currentState) return;
-    if (_currentRuntimeState) _currentRuntimeState->OnExit();
-    OutStateSO* previous = _currentState;
-    _currentState = state;
+    if (state == currentState_) return;
+    if (currentRuntimeState_) currentRuntimeState_->OnExit();
+    OutStateSO* previous = currentState_;
+    currentState_ = state;
     // A next state outside the graph gets its copy now rather than stopping the game; an empty
     // one ends the run ("Exit").
-    _currentRuntimeState = _stateInstanceByState.CopyOf(state);
-    if (_currentRuntimeState) _currentRuntimeState->OnEnter();
+    currentRuntimeState_ = stateInstanceByState_.CopyOf(state);
+    if (currentRuntimeState_) currentRuntimeState_->OnEnter();
     OnStateChanged(previous, state);
 }
 
 void StatesRuntimeGraph::Run() {
-    if (!_currentRuntimeState) return;
-    if (_currentRuntimeState->IsDone()) SetState(_currentRuntimeState->NextState());
-    if (_currentRuntimeState) _currentRuntimeState->OnUpdate();
+    if (!currentRuntimeState_) return;
+    if (currentRuntimeState_->IsDone()) SetState(currentRuntimeState_->NextState());
+    if (currentRuntimeState_) currentRuntimeState_->OnUpdate();
 }
 
 } // namespace SOArchitecture::StateMachine

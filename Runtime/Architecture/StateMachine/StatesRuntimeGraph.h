@@ -17,7 +17,7 @@ public:
     // Leaves the current state, so its copy drops its channel registrations before it goes.
     ~StatesRuntimeGraph() override;
 
-    StateSO* CurrentState() const override { return _currentState; }
+    StateSO* CurrentState() const override { return currentState_; }
     void Run() override;
 
     // The run-time copy of an authored state, if the graph has made one.
@@ -26,9 +26,9 @@ public:
 private:
     void SetState(OutStateSO* state);
 
-    OutStateSO* _currentState = nullptr;
-    OutStateSO* _currentRuntimeState = nullptr;
-    StateCopies<OutStateSO> _stateInstanceByState;
+    OutStateSO* currentState_ = nullptr;
+    OutStateSO* currentRuntimeState_ = nullptr;
+    StateCopies<OutStateSO> stateInstanceByState_;
 };
 
 } // namespace SOArchitecture::StateMachine

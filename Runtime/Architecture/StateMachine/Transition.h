@@ -9,13 +9,13 @@ namespace SOArchitecture::StateMachine {
 
 struct Transition {
     // Empty for a global transition, considered whatever the current state is.
-    ActionsStateSO* _from = nullptr;
-    ActionsStateSO* _to = nullptr;
-    CompositeCondition _condition;
+    ActionsStateSO* from = nullptr;
+    ActionsStateSO* to = nullptr;
+    CompositeCondition condition;
 
-    ActionsStateSO* From() const { return _from; }
-    ActionsStateSO* To() const { return _to; }
-    bool IsTrue() const { return _condition.IsTrue(); }
+    ActionsStateSO* From() const { return from; }
+    ActionsStateSO* To() const { return to; }
+    bool IsTrue() const { return condition.IsTrue(); }
 };
 
 } // namespace SOArchitecture::StateMachine

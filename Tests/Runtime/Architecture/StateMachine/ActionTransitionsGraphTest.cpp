@@ -30,15 +30,15 @@ protected:
         shared = Make<LoggingAction>("Actions/Shared");
         for (const char* name : {"A", "B", "C"}) {
             auto* state = Make<ActionsStateSO>(std::string("States/") + name);
-            state->_actions = {Make<LoggingAction>(std::string("Actions/") + name), shared};
+            state->actions = {Make<LoggingAction>(std::string("Actions/") + name), shared};
             states.push_back(state);
             conditions.push_back(Make<BoolConditionSO>(std::string("Conditions/To") + name));
         }
         graph = Make<ActionTransitionsGraphSO>("Graph");
-        graph->_defaultState = states[0];
+        graph->defaultState = states[0];
     }
     void AddTransition(ActionsStateSO* from, int to) {
-        graph->_transitions.push_back({from, states[to], When(conditions[to])});
+        graph->transitions.push_back({from, states[to], When(conditions[to])});
     }
 
     std::vector<ActionsStateSO*> states;
@@ -73,7 +73,7 @@ TEST_F(ActionTransitionsGraphTest, AHoldingGlobalTransitionWinsOverTheStatesOwn)
 }
 
 TEST_F(ActionTransitionsGraphTest, AGlobalTransitionToTheCurrentStateBlocksTheStatesOwn) {
-    graph->_defaultState = states[2];
+    graph->defaultState = states[2];
     AddTransition(states[2], 0);
     AddTransition(nullptr, 2);
     AddRunner(graph);
@@ -116,7 +116,7 @@ TEST(SetGameStateTest, RaisesItsChannelsInListOrderOnEnter) {
     first.Register(Engine::Delegate<void()>::Bind(&first, [&] { log.push_back("first"); }));
     second.Register(Engine::Delegate<void()>::Bind(&second, [&] { log.push_back("second"); }));
     SetGameStateSO action;
-    action._channels = {&second, &first, &second};
+    action.channels = {&second, &first, &second};
     action.OnUpdate();
     action.OnExit();
     EXPECT_TRUE(log.empty());

@@ -50,7 +50,7 @@ TEST_P(CompositeConditionTest, EvaluatesLeftToRightWithAndBindingTighter) {
     CompositeCondition chain;
     for (size_t i = 0; i < c.pairs.size(); ++i) {
         conditions[i].value = c.pairs[i].value;
-        chain._conditions.push_back({c.pairs[i].negation, &conditions[i], c.pairs[i].join});
+        chain.conditions.push_back({c.pairs[i].negation, &conditions[i], c.pairs[i].join});
     }
     EXPECT_EQ(chain.IsTrue(), c.expected);
     for (size_t i = 0; i < c.pairs.size(); ++i)

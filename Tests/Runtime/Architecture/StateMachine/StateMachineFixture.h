@@ -81,8 +81,8 @@ protected:
 
     Runner* AddRunner(SOArchitecture::StateMachine::GraphSO* graph, bool logTransitions = true) {
         auto* runner = Engine::GameObject::Create("State Machine")->AddComponent<Runner>();
-        runner->_graph = graph;
-        runner->_logTransitions = logTransitions;
+        runner->wiring.graph = graph;
+        runner->wiring.logTransitions = logTransitions;
         return runner;
     }
 

@@ -37,8 +37,8 @@ protected:
         gameplay->finish = leave;
         gameplay->next = win;
         graph = Make<StatesGraphSO>("Game Flow");
-        graph->_defaultState = preGame;
-        graph->_states = {preGame, gameplay, win};
+        graph->defaultState = preGame;
+        graph->states = {preGame, gameplay, win};
     }
     FlowState* CopyOf(Runner* runner, FlowState* state) {
         auto* runtime = static_cast<StatesRuntimeGraph*>(runner->GetRuntimeGraph());

@@ -73,8 +73,8 @@ protected:
         garage->_exitState = preGame;
 
         graph = Make<SOArchitecture::StateMachine::StatesGraphSO>("Game Flow");
-        graph->_defaultState = preGame;
-        graph->_states = {preGame, gameplay, win, gameOver, garage};
+        graph->defaultState = preGame;
+        graph->states = {preGame, gameplay, win, gameOver, garage};
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -83,8 +83,8 @@ protected:
 
     void StartFlow() {
         auto* runner = Engine::GameObject::Create("State Machine")->AddComponent<Runner>();
-        runner->_graph = graph;
-        runner->_logTransitions = true;
+        runner->wiring.graph = graph;
+        runner->wiring.logTransitions = true;
         RunFrames(1);
     }
     std::string Current() const {
