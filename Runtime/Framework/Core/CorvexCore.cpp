@@ -99,16 +99,16 @@ std::string CorvexCore::ClassNameOf(const std::type_info& type) {
 }
 
 Engine::Transform* CorvexCore::BehavioursHolder() {
-    if (auto* holder = behavioursHolder.Get()) return holder->GetTransform();
+    if (auto* holder = behavioursHolder_.Get()) return holder->GetTransform();
     auto* holder = Engine::GameObject::Create(ManagersBehavioursParentName);
     Engine::SceneManager::DontDestroyOnLoad(holder);
-    behavioursHolder = holder;
+    behavioursHolder_ = holder;
     return holder->GetTransform();
 }
 
 void CorvexCore::Reset() {
     initialized = false;
-    behavioursHolder.Reset();
+    behavioursHolder_.Reset();
     Engine::SceneManager::SceneLoaded.Remove(&OnFirstSceneLoaded);
 }
 

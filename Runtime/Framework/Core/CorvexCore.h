@@ -59,7 +59,7 @@ public:
     static void Reset();
 
 private:
-    static inline Engine::Weak<Engine::GameObject> behavioursHolder;
+    static inline Engine::Weak<Engine::GameObject> behavioursHolder_;
 };
 
 } // namespace Corvex::Scripts::Systems

@@ -32,13 +32,13 @@ std::string Whole(double value) {
 } // namespace
 
 void GameCurrencyManager::Initialize() {
-    settings = Engine::AssetDatabase::TryLoad<GameCurrencySettings>(SettingsPath);
-    currencyMultiplier = 1.f;
-    currencyAmount = SaveManager::Load(CurrencyAmountKey, 0.f);
-    if (!std::isfinite(currencyAmount) || currencyAmount < 0.f) {
+    settings_ = Engine::AssetDatabase::TryLoad<GameCurrencySettings>(SettingsPath);
+    currencyMultiplier_ = 1.f;
+    currencyAmount_ = SaveManager::Load(CurrencyAmountKey, 0.f);
+    if (!std::isfinite(currencyAmount_) || currencyAmount_ < 0.f) {
         Engine::Log::Warning(std::string("The saved currency amount \"") + CurrencyAmountKey +
                              "\" is not a usable number; starting from 0");
-        currencyAmount = 0.f;
+        currencyAmount_ = 0.f;
     }
     // Saved whenever the player leaves the game: focus lost, paused or closed.
     Offline::OfflineManager::onGoToOffline.Add(&SaveCurrencyAmount);
@@ -50,21 +50,21 @@ void GameCurrencyManager::SetCurrencyAmount(float value) {
         return;
     }
     value = std::max(value, 0.f);
-    float change = value - currencyAmount;
-    if (change > 0.f) change *= currencyMultiplier;
-    sessionCurrencyAmount += change;
-    currencyAmount += change;
-    onGameCurrencyChange.Invoke(currencyAmount, change);
+    float change = value - currencyAmount_;
+    if (change > 0.f) change *= currencyMultiplier_;
+    sessionCurrencyAmount_ += change;
+    currencyAmount_ += change;
+    onGameCurrencyChange.Invoke(currencyAmount_, change);
 }
 
 void GameCurrencyManager::SaveCurrencyAmount() {
-    SaveManager::Save(CurrencyAmountKey, currencyAmount);
+    SaveManager::Save(CurrencyAmountKey, currencyAmount_);
 }
 
 std::string GameCurrencyManager::GetDisplayString(float number) {
     std::string text = number >= 0.1f && std::fabs(number) < 1.f ? OneDecimal(number) : Whole(number);
-    if (settings) {
-        const auto& table = settings->currencyDisplaySettings;
+    if (settings_) {
+        const auto& table = settings_->currencyDisplaySettings;
         for (auto it = table.rbegin(); it != table.rend(); ++it) {
             if (it->amount > number) continue;
             // Truncated to a tenth of the unit, so 1.99 units read 1.9 and never round up to 2.
@@ -73,17 +73,17 @@ std::string GameCurrencyManager::GetDisplayString(float number) {
             break;
         }
     }
-    displayString = text;
+    displayString_ = text;
     return text;
 }
 
 void GameCurrencyManager::Reset() {
     Offline::OfflineManager::onGoToOffline.Remove(&SaveCurrencyAmount);
-    settings = nullptr;
-    currencyAmount = 0.f;
-    currencyMultiplier = 1.f;
-    sessionCurrencyAmount = 0.f;
-    displayString.clear();
+    settings_ = nullptr;
+    currencyAmount_ = 0.f;
+    currencyMultiplier_ = 1.f;
+    sessionCurrencyAmount_ = 0.f;
+    displayString_.clear();
     onGameCurrencyChange.Clear();
 }
 

@@ -18,25 +18,25 @@ public:
     // Load hook after the first scene: the settings, multiplier 1 and the saved amount.
     static void Initialize();
 
-    static float CurrencyAmount() { return currencyAmount; }
+    static float CurrencyAmount() { return currencyAmount_; }
     // Never below 0; a gain is multiplied, a loss is not. Announces the new amount and the change.
     static void SetCurrencyAmount(float value);
-    static float CurrencyMultiplier() { return currencyMultiplier; }
-    static void SetCurrencyMultiplier(float value) { currencyMultiplier = value; }
-    static float SessionCurrencyAmount() { return sessionCurrencyAmount; }
-    static void SetSessionCurrencyAmount(float value) { sessionCurrencyAmount = value; }
-    static void ResetSessionCurrencyAmount() { sessionCurrencyAmount = 0.f; }
+    static float CurrencyMultiplier() { return currencyMultiplier_; }
+    static void SetCurrencyMultiplier(float value) { currencyMultiplier_ = value; }
+    static float SessionCurrencyAmount() { return sessionCurrencyAmount_; }
+    static void SetSessionCurrencyAmount(float value) { sessionCurrencyAmount_ = value; }
+    static void ResetSessionCurrencyAmount() { sessionCurrencyAmount_ = 0.f; }
 
     static void SaveCurrencyAmount();
 
     // Under 1 (from 0.1) with one decimal ("0.5"), else whole ("13"); from the smallest unit of
     // the display table up, in that unit with one decimal, never rounded up ("1.9K").
     static std::string GetDisplayString(float number);
-    static const std::string& DisplayString() { return displayString; }
+    static const std::string& DisplayString() { return displayString_; }
 
-    static const GameCurrencySettings* Settings() { return settings; }
+    static const GameCurrencySettings* Settings() { return settings_; }
     // Replaces the settings (tests, and a game without the asset).
-    static void SetSettings(const GameCurrencySettings* value) { settings = value; }
+    static void SetSettings(const GameCurrencySettings* value) { settings_ = value; }
 
     // The new amount and the change.
     static inline Engine::Event<float, float> onGameCurrencyChange;
@@ -45,11 +45,11 @@ public:
     static void Reset();
 
 private:
-    static inline const GameCurrencySettings* settings = nullptr;
-    static inline float currencyAmount = 0.f;
-    static inline float currencyMultiplier = 1.f;
-    static inline float sessionCurrencyAmount = 0.f;
-    static inline std::string displayString;
+    static inline const GameCurrencySettings* settings_ = nullptr;
+    static inline float currencyAmount_ = 0.f;
+    static inline float currencyMultiplier_ = 1.f;
+    static inline float sessionCurrencyAmount_ = 0.f;
+    static inline std::string displayString_;
 };
 
 } // namespace Corvex::Scripts::Systems

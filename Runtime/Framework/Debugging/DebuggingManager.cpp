@@ -11,8 +11,8 @@
 namespace Corvex::Scripts::Systems {
 
 void DebuggingManager::InitializeDebuggers() {
-    if (isInitialized) return;
-    isInitialized = true;
+    if (isInitialized_) return;
+    isInitialized_ = true;
     // Without readable settings the logs stay on, so the problem can be seen.
     auto* settings = Engine::AssetDatabase::TryLoad<DebuggingSettings>(SettingsPath);
     const bool logsEnabled = !settings || settings->logsEnabled;
@@ -23,7 +23,7 @@ void DebuggingManager::InitializeDebuggers() {
 }
 
 void DebuggingManager::Reset() {
-    isInitialized = false;
+    isInitialized_ = false;
     BottomRightCornerTrigger = [] {};
     BottomLeftCornerTrigger = [] {};
 }

@@ -12,7 +12,7 @@ public:
     static constexpr const char* SettingsPath = "Debugging System/Settings";
 
     static void InitializeDebuggers();
-    static bool IsInitialized() { return isInitialized; }
+    static bool IsInitialized() { return isInitialized_; }
 
     // What a double tap in the bottom corners does; nothing until a tool sets it.
     static inline std::function<void()> BottomRightCornerTrigger = [] {};
@@ -22,7 +22,7 @@ public:
     static void Reset();
 
 private:
-    static inline bool isInitialized = false;
+    static inline bool isInitialized_ = false;
 };
 
 } // namespace Corvex::Scripts::Systems

@@ -31,17 +31,17 @@ void FadeGameManager::Initialize() {
                            "' has no FadeGameManagerBehaviour");
         return;
     }
-    fadeGameManagerBehaviour = behaviour;
+    fadeGameManagerBehaviour_ = behaviour;
     behaviour->GetGameObject()->SetActive(false);
     DestroyFadeObject(*behaviour);
-    canStartFade = true;
+    canStartFade_ = true;
 }
 
 void FadeGameManager::StartGameFade(FadeType fadeType, const Engine::ObjectTemplate& fadePrefab) {
-    if (!canStartFade) return;
-    auto* behaviour = fadeGameManagerBehaviour.Get();
+    if (!canStartFade_) return;
+    auto* behaviour = fadeGameManagerBehaviour_.Get();
     if (!behaviour) return;
-    canStartFade = false;
+    canStartFade_ = false;
     behaviour->GetGameObject()->SetActive(true);
     DestroyFadeObject(*behaviour);
     Engine::GameObject* object = fadePrefab.Instantiate(behaviour->GetTransform());
@@ -50,7 +50,7 @@ void FadeGameManager::StartGameFade(FadeType fadeType, const Engine::ObjectTempl
         // A template that cannot fade would hold the system closed for good.
         Engine::Log::Error("Fade template '" + fadePrefab.name + "' has no fade animation");
         if (object) Engine::Object::Destroy(object);
-        canStartFade = true;
+        canStartFade_ = true;
         return;
     }
     behaviour->fadeObject = object;
@@ -63,22 +63,22 @@ void FadeGameManager::StartGameFade(FadeType fadeType, const Engine::ObjectTempl
 }
 
 void FadeGameManager::FadeInDone() {
-    canStartFade = true;
+    canStartFade_ = true;
     onFadeComplete.Invoke(FadeType::FadeIn);
 }
 
 void FadeGameManager::FadeOutDone() {
-    canStartFade = true;
+    canStartFade_ = true;
     onFadeComplete.Invoke(FadeType::FadeOut);
-    if (auto* behaviour = fadeGameManagerBehaviour.Get()) {
+    if (auto* behaviour = fadeGameManagerBehaviour_.Get()) {
         behaviour->GetGameObject()->SetActive(false);
         DestroyFadeObject(*behaviour);
     }
 }
 
 void FadeGameManager::Reset() {
-    canStartFade = false;
-    fadeGameManagerBehaviour.Reset();
+    canStartFade_ = false;
+    fadeGameManagerBehaviour_.Reset();
     onFadeComplete.Clear();
 }
 

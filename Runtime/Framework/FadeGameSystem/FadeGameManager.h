@@ -22,8 +22,8 @@ public:
     static void FadeInDone();
     static void FadeOutDone();
 
-    static bool CanStartFade() { return canStartFade; }
-    static FadeGameManagerBehaviour* Behaviour() { return fadeGameManagerBehaviour.Get(); }
+    static bool CanStartFade() { return canStartFade_; }
+    static FadeGameManagerBehaviour* Behaviour() { return fadeGameManagerBehaviour_.Get(); }
 
     static inline Engine::Event<FadeType> onFadeComplete;
 
@@ -31,8 +31,8 @@ public:
     static void Reset();
 
 private:
-    static inline bool canStartFade = false;
-    static inline Engine::Weak<FadeGameManagerBehaviour> fadeGameManagerBehaviour;
+    static inline bool canStartFade_ = false;
+    static inline Engine::Weak<FadeGameManagerBehaviour> fadeGameManagerBehaviour_;
 };
 
 } // namespace Corvex::Scripts::Systems::FadeGameSystem

@@ -5,13 +5,13 @@
 namespace Corvex::Scripts::Systems::GameStateSystem {
 
 void GameStateManager::SetCurrentState(GameState state) {
-    if (state == s_currentState) return;
-    s_currentState = state;
+    if (state == currentState_) return;
+    currentState_ = state;
     onGameStateChange.Invoke(state);
 }
 
 void GameStateManager::Reset() {
-    s_currentState = GameState::None;
+    currentState_ = GameState::None;
     onGameStateChange.Clear();
 }
 

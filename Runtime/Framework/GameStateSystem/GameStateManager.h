@@ -11,7 +11,7 @@ enum class GameState { None = 0, Menu = 1, PreGame = 2, Game = 3, LevelComplete 
 
 class GameStateManager {
 public:
-    static GameState CurrentState() { return s_currentState; }
+    static GameState CurrentState() { return currentState_; }
     // Stores a different state, then tells every subscriber; the same state again does nothing.
     static void SetCurrentState(GameState state);
 
@@ -21,7 +21,7 @@ public:
     static void Reset();
 
 private:
-    static inline GameState s_currentState = GameState::None;
+    static inline GameState currentState_ = GameState::None;
 };
 
 } // namespace Corvex::Scripts::Systems::GameStateSystem

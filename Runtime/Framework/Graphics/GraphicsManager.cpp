@@ -31,7 +31,7 @@ GraphicsManager::PickQuality(const std::vector<GraphicsQualitySettings*>& tiers,
 
 void GraphicsManager::Apply(const GraphicsQualitySettings& tier) {
     Engine::Application::SetTargetFrameRate(tier.targetFrameRate);
-    qualityLevel = tier.qualityLevel;
+    qualityLevel_ = tier.qualityLevel;
     if (Engine::Application* app = Engine::Application::Current())
         app->SetResolution(Engine::Screen::Width() * tier.resolutionScale / 100,
                            Engine::Screen::Height() * tier.resolutionScale / 100, true);

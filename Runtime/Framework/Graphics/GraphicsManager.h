@@ -20,13 +20,13 @@ public:
     static const GraphicsQualitySettings* PickQuality(const std::vector<GraphicsQualitySettings*>& tiers,
                                                       int memoryMegabytes);
     // The quality level the tier applied last (0 until one is).
-    static int QualityLevel() { return qualityLevel; }
-    static void Reset() { qualityLevel = 0; }
+    static int QualityLevel() { return qualityLevel_; }
+    static void Reset() { qualityLevel_ = 0; }
 
 private:
     static void Apply(const GraphicsQualitySettings& tier);
 
-    static inline int qualityLevel = 0;
+    static inline int qualityLevel_ = 0;
 };
 
 } // namespace Corvex::Scripts::Systems

@@ -14,7 +14,7 @@ void InputManager::Initialize() {
     for (auto& byKey : keySubscribers)
         for (auto& handlers : byKey)
             handlers.Clear();
-    keysHeldLastFrame.fill(false);
+    keysHeldLastFrame_.fill(false);
     ClearTouch();
     CorvexCore::InitializeManagerBehaviour<InputManagerBehaviour>();
     Engine::SceneManager::SceneUnloaded.Add(&OnSceneUnloaded);
@@ -37,36 +37,36 @@ void InputManager::Check() {
         if (Engine::Input::GetKeyDown(key))
             keySubscribers[static_cast<size_t>(KeyEventType::Down)][k].Invoke();
         if (held) keySubscribers[static_cast<size_t>(KeyEventType::Hold)][k].Invoke();
-        if (keysHeldLastFrame[k] && !held) keySubscribers[static_cast<size_t>(KeyEventType::Up)][k].Invoke();
-        keysHeldLastFrame[k] = held;
+        if (keysHeldLastFrame_[k] && !held) keySubscribers[static_cast<size_t>(KeyEventType::Up)][k].Invoke();
+        keysHeldLastFrame_[k] = held;
     }
 
     const Engine::Vector2 at = Engine::Input::PointerPosition();
     if (Engine::Input::PointerPressedThisFrame()) {
-        isTouching = true;
-        touchStart = at;
+        isTouching_ = true;
+        touchStart_ = at;
     }
-    if (isTouching && Engine::Input::PointerHeld()) {
+    if (isTouching_ && Engine::Input::PointerHeld()) {
         const float side =
             static_cast<float>(std::max(1, std::min(Engine::Screen::Width(), Engine::Screen::Height())));
-        axes = {std::clamp((at.x - touchStart.x) / side, -1.f, 1.f),
-                std::clamp((at.y - touchStart.y) / side, -1.f, 1.f)};
+        axes_ = {std::clamp((at.x - touchStart_.x) / side, -1.f, 1.f),
+                 std::clamp((at.y - touchStart_.y) / side, -1.f, 1.f)};
     } else {
         ClearTouch();
     }
 }
 
 void InputManager::ClearTouch() {
-    isTouching = false;
-    touchStart = {};
-    axes = {};
+    isTouching_ = false;
+    touchStart_ = {};
+    axes_ = {};
 }
 
 void InputManager::Reset() {
     for (auto& byKey : keySubscribers)
         for (auto& handlers : byKey)
             handlers.Clear();
-    keysHeldLastFrame.fill(false);
+    keysHeldLastFrame_.fill(false);
     ClearTouch();
     Engine::SceneManager::SceneUnloaded.Remove(&OnSceneUnloaded);
 }

@@ -28,10 +28,10 @@ public:
     static void UnregisterKeyListener(KeyEventType type, Engine::Key key,
                                       const Engine::Delegate<void()>& handler);
 
-    static bool IsTouching() { return isTouching; }
-    static Engine::Vector2 TouchStart() { return touchStart; }
+    static bool IsTouching() { return isTouching_; }
+    static Engine::Vector2 TouchStart() { return touchStart_; }
     // The drag since the touch began, each axis -1..1 over the shorter side of the screen.
-    static Engine::Vector2 Axes() { return axes; }
+    static Engine::Vector2 Axes() { return axes_; }
 
     // One frame's check: key handlers, then the touch.
     static void Check();
@@ -46,10 +46,10 @@ private:
     static constexpr size_t KeyCount = static_cast<size_t>(Engine::Key::Count);
     using KeyHandlers = std::array<Engine::Event<>, KeyCount>;
     static inline std::array<KeyHandlers, static_cast<size_t>(KeyEventType::Count)> keySubscribers;
-    static inline std::array<bool, KeyCount> keysHeldLastFrame{};
-    static inline bool isTouching = false;
-    static inline Engine::Vector2 touchStart{};
-    static inline Engine::Vector2 axes{};
+    static inline std::array<bool, KeyCount> keysHeldLastFrame_{};
+    static inline bool isTouching_ = false;
+    static inline Engine::Vector2 touchStart_{};
+    static inline Engine::Vector2 axes_{};
 };
 
 class InputManagerBehaviour : public Engine::Component {

@@ -11,10 +11,10 @@
 namespace Corvex::Scripts::Systems {
 
 void PoolingManager::Initialize() {
-    if (!poolsParent) {
+    if (!poolsParent_) {
         Engine::GameObject* parent = Engine::GameObject::Create(PoolsParentName);
         Engine::SceneManager::DontDestroyOnLoad(parent);
-        poolsParent = parent;
+        poolsParent_ = parent;
     }
     const auto* settings = Engine::AssetDatabase::TryLoad<PoolingSettings>(SettingsPath);
     if (!settings) return;
@@ -23,9 +23,9 @@ void PoolingManager::Initialize() {
 }
 
 Pool& PoolingManager::FindOrCreatePool(const Engine::ObjectTemplate& original) {
-    Pool& pool = pools[original.name];
+    Pool& pool = pools_[original.name];
     if (!pool.PoolParent) {
-        Engine::Transform* under = poolsParent ? poolsParent->GetTransform() : nullptr;
+        Engine::Transform* under = poolsParent_ ? poolsParent_->GetTransform() : nullptr;
         Engine::GameObject* parent = Engine::GameObject::Create(original.name, under);
         if (!under) Engine::SceneManager::DontDestroyOnLoad(parent);
         pool.PoolParent = parent;
@@ -93,8 +93,8 @@ Engine::GameObject* PoolingManager::GetObject(const Engine::ObjectTemplate& orig
 void PoolingManager::ReturnObject(Engine::GameObject* clone) {
     if (!clone) return;
     IPoolable* poolable = PoolableOf(clone);
-    auto it = poolable ? pools.find(poolable->OriginalPrefab().name) : pools.end();
-    if (it == pools.end() || !it->second.PoolParent) {
+    auto it = poolable ? pools_.find(poolable->OriginalPrefab().name) : pools_.end();
+    if (it == pools_.end() || !it->second.PoolParent) {
         Engine::Log::Warning("\"" + clone->Name() + "\" belongs to no pool and is destroyed instead");
         Engine::Object::Destroy(clone);
         return;
@@ -105,8 +105,8 @@ void PoolingManager::ReturnObject(Engine::GameObject* clone) {
 }
 
 int PoolingManager::GetPoolSize(const Engine::ObjectTemplate& original) {
-    auto it = pools.find(original.name);
-    if (it == pools.end()) return 0;
+    auto it = pools_.find(original.name);
+    if (it == pools_.end()) return 0;
     int count = 0;
     for (const auto& object : it->second.Objects)
         if (object) ++count;
@@ -114,19 +114,19 @@ int PoolingManager::GetPoolSize(const Engine::ObjectTemplate& original) {
 }
 
 void PoolingManager::RemovePool(const Engine::ObjectTemplate& original) {
-    pools.erase(original.name);
+    pools_.erase(original.name);
 }
 
 void PoolingManager::DestroyPool(const Engine::ObjectTemplate& original) {
-    auto it = pools.find(original.name);
-    if (it == pools.end()) return;
+    auto it = pools_.find(original.name);
+    if (it == pools_.end()) return;
     if (Engine::GameObject* parent = it->second.PoolParent.Get()) Engine::Object::Destroy(parent);
-    pools.erase(it);
+    pools_.erase(it);
 }
 
 void PoolingManager::Reset() {
-    pools.clear();
-    poolsParent.Reset();
+    pools_.clear();
+    poolsParent_.Reset();
 }
 
 CORVEX_INVOKE_ON_APP_LAUNCH(PoolingManager, Initialize);

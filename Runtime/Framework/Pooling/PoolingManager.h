@@ -47,7 +47,7 @@ public:
     // Destroys the pool's object with its copies, and forgets the pool.
     static void DestroyPool(const Engine::ObjectTemplate& original);
 
-    static Engine::GameObject* PoolsParent() { return poolsParent.Get(); }
+    static Engine::GameObject* PoolsParent() { return poolsParent_.Get(); }
     static void Reset();
 
 private:
@@ -55,8 +55,8 @@ private:
     static IPoolable* PoolableOf(Engine::GameObject* object);
     static Engine::GameObject* MakeCopy(const Engine::ObjectTemplate& original, Pool& pool);
 
-    static inline std::map<std::string, Pool> pools;
-    static inline Engine::Weak<Engine::GameObject> poolsParent;
+    static inline std::map<std::string, Pool> pools_;
+    static inline Engine::Weak<Engine::GameObject> poolsParent_;
 };
 
 } // namespace Corvex::Scripts::Systems

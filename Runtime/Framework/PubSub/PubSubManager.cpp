@@ -6,8 +6,8 @@
 namespace Corvex::Scripts::Systems {
 
 void PubSubManager::Initialize() {
-    ParameterizedSubscribers.clear();
-    NonParameterizedSubscribers.clear();
+    parameterizedSubscribers_.clear();
+    nonParameterizedSubscribers_.clear();
 }
 
 void PubSubManager::Reset() {

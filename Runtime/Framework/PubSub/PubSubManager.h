@@ -53,14 +53,14 @@ private:
         return &static_cast<EventOf<Args...>*>(it->second.get())->event;
     }
     template <class T> static Engine::Event<const T&>* Typed(bool create) {
-        return Find<const T&>(ParameterizedSubscribers, typeid(T), create);
+        return Find<const T&>(parameterizedSubscribers_, typeid(T), create);
     }
     template <class T> static Engine::Event<>* Parameterless(bool create) {
-        return Find<>(NonParameterizedSubscribers, typeid(T), create);
+        return Find<>(nonParameterizedSubscribers_, typeid(T), create);
     }
 
-    static inline Subscribers ParameterizedSubscribers;
-    static inline Subscribers NonParameterizedSubscribers;
+    static inline Subscribers parameterizedSubscribers_;
+    static inline Subscribers nonParameterizedSubscribers_;
 };
 
 } // namespace Corvex::Scripts::Systems

@@ -6,8 +6,8 @@
 namespace Corvex::Scripts::Systems {
 
 void ScoreManager::Initialize() {
-    score = SaveManager::Load(ScoreKey, 0);
-    highScore = SaveManager::Load(HighScoreKey, 0);
+    score_ = SaveManager::Load(ScoreKey, 0);
+    highScore_ = SaveManager::Load(HighScoreKey, 0);
 }
 
 CORVEX_INVOKE_ON_APP_LAUNCH(ScoreManager, Initialize);

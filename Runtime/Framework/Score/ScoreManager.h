@@ -11,12 +11,12 @@ public:
 
     // Reads the saved score and best score (0 when none is saved).
     static void Initialize();
-    static int Score() { return score; }
-    static int HighScore() { return highScore; }
+    static int Score() { return score_; }
+    static int HighScore() { return highScore_; }
 
 private:
-    static inline int score = 0;
-    static inline int highScore = 0;
+    static inline int score_ = 0;
+    static inline int highScore_ = 0;
 };
 
 } // namespace Corvex::Scripts::Systems

@@ -38,40 +38,40 @@ double Stopwatch::ElapsedSeconds() const {
 }
 
 void TimerManager::Initialize() {
-    settings = Engine::AssetDatabase::TryLoad<TimerSettings>(SettingsPath);
+    settings_ = Engine::AssetDatabase::TryLoad<TimerSettings>(SettingsPath);
 }
 
 void TimerManager::CreateTimerOnce() {
-    if (timerGo || !settings || !settings->timerPrefab) return;
-    Engine::GameObject* label = settings->timerPrefab.Instantiate();
+    if (timerGo_ || !settings_ || !settings_->timerPrefab) return;
+    Engine::GameObject* label = settings_->timerPrefab.Instantiate();
     if (!label) return;
     Engine::SceneManager::DontDestroyOnLoad(label);
-    timerGo = label;
+    timerGo_ = label;
 }
 
 void TimerManager::Start() {
     CreateTimerOnce();
-    stopwatch.Start();
+    stopwatch_.Start();
 }
 
 void TimerManager::Stop() {
     CreateTimerOnce();
-    stopwatch.Stop();
+    stopwatch_.Stop();
 }
 
 void TimerManager::Reset() {
     CreateTimerOnce();
-    stopwatch.Reset();
+    stopwatch_.Reset();
 }
 
 void TimerManager::Restart() {
     CreateTimerOnce();
-    stopwatch.Restart();
+    stopwatch_.Restart();
 }
 
 void TimerManager::ToggleVisibility(bool isVisible) {
     CreateTimerOnce();
-    if (Engine::GameObject* label = timerGo.Get()) label->SetActive(isVisible);
+    if (Engine::GameObject* label = timerGo_.Get()) label->SetActive(isVisible);
 }
 
 std::string TimerManager::FormatElapsed(double seconds) {
@@ -87,9 +87,9 @@ std::string TimerManager::FormatElapsed(double seconds) {
 }
 
 void TimerManager::ResetForTests() {
-    settings = nullptr;
-    stopwatch = {};
-    timerGo.Reset();
+    settings_ = nullptr;
+    stopwatch_ = {};
+    timerGo_.Reset();
 }
 
 void Timer::Awake() {

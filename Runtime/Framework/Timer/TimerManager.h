@@ -41,8 +41,8 @@ public:
     static void Restart();
     static void ToggleVisibility(bool isVisible);
 
-    static const Stopwatch& GetStopwatch() { return stopwatch; }
-    static Engine::GameObject* TimerObject() { return timerGo.Get(); }
+    static const Stopwatch& GetStopwatch() { return stopwatch_; }
+    static Engine::GameObject* TimerObject() { return timerGo_.Get(); }
     // "01:02:03" for 3723 seconds; whole seconds, hours past 24 roll into days ("1.01:00:00").
     static std::string FormatElapsed(double seconds);
 
@@ -52,9 +52,9 @@ public:
 private:
     static void CreateTimerOnce();
 
-    static inline const TimerSettings* settings = nullptr;
-    static inline Stopwatch stopwatch;
-    static inline Engine::Weak<Engine::GameObject> timerGo;
+    static inline const TimerSettings* settings_ = nullptr;
+    static inline Stopwatch stopwatch_;
+    static inline Engine::Weak<Engine::GameObject> timerGo_;
 };
 
 // The label: takes the settings' colour when made and shows the stopwatch every frame.

@@ -7,18 +7,18 @@
 namespace Corvex::Scripts::Systems {
 
 void VibrationManager::Initialize() {
-    canVibrate = SaveManager::Load(CanVibrateKey, true);
+    canVibrate_ = SaveManager::Load(CanVibrateKey, true);
     // A player who switched vibration off feels nothing, not even the wake-up pulse.
-    if (canVibrate) Engine::Services::Haptics::Pulse(1, 1.f);
+    if (canVibrate_) Engine::Services::Haptics::Pulse(1, 1.f);
 }
 
 void VibrationManager::SetCanVibrate(bool value) {
-    canVibrate = value;
+    canVibrate_ = value;
     SaveManager::Save(CanVibrateKey, value);
 }
 
 void VibrationManager::Vibrate(Engine::Services::HapticPattern pattern) {
-    if (!canVibrate) return;
+    if (!canVibrate_) return;
     Engine::Services::Haptics::PlayPattern(pattern);
 }
 

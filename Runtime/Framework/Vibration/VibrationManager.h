@@ -13,7 +13,7 @@ public:
     // The saved switch (on when nothing is saved), then a 1 ms pulse that wakes the motor.
     static void Initialize();
 
-    static bool CanVibrate() { return canVibrate; }
+    static bool CanVibrate() { return canVibrate_; }
     // Stores and saves the switch.
     static void SetCanVibrate(bool value);
 
@@ -21,10 +21,10 @@ public:
     static void Vibrate(Engine::Services::HapticPattern pattern);
 
     // Back to before Initialize (tests).
-    static void Reset() { canVibrate = true; }
+    static void Reset() { canVibrate_ = true; }
 
 private:
-    static inline bool canVibrate = true;
+    static inline bool canVibrate_ = true;
 };
 
 } // namespace Corvex::Scripts::Systems

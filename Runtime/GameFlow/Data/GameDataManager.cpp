@@ -7,43 +7,43 @@
 namespace Tarvio::GameFlow {
 
 void GameDataManager::SetCurrentLevel(int level) {
-    currentLevel = level;
+    currentLevel_ = level;
     SaveParameter(GameDataConstants::CurrentLevelKey, level);
 }
 
 void GameDataManager::SetIsActiveMusic(bool active) {
-    isActiveMusic = active;
+    isActiveMusic_ = active;
     SaveParameter(GameDataConstants::IsActiveMusicKey, active);
     musicAvailableStatusChanged.Invoke(active);
 }
 
 void GameDataManager::SetIsActiveSounds(bool active) {
-    isActiveSounds = active;
+    isActiveSounds_ = active;
     SaveParameter(GameDataConstants::IsActiveSoundsKey, active);
     soundsAvailableStatusChanged.Invoke(active);
 }
 
 void GameDataManager::SetIsActiveGhost(bool active) {
-    isActiveGhost = active;
+    isActiveGhost_ = active;
     SaveParameter(GameDataConstants::IsActiveGhostKey, active);
     ghostAvailableStatusChanged.Invoke(active);
 }
 
 void GameDataManager::LoadData() {
-    currentLevel =
-        startLevelOverride > 0 ? startLevelOverride : LoadParameter(GameDataConstants::CurrentLevelKey, 1);
-    isActiveMusic = LoadParameter(GameDataConstants::IsActiveMusicKey, true);
-    isActiveSounds = LoadParameter(GameDataConstants::IsActiveSoundsKey, true);
-    isActiveGhost = LoadParameter(GameDataConstants::IsActiveGhostKey, true);
+    currentLevel_ =
+        startLevelOverride_ > 0 ? startLevelOverride_ : LoadParameter(GameDataConstants::CurrentLevelKey, 1);
+    isActiveMusic_ = LoadParameter(GameDataConstants::IsActiveMusicKey, true);
+    isActiveSounds_ = LoadParameter(GameDataConstants::IsActiveSoundsKey, true);
+    isActiveGhost_ = LoadParameter(GameDataConstants::IsActiveGhostKey, true);
 }
 
 void GameDataManager::Reset() {
-    currentLevel = 1;
-    currentRaceLevelIndex = 0;
-    isActiveMusic = true;
-    isActiveSounds = true;
-    isActiveGhost = true;
-    startLevelOverride = 0;
+    currentLevel_ = 1;
+    currentRaceLevelIndex_ = 0;
+    isActiveMusic_ = true;
+    isActiveSounds_ = true;
+    isActiveGhost_ = true;
+    startLevelOverride_ = 0;
     musicAvailableStatusChanged.Clear();
     soundsAvailableStatusChanged.Clear();
     ghostAvailableStatusChanged.Clear();

@@ -13,25 +13,25 @@ namespace Tarvio::GameFlow {
 class GameDataManager {
 public:
     // The 1-based level number to play next.
-    static int CurrentLevel() { return currentLevel; }
+    static int CurrentLevel() { return currentLevel_; }
     static void SetCurrentLevel(int level);
     // Zero-based index of the level description in use, set each time a level is loaded.
-    static int CurrentRaceLevelIndex() { return currentRaceLevelIndex; }
-    static void SetCurrentRaceLevelIndex(int index) { currentRaceLevelIndex = index; }
+    static int CurrentRaceLevelIndex() { return currentRaceLevelIndex_; }
+    static void SetCurrentRaceLevelIndex(int index) { currentRaceLevelIndex_ = index; }
 
-    static bool IsActiveMusic() { return isActiveMusic; }
+    static bool IsActiveMusic() { return isActiveMusic_; }
     // Saves and announces the value, even when it did not change.
     static void SetIsActiveMusic(bool active);
-    static bool IsActiveSounds() { return isActiveSounds; }
+    static bool IsActiveSounds() { return isActiveSounds_; }
     static void SetIsActiveSounds(bool active);
 
     // Whether the ghost of the level's best run drives beside the car.
-    static bool IsActiveGhost() { return isActiveGhost; }
+    static bool IsActiveGhost() { return isActiveGhost_; }
     static void SetIsActiveGhost(bool active);
 
     // A level to start this session at instead of the saved one (the command line's level jump).
     // It is not saved: the saved level changes only when the player wins.
-    static void SetStartLevelOverride(int level) { startLevelOverride = level; }
+    static void SetStartLevelOverride(int level) { startLevelOverride_ = level; }
 
     static inline Engine::Event<bool> musicAvailableStatusChanged;
     static inline Engine::Event<bool> soundsAvailableStatusChanged;
@@ -52,12 +52,12 @@ public:
     static void Reset();
 
 private:
-    static inline int currentLevel = 1;
-    static inline int currentRaceLevelIndex = 0;
-    static inline bool isActiveMusic = true;
-    static inline bool isActiveSounds = true;
-    static inline bool isActiveGhost = true;
-    static inline int startLevelOverride = 0;
+    static inline int currentLevel_ = 1;
+    static inline int currentRaceLevelIndex_ = 0;
+    static inline bool isActiveMusic_ = true;
+    static inline bool isActiveSounds_ = true;
+    static inline bool isActiveGhost_ = true;
+    static inline int startLevelOverride_ = 0;
 };
 
 } // namespace Tarvio::GameFlow

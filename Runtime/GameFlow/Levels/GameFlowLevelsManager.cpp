@@ -6,11 +6,11 @@
 namespace Tarvio::GameFlow {
 
 GameFlowLevelSo* GameFlowLevelsManager::SendCurrentLevelInformation() {
-    return s_current ? s_current->currentLevelInformation : nullptr;
+    return current_ ? current_->currentLevelInformation : nullptr;
 }
 
 void GameFlowLevelsManager::Awake() {
-    s_current = this;
+    current_ = this;
     if (enteredPreGameStateChannel)
         enteredPreGameStateChannel->Register(this, &GameFlowLevelsManager::OnEnteredPreGameState);
 }
@@ -18,7 +18,7 @@ void GameFlowLevelsManager::Awake() {
 void GameFlowLevelsManager::OnDestroy() {
     if (enteredPreGameStateChannel)
         enteredPreGameStateChannel->Unregister(this, &GameFlowLevelsManager::OnEnteredPreGameState);
-    if (s_current == this) s_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 void GameFlowLevelsManager::OnEnteredPreGameState() {

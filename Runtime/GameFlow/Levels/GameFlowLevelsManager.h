@@ -32,7 +32,7 @@ private:
     GameFlowLevelSo* currentLevelInformation = nullptr;
     SceneLoadRequest loadedSceneData;
 
-    static inline GameFlowLevelsManager* s_current = nullptr;
+    static inline GameFlowLevelsManager* current_ = nullptr;
 };
 
 } // namespace Tarvio::GameFlow

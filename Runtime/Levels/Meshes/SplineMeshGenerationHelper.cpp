@@ -26,20 +26,20 @@ template <class T> T* LoadFirst(const std::string& name) {
 CORVEX_AFTER_FIRST_SCENE_LOAD(SplineMeshGenerationHelper, LoadData);
 
 void SplineMeshGenerationHelper::LoadData() {
-    simpleMeshGenerationSettingsSo =
+    simpleMeshGenerationSettingsSo_ =
         LoadFirst<SimpleMeshGenerationSettingsSo>(SimpleMeshGenerationSettingsPath);
-    tileMeshesContainerSo = LoadFirst<TileMeshesContainerSo>(TileMeshesContainerPath);
-    editorDataLoaded = true;
+    tileMeshesContainerSo_ = LoadFirst<TileMeshesContainerSo>(TileMeshesContainerPath);
+    editorDataLoaded_ = true;
 }
 
 void SplineMeshGenerationHelper::EditorLoadData() {
-    if (!editorDataLoaded) LoadData();
+    if (!editorDataLoaded_) LoadData();
 }
 
 std::optional<MeshInformationCell> SplineMeshGenerationHelper::GetTileMesh(TileType type) {
     EditorLoadData();
-    if (!tileMeshesContainerSo) return std::nullopt;
-    return tileMeshesContainerSo->GetTileMesh(type);
+    if (!tileMeshesContainerSo_) return std::nullopt;
+    return tileMeshesContainerSo_->GetTileMesh(type);
 }
 
 std::optional<SplineMeshGenerationInformationCell>
@@ -51,8 +51,8 @@ SplineMeshGenerationHelper::GetSimpleGenerationSettings(TileType type) {
 
 std::optional<SplineMeshGenerationInformationCell>
 SplineMeshGenerationHelper::GetSimpleGenerationSettingsPreload(TileType type) {
-    if (!simpleMeshGenerationSettingsSo) return std::nullopt;
-    return simpleMeshGenerationSettingsSo->GetMeshGenerationSetting(type);
+    if (!simpleMeshGenerationSettingsSo_) return std::nullopt;
+    return simpleMeshGenerationSettingsSo_->GetMeshGenerationSetting(type);
 }
 
 std::optional<SplineMeshGenerationInformationCell>
@@ -62,9 +62,9 @@ SplineMeshGenerationHelper::GetSimpleGenerationSettingsWithLoad(TileType type) {
 }
 
 void SplineMeshGenerationHelper::Reset() {
-    editorDataLoaded = false;
-    simpleMeshGenerationSettingsSo = nullptr;
-    tileMeshesContainerSo = nullptr;
+    editorDataLoaded_ = false;
+    simpleMeshGenerationSettingsSo_ = nullptr;
+    tileMeshesContainerSo_ = nullptr;
 }
 
 } // namespace Tarvio::Levels

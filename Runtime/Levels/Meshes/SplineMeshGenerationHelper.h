@@ -30,17 +30,17 @@ public:
     static std::optional<SplineMeshGenerationInformationCell>
     GetSimpleGenerationSettingsWithLoad(TileType type);
 
-    static SimpleMeshGenerationSettingsSo* SimpleSettings() { return simpleMeshGenerationSettingsSo.Get(); }
-    static TileMeshesContainerSo* TileMeshes() { return tileMeshesContainerSo.Get(); }
+    static SimpleMeshGenerationSettingsSo* SimpleSettings() { return simpleMeshGenerationSettingsSo_.Get(); }
+    static TileMeshesContainerSo* TileMeshes() { return tileMeshesContainerSo_.Get(); }
 
     // Forgets the loaded assets (tests reset the asset database under them).
     static void Reset();
 
 private:
-    static inline bool editorDataLoaded = false;
+    static inline bool editorDataLoaded_ = false;
     // Weak: an asset database reset takes the assets with it, and these then read as absent.
-    static inline Engine::Weak<SimpleMeshGenerationSettingsSo> simpleMeshGenerationSettingsSo;
-    static inline Engine::Weak<TileMeshesContainerSo> tileMeshesContainerSo;
+    static inline Engine::Weak<SimpleMeshGenerationSettingsSo> simpleMeshGenerationSettingsSo_;
+    static inline Engine::Weak<TileMeshesContainerSo> tileMeshesContainerSo_;
 };
 
 } // namespace Tarvio::Levels

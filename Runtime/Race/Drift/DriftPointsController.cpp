@@ -18,13 +18,13 @@ namespace Tarvio::Race {
 using Engine::Vector3;
 
 int DriftPointsController::GetCollectedDriftPoints() {
-    if (auto* live = lastCreated.Get()) return live->collectedDriftPoints;
-    return lastCollectedDriftPoints;
+    if (auto* live = lastCreated_.Get()) return live->collectedDriftPoints;
+    return lastCollectedDriftPoints_;
 }
 
 void DriftPointsController::Awake() {
-    lastCreated = this;
-    lastCollectedDriftPoints = 0;
+    lastCreated_ = this;
+    lastCollectedDriftPoints_ = 0;
     if (driftPointsSettings) currentDriftPointsMultiplier = driftPointsSettings->MultiplierStartValue();
     if (animationController) animationController->InitializeController(driftPointsSettings);
     if (sendDriftProviderChannel)
@@ -38,7 +38,7 @@ void DriftPointsController::Awake() {
 }
 
 void DriftPointsController::OnDestroy() {
-    if (lastCreated.Get() == this) lastCollectedDriftPoints = collectedDriftPoints;
+    if (lastCreated_.Get() == this) lastCollectedDriftPoints_ = collectedDriftPoints;
     DisconnectDriftProvider();
     if (sendDriftProviderChannel)
         sendDriftProviderChannel->Unregister(this, &DriftPointsController::ConnectDriftProvider);

@@ -86,8 +86,8 @@ private:
     Engine::Vector3 targetPosition{};
 
     // A destroyed controller leaves its last total behind instead of a dangling reader.
-    static inline Engine::Weak<DriftPointsController> lastCreated;
-    static inline int lastCollectedDriftPoints = 0;
+    static inline Engine::Weak<DriftPointsController> lastCreated_;
+    static inline int lastCollectedDriftPoints_ = 0;
 };
 
 } // namespace Tarvio::Race

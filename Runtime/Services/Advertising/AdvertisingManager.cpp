@@ -36,37 +36,37 @@ const AdUnitsSettings* Units(const AdvertisingSettings* settings) {
 } // namespace
 
 bool AdvertisingManager::UseBanner() {
-    return Units(settings) && Units(settings)->UseBanner();
+    return Units(settings_) && Units(settings_)->UseBanner();
 }
 
 bool AdvertisingManager::UseInterstitials() {
-    return Units(settings) && Units(settings)->UseInterstitials();
+    return Units(settings_) && Units(settings_)->UseInterstitials();
 }
 
 bool AdvertisingManager::UseRewardedAds() {
-    return Units(settings) && Units(settings)->UseRewardedAds();
+    return Units(settings_) && Units(settings_)->UseRewardedAds();
 }
 
 void AdvertisingManager::Initialize() {
-    settings = Engine::AssetDatabase::TryLoad<AdvertisingSettings>(AdvertisingSettings::ResourceName);
+    settings_ = Engine::AssetDatabase::TryLoad<AdvertisingSettings>(AdvertisingSettings::ResourceName);
     auto* behaviour = CorvexCore::InitializeManagerBehaviour<AdvertisingManagerBehaviour>();
     behaviour->interstitialLoad = &LoadInterstitial;
     behaviour->rewardedAdLoad = &LoadRewardedAd;
-    advertisingManagerBehaviour = behaviour;
-    if (!settings) return;
+    advertisingManagerBehaviour_ = behaviour;
+    if (!settings_) return;
 
     if (!SaveManager::Exists(IsFirstLaunchSaveKey)) {
-        lastAdShowTime =
-            static_cast<float>(settings->firstInterstitialShowDelay - settings->interstitialShowCooldown);
+        lastAdShowTime_ =
+            static_cast<float>(settings_->firstInterstitialShowDelay - settings_->interstitialShowCooldown);
         SaveManager::Save(IsFirstLaunchSaveKey, true);
     }
     AdsMediation::sdkInitialized.Add(&HandleSdkInitialization);
-    AdsMediation::SetSdkKey(settings->appId);
+    AdsMediation::SetSdkKey(settings_->appId);
     AdsMediation::InitializeSdk();
 }
 
 void AdvertisingManager::HandleSdkInitialization() {
-    auto* behaviour = advertisingManagerBehaviour.Get();
+    auto* behaviour = advertisingManagerBehaviour_.Get();
     if (UseRewardedAds()) {
         AdsMediation::rewarded.loadFailed.Add(&OnRewardedLoadFailed);
         AdsMediation::rewarded.displayFailed.Add(&OnRewardedDisplayFailed);
@@ -86,7 +86,7 @@ void AdvertisingManager::HandleSdkInitialization() {
     }
     if (UseBanner()) {
         AdsMediation::bannerLoaded.Add(&OnBannerLoaded);
-        AdsMediation::CreateBanner(settings->adUnitsSettings->bannerAdUnit);
+        AdsMediation::CreateBanner(settings_->adUnitsSettings->bannerAdUnit);
     }
     Engine::Services::DebugConsole::AddAction(
         MediationDebuggerAction, [] { Engine::Services::DebugConsole::ShowReport(OpenMediationDebugger()); });
@@ -99,141 +99,141 @@ std::string AdvertisingManager::OpenMediationDebugger() {
 void AdvertisingManager::LoadInterstitial() {
     if (!UseInterstitials()) return;
     Engine::Log::Info("Load Interstitial");
-    AdsMediation::LoadInterstitial(settings->adUnitsSettings->interstitialAdUnit);
+    AdsMediation::LoadInterstitial(settings_->adUnitsSettings->interstitialAdUnit);
 }
 
 void AdvertisingManager::LoadRewardedAd() {
     Engine::Log::Info("Load Rewarded Ad");
-    if (Units(settings)) AdsMediation::LoadRewardedAd(settings->adUnitsSettings->rewardedAdUnit);
+    if (Units(settings_)) AdsMediation::LoadRewardedAd(settings_->adUnitsSettings->rewardedAdUnit);
 }
 
 void AdvertisingManager::ShowInterstitial(const std::string& placement,
                                           InterstitialAdClosedDelegate onInterstitialAdClosed) {
-    interstitialPlacement = placement;
-    onInterstitialAdClosedEvent = std::move(onInterstitialAdClosed);
+    interstitialPlacement_ = placement;
+    onInterstitialAdClosedEvent_ = std::move(onInterstitialAdClosed);
     if (!UseInterstitials()) return CallInterstitialRequester();
-    if (lastAdShowTime + static_cast<float>(settings->interstitialShowCooldown) >= Now())
+    if (lastAdShowTime_ + static_cast<float>(settings_->interstitialShowCooldown) >= Now())
         return CallInterstitialRequester();
     Send<Analytics::VideoAdsAvailableEvent>(false, placement,
-                                            isInterstitialAvailable ? "success" : "not_available");
-    if (!isInterstitialAvailable) return CallInterstitialRequester();
-    isInterstitialAvailable = false;
-    isLastInterstitialClicked = false;
+                                            isInterstitialAvailable_ ? "success" : "not_available");
+    if (!isInterstitialAvailable_) return CallInterstitialRequester();
+    isInterstitialAvailable_ = false;
+    isLastInterstitialClicked_ = false;
     HandleAdOpened();
     Send<Analytics::VideoAdsStartedEvent>(false, placement, "start");
-    AdsMediation::ShowInterstitial(settings->adUnitsSettings->interstitialAdUnit);
+    AdsMediation::ShowInterstitial(settings_->adUnitsSettings->interstitialAdUnit);
 }
 
 void AdvertisingManager::ShowRewardedAd(const std::string& placement,
                                         RewardedAdClosedDelegate onRewardedAdClosed) {
-    rewardedAdPlacement = placement;
+    rewardedAdPlacement_ = placement;
     Send<Analytics::VideoAdsAvailableEvent>(true, placement,
-                                            isRewardedAdAvailable ? "success" : "not_available");
-    if (!isRewardedAdAvailable || !UseRewardedAds()) {
+                                            isRewardedAdAvailable_ ? "success" : "not_available");
+    if (!isRewardedAdAvailable_ || !UseRewardedAds()) {
         if (onRewardedAdClosed) onRewardedAdClosed(false);
         return;
     }
-    isRewardedAdAvailable = false;
-    isLastRewardedAdClicked = false;
-    isLastRewardedAdSuccessful = false;
-    onRewardedAdClosedEvent = std::move(onRewardedAdClosed);
+    isRewardedAdAvailable_ = false;
+    isLastRewardedAdClicked_ = false;
+    isLastRewardedAdSuccessful_ = false;
+    onRewardedAdClosedEvent_ = std::move(onRewardedAdClosed);
     HandleAdOpened();
     Send<Analytics::VideoAdsStartedEvent>(true, placement, "start");
-    AdsMediation::ShowRewardedAd(settings->adUnitsSettings->rewardedAdUnit);
+    AdsMediation::ShowRewardedAd(settings_->adUnitsSettings->rewardedAdUnit);
 }
 
 void AdvertisingManager::HandleAdOpened() {
     adOpenedEvent.Invoke();
-    if (UseBanner()) AdsMediation::HideBanner(settings->adUnitsSettings->bannerAdUnit);
-    currentTimeScale = Engine::Time::TimeScale();
+    if (UseBanner()) AdsMediation::HideBanner(settings_->adUnitsSettings->bannerAdUnit);
+    currentTimeScale_ = Engine::Time::TimeScale();
     Engine::Time::SetTimeScale(0.f);
 }
 
 void AdvertisingManager::HandleAdClosed() {
-    Engine::Time::SetTimeScale(currentTimeScale);
+    Engine::Time::SetTimeScale(currentTimeScale_);
     adClosedEvent.Invoke();
-    if (UseBanner()) AdsMediation::ShowBanner(settings->adUnitsSettings->bannerAdUnit);
+    if (UseBanner()) AdsMediation::ShowBanner(settings_->adUnitsSettings->bannerAdUnit);
 }
 
 // Each request is answered once: the requester is let go before it runs, so a second close or
 // failure notice for the same advertisement cannot answer it again.
 void AdvertisingManager::CallInterstitialRequester() {
-    InterstitialAdClosedDelegate requester = std::move(onInterstitialAdClosedEvent);
-    onInterstitialAdClosedEvent = nullptr;
+    InterstitialAdClosedDelegate requester = std::move(onInterstitialAdClosedEvent_);
+    onInterstitialAdClosedEvent_ = nullptr;
     if (requester) requester();
 }
 
 void AdvertisingManager::CallRewardedRequester(bool success) {
-    RewardedAdClosedDelegate requester = std::move(onRewardedAdClosedEvent);
-    onRewardedAdClosedEvent = nullptr;
+    RewardedAdClosedDelegate requester = std::move(onRewardedAdClosedEvent_);
+    onRewardedAdClosedEvent_ = nullptr;
     if (requester) requester(success);
 }
 
 void AdvertisingManager::OnInterstitialLoaded(std::string) {
     Engine::Log::Info("Interstitial Available");
-    isInterstitialAvailable = true;
+    isInterstitialAvailable_ = true;
 }
 
 void AdvertisingManager::OnInterstitialLoadFailed(std::string) {
     Engine::Log::Info("Interstitial Load failed");
-    if (auto* behaviour = advertisingManagerBehaviour.Get())
-        behaviour->LoadInterstitialWithDelay(settings->adLoadDelay);
+    if (auto* behaviour = advertisingManagerBehaviour_.Get())
+        behaviour->LoadInterstitialWithDelay(settings_->adLoadDelay);
 }
 
 void AdvertisingManager::OnInterstitialClicked(std::string) {
-    isLastInterstitialClicked = true;
+    isLastInterstitialClicked_ = true;
 }
 
 void AdvertisingManager::OnInterstitialHidden(std::string) {
-    lastAdShowTime = Now();
+    lastAdShowTime_ = Now();
     LoadInterstitial();
-    Send<Analytics::VideoAdsWatchEvent>(false, interstitialPlacement,
-                                        isLastInterstitialClicked ? "clicked" : "watched");
+    Send<Analytics::VideoAdsWatchEvent>(false, interstitialPlacement_,
+                                        isLastInterstitialClicked_ ? "clicked" : "watched");
     HandleAdClosed();
     CallInterstitialRequester();
 }
 
 void AdvertisingManager::OnInterstitialDisplayFailed(std::string) {
-    lastAdShowTime = Now();
+    lastAdShowTime_ = Now();
     LoadInterstitial();
-    Send<Analytics::VideoAdsWatchEvent>(false, interstitialPlacement, "failed");
+    Send<Analytics::VideoAdsWatchEvent>(false, interstitialPlacement_, "failed");
     HandleAdClosed();
     CallInterstitialRequester();
 }
 
 void AdvertisingManager::OnRewardedLoaded(std::string) {
     Engine::Log::Info("Rewarded Ad Available");
-    isRewardedAdAvailable = true;
+    isRewardedAdAvailable_ = true;
 }
 
 void AdvertisingManager::OnRewardedLoadFailed(std::string) {
     Engine::Log::Info("Rewarded Ad Load failed");
-    if (auto* behaviour = advertisingManagerBehaviour.Get())
-        behaviour->LoadRewardedAdWithDelay(settings->adLoadDelay);
+    if (auto* behaviour = advertisingManagerBehaviour_.Get())
+        behaviour->LoadRewardedAdWithDelay(settings_->adLoadDelay);
 }
 
 void AdvertisingManager::OnRewardedClicked(std::string) {
-    isLastRewardedAdClicked = true;
+    isLastRewardedAdClicked_ = true;
 }
 
 void AdvertisingManager::OnRewardReceived(std::string) {
-    isLastRewardedAdSuccessful = true;
+    isLastRewardedAdSuccessful_ = true;
 }
 
 void AdvertisingManager::OnRewardedHidden(std::string) {
-    const bool rewarded = isLastRewardedAdSuccessful;
-    Send<Analytics::VideoAdsWatchEvent>(true, rewardedAdPlacement,
-                                        isLastRewardedAdClicked ? "clicked"
-                                        : rewarded              ? "watched"
-                                                                : "canceled");
+    const bool rewarded = isLastRewardedAdSuccessful_;
+    Send<Analytics::VideoAdsWatchEvent>(true, rewardedAdPlacement_,
+                                        isLastRewardedAdClicked_ ? "clicked"
+                                        : rewarded               ? "watched"
+                                                                 : "canceled");
     LoadRewardedAd();
     HandleAdClosed();
-    if (rewarded) lastAdShowTime = Now();
+    if (rewarded) lastAdShowTime_ = Now();
     CallRewardedRequester(rewarded);
 }
 
 void AdvertisingManager::OnRewardedDisplayFailed(std::string) {
-    Send<Analytics::VideoAdsWatchEvent>(true, rewardedAdPlacement, "failed");
+    Send<Analytics::VideoAdsWatchEvent>(true, rewardedAdPlacement_, "failed");
     LoadRewardedAd();
     HandleAdClosed();
     CallRewardedRequester(false);
@@ -244,18 +244,18 @@ void AdvertisingManager::OnBannerLoaded(std::string unit) {
 }
 
 void AdvertisingManager::Reset() {
-    if (auto* live = advertisingManagerBehaviour.Get())
+    if (auto* live = advertisingManagerBehaviour_.Get())
         Engine::Object::DestroyImmediate(live->GetGameObject());
-    advertisingManagerBehaviour.Reset();
-    settings = nullptr;
-    lastAdShowTime = 0.f;
-    currentTimeScale = 1.f;
-    isInterstitialAvailable = isLastInterstitialClicked = false;
-    isLastRewardedAdClicked = isLastRewardedAdSuccessful = isRewardedAdAvailable = false;
-    rewardedAdPlacement.clear();
-    interstitialPlacement.clear();
-    onRewardedAdClosedEvent = nullptr;
-    onInterstitialAdClosedEvent = nullptr;
+    advertisingManagerBehaviour_.Reset();
+    settings_ = nullptr;
+    lastAdShowTime_ = 0.f;
+    currentTimeScale_ = 1.f;
+    isInterstitialAvailable_ = isLastInterstitialClicked_ = false;
+    isLastRewardedAdClicked_ = isLastRewardedAdSuccessful_ = isRewardedAdAvailable_ = false;
+    rewardedAdPlacement_.clear();
+    interstitialPlacement_.clear();
+    onRewardedAdClosedEvent_ = nullptr;
+    onInterstitialAdClosedEvent_ = nullptr;
     adOpenedEvent.Clear();
     adClosedEvent.Clear();
     AdsMediation::Reset();

@@ -33,8 +33,8 @@ public:
     // ready, or later when the advertisement failed or was closed early.
     static void ShowRewardedAd(const std::string& placement, RewardedAdClosedDelegate onRewardedAdClosed);
 
-    static bool IsRewardedAdAvailable() { return isRewardedAdAvailable; }
-    static void SetIsRewardedAdAvailable(bool value) { isRewardedAdAvailable = value; }
+    static bool IsRewardedAdAvailable() { return isRewardedAdAvailable_; }
+    static void SetIsRewardedAdAvailable(bool value) { isRewardedAdAvailable_ = value; }
     static bool UseBanner();
     static bool UseInterstitials();
     static bool UseRewardedAds();
@@ -51,10 +51,10 @@ public:
     static inline Engine::Event<> adClosedEvent;
 
     // Read for tests and tools.
-    static float LastAdShowTime() { return lastAdShowTime; }
-    static bool IsInterstitialAvailable() { return isInterstitialAvailable; }
-    static const AdvertisingSettings* Settings() { return settings; }
-    static AdvertisingManagerBehaviour* Behaviour() { return advertisingManagerBehaviour.Get(); }
+    static float LastAdShowTime() { return lastAdShowTime_; }
+    static bool IsInterstitialAvailable() { return isInterstitialAvailable_; }
+    static const AdvertisingSettings* Settings() { return settings_; }
+    static AdvertisingManagerBehaviour* Behaviour() { return advertisingManagerBehaviour_.Get(); }
 
     static void Reset();
 
@@ -78,19 +78,19 @@ private:
     static void OnRewardedHidden(std::string unit);
     static void OnBannerLoaded(std::string unit);
 
-    static inline Engine::Weak<AdvertisingManagerBehaviour> advertisingManagerBehaviour;
-    static inline AdvertisingSettings* settings = nullptr;
-    static inline float lastAdShowTime = 0.f;
-    static inline float currentTimeScale = 1.f;
-    static inline bool isInterstitialAvailable = false;
-    static inline bool isLastInterstitialClicked = false;
-    static inline bool isLastRewardedAdClicked = false;
-    static inline bool isLastRewardedAdSuccessful = false;
-    static inline bool isRewardedAdAvailable = false;
-    static inline std::string rewardedAdPlacement;
-    static inline std::string interstitialPlacement;
-    static inline RewardedAdClosedDelegate onRewardedAdClosedEvent;
-    static inline InterstitialAdClosedDelegate onInterstitialAdClosedEvent;
+    static inline Engine::Weak<AdvertisingManagerBehaviour> advertisingManagerBehaviour_;
+    static inline AdvertisingSettings* settings_ = nullptr;
+    static inline float lastAdShowTime_ = 0.f;
+    static inline float currentTimeScale_ = 1.f;
+    static inline bool isInterstitialAvailable_ = false;
+    static inline bool isLastInterstitialClicked_ = false;
+    static inline bool isLastRewardedAdClicked_ = false;
+    static inline bool isLastRewardedAdSuccessful_ = false;
+    static inline bool isRewardedAdAvailable_ = false;
+    static inline std::string rewardedAdPlacement_;
+    static inline std::string interstitialPlacement_;
+    static inline RewardedAdClosedDelegate onRewardedAdClosedEvent_;
+    static inline InterstitialAdClosedDelegate onInterstitialAdClosedEvent_;
 };
 
 } // namespace Corvex::Scripts::Systems::Advertising

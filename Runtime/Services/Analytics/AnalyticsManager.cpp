@@ -35,7 +35,7 @@ std::string FormatAnalyticsValue(const AnalyticsValue& value) {
 }
 
 void AnalyticsManager::Initialize() {
-    settings = Engine::AssetDatabase::TryLoad<AnalyticsSettings>(AnalyticsSettings::ResourceName);
+    settings_ = Engine::AssetDatabase::TryLoad<AnalyticsSettings>(AnalyticsSettings::ResourceName);
 }
 
 std::map<std::type_index, std::vector<AnalyticsManager::Callback>>& AnalyticsManager::Subscribers() {
@@ -53,7 +53,7 @@ void AnalyticsManager::Dispatch(std::type_index marker, const IAnalyticsEvent& d
 }
 
 bool AnalyticsManager::DebugEnabled() {
-    return settings && settings->debugMode && Engine::Log::Enabled();
+    return settings_ && settings_->debugMode && Engine::Log::Enabled();
 }
 
 std::string AnalyticsManager::DebugText(const IAnalyticsEvent& data) {
@@ -74,7 +74,7 @@ void AnalyticsManager::DebugEvent(const IAnalyticsEvent& data) {
 
 void AnalyticsManager::Reset() {
     Subscribers().clear();
-    settings = nullptr;
+    settings_ = nullptr;
 }
 
 TARVIO_REGISTER_ASSET(AnalyticsSettings);

@@ -42,8 +42,8 @@ public:
     static std::string DebugText(const IAnalyticsEvent& data);
     static void DebugEvent(const IAnalyticsEvent& data);
 
-    static AnalyticsSettings* Settings() { return settings; }
-    static void SetSettings(AnalyticsSettings* value) { settings = value; }
+    static AnalyticsSettings* Settings() { return settings_; }
+    static void SetSettings(AnalyticsSettings* value) { settings_ = value; }
     static void Reset();
 
 private:
@@ -51,7 +51,7 @@ private:
     static void Dispatch(std::type_index marker, const IAnalyticsEvent& data);
     static bool DebugEnabled();
 
-    static inline AnalyticsSettings* settings = nullptr;
+    static inline AnalyticsSettings* settings_ = nullptr;
 };
 
 // An analytics value as text: integers in decimal, booleans as "True" or "False", text as is.

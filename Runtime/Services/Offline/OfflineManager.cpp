@@ -12,52 +12,52 @@
 namespace Corvex::Scripts::Systems::Offline {
 
 void OfflineManager::Initialize() {
-    settings = Engine::AssetDatabase::TryLoad<OfflineSettings>(OfflineSettings::ResourceName);
+    settings_ = Engine::AssetDatabase::TryLoad<OfflineSettings>(OfflineSettings::ResourceName);
     auto* created = CorvexCore::InitializeManagerBehaviour<OfflineManagerBehaviour>();
     created->GoToOfflineAction = &ProcessGoToOfflineAction;
     created->ReturnToOnlineAction = &CheckOfflineThreshold;
-    behaviour = created;
+    behaviour_ = created;
     CheckOfflineThreshold();
 }
 
 void OfflineManager::ProcessGoToOfflineAction() {
     const double now = Engine::LocalClock::NowSeconds();
     SaveManager::Save(LastTimeOnlineKey, now);
-    if (!isOfflineThresholdPassed) SaveManager::Save(LastTimeOnlineEarningsKey, now);
+    if (!isOfflineThresholdPassed_) SaveManager::Save(LastTimeOnlineEarningsKey, now);
     onGoToOffline.Invoke();
 }
 
 void OfflineManager::CheckOfflineThreshold() {
     const double now = Engine::LocalClock::NowSeconds();
-    lastTimeOnlineEarnings = SaveManager::Load(LastTimeOnlineEarningsKey, now);
-    lastTimeOnline = SaveManager::Load(LastTimeOnlineKey, now);
+    lastTimeOnlineEarnings_ = SaveManager::Load(LastTimeOnlineEarningsKey, now);
+    lastTimeOnline_ = SaveManager::Load(LastTimeOnlineKey, now);
     // A clock set backwards gives a negative absence, which counts as none.
-    offlineTime = static_cast<float>(std::max(0.0, now - lastTimeOnline));
-    const float counted = static_cast<float>(std::max(0.0, now - lastTimeOnlineEarnings));
-    const int minDelta = settings ? settings->minDeltaSeconds : 0;
-    const int maxDelta = settings ? settings->maxDeltaSeconds : 0;
-    if (offlineTime >= static_cast<float>(minDelta)) isOfflineThresholdPassed = true;
+    offlineTime_ = static_cast<float>(std::max(0.0, now - lastTimeOnline_));
+    const float counted = static_cast<float>(std::max(0.0, now - lastTimeOnlineEarnings_));
+    const int minDelta = settings_ ? settings_->minDeltaSeconds : 0;
+    const int maxDelta = settings_ ? settings_->maxDeltaSeconds : 0;
+    if (offlineTime_ >= static_cast<float>(minDelta)) isOfflineThresholdPassed_ = true;
     // With no cap authored there is no rate to give (and no division by zero).
-    offlineTimeRate =
+    offlineTimeRate_ =
         maxDelta > 0 ? std::min(counted, static_cast<float>(maxDelta)) / static_cast<float>(maxDelta) : 0.f;
     onReturnToOnline.Invoke();
-    if (maxDelta >= 1 && isOfflineThresholdPassed) onOfflineThresholdPassed.Invoke();
+    if (maxDelta >= 1 && isOfflineThresholdPassed_) onOfflineThresholdPassed.Invoke();
 }
 
 void OfflineManager::ResetLastTimeOnline() {
-    isOfflineThresholdPassed = false;
+    isOfflineThresholdPassed_ = false;
     SaveManager::Delete(LastTimeOnlineEarningsKey);
 }
 
 TARVIO_REGISTER_ASSET(OfflineSettings);
 
 void OfflineManager::Reset() {
-    settings = nullptr;
-    if (auto* live = behaviour.Get()) Engine::Object::DestroyImmediate(live->GetGameObject());
-    behaviour.Reset();
-    lastTimeOnline = lastTimeOnlineEarnings = 0.0;
-    isOfflineThresholdPassed = false;
-    offlineTime = offlineTimeRate = 0.f;
+    settings_ = nullptr;
+    if (auto* live = behaviour_.Get()) Engine::Object::DestroyImmediate(live->GetGameObject());
+    behaviour_.Reset();
+    lastTimeOnline_ = lastTimeOnlineEarnings_ = 0.0;
+    isOfflineThresholdPassed_ = false;
+    offlineTime_ = offlineTimeRate_ = 0.f;
     onGoToOffline.Clear();
     onOfflineThresholdPassed.Clear();
     onReturnToOnline.Clear();

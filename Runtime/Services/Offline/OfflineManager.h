@@ -19,9 +19,9 @@ public:
     // Start-up initialiser; the time since the game was last left counts as an absence.
     static void Initialize();
 
-    static bool IsOfflineThresholdPassed() { return isOfflineThresholdPassed; }
-    static float OfflineTime() { return offlineTime; }
-    static float OfflineTimeRate() { return offlineTimeRate; }
+    static bool IsOfflineThresholdPassed() { return isOfflineThresholdPassed_; }
+    static float OfflineTime() { return offlineTime_; }
+    static float OfflineTimeRate() { return offlineTimeRate_; }
     // Starts a new counted absence at the next departure.
     static void ResetLastTimeOnline();
 
@@ -32,17 +32,17 @@ public:
     static inline Engine::Event<> onOfflineThresholdPassed;
     static inline Engine::Event<> onReturnToOnline;
 
-    static OfflineSettings* Settings() { return settings; }
+    static OfflineSettings* Settings() { return settings_; }
     static void Reset();
 
 private:
-    static inline OfflineSettings* settings = nullptr;
-    static inline Engine::Weak<OfflineManagerBehaviour> behaviour;
-    static inline double lastTimeOnline = 0.0;
-    static inline double lastTimeOnlineEarnings = 0.0;
-    static inline bool isOfflineThresholdPassed = false;
-    static inline float offlineTime = 0.f;
-    static inline float offlineTimeRate = 0.f;
+    static inline OfflineSettings* settings_ = nullptr;
+    static inline Engine::Weak<OfflineManagerBehaviour> behaviour_;
+    static inline double lastTimeOnline_ = 0.0;
+    static inline double lastTimeOnlineEarnings_ = 0.0;
+    static inline bool isOfflineThresholdPassed_ = false;
+    static inline float offlineTime_ = 0.f;
+    static inline float offlineTimeRate_ = 0.f;
 };
 
 } // namespace Corvex::Scripts::Systems::Offline
