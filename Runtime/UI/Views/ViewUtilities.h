@@ -3,9 +3,11 @@
 
 namespace ViewManagement {
 
-struct ViewUtilities {
-    static constexpr const char* ADD_MENU = "View Management/";
-    static constexpr const char* COMPONENTS_SUB_MENU = "View Management/Components/";
-};
+namespace ViewUtilities {
+
+inline constexpr const char* ADD_MENU = "View Management/";
+inline constexpr const char* COMPONENTS_SUB_MENU = "View Management/Components/";
+
+} // namespace ViewUtilities
 
 } // namespace ViewManagement

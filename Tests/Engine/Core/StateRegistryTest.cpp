@@ -108,7 +108,7 @@ const std::map<std::string, std::string> kNotJoined = {
     {"Models", "files read from the asset folder, kept for the run with the folder they came from"},
     {"AudioClips", "files read from the sounds folder, kept for the run"},
     {"Font", "the shared font, read once from the asset folder"},
-    {"RenderSettings", "the look of the scene shown; set by every location that loads"},
+    {"RenderSettings", "the sky and fog of the location shown; every location's theme sets them"},
     {"ConsoleDefaultActionsAndVariables", "ResetGame is a console command, not a reset of its state"},
 };
 
