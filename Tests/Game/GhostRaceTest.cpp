@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Runtime/Cars/Car.h"
+#include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Ghost/GhostCar.h"
 #include "Runtime/Race/Ghost/GhostStore.h"
 #include "Runtime/Race/Timing/TimerManager.h"
