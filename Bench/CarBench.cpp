@@ -28,22 +28,25 @@ using namespace Tarvio;
 class CountingDisplay : public Race::ITrajectoryPrediction {
 public:
     explicit CountingDisplay(Race::TrajectoryPredictionAccuracyInformationSo* settings)
-        : settings(settings) {}
+        : settings_(settings) {}
     Race::TrajectoryPredictionAccuracyInformationSo* TrajectoryPredictionAccuracySettings() const override {
-        return settings;
+        return settings_;
     }
-    void Initialize(Cars::Car*, Cars::CarRoadFollower* follower) override { roadFollower = follower; }
+    void Initialize(Cars::Car*, Cars::CarRoadFollower* follower) override { roadFollower_ = follower; }
     void CreateTrajectory(Engine::Vector3, float) override {}
     void CreateTrajectory(const std::vector<Engine::Vector3>& positions, Engine::Vector3) override {
         points += positions.size();
-        cut = roadFollower->FindClosestTrackOutPointIndex(positions);
+        cut = roadFollower_->FindClosestTrackOutPointIndex(positions);
     }
     void ClearTrajectory() override {}
 
-    Race::TrajectoryPredictionAccuracyInformationSo* settings;
-    Cars::CarRoadFollower* roadFollower = nullptr;
+    // What the benchmark reads back.
     size_t points = 0;
     int cut = -1;
+
+private:
+    Race::TrajectoryPredictionAccuracyInformationSo* settings_;
+    Cars::CarRoadFollower* roadFollower_ = nullptr;
 };
 
 // The largest authored level with the drift car on it, its prediction connected.
