@@ -40,7 +40,7 @@ void BuildCollectionManagers(Engine::Scene& scene) {
     // The database first: the inventory's restore looks its items up.
     auto* database = Engine::GameObject::Create("Item Database", root->GetTransform())
                          ->AddComponent<InventorySystem::ReferenceDatabase>();
-    database->_collections = {
+    database->wiring.collections = {
         AssetDatabase::Load<InventorySystem::ReferenceDatabaseCollectionSO>(A::ItemCollection)};
 
     auto* inventory = AssetDatabase::Load<InventorySystem::InventorySO>(A::PlayerInventory);

@@ -48,8 +48,8 @@ RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size
     RectTransform* panel = Place(root, name, landscape.anchor, size, landscape.position);
     RoundedBox(panel, Palette::Panel, 30)->SetRaycastTarget(false);
     auto* placement = panel->GetGameObject()->AddComponent<AspectPlacement>();
-    placement->landscape = landscape;
-    placement->portrait = portrait;
+    placement->wiring.landscape = landscape;
+    placement->wiring.portrait = portrait;
     return panel;
 }
 
@@ -61,17 +61,17 @@ void BuildHeader(RectTransform* root, InventorySystem::InventorySO* inventory) {
     Tarvio::UI::Buttons::Button* back =
         PillButton(root, "Back", {0.f, 1.f}, {180.f, 76.f}, {24.f, -26.f}, "\u25C0 BACK", Palette::Warm);
     auto* raiser = back->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
-    raiser->button = back;
-    raiser->channel = exitChannel;
-    back->GetGameObject()->AddComponent<EscapeRaisesChannel>()->channel = exitChannel;
+    raiser->wiring.button = back;
+    raiser->wiring.channel = exitChannel;
+    back->GetGameObject()->AddComponent<EscapeRaisesChannel>()->wiring.channel = exitChannel;
 
     auto* coin = AssetDatabase::Load<InventorySystem::StaticItemSO>(A::Coin);
     RectTransform* coins = Place(root, "Coins", {1.f, 1.f}, {220.f, 76.f}, {-24.f, -26.f});
     RoundedBox(coins, Palette::Panel, 36)->SetRaycastTarget(false);
     auto* amount = coins->GetGameObject()->AddComponent<UIInventoryItemDisplay>();
-    amount->_inventory = inventory;
-    amount->_item = coin;
-    amount->_amountText = Label(Place(coins, "Amount", {0.f, 0.5f}, {150.f, 60.f}, {10.f, 0.f}), "0", 40.f,
+    amount->wiring.inventory = inventory;
+    amount->wiring.item = coin;
+    amount->wiring.amountText = Label(Place(coins, "Amount", {0.f, 0.5f}, {150.f, 60.f}, {10.f, 0.f}), "0", 40.f,
                                 Engine::Color::White(), TextAnchor::MiddleRight);
     Label(Place(coins, "Glyph", {1.f, 0.5f}, {50.f, 60.f}, {-10.f, 0.f}), coin->Glyph(), 44.f, Palette::Sun);
 }
@@ -110,9 +110,9 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
     auto* selected = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemSelectedChannel);
 
     auto* nameDisplay = panel->GetGameObject()->AddComponent<UIItemNameDisplay>();
-    nameDisplay->_refreshChannel = selected;
-    nameDisplay->_refreshOnEnable = true;
-    nameDisplay->_text = Label(Place(panel, "Paint Name", {0.5f, 1.f}, {380.f, 50.f}, {0.f, -54.f}), "", 40.f,
+    nameDisplay->wiring.refreshChannel = selected;
+    nameDisplay->wiring.refreshOnEnable = true;
+    nameDisplay->output.text = Label(Place(panel, "Paint Name", {0.5f, 1.f}, {380.f, 50.f}, {0.f, -54.f}), "", 40.f,
                                Engine::Color::White());
 
     auto* previous =
@@ -123,11 +123,11 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
     RegisterDotTemplate();
     RectTransform* dotsRect = Place(panel, "Dots", {0.5f, 1.f}, {300.f, 24.f}, {0.f, -116.f});
     auto* dots = dotsRect->GetGameObject()->AddComponent<UISelectedArrayElementDisplay>();
-    dots->_normal = Engine::UI::Sprites::Circle(32);
-    dots->_selected = dots->_normal;
-    dots->_normalColor = {1.f, 1.f, 1.f, 0.35f};
-    dots->_selectedColor = Palette::Sun;
-    dots->_imagePrefab = {DotTemplate};
+    dots->wiring.normal = Engine::UI::Sprites::Circle(32);
+    dots->wiring.selected = dots->wiring.normal;
+    dots->wiring.normalColor = {1.f, 1.f, 1.f, 0.35f};
+    dots->wiring.selectedColor = Palette::Sun;
+    dots->wiring.imagePrefab = {DotTemplate};
 
     // Owned: a tick; not owned: the price and the buy button.
     RectTransform* owned = Place(panel, "Owned", {0.5f, 0.f}, {560.f, 70.f}, {0.f, 104.f});
@@ -142,23 +142,23 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
         PillButton(panel, "Watch For Coins", {0.5f, 0.f}, {400.f, 72.f}, {0.f, 18.f},
                    "\u25B6 WATCH: +" + std::to_string(A::ShopRewardCoins) + " \u00A2", Palette::Warm);
     auto* rewardForAds = reward->GetGameObject()->AddComponent<RewardForAds>();
-    rewardForAds->_inventory = inventory;
-    rewardForAds->_rewardedButton = reward;
-    rewardForAds->_rewardAmount = A::ShopRewardCoins;
-    rewardForAds->_rewardItem = coin;
+    rewardForAds->wiring.inventory = inventory;
+    rewardForAds->wiring.rewardedButton = reward;
+    rewardForAds->wiring.rewardAmount = A::ShopRewardCoins;
+    rewardForAds->wiring.rewardItem = coin;
 
     auto* shop = panel->GetGameObject()->AddComponent<Shop>();
-    shop->_inventory = inventory;
-    shop->_items = AssetDatabase::LoadAll<ShopItemSO>(A::ShopStockFolder);
-    shop->_priceString = price;
-    shop->_nextItemButton = next;
-    shop->_previousItemButton = previous;
-    shop->_purchaseButton = buy;
-    shop->_unlockedContent = owned->GetGameObject();
-    shop->_lockedContent = locked->GetGameObject();
-    shop->_selectedArrayElementDisplay = dots;
-    shop->_onItemSelected = selected;
-    shop->_onCarUnlocked = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemBoughtChannel);
+    shop->wiring.inventory = inventory;
+    shop->wiring.items = AssetDatabase::LoadAll<ShopItemSO>(A::ShopStockFolder);
+    shop->wiring.priceString = price;
+    shop->wiring.nextItemButton = next;
+    shop->wiring.previousItemButton = previous;
+    shop->wiring.purchaseButton = buy;
+    shop->wiring.unlockedContent = owned->GetGameObject();
+    shop->wiring.lockedContent = locked->GetGameObject();
+    shop->wiring.selectedArrayElementDisplay = dots;
+    shop->wiring.onItemSelected = selected;
+    shop->wiring.onCarUnlocked = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemBoughtChannel);
 }
 
 } // namespace

@@ -24,10 +24,10 @@ void BuildGameViews(Engine::Scene& scene) {
 
     auto* manager = root->AddComponent<ViewManagement::ViewManager>();
     // Views must be listening before the game flow enters its first state.
-    manager->initializationMode = ViewManagement::InitializationMode::Awake;
+    manager->wiring.initializationMode = ViewManagement::InitializationMode::Awake;
     Engine::UI::RectTransform* rect = canvas->GetRectTransform();
     // The garage draws its own screen in its scene; its view here only clears the others away.
-    manager->views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect), BuildGameOverView(rect),
+    manager->wiring.views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect), BuildGameOverView(rect),
                       MakeView(rect, "Garage View", UiAssets::ShowGarageView)};
     BuildPauseOverlay(rect);
 }

@@ -13,8 +13,8 @@ void BuildGarageButton(Engine::UI::RectTransform* parent) {
     Tarvio::UI::Buttons::Button* button = UiKit::PillButton(parent, "Garage", {0.f, 0.f}, {200.f, 64.f},
                                                             {24.f, 20.f}, "GARAGE", UiKit::Palette::Panel);
     auto* raiser = button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
-    raiser->button = button;
-    raiser->channel = channel;
+    raiser->wiring.button = button;
+    raiser->wiring.channel = channel;
 }
 
 } // namespace Scenes

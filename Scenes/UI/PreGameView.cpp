@@ -27,7 +27,7 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
 
     RectTransform* title = Place(rect, "Level", {0.5f, 1.f}, {900.f, 130.f}, {0.f, -70.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->levelText = Label(title, "LEVEL 1", 96.f, Engine::Color::White());
+    level->wiring.levelText = Label(title, "LEVEL 1", 96.f, Engine::Color::White());
 
     // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
     RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
@@ -47,16 +47,16 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     call->GetGameObject()->AddComponent<Tarvio::UI::PulseScale>();
 
     auto* controller = go->AddComponent<Tarvio::UI::PreGameStateVisualController>();
-    controller->levelVisualController = level;
-    controller->screenFadeChannelSO =
+    controller->wiring.levelVisualController = level;
+    controller->wiring.screenFadeChannelSO =
         Engine::AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel);
 
     // The start control covers the whole screen and lies on top, so any tap starts.
     Tarvio::UI::Buttons::Button* button = ScreenTap(rect, "Start Control");
-    button->triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
+    button->wiring.triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
     auto* raiser = button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
-    raiser->button = button;
-    raiser->channel = Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(Assets::ShowGameplayChannel);
+    raiser->wiring.button = button;
+    raiser->wiring.channel = Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(Assets::ShowGameplayChannel);
     // Above the start control: a press on a switch changes the setting, not the screen.
     BuildSettingsControls(rect);
     BuildGarageButton(rect);

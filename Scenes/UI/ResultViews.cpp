@@ -40,14 +40,14 @@ constexpr float ButtonCentre = -281.f;
 void WireExit(Tarvio::UI::ResultExitController* exit, Tarvio::UI::Buttons::Button* button,
               const char* exitChannel, Tarvio::Collection::SendAddCarCustomizationChecker* checker) {
     using Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo;
-    exit->button = button;
-    exit->screenFadeChannelSO =
+    exit->wiring.button = button;
+    exit->wiring.screenFadeChannelSO =
         Engine::AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel);
-    exit->exitChannel = Engine::AssetDatabase::Load<VoidChannelSO>(exitChannel);
-    exit->switchTrackChannel = OptionalAsset<VoidChannelSO>(UiAssets::SwitchTrack);
-    exit->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
-    exit->sendAddCarCustomizationChecker = checker;
-    exit->openCarCustomizationChannel =
+    exit->wiring.exitChannel = Engine::AssetDatabase::Load<VoidChannelSO>(exitChannel);
+    exit->wiring.switchTrackChannel = OptionalAsset<VoidChannelSO>(UiAssets::SwitchTrack);
+    exit->wiring.switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
+    exit->wiring.sendAddCarCustomizationChecker = checker;
+    exit->wiring.openCarCustomizationChannel =
         OptionalAsset<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>(
             CollectionAssets::OpenCarCustomizationChannel);
 }
@@ -78,22 +78,22 @@ RectTransform* Panel(RectTransform* screen) {
 // Race time, best time and drift points, from `top` down the panel.
 void AddRaceResults(RectTransform* panel, float top) {
     auto* time = panel->GetGameObject()->AddComponent<Tarvio::UI::CurrentTimeTextController>();
-    time->currentTimeText = Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 48.f}, {0.f, top}), "TIME: --:--",
+    time->wiring.currentTimeText = Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 48.f}, {0.f, top}), "TIME: --:--",
                                   38.f, Engine::Color::White());
     auto* best = panel->GetGameObject()->AddComponent<Tarvio::UI::BestTimeTextController>();
-    best->bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}),
+    best->wiring.bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}),
                                "BEST: --:--", 30.f, {0.80f, 0.88f, 1.f, 1.f});
     auto* endTimes =
         OptionalAsset<Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo>(UiAssets::LevelEndTimeData);
-    time->sendTimeInformationChannel = endTimes;
-    best->sendTimeInformationChannel = endTimes;
+    time->wiring.sendTimeInformationChannel = endTimes;
+    best->wiring.sendTimeInformationChannel = endTimes;
 
     Label(Place(panel, "Points Caption", {0.5f, 1.f}, {560.f, 30.f}, {0.f, top - 100.f}), "DRIFT POINTS",
           26.f, Palette::Sun);
     auto* points = panel->GetGameObject()->AddComponent<Tarvio::UI::PointsTextController>();
-    points->pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 62.f}, {0.f, top - 132.f}), "0",
+    points->wiring.pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 62.f}, {0.f, top - 132.f}), "0",
                                56.f, Engine::Color::White());
-    points->sendDriftPointsChannel =
+    points->wiring.sendDriftPointsChannel =
         OptionalAsset<Tarvio::Race::Channels::SendDriftPointsChannelSo>(UiAssets::SendDriftPoints);
 }
 
@@ -121,7 +121,7 @@ RectTransform* AddExit(RectTransform* rect, const char* name, const char* captio
 ViewManagement::View* BuildWinView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Win View", UiAssets::ShowWinView);
     // The finish confetti and the arch's punch play first.
-    view->showDelay = 1.3f;
+    view->wiring.showDelay = 1.3f;
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.02f, 0.05f, 0.12f, 0.4f});
 
@@ -139,7 +139,7 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
 ViewManagement::View* BuildGameOverView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Game Over View", UiAssets::ShowGameOverView);
     // The car's flight off the road plays first.
-    view->showDelay = 1.1f;
+    view->wiring.showDelay = 1.1f;
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.15f, 0.02f, 0.04f, 0.4f});
 

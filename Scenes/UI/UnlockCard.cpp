@@ -65,14 +65,14 @@ CarFiller* BuildCard(RectTransform* card, CarFillerTemporaryTester*& tester) {
                       .completeRaysImage = rays,
                       .backgroundImage = background};
     tester = card->GetGameObject()->AddComponent<CarFillerTemporaryTester>();
-    tester->carFiller = filler;
-    tester->carNameText = name;
+    tester->wiring.carFiller = filler;
+    tester->wiring.carNameText = name;
     return filler;
 }
 
 TweensPlayer* Group(Engine::GameObject* owner, const std::vector<Engine::GameObject*>& elements, bool shown) {
     auto* player = owner->AddComponent<TweensPlayer>();
-    player->shownOnEnable = shown;
+    player->wiring.shownOnEnable = shown;
     for (Engine::GameObject* element : elements)
         player->AddElement(element, 0.25f);
     return player;
@@ -80,9 +80,9 @@ TweensPlayer* Group(Engine::GameObject* owner, const std::vector<Engine::GameObj
 
 void Toggle(Engine::GameObject* owner, CarFiller* filler, TweensPlayer* group, bool hide) {
     auto* toggler = owner->AddComponent<CarFillerElementsToggler>();
-    toggler->carFiller = filler;
-    toggler->tweensPlayer = group;
-    toggler->hideElements = hide;
+    toggler->wiring.carFiller = filler;
+    toggler->wiring.tweensPlayer = group;
+    toggler->wiring.hideElements = hide;
 }
 
 } // namespace
