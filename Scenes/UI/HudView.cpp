@@ -13,14 +13,13 @@
 #include "Scenes/UI/UiAssets.h"
 #include "Scenes/UI/UiKit.h"
 #include "Scenes/UI/ViewBase.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
 using namespace UiKit;
 using Engine::UI::RectTransform;
 using Engine::UI::TextAnchor;
-using SOArchitecture::Channels::FloatChannelSO;
-using SOArchitecture::Channels::IntChannelSO;
 
 namespace {
 
@@ -30,9 +29,10 @@ Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engin
     // On the first levels the clock first pulses large in its place, clear of the road ahead;
     // later it drops in from above.
     auto* entrance = go->AddComponent<Tarvio::UI::TimerAnimator>();
-    entrance->wiring.timerRectTransform = box;
-    entrance->wiring.tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -18.f});
-    entrance->wiring.defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f});
+    entrance->wiring = {
+        .timerRectTransform = box,
+        .tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -18.f}),
+        .defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f})};
     auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
     progress->wiring.timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());
 
@@ -52,9 +52,8 @@ Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engin
     colour->wiring.gradient.SetKeys({{Palette::Warm, 0.f}, {Palette::Sun, 0.5f}, {Palette::Go, 1.f}}, {});
 
     progress->wiring.progressSlider = slider;
-    progress->wiring.sendTimeInformationChannel =
-        OptionalAsset<Tarvio::Race::Channels::SendTimeInformationChannelSo>(UiAssets::TimeInformation);
-    progress->wiring.sendProgressChannel = OptionalAsset<FloatChannelSO>(UiAssets::RaceProgress);
+    WireOptional(progress->wiring.sendTimeInformationChannel, UiAssets::TimeInformation);
+    WireOptional(progress->wiring.sendProgressChannel, UiAssets::RaceProgress);
     return progress;
 }
 
@@ -71,9 +70,10 @@ Tarvio::UI::LevelLoopsVisualController* BuildLaps(RectTransform* rect, Engine::G
     Label(Stretch(icon, "Lap Caption"), "LAP", 15.f, Palette::Ink)->SetShadow(Engine::Color::Clear(), {});
     RectTransform* count = Place(box, "Lap Count", {1.f, 0.5f}, {130.f, 80.f}, {-18.f, 0.f});
     auto* laps = go->AddComponent<Tarvio::UI::LevelLoopsVisualController>();
-    laps->wiring.loopsCounterText = Label(count, "1/1", 48.f, Engine::Color::White(), TextAnchor::MiddleRight);
-    laps->wiring.loopsImageRect = icon;
-    laps->wiring.crossedFinishLineChannel = OptionalAsset<IntChannelSO>(UiAssets::CrossedFinishLine);
+    laps->wiring = {.loopsCounterText =
+                        Label(count, "1/1", 48.f, Engine::Color::White(), TextAnchor::MiddleRight),
+                    .loopsImageRect = icon};
+    WireOptional(laps->wiring.crossedFinishLineChannel, UiAssets::CrossedFinishLine);
     return laps;
 }
 
@@ -94,15 +94,17 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     RoundedBox(stats, Palette::Panel, 28)->SetRaycastTarget(false);
     RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {190.f, 44.f}, {16.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->wiring.levelText = Label(levelRect, "LEVEL 1", 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    level->wiring.levelText =
+        Label(levelRect, "LEVEL 1", 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     info->wiring.levelVisualController = level;
 
     RectTransform* driftCaption = Place(stats, "Drift Caption", {0.f, 1.f}, {190.f, 28.f}, {16.f, -54.f});
     Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
     RectTransform* driftValue = Place(stats, "Drift Points", {0.f, 1.f}, {190.f, 54.f}, {16.f, -80.f});
     auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
-    drift->wiring.driftPointsText = Label(driftValue, "0", 44.f, Engine::Color::White(), TextAnchor::MiddleLeft);
-    drift->wiring.driftPointsChannel = OptionalAsset<IntChannelSO>(UiAssets::DriftPointsTotal);
+    drift->wiring.driftPointsText =
+        Label(driftValue, "0", 44.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    WireOptional(drift->wiring.driftPointsChannel, UiAssets::DriftPointsTotal);
     return view;
 }
 

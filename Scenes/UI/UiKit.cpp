@@ -73,10 +73,10 @@ Tarvio::UI::Buttons::Button* PillButton(RectTransform* parent, const std::string
     PillFor(rect, caption, color, button);
     // Greyed while it cannot be pressed (a price not met, a choice waiting for its advertisement).
     auto* look = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonColorAnimation>();
-    look->states.normal = color;
-    look->states.selected = color;
-    look->states.pressed = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
-    look->states.disabled = {0.42f, 0.45f, 0.52f, color.a * 0.85f};
+    look->states = {.normal = color,
+                    .pressed = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a},
+                    .selected = color,
+                    .disabled = {0.42f, 0.45f, 0.52f, color.a * 0.85f}};
     return button;
 }
 

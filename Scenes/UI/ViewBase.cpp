@@ -1,9 +1,9 @@
 #include "Scenes/UI/ViewBase.h"
 
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/UI/Views/CascadeViewAnimationTween.h"
 #include "Runtime/UI/Views/ViewBlocker.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -12,7 +12,7 @@ ViewManagement::View* MakeView(Engine::UI::RectTransform* root, const std::strin
     Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Create(name, root);
     rect->StretchToParent();
     auto* view = rect->GetGameObject()->AddComponent<ViewManagement::View>();
-    view->wiring.showEvent = Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(showChannel);
+    WireRequired(view->wiring.showEvent, showChannel);
     // No tap lands on a screen while it comes or goes.
     rect->GetGameObject()->AddComponent<ViewManagement::Components::ViewBlocker>();
     return view;

@@ -19,8 +19,9 @@ namespace Tarvio::Collection {
 
 void Turntable::Update() {
     Engine::Transform* t = GetTransform();
-    t->SetLocalRotation(t->LocalRotation() *
-                        Engine::Quaternion::Euler(0.f, wiring.degreesPerSecond * Engine::Time::DeltaTime(), 0.f));
+    t->SetLocalRotation(
+        t->LocalRotation() *
+        Engine::Quaternion::Euler(0.f, wiring.degreesPerSecond * Engine::Time::DeltaTime(), 0.f));
 }
 
 namespace {
@@ -88,7 +89,8 @@ void GarageUnlockProgress::OnEnable() {
 
 void AspectFieldOfView::LateUpdate() {
     if (auto* camera = GetComponent<Engine::Camera>())
-        camera->fieldOfView = Engine::Screen::Width() >= Engine::Screen::Height() ? wiring.landscape : wiring.portrait;
+        camera->fieldOfView =
+            Engine::Screen::Width() >= Engine::Screen::Height() ? wiring.landscape : wiring.portrait;
 }
 
 void EscapeRaisesChannel::Update() {

@@ -26,7 +26,6 @@ public:
     void OnDisable() override;
     virtual void RemoveItem(ItemSO* item);
 
-
 protected:
     virtual bool OnInitialize() = 0;
     // Registers an authored item by its static id.

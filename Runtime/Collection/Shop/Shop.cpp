@@ -13,7 +13,8 @@ using Corvex::Scripts::Systems::SaveManager;
 using InventorySystem::InventorySO;
 
 void Shop::Awake() {
-    if (wiring.selectedArrayElementDisplay) wiring.selectedArrayElementDisplay->SetMax(static_cast<int>(wiring.items.size()));
+    if (wiring.selectedArrayElementDisplay)
+        wiring.selectedArrayElementDisplay->SetMax(static_cast<int>(wiring.items.size()));
     ChangeSelectedVehicle(SaveManager::Load<int>(wiring.saveKey, 0));
 }
 
@@ -60,12 +61,14 @@ void Shop::Refresh() {
     if (wiring.nextItemButton) wiring.nextItemButton->SetInteractable(selectedIndex_ < count - 1);
     if (wiring.previousItemButton) wiring.previousItemButton->SetInteractable(selectedIndex_ > 0);
     if (!selected) return;
-    if (wiring.priceString && selected->Price()) wiring.priceString->SetText(selected->Price()->GetPriceString());
+    if (wiring.priceString && selected->Price())
+        wiring.priceString->SetText(selected->Price()->GetPriceString());
     const bool owned = Owns(selected->Content());
     if (wiring.purchaseButton)
         wiring.purchaseButton->SetInteractable(!owned && selected->Price() &&
-                                         selected->Price()->CanPurchase(wiring.inventory));
-    if (wiring.selectedArrayElementDisplay) wiring.selectedArrayElementDisplay->SetSelectedItem(selectedIndex_);
+                                               selected->Price()->CanPurchase(wiring.inventory));
+    if (wiring.selectedArrayElementDisplay)
+        wiring.selectedArrayElementDisplay->SetSelectedItem(selectedIndex_);
     if (wiring.unlockedContent) wiring.unlockedContent->SetActive(owned);
     if (wiring.lockedContent) wiring.lockedContent->SetActive(!owned);
 }

@@ -31,8 +31,8 @@ void ItemsPriceSO::Purchase(InventorySystem::InventorySO* inventory, std::functi
 }
 
 std::string ItemsPriceSO::GetPriceString() const {
-    return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount)) +
-           " " + (item ? item->Glyph() : std::string());
+    return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount)) + " " +
+           (item ? item->Glyph() : std::string());
 }
 
 void ItemsPriceSO::Load(const Engine::AssetReader& reader) {
@@ -71,8 +71,8 @@ ItemSO* SelectableSectionSO::GetSelectedItem() {
 
 ItemSO* SelectableSectionSO::LoadItem() {
     if (Blank(saveKey)) return defaultItem;
-    const int id = Corvex::Scripts::Systems::SaveManager::Load<int>(
-        saveKey, defaultItem ? defaultItem->StaticID() : 0);
+    const int id =
+        Corvex::Scripts::Systems::SaveManager::Load<int>(saveKey, defaultItem ? defaultItem->StaticID() : 0);
     ItemSO* item = nullptr;
     selectedItem_ = InventorySystem::InventoryUtility::TryGetItem(id, item) && item ? item : defaultItem;
     return selectedItem_;

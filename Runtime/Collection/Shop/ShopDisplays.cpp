@@ -11,7 +11,8 @@ namespace Tarvio::Collection {
 using InventorySystem::InventorySO;
 
 void UIInventoryItemDisplay::OnEnable() {
-    if (wiring.inventory) wiring.inventory->Register(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
+    if (wiring.inventory)
+        wiring.inventory->Register(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
     Refresh();
 }
 

@@ -51,10 +51,10 @@ void CarFiller::DoFill(float fillAmount) {
     });
     const int start = RoundPercent(from), end = RoundPercent(fillAmount);
     textTween_ = Engine::Tweens::To([start] { return start; },
-                                   [self](int percent) {
-                                       if (self) self->ShowPercent(percent);
-                                   },
-                                   end, wiring.duration);
+                                    [self](int percent) {
+                                        if (self) self->ShowPercent(percent);
+                                    },
+                                    end, wiring.duration);
 }
 
 void CarFiller::OnDestroy() {

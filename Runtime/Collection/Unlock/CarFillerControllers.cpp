@@ -42,8 +42,8 @@ void CarFillerTemporaryTester::OnEnable() {
     fillImage_ = cell->CarFrontIcon();
     const float cost = static_cast<float>(cell->DriftPointsCost());
     const float from = static_cast<float>(info.OpeningCarDriftPoints()) / cost;
-    const float to =
-        Engine::Mathf::Clamp01(from + static_cast<float>(wiring.levelPoints ? wiring.levelPoints() : 0) / cost);
+    const float to = Engine::Mathf::Clamp01(
+        from + static_cast<float>(wiring.levelPoints ? wiring.levelPoints() : 0) / cost);
     wiring.carFiller->UpdateData(backFillImage_, fillImage_, from);
     StartRoutine(FillAfterDelay(wiring.carFiller, to));
 }

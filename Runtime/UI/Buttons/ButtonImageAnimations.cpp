@@ -40,7 +40,8 @@ void ButtonColorAnimation::OnEnable() {
 }
 
 void ButtonColorAnimation::OnStateChanged(ButtonState state) {
-    if (image_) image_->SetColor(ForState(state, states.normal, states.pressed, states.selected, states.disabled));
+    if (image_)
+        image_->SetColor(ForState(state, states.normal, states.pressed, states.selected, states.disabled));
 }
 
 void ButtonSpriteAnimation::OnEnable() {
@@ -49,7 +50,8 @@ void ButtonSpriteAnimation::OnEnable() {
 }
 
 void ButtonSpriteAnimation::OnStateChanged(ButtonState state) {
-    if (image_) image_->SetSprite(ForState(state, states.normal, states.pressed, states.selected, states.disabled));
+    if (image_)
+        image_->SetSprite(ForState(state, states.normal, states.pressed, states.selected, states.disabled));
 }
 
 void ButtonSpriteAnimation::FillFromImage() {

@@ -46,7 +46,9 @@ std::string UIDisplayPlace::GetSuffix(const std::string& place) {
 
 void UIDisplayPlace::OnRefresh(int value) {
     const std::string place = std::to_string(value);
-    if (output.text) output.text->SetText(output.prefix + place + "<size=60%>" + GetSuffix(place) + "</size>" + output.suffix);
+    if (output.text)
+        output.text->SetText(output.prefix + place + "<size=60%>" + GetSuffix(place) + "</size>" +
+                             output.suffix);
 }
 
 void UIDisplayProgressPercent::Awake() {
@@ -62,10 +64,11 @@ void UIDisplayProgressPercent::OnRefresh(float value) {
 }
 
 void UIDisplaySpeedometer::OnRefresh(float value) {
-    if (output.fill) output.fill->SetFillAmount(Engine::Mathf::Lerp(output.fillRange.x, output.fillRange.y, value));
+    if (output.fill)
+        output.fill->SetFillAmount(Engine::Mathf::Lerp(output.fillRange.x, output.fillRange.y, value));
     if (output.arrow)
-        output.arrow->GetTransform()->SetLocalRotation(
-            Engine::Quaternion::Euler(0.f, 0.f, Engine::Mathf::Lerp(output.angleRange.x, output.angleRange.y, value)));
+        output.arrow->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(
+            0.f, 0.f, Engine::Mathf::Lerp(output.angleRange.x, output.angleRange.y, value)));
 }
 
 } // namespace Tarvio::UI

@@ -5,7 +5,8 @@
 namespace Tarvio::UI {
 
 void DriftPointsDisplay::Awake() {
-    if (wiring.driftPointsChannel) wiring.driftPointsChannel->Register(this, &DriftPointsDisplay::OnDriftPoints);
+    if (wiring.driftPointsChannel)
+        wiring.driftPointsChannel->Register(this, &DriftPointsDisplay::OnDriftPoints);
 }
 
 void DriftPointsDisplay::OnEnable() {
@@ -13,7 +14,8 @@ void DriftPointsDisplay::OnEnable() {
 }
 
 void DriftPointsDisplay::OnDestroy() {
-    if (wiring.driftPointsChannel) wiring.driftPointsChannel->Unregister(this, &DriftPointsDisplay::OnDriftPoints);
+    if (wiring.driftPointsChannel)
+        wiring.driftPointsChannel->Unregister(this, &DriftPointsDisplay::OnDriftPoints);
 }
 
 void DriftPointsDisplay::OnDriftPoints(int total) {

@@ -16,7 +16,8 @@ void LevelLoopsVisualController::Initialize(int laps) {
 }
 
 void LevelLoopsVisualController::ShowLap(int lap) {
-    if (wiring.loopsCounterText) wiring.loopsCounterText->SetText(std::to_string(lap) + "/" + std::to_string(laps_));
+    if (wiring.loopsCounterText)
+        wiring.loopsCounterText->SetText(std::to_string(lap) + "/" + std::to_string(laps_));
 }
 
 void LevelLoopsVisualController::OnCrossedFinishLine(int lap) {

@@ -13,7 +13,8 @@ void LevelProgressVisualController::Initialize(float maximumTimeToCompleteLevel)
     ShowTimeLeft(maximumTimeToCompleteLevel);
     if (wiring.sendTimeInformationChannel)
         wiring.sendTimeInformationChannel->Register(this, &LevelProgressVisualController::OnTimeInformation);
-    if (wiring.sendProgressChannel) wiring.sendProgressChannel->Register(this, &LevelProgressVisualController::OnProgress);
+    if (wiring.sendProgressChannel)
+        wiring.sendProgressChannel->Register(this, &LevelProgressVisualController::OnProgress);
 }
 
 void LevelProgressVisualController::ShowTimeLeft(float seconds) {
@@ -32,7 +33,8 @@ void LevelProgressVisualController::OnProgress(float value) {
 
 void LevelProgressVisualController::OnDisable() {
     if (wiring.sendTimeInformationChannel)
-        wiring.sendTimeInformationChannel->Unregister(this, &LevelProgressVisualController::OnTimeInformation);
+        wiring.sendTimeInformationChannel->Unregister(this,
+                                                      &LevelProgressVisualController::OnTimeInformation);
     if (wiring.sendProgressChannel)
         wiring.sendProgressChannel->Unregister(this, &LevelProgressVisualController::OnProgress);
 }

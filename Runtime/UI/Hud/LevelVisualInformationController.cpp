@@ -11,9 +11,11 @@ void LevelVisualInformationController::OnEnable() {
     // Without a level (a HUD shown outside a race) the counters still start sensibly.
     const float timeLimit =
         wiring.currentLevelInformation ? wiring.currentLevelInformation->maximumTimeToCompleteLevel : 0.f;
-    const int laps = wiring.currentLevelInformation ? wiring.currentLevelInformation->FinishCrossesCount() : 1;
+    const int laps =
+        wiring.currentLevelInformation ? wiring.currentLevelInformation->FinishCrossesCount() : 1;
     if (wiring.progressVisualController) wiring.progressVisualController->Initialize(timeLimit);
-    if (wiring.levelVisualController) wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
+    if (wiring.levelVisualController)
+        wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
     if (wiring.loopsVisualController) wiring.loopsVisualController->Initialize(laps);
 }
 

@@ -7,7 +7,8 @@
 namespace Tarvio::UI {
 
 void TimerAnimator::Awake() {
-    if (wiring.timerRectTransform) wiring.defaultAnchoredPosition = wiring.timerRectTransform->AnchoredPosition();
+    if (wiring.timerRectTransform)
+        wiring.defaultAnchoredPosition = wiring.timerRectTransform->AnchoredPosition();
 }
 
 Engine::Tween TimerAnimator::MoveTo(Engine::Vector2 position, float duration) {

@@ -8,13 +8,15 @@
 namespace Tarvio::UI {
 
 void GenerationProgress::OnEnable() {
-    if (wiring.requestGameplay) wiring.requestGameplay->Register(this, &GenerationProgress::OnGameplayRequested);
+    if (wiring.requestGameplay)
+        wiring.requestGameplay->Register(this, &GenerationProgress::OnGameplayRequested);
     if (wiring.requestMenu) wiring.requestMenu->Register(this, &GenerationProgress::OnMenuRequested);
     if (wiring.loadingProgress) wiring.loadingProgress->Register(this, &GenerationProgress::OnProgress);
 }
 
 void GenerationProgress::OnDisable() {
-    if (wiring.requestGameplay) wiring.requestGameplay->Unregister(this, &GenerationProgress::OnGameplayRequested);
+    if (wiring.requestGameplay)
+        wiring.requestGameplay->Unregister(this, &GenerationProgress::OnGameplayRequested);
     if (wiring.requestMenu) wiring.requestMenu->Unregister(this, &GenerationProgress::OnMenuRequested);
     if (wiring.loadingProgress) wiring.loadingProgress->Unregister(this, &GenerationProgress::OnProgress);
 }

@@ -6,7 +6,8 @@ namespace Tarvio::UI {
 
 void PointsTextController::OnEnable() {
     ShowPoints(0);
-    if (wiring.sendDriftPointsChannel) wiring.sendDriftPointsChannel->Raise({this, &PointsTextController::ShowPoints});
+    if (wiring.sendDriftPointsChannel)
+        wiring.sendDriftPointsChannel->Raise({this, &PointsTextController::ShowPoints});
 }
 
 void PointsTextController::ShowPoints(int points) {

@@ -5,7 +5,8 @@
 namespace Tarvio::UI {
 
 void PreGameStateVisualController::OnEnable() {
-    if (wiring.levelVisualController) wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
+    if (wiring.levelVisualController)
+        wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
     if (wiring.screenFadeChannelSO) wiring.screenFadeChannelSO->ShowScreen();
 }
 

@@ -22,8 +22,8 @@ void ResultExitController::OnPress() {
     pressed_ = true;
     BeforeExit();
     if (wiring.sendAddCarCustomizationChecker && wiring.sendAddCarCustomizationChecker->CheckCanSendData())
-        UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel, false,
-                                                                      false);
+        UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel,
+                                                                      false, false);
     // The level-end interstitial first; the screen is covered once it is over (at once when
     // none is shown).
     Engine::Weak<ResultExitController> self(this);

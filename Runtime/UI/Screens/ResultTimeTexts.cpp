@@ -21,7 +21,8 @@ void CurrentTimeTextController::OnEnable() {
 }
 
 void CurrentTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
-    if (wiring.currentTimeText) wiring.currentTimeText->SetText(ResultTimeText("TIME", data.TimeSinceLevelStart()));
+    if (wiring.currentTimeText)
+        wiring.currentTimeText->SetText(ResultTimeText("TIME", data.TimeSinceLevelStart()));
 }
 
 void BestTimeTextController::OnEnable() {

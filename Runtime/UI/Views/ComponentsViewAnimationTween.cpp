@@ -18,9 +18,9 @@ float ComponentsViewAnimationTween::LongestTween() const {
 void ComponentsViewAnimationTween::OnShow(std::function<void()> onComplete) {
     for (Engine::TweenAnimation* tween : wiring.tweens)
         if (tween) tween->Restart();
-    actionTween_ =
-        Engine::Tweens::DelayedCall(std::min(wiring.maxShowDuration, maxTweenDuration_), std::move(onComplete))
-            .SetUpdate(true);
+    actionTween_ = Engine::Tweens::DelayedCall(std::min(wiring.maxShowDuration, maxTweenDuration_),
+                                               std::move(onComplete))
+                       .SetUpdate(true);
 }
 
 void ComponentsViewAnimationTween::OnHide(std::function<void()> onComplete) {

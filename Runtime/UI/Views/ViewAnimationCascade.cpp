@@ -5,8 +5,8 @@
 namespace ViewManagement::Components {
 
 void ViewAnimationCascade::OnShow(std::function<void()> onComplete) {
-    scaleCoroutine_ =
-        StartRoutine(Cascade(wiring.show.delay, SHOW_SCALE, wiring.show.duration, wiring.show.ease, std::move(onComplete)));
+    scaleCoroutine_ = StartRoutine(Cascade(wiring.show.delay, SHOW_SCALE, wiring.show.duration,
+                                           wiring.show.ease, std::move(onComplete)));
 }
 
 void ViewAnimationCascade::OnHide(std::function<void()> onComplete) {
@@ -14,8 +14,8 @@ void ViewAnimationCascade::OnHide(std::function<void()> onComplete) {
         if (onComplete) onComplete();
         return;
     }
-    scaleCoroutine_ =
-        StartRoutine(Cascade(wiring.hide.delay, HIDE_SCALE, wiring.hide.duration, wiring.hide.ease, std::move(onComplete)));
+    scaleCoroutine_ = StartRoutine(Cascade(wiring.hide.delay, HIDE_SCALE, wiring.hide.duration,
+                                           wiring.hide.ease, std::move(onComplete)));
 }
 
 void ViewAnimationCascade::OnStop() {

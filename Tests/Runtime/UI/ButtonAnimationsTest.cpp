@@ -200,7 +200,8 @@ TEST_F(ShineTest, TheAdsButtonFollowsTheRewardedAdvertisementEveryFrameShineIncl
     button->OnClick().Add({&counter, &Counter::On});
     {
         Engine::ConstructionScope scope;
-        button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::ButtonShineAnimation>()->target.shine = shine;
+        button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::ButtonShineAnimation>()->target.shine =
+            shine;
         button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::AdsButton>();
     }
     for (bool available : {false, true, false, true}) {

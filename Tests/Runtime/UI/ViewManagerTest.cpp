@@ -45,7 +45,8 @@ protected:
         auto* view = go->AddComponent<View>();
         view->wiring.depth = depth;
         view->wiring.mode = mode;
-        view->wiring.showEvent = channel ? channel : Engine::AssetDatabase::Create<VoidChannelSO>("Show " + name);
+        view->wiring.showEvent =
+            channel ? channel : Engine::AssetDatabase::Create<VoidChannelSO>("Show " + name);
         manager->wiring.views.push_back(view);
         return view;
     }
