@@ -9,7 +9,6 @@
 #include "Runtime/Collection/Channels/ItemChannelSO.h"
 #include "Runtime/Collection/Garage/GarageComponents.h"
 #include "Scenes/Collection/CollectionAssets.h"
-#include "Scenes/Garage/GarageView.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/Wire.h"
 

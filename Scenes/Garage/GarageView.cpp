@@ -1,5 +1,4 @@
-#include "Scenes/Garage/GarageView.h"
-
+// The garage screen on its own canvas, over the turntable the garage scene builds.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -16,6 +15,7 @@
 #include "Runtime/Collection/Unlock/CarFiller.h"
 #include "Runtime/UI/Screens/ChannelButton.h"
 #include "Scenes/Collection/CollectionAssets.h"
+#include "Scenes/SceneBuilders.h"
 #include "Scenes/UI/UiKit.h"
 #include "Scenes/Wire.h"
 
