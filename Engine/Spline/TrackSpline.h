@@ -184,6 +184,7 @@ private:
     };
     std::vector<Interval> intervals_;
     std::vector<double> segmentPercentScale_; // 1 / (percent span) of each segment
+    std::vector<int> intervalStart_;          // per even bucket of percent, where IntervalAt starts
     // Bounding spheres of runs of kChunkIntervals sample intervals, to prune the projection scan.
     static constexpr int kChunkIntervals = 8;
     struct Chunk {

@@ -131,10 +131,10 @@ double TrackSpline::SearchPercentToU(double percent, int& interval) const {
 }
 
 int TrackSpline::IntervalAt(double percent) const {
-    // Percents are spread by distance and sample intervals are of similar length, so the
-    // proportional guess is at or next to the answer.
+    // The last interval starting at or before the percent (the first one if none does). The
+    // search starts where Build found the percent's bucket to begin, at or next to the answer.
     const int last = static_cast<int>(samplePercent_.size()) - 2;
-    int i = std::clamp(static_cast<int>(percent * (last + 1)), 0, last);
+    int i = intervalStart_[static_cast<size_t>(std::clamp(static_cast<int>(percent * (last + 1)), 0, last))];
     const double* p = samplePercent_.data();
     while (i > 0 && p[i] > percent)
         --i;
