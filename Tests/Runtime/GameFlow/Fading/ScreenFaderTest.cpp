@@ -18,12 +18,12 @@ protected:
         channel = Engine::AssetDatabase::Create<ScreenFadeChannelSO>("Test/Fade");
         Engine::ConstructionScope scope;
         auto* fader = Engine::GameObject::Create("Fader")->AddComponent<ScreenFader>();
-        fader->_fadeChannel = channel;
+        fader->wiring.fadeChannel = channel;
         auto* coverObject = Engine::GameObject::Create("Cover", fader->GetTransform());
         cover = coverObject->AddComponent<ScreenCover>();
         cover->SetAlpha(0.f);
         coverObject->SetActive(false);
-        fader->_fadeImage = cover;
+        fader->wiring.fadeImage = cover;
     }
 
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }

@@ -130,7 +130,7 @@ TEST_F(GameStatesTest, StatesListenOnlyWhileCurrentAndAssetsStayUntouched) {
 }
 
 TEST_F(GameStatesTest, AnEmptyViewShowsNothing) {
-    gameplay->_showView = nullptr;
+    gameplay->showView = nullptr;
     StartFlow();
     showGameplay->Raise();
     log.clear();

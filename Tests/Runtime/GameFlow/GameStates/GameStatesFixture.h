@@ -51,26 +51,26 @@ protected:
         garage = Make<GarageStateSO>("Game States/Garage");
         for (GameStateSO* state :
              std::initializer_list<GameStateSO*>{preGame, gameplay, win, gameOver, garage})
-            state->_showView = Channel("Show " + ShortName(state) + " View", true);
+            state->showView = Channel("Show " + ShortName(state) + " View", true);
 
-        preGame->_gameplayScene = gameplayScene;
-        preGame->_showGameplay = showGameplay;
-        preGame->_openGarage = openGarage;
-        preGame->_loadChannel = loadChannel;
-        preGame->_enteredStateChannel = entered;
-        preGame->_raceState = gameplay;
-        preGame->_garageState = garage;
-        gameplay->_exitGameplay = leave;
-        gameplay->_startRace = startRace;
+        preGame->gameplayScene = gameplayScene;
+        preGame->showGameplay = showGameplay;
+        preGame->openGarage = openGarage;
+        preGame->loadChannel = loadChannel;
+        preGame->enteredStateChannel = entered;
+        preGame->raceState = gameplay;
+        preGame->garageState = garage;
+        gameplay->exitGameplay = leave;
+        gameplay->startRace = startRace;
         gameplay->leaveStates = {{Status::Win, win}, {Status::Lose, gameOver}};
         win->exitGameOver = exitWin;
         win->menuState = preGame;
         gameOver->exitGameOver = exitGameOver;
         gameOver->menuState = preGame;
-        garage->_garageScene = garageScene;
-        garage->_exitGarage = exitGarage;
-        garage->_loadChannel = loadChannel;
-        garage->_exitState = preGame;
+        garage->garageScene = garageScene;
+        garage->exitGarage = exitGarage;
+        garage->loadChannel = loadChannel;
+        garage->exitState = preGame;
 
         graph = Make<SOArchitecture::StateMachine::StatesGraphSO>("Game Flow");
         graph->_defaultState = preGame;
@@ -106,8 +106,8 @@ protected:
     Tarvio::GameFlow::SceneSO* Scene(const std::string& asset, const std::string& sceneName,
                                      Tarvio::GameFlow::SceneType type) {
         auto* scene = Make<Tarvio::GameFlow::SceneSO>(asset);
-        scene->_sceneName = sceneName;
-        scene->_type = type;
+        scene->sceneName = sceneName;
+        scene->type = type;
         return scene;
     }
     VoidChannelSO* Channel(const std::string& name, bool record) {

@@ -24,7 +24,7 @@ protected:
         list = Engine::AssetDatabase::Create<GameFlowLevelsContainerSo>("Test/Levels");
         for (int i = 1; i <= 2; ++i) {
             auto* location = Engine::AssetDatabase::Create<LevelSO>("Test/Location" + std::to_string(i));
-            location->_sceneName = "Location_0" + std::to_string(i);
+            location->sceneName = "Location_0" + std::to_string(i);
             auto* level =
                 Engine::AssetDatabase::Create<GameFlowLoopLevelSo>("Test/Level" + std::to_string(i));
             level->raceLocation = location;
@@ -44,9 +44,9 @@ protected:
 
         Engine::ConstructionScope scope;
         manager = Engine::GameObject::Create("Levels")->AddComponent<GameFlowLevelsManager>();
-        manager->levelsContainer = list;
-        manager->enteredPreGameStateChannel = entered;
-        manager->_loadChannel = loadChannel;
+        manager->wiring.levelsContainer = list;
+        manager->wiring.enteredPreGameStateChannel = entered;
+        manager->wiring.loadChannel = loadChannel;
     }
     void TearDown() override {
         GameDataManager::Reset();

@@ -31,7 +31,7 @@ protected:
         menu = MakeScene("Menu", SceneType::UI);
         Engine::ConstructionScope scope; // the channel is set before the loader is enabled
         loader = Engine::GameObject::Create("Loader")->AddComponent<SceneLoader>();
-        loader->_loadScene = channel;
+        loader->wiring.loadScene = channel;
     }
 
     void TearDown() override {
@@ -41,8 +41,8 @@ protected:
 
     SceneSO* MakeScene(const std::string& name, SceneType type) {
         auto* scene = Engine::AssetDatabase::Create<SceneSO>("Test/Scenes/" + name);
-        scene->_sceneName = name;
-        scene->_type = type;
+        scene->sceneName = name;
+        scene->type = type;
         return scene;
     }
 

@@ -23,10 +23,10 @@ protected:
         Engine::ConstructionScope scope; // fields are set before Awake
         auto* listener =
             Engine::GameObject::Create("Listener")->AddComponent<SwitchActiveSceneOperatorListener>();
-        listener->operatorObject = target;
-        listener->activeScene = "Gameplay";
-        listener->blockScene = std::move(blockScene);
-        listener->waitForUnload = waitForUnload;
+        listener->wiring.operatorObject = target;
+        listener->wiring.activeScene = "Gameplay";
+        listener->wiring.blockScene = std::move(blockScene);
+        listener->wiring.waitForUnload = waitForUnload;
         return listener;
     }
 
@@ -53,11 +53,11 @@ TEST_F(SwitchActiveSceneTest, WaitingForUnloadSwitchesOnOnlyAtTheNextUnload) {
     Engine::Scene* loading = Load("Loading");
     Engine::SceneManager::SetActiveScene(Load("Gameplay"));
     EXPECT_FALSE(target->ActiveSelf());
-    EXPECT_TRUE(listener->waitingForUnloadScene);
+    EXPECT_TRUE(listener->WaitingForUnloadScene());
     Engine::SceneManager::UnloadSceneAsync(loading->Name());
     RunFrames(1);
     EXPECT_TRUE(target->ActiveSelf());
-    EXPECT_FALSE(listener->waitingForUnloadScene);
+    EXPECT_FALSE(listener->WaitingForUnloadScene());
 }
 
 TEST_F(SwitchActiveSceneTest, AChangeAwayFromTheBlockingSceneIsIgnored) {
