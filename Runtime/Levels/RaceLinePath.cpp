@@ -6,7 +6,7 @@
 namespace Tarvio::Levels {
 
 void RaceLinePath::SetSpline(Engine::TrackSpline* spline) {
-    this->spline_ = spline;
+    spline_ = spline;
 }
 
 void RaceLinePath::Awake() {
