@@ -56,10 +56,10 @@ TEST_F(FadeGameManagerTest, StartsHiddenUnderTheManagersHolder) {
 
 TEST_F(FadeGameManagerTest, AFadeRequestedWhileAnotherRunsIsDropped) {
     FadeGameManager::StartGameFade(FadeType::FadeIn, {"Game Fade System/Alpha Fade"});
-    Engine::GameObject* first = FadeGameManager::Behaviour()->fadeObject.Get();
+    Engine::GameObject* first = FadeGameManager::Behaviour()->FadeObject();
     ASSERT_NE(first, nullptr);
     FadeGameManager::StartGameFade(FadeType::FadeOut, {"Game Fade System/Circle Fade"});
-    EXPECT_EQ(FadeGameManager::Behaviour()->fadeObject.Get(), first);
+    EXPECT_EQ(FadeGameManager::Behaviour()->FadeObject(), first);
     SecondsUntilDone();
     EXPECT_EQ(heard_, std::vector<FadeType>{FadeType::FadeIn});
     EXPECT_TRUE(FadeGameManager::Behaviour()->GetGameObject()->ActiveSelf()) << "covered after a fade in";
@@ -71,7 +71,7 @@ TEST_F(FadeGameManagerTest, AFadeOutUncoversAndPutsTheSystemAway) {
     RunFrames(1); // the fade object goes at the end of the frame
     EXPECT_EQ(heard_, std::vector<FadeType>{FadeType::FadeOut});
     EXPECT_FALSE(FadeGameManager::Behaviour()->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(FadeGameManager::Behaviour()->fadeObject.Get(), nullptr);
+    EXPECT_EQ(FadeGameManager::Behaviour()->FadeObject(), nullptr);
 }
 
 struct PresetCase {
