@@ -34,7 +34,7 @@ void BuildManagersScene(Engine::Scene& scene) {
     AnalyticsSender::Wiring& wiring = analytics->wiring;
     wiring.gameFlowLevelsContainer = levels->wiring.levelsContainer;
     WireRequired(wiring.levelEndTimeDataChannel, "Race/Channels/SendLevelEndTimeData");
-    WireRequired(wiring.startRaceChannel, "GameFlow/Channels/StartRace");
+    WireRequired(wiring.startRaceChannel, Assets::StartRaceChannel);
     WireRequired(wiring.leaveGameplayChannel, Assets::LeaveGameplayChannel);
     WireRequired(wiring.newCarUnlockedChannel, "Services/Channels/NewCarUnlocked");
     wiring.currentCarAnalyticsName = [] { return CurrentCarAnalyticsName(); };
