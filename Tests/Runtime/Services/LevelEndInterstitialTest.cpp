@@ -56,9 +56,9 @@ protected:
     }
     template <class C> void Controller() {
         auto* c = object_->AddComponent<C>();
-        c->button = button_;
-        c->screenFadeChannelSO = fade_;
-        c->exitChannel = exitChannel_;
+        c->wiring.button = button_;
+        c->wiring.screenFadeChannelSO = fade_;
+        c->wiring.exitChannel = exitChannel_;
         c->Awake();
     }
     void OnFade(bool show, float, std::function<void()> done) {
