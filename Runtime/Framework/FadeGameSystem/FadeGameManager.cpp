@@ -7,14 +7,6 @@
 
 namespace Corvex::Scripts::Systems::FadeGameSystem {
 
-namespace {
-void DestroyFadeObject(FadeGameManagerBehaviour& behaviour) {
-    if (auto* object = behaviour.fadeObject.Get()) Engine::Object::Destroy(object);
-    behaviour.fadeObject.Reset();
-    behaviour.fadeBase.Reset();
-}
-} // namespace
-
 void FadeBase::FadeInDone() {
     FadeGameManager::FadeInDone();
 }
@@ -33,7 +25,7 @@ void FadeGameManager::Initialize() {
     }
     fadeGameManagerBehaviour_ = behaviour;
     behaviour->GetGameObject()->SetActive(false);
-    DestroyFadeObject(*behaviour);
+    behaviour->DestroyFadeObject();
     canStartFade_ = true;
 }
 
@@ -43,7 +35,7 @@ void FadeGameManager::StartGameFade(FadeType fadeType, const Engine::ObjectTempl
     if (!behaviour) return;
     canStartFade_ = false;
     behaviour->GetGameObject()->SetActive(true);
-    DestroyFadeObject(*behaviour);
+    behaviour->DestroyFadeObject();
     Engine::GameObject* object = fadePrefab.Instantiate(behaviour->GetTransform());
     FadeBase* fade = object ? object->GetComponent<FadeBase>() : nullptr;
     if (!fade) {
@@ -53,8 +45,7 @@ void FadeGameManager::StartGameFade(FadeType fadeType, const Engine::ObjectTempl
         canStartFade_ = true;
         return;
     }
-    behaviour->fadeObject = object;
-    behaviour->fadeBase = fade;
+    behaviour->Hold(object, fade);
     auto completion = std::make_shared<FadeCompletionSource>();
     if (fadeType == FadeType::FadeIn)
         fade->StartFadeIn(completion);
@@ -72,7 +63,7 @@ void FadeGameManager::FadeOutDone() {
     onFadeComplete.Invoke(FadeType::FadeOut);
     if (auto* behaviour = fadeGameManagerBehaviour_.Get()) {
         behaviour->GetGameObject()->SetActive(false);
-        DestroyFadeObject(*behaviour);
+        behaviour->DestroyFadeObject();
     }
 }
 

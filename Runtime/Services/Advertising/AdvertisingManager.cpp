@@ -50,8 +50,8 @@ bool AdvertisingManager::UseRewardedAds() {
 void AdvertisingManager::Initialize() {
     settings_ = Engine::AssetDatabase::TryLoad<AdvertisingSettings>(AdvertisingSettings::ResourceName);
     auto* behaviour = CorvexCore::InitializeManagerBehaviour<AdvertisingManagerBehaviour>();
-    behaviour->interstitialLoad = &LoadInterstitial;
-    behaviour->rewardedAdLoad = &LoadRewardedAd;
+    behaviour->wiring.interstitialLoad = &LoadInterstitial;
+    behaviour->wiring.rewardedAdLoad = &LoadRewardedAd;
     advertisingManagerBehaviour_ = behaviour;
     if (!settings_) return;
 
