@@ -58,7 +58,8 @@ void DuckMusicWhileShown(ViewManagement::View* view) {
     using Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo;
     auto* duck =
         view->GetGameObject()->AddComponent<Tarvio::Runtime::Systems::Audio::EndGameAudioVolumeController>();
-    duck->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
+    duck->wiring.switchAudioVolumeChannel =
+        OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
     view->GetGameObject()->SetActive(false);
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Engine/Core/Delegate.h"
-#include "Runtime/Race/Drift/DriftInformation.h"
+#include "Runtime/Cars/Drift/DriftInformation.h"
 
 namespace Tarvio::Cars {
 class Car;
