@@ -127,8 +127,11 @@ float SplineDriftCar::GetMovementSpeedPercent() {
 
 void SplineDriftCar::SetTrajectoryPrediction(Race::ITrajectoryPrediction* prediction) {
     if (!trajectoryPredictionService_) {
+        // Initialized without a prediction wired: the car drives, the path ahead stays undrawn.
         Corvex::Scripts::DebugExtensions::DebugMessage(
-            "Trying to initilize trajectory prediction service before creating!",
+            carDriftForceCalculator_
+                ? "This drift car has no trajectory prediction wired: nothing is drawn ahead."
+                : "Trying to initilize trajectory prediction service before creating!",
             Corvex::Scripts::MessageType::Warning);
         return;
     }

@@ -70,6 +70,19 @@ TEST_F(SplineDriftCarTest, APredictionHandedOverBeforeInitializeIsRefusedWithAWa
         LogContains("<color=yellow>Trying to initilize trajectory prediction service before creating!"));
 }
 
+TEST_F(SplineDriftCarTest, WithoutAPredictionWiredTheCarDrivesAndSaysWhyNothingIsDrawn) {
+    Make(60.f, 10.f);
+    world.car->wiring.trajectoryPrediction = nullptr;
+    world.Initialize(road);
+    CaptureLog();
+    world.car->SetTrajectoryPrediction(nullptr);
+    EXPECT_TRUE(LogContains("<color=yellow>This drift car has no trajectory prediction wired"));
+    RunFrames(30);
+    EXPECT_GT(world.car->GetMovementSpeed(), 0.f);
+    world.car->Respawn();
+    EXPECT_TRUE(world.car->IsAlive());
+}
+
 TEST_F(SplineDriftCarTest, InitializePutsTheCarAtTheLinesStartAliveAndAtRest) {
     Make(60.f, 10.f);
     world.Initialize(road);
