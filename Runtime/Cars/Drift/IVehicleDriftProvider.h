@@ -1,5 +1,6 @@
 // Where a car reports its drift each physics step, and where observers (the drift points)
 // listen for it.
+// It lives with the cars, below the race that uses it, and keeps the race's namespace.
 #pragma once
 
 #include "Engine/Core/Delegate.h"

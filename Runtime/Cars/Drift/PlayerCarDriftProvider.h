@@ -1,4 +1,5 @@
 // The player's car's drift provider: a plain list of observers called in registration order.
+// It lives with the cars, below the race that uses it, and keeps the race's namespace.
 #pragma once
 
 #include "Runtime/Cars/Drift/IVehicleDriftProvider.h"

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Physics/Collider.h"
-#include "Runtime/Race/Finish/IFinishInteractable.h"
+#include "Runtime/Cars/Control/IFinishInteractable.h"
 
 namespace SOArchitecture::Channels {
 class FloatChannelSO;
