@@ -77,23 +77,23 @@ void AddCamera(Engine::Scene& scene) {
 
     auto* operatorObject = GameObject::Create("Camera Operator", &scene);
     auto* op = operatorObject->AddComponent<CameraOperator>();
-    op->wiring.gameplayCamera = vcam;
-    op->wiring.cameraBrain = brain;
-    op->wiring.pointOnDistance = GameObject::Create("Point On Distance", operatorObject->GetTransform());
+    op->wiring = {.gameplayCamera = vcam,
+                  .cameraBrain = brain,
+                  .pointOnDistance = GameObject::Create("Point On Distance", operatorObject->GetTransform()),
+                  .framing = settings};
     Wire(op->wiring.playerSpawned, A::PlayerSpawnedChannel);
     Wire(op->wiring.changedFollowSettings, A::ChangeFollowSettingsChannel);
     Wire(op->wiring.carSpeedChannel, A::CarMoveInformationChannel);
-    op->wiring.framing = settings;
     Wire(op->wiring.startRace, Assets::StartRaceChannel);
 }
 
 void AddSpawner(Engine::Scene& scene) {
     using namespace Tarvio::Cars;
     auto* spawner = GameObject::Create("Car Spawner", &scene)->AddComponent<CarSpawner>();
+    spawner->wiring = {.car = {CarTemplateNames::DriftCar},
+                       .controller = {CarTemplateNames::PlayerController},
+                       .defaultCarParts = {A::SportBodyTemplate}};
     Wire(spawner->wiring.stats, A::CarStats);
-    spawner->wiring.car = {CarTemplateNames::DriftCar};
-    spawner->wiring.controller = {CarTemplateNames::PlayerController};
-    spawner->wiring.defaultCarParts = {A::SportBodyTemplate};
     Wire(spawner->wiring.playerCarIdChanged, A::PlayerCarIdChangedChannel);
     Wire(spawner->wiring.playerSpawned, A::PlayerSpawnedChannel);
     spawner->GetGameObject()->AddComponent<Tarvio::Race::RaceLevelGuard>()->wiring.spawner = spawner;

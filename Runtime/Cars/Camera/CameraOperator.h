@@ -35,10 +35,6 @@ class SendCarMoveInformationChannel;
 class CameraOperator : public Engine::Component {
 public:
     struct Wiring {
-        // The pull back at speed and the settling of a skipped fly-in; none: neither.
-        CameraFramingSettingsSO* framing = nullptr;
-        // Raised when the race starts.
-        SOArchitecture::Channels::VoidChannelSO* startRace = nullptr;
         Engine::VirtualCamera* gameplayCamera = nullptr;
         Engine::CameraBrain* cameraBrain = nullptr;
         Engine::GameObject* pointOnDistance = nullptr;
@@ -48,6 +44,10 @@ public:
         Channels::SendCarMoveInformationChannel* carSpeedChannel = nullptr;
         float movementSpeedPredictionCoefficient = 0.6f;
         float pointFollowWeight = 0.8f;
+        // The pull back at speed and the settling of a skipped fly-in; none: neither.
+        CameraFramingSettingsSO* framing = nullptr;
+        // Raised when the race starts.
+        SOArchitecture::Channels::VoidChannelSO* startRace = nullptr;
     };
     Wiring wiring;
 
