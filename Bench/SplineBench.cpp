@@ -1,7 +1,7 @@
 // Spline hot paths: evaluation, projection and travel on a 20-point road spline at sample rate 10,
 // rebuilding that spline, and bending a road mesh along 200 m.
 #include "Engine/Core/GameObject.h"
-#include "Engine/Render/Mesh.h"
+#include "Engine/Core/Mesh.h"
 #include "Engine/Spline/SplineMeshGenerator.h"
 #include "Engine/Spline/TrackSpline.h"
 #include "Tests/Support/EngineReset.h"

@@ -4,6 +4,7 @@
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/PhysicsSystem.h"
+#include "Engine/Render/CameraBrain.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Services/DebugConsole.h"
 #include "Engine/Tween/TweenRunner.h"
@@ -15,7 +16,8 @@ void InstallSystems(SystemsOptions options) {
     FrameLoop::ClearHooks();
     FrameLoop::AddHook(FramePhase::AfterUpdate,
                        [] { TweenRunner::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
-    InstallPhysicsAndCameraHooks();
+    InstallPhysicsHooks();
+    CameraBrain::InstallHooks();
     if (options.sound) AudioSystem::OpenDevice();
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
     if (options.graphics) Renderer::InstallFrameHook();

@@ -14,7 +14,9 @@ float AudioMixerGroup::Gain() const {
     return parent_ ? gain * parent_->Gain() : gain;
 }
 
-AudioMixer::AudioMixer() { AddGroup("Master"); }
+AudioMixer::AudioMixer() {
+    AddGroup("Master");
+}
 
 AudioMixerGroup* AudioMixer::FindGroup(const std::string& name) {
     for (auto& g : groups_)
@@ -22,7 +24,8 @@ AudioMixerGroup* AudioMixer::FindGroup(const std::string& name) {
     return nullptr;
 }
 
-AudioMixerGroup* AudioMixer::AddGroup(const std::string& name, AudioMixerGroup* parent, const std::string& parameter) {
+AudioMixerGroup* AudioMixer::AddGroup(const std::string& name, AudioMixerGroup* parent,
+                                      const std::string& parameter) {
     auto group = std::make_unique<AudioMixerGroup>();
     group->name_ = name;
     group->parameter_ = parameter;

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-AudioSource::~AudioSource() { AudioSystem::Unregister(this); }
+AudioSource::~AudioSource() {
+    AudioSystem::Unregister(this);
+}
 
 void AudioSource::SetClip(const AudioClip* clip) {
     if (clip == clip_) return;
@@ -32,7 +34,9 @@ void AudioSource::Pause() {
     if (playing_) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+    paused_ = false;
+}
 
 void AudioSource::Stop() {
     playing_ = paused_ = false;
@@ -48,12 +52,16 @@ float AudioSource::PlaybackTime() const {
     return clip_ ? static_cast<float>(main_.position / clip_->SampleRate()) : 0.f;
 }
 
-void AudioSource::Awake() { AudioSystem::Register(this); }
+void AudioSource::Awake() {
+    AudioSystem::Register(this);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 } // namespace Engine

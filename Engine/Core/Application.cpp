@@ -178,6 +178,9 @@ void Application::OnScriptWindowEvent(const InputScript::Event& event) {
         // A window keeps its own size; headless, the recorded size gives the same layout.
         if (!window_) Screen::SetSize(event.width, event.height);
         break;
+    case InputScript::Action::Focus:
+        FocusChanged.Invoke(event.focused);
+        break;
     case InputScript::Action::Quit:
         quitRequested_ = true;
         break;

@@ -1,6 +1,5 @@
 #include "Engine/Input/InputScript.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
@@ -190,7 +189,7 @@ void InputScript::Apply(int64_t frame, const std::function<void(const Event&)>& 
         case Action::Focus:
             // As the window does: a pointer held when focus goes would otherwise stay held.
             if (!event.focused) Input::SetPointerDown(false);
-            Application::FocusChanged.Invoke(event.focused);
+            if (onWindowEvent) onWindowEvent(event);
             break;
         case Action::Screen:
         case Action::Quit:

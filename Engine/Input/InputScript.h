@@ -53,8 +53,8 @@ public:
     static std::string Format(const Event& event);
 
     // Feeds Input with this frame's pointer and key events (keys pressed by the script are
-    // released next frame), tells the application of focus changes, and hands the other window
-    // events (screen, quit) to `onWindowEvent`.
+    // released next frame) and hands the window's events (focus, screen, quit) to `onWindowEvent`,
+    // as the window would raise them; a pointer held when focus goes is let go first.
     void Apply(int64_t frame, const std::function<void(const Event&)>& onWindowEvent = {});
     const std::vector<Event>& Events() const { return events_; }
     bool HasQuit() const;

@@ -1,7 +1,7 @@
 #include "Engine/Physics/MeshCollider.h"
 
+#include "Engine/Core/Mesh.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Render/Mesh.h"
 
 namespace Engine {
 

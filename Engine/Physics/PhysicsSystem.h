@@ -1,11 +1,11 @@
-// Hooks the physics world and the camera brains into the frame loop: bodies back at their
-// physics placement before each fixed update, the physics step and the brains' physics-step
-// update after it, interpolated drawing after the frame update, and the brains' frame update
-// after late update.
+// Hooks the physics world into the frame loop: bodies back at their physics placement before
+// each fixed update, the physics step after it, and interpolated drawing after the frame update.
+// The camera brains hook in after it (CameraBrain::InstallHooks), so their physics-step update
+// sees the bodies already stepped.
 #pragma once
 
 namespace Engine {
 
-void InstallPhysicsAndCameraHooks();
+void InstallPhysicsHooks();
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "Engine/Render/CameraBrain.h"
 
+#include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -91,6 +92,12 @@ void CameraBrain::FixedStepAll(float fixedDelta) {
 void CameraBrain::LateUpdateAll(float deltaTime, float fixedAlpha) {
     for (CameraBrain* b : std::vector<CameraBrain*>(Brains()))
         b->LateStep(deltaTime, fixedAlpha);
+}
+
+void CameraBrain::InstallHooks() {
+    FrameLoop::AddHook(FramePhase::AfterFixedUpdate, [] { FixedStepAll(Time::FixedDeltaTime()); });
+    FrameLoop::AddHook(FramePhase::AfterLateUpdate,
+                       [] { LateUpdateAll(Time::DeltaTime(), FrameLoop::FixedStepAlpha()); });
 }
 
 void CameraBrain::ResetAll() {

@@ -27,7 +27,10 @@ public:
     // Runs the live camera for one frame now and places the real camera.
     void ManualUpdate();
 
-    // Frame loop side: after each physics step, and once per frame before drawing.
+    // Frame loop side: after each physics step, and once per frame before drawing. InstallHooks
+    // puts both into the frame loop; install it right after the physics hooks, so the brains'
+    // physics-step update follows the step in the same phase.
+    static void InstallHooks();
     static void FixedStepAll(float fixedDelta);
     static void LateUpdateAll(float deltaTime, float fixedAlpha);
     static void ResetAll();

@@ -2,8 +2,8 @@
 // geometry that lies wholly outside the view.
 #pragma once
 
+#include "Engine/Core/Mesh.h"
 #include "Engine/Math/Matrix4x4.h"
-#include "Engine/Render/Mesh.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 // ones no frame has drawn for a while (meshes the game has dropped). Needs a current context.
 #pragma once
 
-#include "Engine/Render/Mesh.h"
+#include "Engine/Core/Mesh.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Mesh.h"
 #include "Engine/Render/MaterialSlot.h"
-#include "Engine/Render/Mesh.h"
 
 #include <memory>
 

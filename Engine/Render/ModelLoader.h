@@ -8,8 +8,8 @@
 // Errors name the file and the line.
 #pragma once
 
+#include "Engine/Core/Mesh.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Render/Mesh.h"
 
 #include <filesystem>
 #include <map>

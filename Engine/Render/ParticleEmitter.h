@@ -6,11 +6,11 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Mesh.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Math/Gradient.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Render/MaterialSlot.h"
-#include "Engine/Render/Mesh.h"
 
 #include <vector>
 

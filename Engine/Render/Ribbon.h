@@ -3,9 +3,9 @@
 // the line and trail renderers; u runs along the strip, v across it (0 left, 1 right).
 #pragma once
 
+#include "Engine/Core/Mesh.h"
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector3.h"
-#include "Engine/Render/Mesh.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 // leaves or changes its mesh or material.
 #pragma once
 
+#include "Engine/Core/Mesh.h"
 #include "Engine/Render/Material.h"
-#include "Engine/Render/Mesh.h"
 
 #include <cstdint>
 #include <memory>

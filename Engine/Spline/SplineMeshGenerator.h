@@ -9,8 +9,8 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Mesh.h"
 #include "Engine/Core/Weak.h"
-#include "Engine/Render/Mesh.h"
 #include "Engine/Spline/SplineMeshChannel.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Mesh.h"
 #include "Engine/Math/Color.h"
-#include "Engine/Render/Mesh.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/Render/Mesh.h"
+#include "Engine/Core/Mesh.h"
 
 #include <memory>
 #include <vector>

@@ -16,7 +16,8 @@ namespace {
 // A constant-valued clip at the device rate, `seconds` long.
 Engine::AudioClip ConstantClip(float value, float seconds) {
     auto frames = static_cast<size_t>(seconds * Engine::AudioSystem::kDeviceRate);
-    return Engine::AudioClip("constant", Engine::AudioSystem::kDeviceRate, 1, std::vector<float>(frames, value));
+    return Engine::AudioClip("constant", Engine::AudioSystem::kDeviceRate, 1,
+                             std::vector<float>(frames, value));
 }
 
 class AudioTest : public Testing::EngineFixture {
@@ -109,7 +110,8 @@ TEST_F(AudioTest, MixerAssetNamesItsFileAndField) {
     std::ofstream(root / "Mixer.json") << R"({"type": "AudioMixer", "groups": [
         {"name": "Sounds", "parameter": "SoundsVolume", "volume": -3},
         {"name": "Car", "parent": "Sounds"}]})";
-    std::ofstream(root / "BadMixer.json") << R"({"type": "AudioMixer", "groups": [{"name": "Car", "parent": "Nope"}]})";
+    std::ofstream(root / "BadMixer.json")
+        << R"({"type": "AudioMixer", "groups": [{"name": "Car", "parent": "Nope"}]})";
     auto previous = Engine::AssetDatabase::Root();
     Engine::AssetDatabase::SetRoot(root);
     auto* mixer = Engine::AssetDatabase::Load<Engine::AudioMixer>("Mixer");

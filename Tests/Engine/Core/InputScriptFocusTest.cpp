@@ -1,28 +1,52 @@
 // Input scripts switch the window's focus out and in, as a player leaving the game would.
 #include "Engine/Core/Application.h"
+#include "Engine/Core/FrameLoop.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputScript.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
+// The script hands focus lines to the window side; the application raises them as the window's
+// own focus changes, at the script's frames.
 TEST(InputScriptFocusTest, FocusLinesRaiseTheFocusNotificationAtTheirFrames) {
-    std::vector<bool> focus;
-    auto handler = Engine::Event<bool>::Handler::Bind(&focus, [&](bool has) { focus.push_back(has); });
-    Engine::Application::FocusChanged.Add(handler);
-    auto script = Engine::InputScript::Parse("1 down\n3 focus out\n5 focus in\n", "f.txt");
-    script.Apply(1);
-    EXPECT_TRUE(Engine::Input::PointerHeld());
-    script.Apply(2);
-    EXPECT_TRUE(focus.empty());
-    script.Apply(3);
-    EXPECT_EQ(focus, std::vector<bool>{false});
-    EXPECT_FALSE(Engine::Input::PointerHeld()) << "a pointer held when focus goes is let go";
-    script.Apply(5);
-    EXPECT_EQ(focus, (std::vector<bool>{false, true}));
-    Engine::Application::FocusChanged.Remove(handler);
+    Engine::FrameLoop::Reset();
+    Engine::Time::Reset();
     Engine::Input::Reset();
+    struct Change {
+        int64_t frame;
+        bool focused;
+        bool pointerHeld;
+        bool operator==(const Change&) const = default;
+    };
+    std::vector<Change> changes;
+    auto handler = Engine::Event<bool>::Handler::Bind(&changes, [&](bool has) {
+        changes.push_back({Engine::Time::FrameCount(), has, Engine::Input::PointerHeld()});
+    });
+    Engine::Application::FocusChanged.Add(handler);
+    std::vector<bool> heldByFrame;
+    Engine::FrameLoop::ClearHooks();
+    Engine::FrameLoop::AddHook(Engine::FramePhase::AfterUpdate,
+                               [&] { heldByFrame.push_back(Engine::Input::PointerHeld()); });
+    Engine::ApplicationConfig config;
+    config.headless = true;
+    config.maxFrames = 7;
+    config.inputScript = Engine::InputScript::Parse("1 down\n3 focus out\n5 focus in\n", "f.txt");
+    {
+        Engine::Application app(config);
+        EXPECT_EQ(app.Run(), 0);
+    }
+    Engine::Application::FocusChanged.Remove(handler);
+    Engine::FrameLoop::ClearHooks();
+    EXPECT_EQ(heldByFrame, (std::vector<bool>{false, true, true, false, false, false, false}));
+    // A pointer held when focus goes is let go before the notification.
+    EXPECT_EQ(changes, (std::vector<Change>{{3, false, false}, {5, true, false}}));
+    Engine::Input::Reset();
+    Engine::Time::Reset();
 }
 
 TEST(InputScriptFocusTest, AnUnknownFocusChangeNamesTheFileAndLine) {

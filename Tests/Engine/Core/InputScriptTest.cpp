@@ -1,6 +1,5 @@
 // Scripted input drives the pointer and keys at known frames; bad lines name the file and line.
 #include "Engine/Input/InputScript.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 
 #include <gtest/gtest.h>
@@ -100,11 +99,6 @@ TEST(InputScriptTest, EveryEventReadsBackFromItsLine) {
     EXPECT_FALSE(InputScript::Parse("1 down\n", "r.txt").HasQuit());
 }
 
-struct FocusLog {
-    std::vector<bool> changes;
-    void OnFocus(bool focused) { changes.push_back(focused); }
-};
-
 TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
     Engine::Input::Reset();
     auto script = Engine::InputScript::Parse("1 screen 540 960\n2 down 100 200\n3 up 110 210\n"
@@ -114,8 +108,6 @@ TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
     auto onWindow = [&](const Engine::InputScript::Event& e) {
         window.push_back(Engine::InputScript::Format(e));
     };
-    FocusLog focus;
-    Engine::Application::FocusChanged.Add({&focus, &FocusLog::OnFocus});
     for (int f = 0; f <= 7; ++f) {
         Engine::Input::BeginFrame();
         script.Apply(f, onWindow);
@@ -131,9 +123,7 @@ TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
         EXPECT_EQ(Engine::Input::PointerHeld(), f == 2 || f == 4) << "frame " << f;
         EXPECT_EQ(Engine::Input::GetKeyDown(Engine::Key::Pause), f == 4) << "frame " << f;
     }
-    Engine::Application::FocusChanged.Remove({&focus, &FocusLog::OnFocus});
-    EXPECT_EQ(focus.changes, (std::vector<bool>{false, true}));
-    EXPECT_EQ(window, (std::vector<std::string>{"1 screen 540 960", "7 quit"}));
+    EXPECT_EQ(window, (std::vector<std::string>{"1 screen 540 960", "5 focus out", "6 focus in", "7 quit"}));
     Engine::Input::Reset();
 }
 

@@ -1,11 +1,11 @@
 // Physics bodies, trigger entries, ray casts and interpolated drawing, run through the frame loop.
 #include "Engine/Physics/Physics.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Mesh.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Engine/Render/Mesh.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <vector>

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Mesh.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
-#include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/OffscreenContext.h"
 #include "Engine/Render/RenderSettings.h"

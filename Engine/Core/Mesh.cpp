@@ -1,4 +1,4 @@
-#include "Engine/Render/Mesh.h"
+#include "Engine/Core/Mesh.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 // Triangle meshes with per-vertex positions, normals, colours and texture coordinates. Source
 // meshes are shared by many renderers; generated meshes (roads, ribbons) are rebuilt in place,
-// and the version number tells the drawing backend when to upload again.
+// and the version number tells the drawing backend when to upload again. Plain data in Core, so
+// mesh colliders (Physics) and drawing (Render) both read it.
 #pragma once
 
 #include "Engine/Math/Color.h"
