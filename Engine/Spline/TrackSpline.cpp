@@ -227,6 +227,18 @@ void TrackSpline::Build() {
         const double span = samplePercent_[j + 1] - samplePercent_[j];
         intervals_[j].percentScale = span > 0.0 ? 1.0 / span : 0.0;
     }
+    // Where the interval search starts in each of as many even buckets of percent as there are
+    // intervals: the interval holding the bucket's lower edge. Intervals can differ much in length
+    // (short segments next to long ones), so a guess in proportion to the percent alone can be
+    // many intervals off.
+    const int intervalCount = std::max(count - 1, 0);
+    intervalStart_.assign(static_cast<size_t>(intervalCount), 0);
+    for (int b = 0, i = 0; b < intervalCount; ++b) {
+        const double edge = static_cast<double>(b) / intervalCount;
+        while (i + 1 < intervalCount && samplePercent_[static_cast<size_t>(i) + 1] <= edge)
+            ++i;
+        intervalStart_[static_cast<size_t>(b)] = i;
+    }
     segmentPercentScale_.resize(segments_.size());
     for (size_t s = 0; s < segments_.size(); ++s) {
         const size_t first = s * static_cast<size_t>(sampleRate_);

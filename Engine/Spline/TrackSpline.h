@@ -66,6 +66,9 @@ public:
     TrackSample Evaluate(double percent) const;
     void Evaluate(double percent, TrackSample& result) const;
     Vector3 EvaluatePosition(double percent) const;
+    // Only the position and forward of Evaluate's sample, the same values, for walks along the
+    // spline that read no more. False (both left alone) for an empty spline.
+    bool EvaluateAlong(double percent, Vector3& position, Vector3& forward) const;
     // The nearest point of the spline to `point` between percents `from` and `to` (not just the
     // nearest sample). An empty spline leaves `result` unchanged.
     void Project(Vector3 point, TrackSample& result, double from = 0.0, double to = 1.0) const;
@@ -120,6 +123,12 @@ private:
     };
     int SegmentCount() const { return static_cast<int>(segments_.size()); }
     CurvePoint CurveAt(double u) const;
+    // CurveAt without the second derivative (left zero), which only the projection needs;
+    // AddCurvature fills it in.
+    CurvePoint PointAt(double u) const;
+    void AddCurvature(CurvePoint& c) const;
+    // The unit direction of the curve at `u` (`c` is PointAt(u)), where it has one.
+    Vector3 ForwardAt(double u, const CurvePoint& c) const;
     void SampleAt(double u, double percent, TrackSample& out) const;
     // `c` is CurveAt(u), when the caller has it already.
     void SampleAt(double u, const CurvePoint& c, double percent, TrackSample& out) const;
@@ -175,6 +184,7 @@ private:
     };
     std::vector<Interval> intervals_;
     std::vector<double> segmentPercentScale_; // 1 / (percent span) of each segment
+    std::vector<int> intervalStart_;          // per even bucket of percent, where IntervalAt starts
     // Bounding spheres of runs of kChunkIntervals sample intervals, to prune the projection scan.
     static constexpr int kChunkIntervals = 8;
     struct Chunk {

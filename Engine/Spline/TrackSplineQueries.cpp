@@ -31,17 +31,43 @@ double TrackSpline::Interval::ParameterAt(double distance) const {
     return tau;
 }
 
-TrackSpline::CurvePoint TrackSpline::CurveAt(double u) const {
+TrackSpline::CurvePoint TrackSpline::PointAt(double u) const {
     const int last = SegmentCount() - 1;
     const int s = std::clamp(static_cast<int>(std::floor(u)), 0, last);
     const float t = static_cast<float>(std::clamp(u - s, 0.0, 1.0));
     const Segment& g = segments_[static_cast<size_t>(s)];
-    return {((g.a * t + g.b) * t + g.c) * t + g.d, (g.a * (3.0f * t) + g.b * 2.0f) * t + g.c,
-            g.a * (6.0f * t) + g.b * 2.0f, s, t};
+    return {((g.a * t + g.b) * t + g.c) * t + g.d, (g.a * (3.0f * t) + g.b * 2.0f) * t + g.c, {}, s, t};
+}
+
+void TrackSpline::AddCurvature(CurvePoint& c) const {
+    const Segment& g = segments_[static_cast<size_t>(c.segment)];
+    c.d2 = g.a * (6.0f * c.t) + g.b * 2.0f;
+}
+
+TrackSpline::CurvePoint TrackSpline::CurveAt(double u) const {
+    CurvePoint c = PointAt(u);
+    AddCurvature(c);
+    return c;
 }
 
 void TrackSpline::SampleAt(double u, double percent, TrackSample& out) const {
-    SampleAt(u, segments_.empty() ? CurvePoint{} : CurveAt(u), percent, out);
+    SampleAt(u, segments_.empty() ? CurvePoint{} : PointAt(u), percent, out);
+}
+
+Vector3 TrackSpline::ForwardAt(double u, const CurvePoint& c) const {
+    Vector3 forward = c.d1;
+    if (forward.SqrMagnitude() < 1e-10f) {
+        // Handles sitting on their points give a zero derivative at the segment ends; the curve
+        // still has a direction, read from its neighbourhood.
+        const double maxU = SegmentCount();
+        forward = PointAt(std::min(u + 1e-3, maxU)).position - PointAt(std::max(u - 1e-3, 0.0)).position;
+        if (forward.SqrMagnitude() < 1e-12f) {
+            const Segment& g = segments_[static_cast<size_t>(c.segment)];
+            forward = g.a + g.b + g.c; // p3 - p0
+        }
+    }
+    forward = forward.Normalized();
+    return forward == Vector3::Zero() ? Vector3::Forward() : forward;
 }
 
 void TrackSpline::SampleAt(double u, const CurvePoint& c, double percent, TrackSample& out) const {
@@ -56,20 +82,7 @@ void TrackSpline::SampleAt(double u, const CurvePoint& c, double percent, TrackS
         out.color = p.color;
         return;
     }
-    Vector3 forward = c.d1;
-    if (forward.SqrMagnitude() < 1e-10f) {
-        // Handles sitting on their points give a zero derivative at the segment ends; the curve
-        // still has a direction, read from its neighbourhood.
-        const double maxU = SegmentCount();
-        forward = CurveAt(std::min(u + 1e-3, maxU)).position - CurveAt(std::max(u - 1e-3, 0.0)).position;
-        if (forward.SqrMagnitude() < 1e-12f) {
-            const Segment& g = segments_[static_cast<size_t>(c.segment)];
-            forward = g.a + g.b + g.c; // p3 - p0
-        }
-    }
-    forward = forward.Normalized();
-    if (forward == Vector3::Zero()) forward = Vector3::Forward();
-
+    const Vector3 forward = ForwardAt(u, c);
     const int n = PointCount();
     const TrackPoint& from = worldPoints_[static_cast<size_t>(c.segment)];
     const TrackPoint& to = worldPoints_[c.segment + 1 < n ? static_cast<size_t>(c.segment) + 1 : 0];
@@ -118,10 +131,10 @@ double TrackSpline::SearchPercentToU(double percent, int& interval) const {
 }
 
 int TrackSpline::IntervalAt(double percent) const {
-    // Percents are spread by distance and sample intervals are of similar length, so the
-    // proportional guess is at or next to the answer.
+    // The last interval starting at or before the percent (the first one if none does). The
+    // search starts where Build found the percent's bucket to begin, at or next to the answer.
     const int last = static_cast<int>(samplePercent_.size()) - 2;
-    int i = std::clamp(static_cast<int>(percent * (last + 1)), 0, last);
+    int i = intervalStart_[static_cast<size_t>(std::clamp(static_cast<int>(percent * (last + 1)), 0, last))];
     const double* p = samplePercent_.data();
     while (i > 0 && p[i] > percent)
         --i;
@@ -151,6 +164,22 @@ void TrackSpline::Evaluate(double percent, TrackSample& result) const {
     SampleAt(u, percent, result);
 }
 
+bool TrackSpline::EvaluateAlong(double percent, Vector3& position, Vector3& forward) const {
+    EnsureBuilt();
+    if (samples_.empty()) return false;
+    if (segments_.empty()) {
+        position = worldPoints_.front().position;
+        forward = Vector3::Forward();
+        return true;
+    }
+    int interval = 0;
+    const double u = PercentToU(ClampPercent(percent), interval);
+    const CurvePoint c = PointAt(u);
+    position = c.position;
+    forward = ForwardAt(u, c);
+    return true;
+}
+
 TrackSample TrackSpline::Evaluate(double percent) const {
     TrackSample s;
     Evaluate(percent, s);
@@ -162,7 +191,7 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     if (samples_.empty()) return GetTransform() ? GetTransform()->Position() : Vector3::Zero();
     if (segments_.empty()) return samples_.front().position;
     int interval = 0;
-    return CurveAt(PercentToU(ClampPercent(percent), interval)).position;
+    return PointAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
 TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to, float within) const {
@@ -242,13 +271,14 @@ TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double
         bool improved = false;
         for (int halving = 0; halving < 4 && !improved; ++halving, step *= 0.5) {
             const double candidate = std::clamp(u + step, lo, hi);
-            const CurvePoint cc = CurveAt(candidate);
+            const CurvePoint cc = PointAt(candidate);
             const float cd = (cc.position - point).SqrMagnitude();
             if (cd <= dist) {
                 improved = true;
                 step = candidate - u;
                 u = candidate;
                 c = cc;
+                AddCurvature(c);
                 dist = cd;
             }
         }

@@ -18,6 +18,14 @@ void TrackTracer::SetPercent(double percent, bool checkTriggers, bool handleJunc
     placed_ = true;
 }
 
+void TrackTracer::ScrubTo(double percent) {
+    percent_ = ClampPercent(percent);
+    placed_ = true;
+    const TrackSpline* spline = Spline();
+    if (spline && spline->EvaluateAlong(percent_, sample_.position, sample_.forward))
+        sample_.percent = percent_;
+}
+
 double TrackTracer::Travel(double start, float distance, TrackDirection direction) const {
     const TrackSpline* spline = Spline();
     return spline ? spline->Travel(start, distance, direction) : start;
@@ -43,13 +51,14 @@ void TrackTracer::EvaluateSample() {
 void TrackTracer::MoveTo(double percent, bool checkTriggers, bool handleJunctions, const TrackSample* known) {
     const double from = percent_;
     percent_ = ClampPercent(percent);
+    const TrackSpline* spline = Spline();
     if (known) {
         sample_ = *known;
         sample_.percent = percent_;
-    } else {
-        EvaluateSample();
+    } else if (spline) {
+        spline->Evaluate(percent_, sample_);
     }
-    if (!Spline() || from == percent_) return;
+    if (!spline || from == percent_) return;
     if (checkTriggers && triggersEnabled_) FireTriggers(from, percent_);
     if (handleJunctions) FireNodes(from, percent_);
 }

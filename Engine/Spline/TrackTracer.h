@@ -34,6 +34,11 @@ public:
     // triggers switched on) the spline's triggers between the old and the new percent fire; with
     // `handleJunctions` the nodes passed are reported through onNodePassed.
     void SetPercent(double percent, bool checkTriggers = true, bool handleJunctions = true);
+    // Moves to `percent` (clamped) firing nothing, and refreshes only the sample's percent,
+    // position and forward (the values SetPercent would give them); the rest of the sample keeps
+    // its last values. For a walk ahead that reads no more and puts the tracer back with
+    // SetPercent when it is done.
+    void ScrubTo(double percent);
     // The percent `distance` metres from `start` along this tracer's spline (the start itself
     // without a spline).
     double Travel(double start, float distance, TrackDirection direction) const;

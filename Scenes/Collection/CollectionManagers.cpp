@@ -14,6 +14,7 @@
 #include "Runtime/Collection/Shop/CarPaint.h"
 #include "Runtime/Services/Advertising/AdvertisingManager.h"
 #include "Scenes/Collection/CollectionAssets.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -40,27 +41,26 @@ void BuildCollectionManagers(Engine::Scene& scene) {
     // The database first: the inventory's restore looks its items up.
     auto* database = Engine::GameObject::Create("Item Database", root->GetTransform())
                          ->AddComponent<InventorySystem::ReferenceDatabase>();
-    database->_collections = {
+    database->wiring.collections = {
         AssetDatabase::Load<InventorySystem::ReferenceDatabaseCollectionSO>(A::ItemCollection)};
 
-    auto* inventory = AssetDatabase::Load<InventorySystem::InventorySO>(A::PlayerInventory);
+    InventorySystem::InventorySO* inventory = nullptr;
+    WireRequired(inventory, A::PlayerInventory);
     Engine::GameObject::Create("Player Inventory", root->GetTransform())
         ->AddComponent<InventorySystem::PlayerInventoryStore>()
         ->wiring = {.inventory = inventory};
 
-    Engine::GameObject::Create("Player Cars", root->GetTransform())
-        ->AddComponent<PlayerCarCustomizationController>()
-        ->wiring = {
-        .carCustomizationContainer = AssetDatabase::Load<CarCustomizationContainer>(A::Cars),
-        .openCarCustomizationChannel =
-            AssetDatabase::Load<Channels::OpenCarCustomizationChannelSo>(A::OpenCarCustomizationChannel),
-        .carCollectedChannel =
-            AssetDatabase::TryLoad<SOArchitecture::Channels::VoidChannelSO>(A::NewCarUnlockedChannel)};
+    auto* cars = Engine::GameObject::Create("Player Cars", root->GetTransform())
+                     ->AddComponent<PlayerCarCustomizationController>();
+    WireRequired(cars->wiring.carCustomizationContainer, A::Cars);
+    WireRequired(cars->wiring.openCarCustomizationChannel, A::OpenCarCustomizationChannel);
+    Wire(cars->wiring.carCollectedChannel, A::NewCarUnlockedChannel);
 
-    Engine::GameObject::Create("Car Paint", root->GetTransform())->AddComponent<CarPaintWearer>()->wiring = {
-        .inventory = inventory,
-        .onItemSelected = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemSelectedChannel),
-        .onItemBought = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemBoughtChannel)};
+    auto* paint =
+        Engine::GameObject::Create("Car Paint", root->GetTransform())->AddComponent<CarPaintWearer>();
+    paint->wiring.inventory = inventory;
+    WireRequired(paint->wiring.onItemSelected, A::ItemSelectedChannel);
+    WireRequired(paint->wiring.onItemBought, A::ItemBoughtChannel);
 }
 
 } // namespace Scenes

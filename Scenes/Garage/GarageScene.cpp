@@ -1,7 +1,6 @@
 // The garage scene, loaded while the garage state is current: the player's car on a turntable,
 // far below the level so nothing of the road shows behind it, its own camera, and the garage
 // screen (GarageView) with the unlock progress and the paint shop.
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
@@ -10,8 +9,8 @@
 #include "Runtime/Collection/Channels/ItemChannelSO.h"
 #include "Runtime/Collection/Garage/GarageComponents.h"
 #include "Scenes/Collection/CollectionAssets.h"
-#include "Scenes/Garage/GarageView.h"
 #include "Scenes/SceneBuilders.h"
+#include "Scenes/Wire.h"
 
 #include <cmath>
 
@@ -19,7 +18,6 @@ namespace Scenes {
 
 namespace {
 
-using Engine::AssetDatabase;
 using Engine::GameObject;
 
 constexpr Engine::Vector3 TurntableCentre{0.f, -1000.f, 0.f};
@@ -54,17 +52,17 @@ const Engine::Mesh& TurntableMesh() {
 }
 
 void AddTurntable(Engine::Scene& scene) {
-    auto* material = AssetDatabase::TryLoad<Engine::Material>("Materials/Car");
+    Engine::Material* material = nullptr;
+    Wire(material, "Materials/Car");
     auto* stand = GameObject::Create("Turntable", &scene);
     stand->GetTransform()->SetPosition(TurntableCentre);
     stand->AddComponent<Tarvio::Collection::Turntable>();
     stand->AddComponent<Engine::MeshRenderer>(&TurntableMesh(), material);
     auto* car = GameObject::Create("Car", stand->GetTransform());
     car->GetTransform()->SetLocalPosition({0.f, 0.12f, 0.f});
-    car->AddComponent<Tarvio::Collection::GaragePreview>()->wiring = {
-        .onItemSelected = AssetDatabase::Load<Tarvio::Collection::Channels::ItemChannelSO>(
-            CollectionAssets::ItemSelectedChannel),
-        .material = material};
+    auto* preview = car->AddComponent<Tarvio::Collection::GaragePreview>();
+    WireRequired(preview->wiring.onItemSelected, CollectionAssets::ItemSelectedChannel);
+    preview->wiring.material = material;
 }
 
 void AddCamera(Engine::Scene& scene) {

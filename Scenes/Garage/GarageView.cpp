@@ -1,5 +1,4 @@
-#include "Scenes/Garage/GarageView.h"
-
+// The garage screen on its own canvas, over the turntable the garage scene builds.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -16,7 +15,9 @@
 #include "Runtime/Collection/Unlock/CarFiller.h"
 #include "Runtime/UI/Screens/ChannelButton.h"
 #include "Scenes/Collection/CollectionAssets.h"
+#include "Scenes/SceneBuilders.h"
 #include "Scenes/UI/UiKit.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -48,8 +49,7 @@ RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size
     RectTransform* panel = Place(root, name, landscape.anchor, size, landscape.position);
     RoundedBox(panel, Palette::Panel, 30)->SetRaycastTarget(false);
     auto* placement = panel->GetGameObject()->AddComponent<AspectPlacement>();
-    placement->landscape = landscape;
-    placement->portrait = portrait;
+    placement->wiring = {.landscape = landscape, .portrait = portrait};
     return panel;
 }
 
@@ -57,22 +57,23 @@ void BuildHeader(RectTransform* root, InventorySystem::InventorySO* inventory) {
     // Narrow enough to stand between the back button and the coins on a portrait screen.
     Label(Place(root, "Title", {0.5f, 1.f}, {280.f, 80.f}, {0.f, -24.f}), "GARAGE", 46.f,
           Engine::Color::White());
-    auto* exitChannel = AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(A::ExitGarageChannel);
+    SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
+    WireRequired(exitChannel, A::ExitGarageChannel);
     Tarvio::UI::Buttons::Button* back =
         PillButton(root, "Back", {0.f, 1.f}, {180.f, 76.f}, {24.f, -26.f}, "\u25C0 BACK", Palette::Warm);
-    auto* raiser = back->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
-    raiser->button = back;
-    raiser->channel = exitChannel;
-    back->GetGameObject()->AddComponent<EscapeRaisesChannel>()->channel = exitChannel;
+    back->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>()->wiring = {.button = back,
+                                                                                .channel = exitChannel};
+    back->GetGameObject()->AddComponent<EscapeRaisesChannel>()->wiring.channel = exitChannel;
 
-    auto* coin = AssetDatabase::Load<InventorySystem::StaticItemSO>(A::Coin);
+    InventorySystem::StaticItemSO* coin = nullptr;
+    WireRequired(coin, A::Coin);
     RectTransform* coins = Place(root, "Coins", {1.f, 1.f}, {220.f, 76.f}, {-24.f, -26.f});
     RoundedBox(coins, Palette::Panel, 36)->SetRaycastTarget(false);
     auto* amount = coins->GetGameObject()->AddComponent<UIInventoryItemDisplay>();
-    amount->_inventory = inventory;
-    amount->_item = coin;
-    amount->_amountText = Label(Place(coins, "Amount", {0.f, 0.5f}, {150.f, 60.f}, {10.f, 0.f}), "0", 40.f,
-                                Engine::Color::White(), TextAnchor::MiddleRight);
+    amount->wiring = {.inventory = inventory,
+                      .item = coin,
+                      .amountText = Label(Place(coins, "Amount", {0.f, 0.5f}, {150.f, 60.f}, {10.f, 0.f}),
+                                          "0", 40.f, Engine::Color::White(), TextAnchor::MiddleRight)};
     Label(Place(coins, "Glyph", {1.f, 0.5f}, {50.f, 60.f}, {-10.f, 0.f}), coin->Glyph(), 44.f, Palette::Sun);
 }
 
@@ -107,13 +108,13 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
         Panel(root, "Paint Shop", {600.f, 310.f}, {{1.f, 0.f}, {-20.f, 20.f}}, {{0.5f, 0.f}, {0.f, 20.f}});
     Label(Place(panel, "Caption", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -14.f}), "PAINT SHOP", 28.f,
           Palette::Sun);
-    auto* selected = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemSelectedChannel);
+    Channels::ItemChannelSO* selected = nullptr;
+    WireRequired(selected, A::ItemSelectedChannel);
 
     auto* nameDisplay = panel->GetGameObject()->AddComponent<UIItemNameDisplay>();
-    nameDisplay->_refreshChannel = selected;
-    nameDisplay->_refreshOnEnable = true;
-    nameDisplay->_text = Label(Place(panel, "Paint Name", {0.5f, 1.f}, {380.f, 50.f}, {0.f, -54.f}), "", 40.f,
-                               Engine::Color::White());
+    nameDisplay->wiring = {.refreshOnEnable = true, .refreshChannel = selected};
+    nameDisplay->output.text = Label(Place(panel, "Paint Name", {0.5f, 1.f}, {380.f, 50.f}, {0.f, -54.f}), "",
+                                     40.f, Engine::Color::White());
 
     auto* previous =
         PillButton(panel, "Previous", {0.f, 1.f}, {84.f, 84.f}, {20.f, -50.f}, "<", Palette::PanelLight);
@@ -123,11 +124,12 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
     RegisterDotTemplate();
     RectTransform* dotsRect = Place(panel, "Dots", {0.5f, 1.f}, {300.f, 24.f}, {0.f, -116.f});
     auto* dots = dotsRect->GetGameObject()->AddComponent<UISelectedArrayElementDisplay>();
-    dots->_normal = Engine::UI::Sprites::Circle(32);
-    dots->_selected = dots->_normal;
-    dots->_normalColor = {1.f, 1.f, 1.f, 0.35f};
-    dots->_selectedColor = Palette::Sun;
-    dots->_imagePrefab = {DotTemplate};
+    const auto dot = Engine::UI::Sprites::Circle(32);
+    dots->wiring = {.normal = dot,
+                    .selected = dot,
+                    .normalColor = {1.f, 1.f, 1.f, 0.35f},
+                    .selectedColor = Palette::Sun,
+                    .imagePrefab = {DotTemplate}};
 
     // Owned: a tick; not owned: the price and the buy button.
     RectTransform* owned = Place(panel, "Owned", {0.5f, 0.f}, {560.f, 70.f}, {0.f, 104.f});
@@ -137,28 +139,29 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
                         Palette::Sun, TextAnchor::MiddleLeft);
     auto* buy = PillButton(locked, "Buy", {1.f, 0.5f}, {230.f, 76.f}, {-30.f, 0.f}, "BUY", Palette::Go);
 
-    auto* coin = AssetDatabase::Load<InventorySystem::ItemSO>(A::Coin);
+    InventorySystem::ItemSO* coin = nullptr;
+    WireRequired(coin, A::Coin);
     auto* reward =
         PillButton(panel, "Watch For Coins", {0.5f, 0.f}, {400.f, 72.f}, {0.f, 18.f},
                    "\u25B6 WATCH: +" + std::to_string(A::ShopRewardCoins) + " \u00A2", Palette::Warm);
     auto* rewardForAds = reward->GetGameObject()->AddComponent<RewardForAds>();
-    rewardForAds->_inventory = inventory;
-    rewardForAds->_rewardedButton = reward;
-    rewardForAds->_rewardAmount = A::ShopRewardCoins;
-    rewardForAds->_rewardItem = coin;
+    rewardForAds->wiring = {.inventory = inventory,
+                            .rewardedButton = reward,
+                            .rewardAmount = A::ShopRewardCoins,
+                            .rewardItem = coin};
 
     auto* shop = panel->GetGameObject()->AddComponent<Shop>();
-    shop->_inventory = inventory;
-    shop->_items = AssetDatabase::LoadAll<ShopItemSO>(A::ShopStockFolder);
-    shop->_priceString = price;
-    shop->_nextItemButton = next;
-    shop->_previousItemButton = previous;
-    shop->_purchaseButton = buy;
-    shop->_unlockedContent = owned->GetGameObject();
-    shop->_lockedContent = locked->GetGameObject();
-    shop->_selectedArrayElementDisplay = dots;
-    shop->_onItemSelected = selected;
-    shop->_onCarUnlocked = AssetDatabase::Load<Channels::ItemChannelSO>(A::ItemBoughtChannel);
+    shop->wiring = {.inventory = inventory,
+                    .items = AssetDatabase::LoadAll<ShopItemSO>(A::ShopStockFolder),
+                    .priceString = price,
+                    .nextItemButton = next,
+                    .previousItemButton = previous,
+                    .purchaseButton = buy,
+                    .unlockedContent = owned->GetGameObject(),
+                    .lockedContent = locked->GetGameObject(),
+                    .selectedArrayElementDisplay = dots,
+                    .onItemSelected = selected};
+    WireRequired(shop->wiring.onCarUnlocked, A::ItemBoughtChannel);
 }
 
 } // namespace
@@ -168,7 +171,8 @@ void BuildGarageView(Engine::Scene& scene) {
     canvas->SetReferenceResolution({1280.f, 720.f});
     canvas->SetMatchWidthOrHeight(0.5f);
     RectTransform* root = canvas->GetRectTransform();
-    auto* inventory = AssetDatabase::Load<InventorySystem::InventorySO>(A::PlayerInventory);
+    InventorySystem::InventorySO* inventory = nullptr;
+    WireRequired(inventory, A::PlayerInventory);
     BuildHeader(root, inventory);
     BuildProgress(root);
     BuildShop(root, inventory);

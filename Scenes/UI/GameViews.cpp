@@ -1,6 +1,5 @@
 #include "Scenes/UI/GameViews.h"
 
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Runtime/Architecture/StateMachine/StateSO.h"
@@ -12,6 +11,7 @@
 #include "Scenes/UI/UiAssets.h"
 #include "Scenes/UI/UiKit.h"
 #include "Scenes/UI/ViewBase.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -23,12 +23,13 @@ void BuildGameViews(Engine::Scene& scene) {
     root->AddComponent<Tarvio::UI::ScreenCoverPainter>();
 
     auto* manager = root->AddComponent<ViewManagement::ViewManager>();
-    // Views must be listening before the game flow enters its first state.
-    manager->initializationMode = ViewManagement::InitializationMode::Awake;
     Engine::UI::RectTransform* rect = canvas->GetRectTransform();
-    // The garage draws its own screen in its scene; its view here only clears the others away.
-    manager->views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect), BuildGameOverView(rect),
-                      MakeView(rect, "Garage View", UiAssets::ShowGarageView)};
+    manager->wiring = {
+        // Views must be listening before the game flow enters its first state.
+        .initializationMode = ViewManagement::InitializationMode::Awake,
+        // The garage draws its own screen in its scene; its view here only clears the others away.
+        .views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect), BuildGameOverView(rect),
+                  MakeView(rect, "Garage View", UiAssets::ShowGarageView)}};
     BuildPauseOverlay(rect);
 }
 
@@ -43,11 +44,9 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     Label(Place(panel, "Hint", {0.5f, 0.f}, {420.f, 50.f}, {0.f, 34.f}), "TAP TO RESUME", 30.f,
           Engine::Color::White());
     auto* pause = root->GetGameObject()->AddComponent<Tarvio::UI::RacePause>();
-    pause->wiring = {.overlay = overlay->GetGameObject(),
-                     .raceState = Engine::AssetDatabase::Load<SOArchitecture::StateMachine::StateSO>(
-                         Assets::GameplayState),
-                     .togglePause = Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(
-                         Assets::TogglePauseChannel)};
+    pause->wiring.overlay = overlay->GetGameObject();
+    WireRequired(pause->wiring.raceState, Assets::GameplayState);
+    WireRequired(pause->wiring.togglePause, Assets::TogglePauseChannel);
 }
 
 } // namespace Scenes

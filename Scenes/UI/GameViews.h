@@ -23,16 +23,5 @@ ViewManagement::View* BuildGameOverView(Engine::UI::RectTransform* root);
 void BuildSettingsControls(Engine::UI::RectTransform* parent);
 // The "PAUSED" overlay over everything under `root`, with the race pause that shows it.
 void BuildPauseOverlay(Engine::UI::RectTransform* root);
-// The garage button in the bottom-left corner of `parent`, above what is there.
-void BuildGarageButton(Engine::UI::RectTransform* parent);
-
-// The asset `name` when it exists (null otherwise, or with an error logged when it is not a T).
-template <class T> T* OptionalAsset(const char* name);
 
 } // namespace Scenes
-
-#include "Engine/Core/AssetDatabase.h"
-
-template <class T> T* Scenes::OptionalAsset(const char* name) {
-    return Engine::AssetDatabase::Exists(name) ? Engine::AssetDatabase::TryLoad<T>(name) : nullptr;
-}

@@ -13,14 +13,13 @@
 #include "Scenes/UI/UiAssets.h"
 #include "Scenes/UI/UiKit.h"
 #include "Scenes/UI/ViewBase.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
 using namespace UiKit;
 using Engine::UI::RectTransform;
 using Engine::UI::TextAnchor;
-using SOArchitecture::Channels::FloatChannelSO;
-using SOArchitecture::Channels::IntChannelSO;
 
 namespace {
 
@@ -30,11 +29,12 @@ Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engin
     // On the first levels the clock first pulses large in its place, clear of the road ahead;
     // later it drops in from above.
     auto* entrance = go->AddComponent<Tarvio::UI::TimerAnimator>();
-    entrance->timerRectTransform = box;
-    entrance->tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -18.f});
-    entrance->defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f});
+    entrance->wiring = {
+        .timerRectTransform = box,
+        .tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -18.f}),
+        .defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f})};
     auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
-    progress->timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());
+    progress->wiring.timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());
 
     // The bar spans the middle of the window's width, whatever its shape.
     RectTransform* bar = Place(rect, "Race Progress", {0.5f, 1.f}, {0.f, 22.f}, {0.f, -116.f});
@@ -47,14 +47,13 @@ Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engin
     slider->SetInteractable(false);
     slider->SetFillRect(fill);
     auto* colour = bar->GetGameObject()->AddComponent<Tarvio::UI::SliderColorController>();
-    colour->slider = slider;
-    colour->fillImage = fillImage;
-    colour->gradient.SetKeys({{Palette::Warm, 0.f}, {Palette::Sun, 0.5f}, {Palette::Go, 1.f}}, {});
+    colour->wiring.slider = slider;
+    colour->wiring.fillImage = fillImage;
+    colour->wiring.gradient.SetKeys({{Palette::Warm, 0.f}, {Palette::Sun, 0.5f}, {Palette::Go, 1.f}}, {});
 
-    progress->progressSlider = slider;
-    progress->sendTimeInformationChannel =
-        OptionalAsset<Tarvio::Race::Channels::SendTimeInformationChannelSo>(UiAssets::TimeInformation);
-    progress->sendProgressChannel = OptionalAsset<FloatChannelSO>(UiAssets::RaceProgress);
+    progress->wiring.progressSlider = slider;
+    WireOptional(progress->wiring.sendTimeInformationChannel, UiAssets::TimeInformation);
+    WireOptional(progress->wiring.sendProgressChannel, UiAssets::RaceProgress);
     return progress;
 }
 
@@ -71,9 +70,10 @@ Tarvio::UI::LevelLoopsVisualController* BuildLaps(RectTransform* rect, Engine::G
     Label(Stretch(icon, "Lap Caption"), "LAP", 15.f, Palette::Ink)->SetShadow(Engine::Color::Clear(), {});
     RectTransform* count = Place(box, "Lap Count", {1.f, 0.5f}, {130.f, 80.f}, {-18.f, 0.f});
     auto* laps = go->AddComponent<Tarvio::UI::LevelLoopsVisualController>();
-    laps->loopsCounterText = Label(count, "1/1", 48.f, Engine::Color::White(), TextAnchor::MiddleRight);
-    laps->loopsImageRect = icon;
-    laps->crossedFinishLineChannel = OptionalAsset<IntChannelSO>(UiAssets::CrossedFinishLine);
+    laps->wiring = {.loopsCounterText =
+                        Label(count, "1/1", 48.f, Engine::Color::White(), TextAnchor::MiddleRight),
+                    .loopsImageRect = icon};
+    WireOptional(laps->wiring.crossedFinishLineChannel, UiAssets::CrossedFinishLine);
     return laps;
 }
 
@@ -85,8 +85,8 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     Engine::GameObject* go = view->GetGameObject();
 
     auto* info = go->AddComponent<Tarvio::UI::LevelVisualInformationController>();
-    info->progressVisualController = BuildClock(rect, go);
-    info->loopsVisualController = BuildLaps(rect, go);
+    info->wiring.progressVisualController = BuildClock(rect, go);
+    info->wiring.loopsVisualController = BuildLaps(rect, go);
 
     // The level and the points sit on a panel: white and yellow text read on any ground.
     // Narrow enough to leave the clock its room on a portrait screen.
@@ -94,15 +94,17 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     RoundedBox(stats, Palette::Panel, 28)->SetRaycastTarget(false);
     RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {190.f, 44.f}, {16.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->levelText = Label(levelRect, "LEVEL 1", 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
-    info->levelVisualController = level;
+    level->wiring.levelText =
+        Label(levelRect, "LEVEL 1", 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    info->wiring.levelVisualController = level;
 
     RectTransform* driftCaption = Place(stats, "Drift Caption", {0.f, 1.f}, {190.f, 28.f}, {16.f, -54.f});
     Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
     RectTransform* driftValue = Place(stats, "Drift Points", {0.f, 1.f}, {190.f, 54.f}, {16.f, -80.f});
     auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
-    drift->driftPointsText = Label(driftValue, "0", 44.f, Engine::Color::White(), TextAnchor::MiddleLeft);
-    drift->driftPointsChannel = OptionalAsset<IntChannelSO>(UiAssets::DriftPointsTotal);
+    drift->wiring.driftPointsText =
+        Label(driftValue, "0", 44.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    WireOptional(drift->wiring.driftPointsChannel, UiAssets::DriftPointsTotal);
     return view;
 }
 

@@ -1,7 +1,6 @@
 // The pre-game screen: the level number large at the top, a hint at the one-touch control, and
 // a pulsing "TAP TO START" (both name the pad's button once a pad is in use); a tap anywhere but
 // on the settings controls and the garage button starts the race.
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/UI/Animations/PulseScale.h"
@@ -9,16 +8,33 @@
 #include "Runtime/UI/Screens/ChannelButton.h"
 #include "Runtime/UI/Screens/ControlHints.h"
 #include "Runtime/UI/Screens/PreGameStateVisualController.h"
+#include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/UI/GameViews.h"
 #include "Scenes/UI/UiAssets.h"
 #include "Scenes/UI/UiKit.h"
 #include "Scenes/UI/ViewBase.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
 using namespace UiKit;
 using Engine::UI::RectTransform;
+
+namespace {
+
+// The way into the garage, where the player's cars and paint jobs are; none in a build without it.
+void BuildGarageButton(RectTransform* parent) {
+    SOArchitecture::BaseChannelSO* channel = nullptr;
+    WireOptional(channel, CollectionAssets::OpenGarageChannel);
+    if (!channel) return;
+    Tarvio::UI::Buttons::Button* button =
+        PillButton(parent, "Garage", {0.f, 0.f}, {200.f, 64.f}, {24.f, 20.f}, "GARAGE", Palette::Panel);
+    button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>()->wiring = {.button = button,
+                                                                                  .channel = channel};
+}
+
+} // namespace
 
 ViewManagement::View* BuildPreGameView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Pre-Game View", UiAssets::ShowPreGameView);
@@ -27,7 +43,7 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
 
     RectTransform* title = Place(rect, "Level", {0.5f, 1.f}, {900.f, 130.f}, {0.f, -70.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->levelText = Label(title, "LEVEL 1", 96.f, Engine::Color::White());
+    level->wiring.levelText = Label(title, "LEVEL 1", 96.f, Engine::Color::White());
 
     // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
     RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
@@ -47,16 +63,15 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     call->GetGameObject()->AddComponent<Tarvio::UI::PulseScale>();
 
     auto* controller = go->AddComponent<Tarvio::UI::PreGameStateVisualController>();
-    controller->levelVisualController = level;
-    controller->screenFadeChannelSO =
-        Engine::AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel);
+    controller->wiring.levelVisualController = level;
+    WireRequired(controller->wiring.screenFadeChannelSO, Assets::ScreenFadeChannel);
 
     // The start control covers the whole screen and lies on top, so any tap starts.
     Tarvio::UI::Buttons::Button* button = ScreenTap(rect, "Start Control");
-    button->triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
+    button->wiring.triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
     auto* raiser = button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
-    raiser->button = button;
-    raiser->channel = Engine::AssetDatabase::Load<SOArchitecture::BaseChannelSO>(Assets::ShowGameplayChannel);
+    raiser->wiring.button = button;
+    WireRequired(raiser->wiring.channel, Assets::ShowGameplayChannel);
     // Above the start control: a press on a switch changes the setting, not the screen.
     BuildSettingsControls(rect);
     BuildGarageButton(rect);

@@ -5,7 +5,6 @@
 // everywhere in this one-touch game, a tap anywhere on the screen presses the button (a press begun
 // before the screen appeared is not a tap); while a full unlock bar offers its car, the choices
 // take the button's place instead.
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/Audio/EndGameAudioVolumeController.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
@@ -22,12 +21,12 @@
 #include "Scenes/UI/UiKit.h"
 #include "Scenes/UI/UnlockCard.h"
 #include "Scenes/UI/ViewBase.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
 using namespace UiKit;
 using Engine::UI::RectTransform;
-using SOArchitecture::Channels::VoidChannelSO;
 
 namespace {
 
@@ -39,27 +38,21 @@ constexpr float ButtonCentre = -281.f;
 
 void WireExit(Tarvio::UI::ResultExitController* exit, Tarvio::UI::Buttons::Button* button,
               const char* exitChannel, Tarvio::Collection::SendAddCarCustomizationChecker* checker) {
-    using Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo;
-    exit->button = button;
-    exit->screenFadeChannelSO =
-        Engine::AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel);
-    exit->exitChannel = Engine::AssetDatabase::Load<VoidChannelSO>(exitChannel);
-    exit->switchTrackChannel = OptionalAsset<VoidChannelSO>(UiAssets::SwitchTrack);
-    exit->switchAudioVolumeChannel = OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
-    exit->sendAddCarCustomizationChecker = checker;
-    exit->openCarCustomizationChannel =
-        OptionalAsset<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>(
-            CollectionAssets::OpenCarCustomizationChannel);
+    exit->wiring.button = button;
+    WireRequired(exit->wiring.screenFadeChannelSO, Assets::ScreenFadeChannel);
+    WireRequired(exit->wiring.exitChannel, exitChannel);
+    WireOptional(exit->wiring.switchTrackChannel, UiAssets::SwitchTrack);
+    WireOptional(exit->wiring.switchAudioVolumeChannel, UiAssets::SwitchMusicVolume);
+    exit->wiring.sendAddCarCustomizationChecker = checker;
+    WireOptional(exit->wiring.openCarCustomizationChannel, CollectionAssets::OpenCarCustomizationChannel);
 }
 
 // The music drops while a result screen shows; its exit brings it back. The screen starts
 // hidden, so the music is not lowered by building it.
 void DuckMusicWhileShown(ViewManagement::View* view) {
-    using Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo;
     auto* duck =
         view->GetGameObject()->AddComponent<Tarvio::Runtime::Systems::Audio::EndGameAudioVolumeController>();
-    duck->wiring.switchAudioVolumeChannel =
-        OptionalAsset<SwitchAudioVolumeChannelSo>(UiAssets::SwitchMusicVolume);
+    WireOptional(duck->wiring.switchAudioVolumeChannel, UiAssets::SwitchMusicVolume);
     view->GetGameObject()->SetActive(false);
 }
 
@@ -79,23 +72,20 @@ RectTransform* Panel(RectTransform* screen) {
 // Race time, best time and drift points, from `top` down the panel.
 void AddRaceResults(RectTransform* panel, float top) {
     auto* time = panel->GetGameObject()->AddComponent<Tarvio::UI::CurrentTimeTextController>();
-    time->currentTimeText = Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 48.f}, {0.f, top}), "TIME: --:--",
-                                  38.f, Engine::Color::White());
+    time->wiring.currentTimeText = Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 48.f}, {0.f, top}),
+                                         "TIME: --:--", 38.f, Engine::Color::White());
     auto* best = panel->GetGameObject()->AddComponent<Tarvio::UI::BestTimeTextController>();
-    best->bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}),
-                               "BEST: --:--", 30.f, {0.80f, 0.88f, 1.f, 1.f});
-    auto* endTimes =
-        OptionalAsset<Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo>(UiAssets::LevelEndTimeData);
-    time->sendTimeInformationChannel = endTimes;
-    best->sendTimeInformationChannel = endTimes;
+    best->wiring.bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}),
+                                      "BEST: --:--", 30.f, {0.80f, 0.88f, 1.f, 1.f});
+    WireOptional(time->wiring.sendTimeInformationChannel, UiAssets::LevelEndTimeData);
+    best->wiring.sendTimeInformationChannel = time->wiring.sendTimeInformationChannel;
 
     Label(Place(panel, "Points Caption", {0.5f, 1.f}, {560.f, 30.f}, {0.f, top - 100.f}), "DRIFT POINTS",
           26.f, Palette::Sun);
     auto* points = panel->GetGameObject()->AddComponent<Tarvio::UI::PointsTextController>();
-    points->pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 62.f}, {0.f, top - 132.f}), "0",
-                               56.f, Engine::Color::White());
-    points->sendDriftPointsChannel =
-        OptionalAsset<Tarvio::Race::Channels::SendDriftPointsChannelSo>(UiAssets::SendDriftPoints);
+    points->wiring.pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 62.f}, {0.f, top - 132.f}),
+                                      "0", 56.f, Engine::Color::White());
+    WireOptional(points->wiring.sendDriftPointsChannel, UiAssets::SendDriftPoints);
 }
 
 // The screen's own button over the whole screen, with its pill where the stack ends.
@@ -122,7 +112,7 @@ RectTransform* AddExit(RectTransform* rect, const char* name, const char* captio
 ViewManagement::View* BuildWinView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Win View", UiAssets::ShowWinView);
     // The finish confetti and the arch's punch play first.
-    view->showDelay = 1.3f;
+    view->wiring.showDelay = 1.3f;
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.02f, 0.05f, 0.12f, 0.4f});
 
@@ -140,7 +130,7 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
 ViewManagement::View* BuildGameOverView(RectTransform* root) {
     ViewManagement::View* view = MakeView(root, "Game Over View", UiAssets::ShowGameOverView);
     // The car's flight off the road plays first.
-    view->showDelay = 1.1f;
+    view->wiring.showDelay = 1.1f;
     auto* rect = view->GetComponent<RectTransform>();
     Dim(rect, {0.15f, 0.02f, 0.04f, 0.4f});
 
@@ -149,14 +139,11 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
           {1.f, 0.42f, 0.38f, 1.f});
     // Why the race was lost, written from outside the screen, which is inactive while hidden.
     auto* reason = root->GetGameObject()->AddComponent<Tarvio::UI::GameOverReasonText>();
-    reason->wiring = {
-        .text = Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -84.f}),
-                      Tarvio::UI::GameOverReasonText::OffTheRoad, 26.f, Engine::Color::White(),
-                      Engine::UI::TextAnchor::MiddleCenter, false),
-        .timeInformation =
-            OptionalAsset<Tarvio::Race::Channels::SendTimeInformationChannelSo>(UiAssets::TimeInformation),
-        .leaveGameplay = Engine::AssetDatabase::Load<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(
-            Assets::LeaveGameplayChannel)};
+    reason->wiring.text = Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -84.f}),
+                                Tarvio::UI::GameOverReasonText::OffTheRoad, 26.f, Engine::Color::White(),
+                                Engine::UI::TextAnchor::MiddleCenter, false);
+    WireOptional(reason->wiring.timeInformation, UiAssets::TimeInformation);
+    WireRequired(reason->wiring.leaveGameplay, Assets::LeaveGameplayChannel);
     AddRaceResults(panel, -124.f);
     RectTransform* retry = AddExit<Tarvio::UI::RetryButtonController>(rect, "Retry", "RETRY", Palette::Warm,
                                                                       Assets::ExitGameOverChannel, nullptr,

@@ -54,7 +54,7 @@ Button* RoundButton(RectTransform* parent, const char* name, float y, Engine::UI
     disc->SetSprite(Engine::UI::Sprites::Circle(static_cast<int>(ToggleSize * 2.f)));
     disc->SetColor(Palette::Panel);
     auto* button = go->AddComponent<Button>();
-    go->AddComponent<ButtonScaleAnimation>()->button = button;
+    go->AddComponent<ButtonScaleAnimation>()->wiring.button = button;
 
     RectTransform* iconRect = RectTransform::Create("Icon", rect);
     iconRect->StretchToParent();
@@ -68,8 +68,7 @@ Button* RoundButton(RectTransform* parent, const char* name, float y, Engine::UI
 // After the switch itself, so turning the sounds off is silent and turning them on clicks.
 void AddClick(Button* button) {
     auto* sound = button->GetGameObject()->AddComponent<ButtonClickSound>();
-    sound->button = button;
-    sound->clip = ClickClip();
+    sound->wiring = {.button = button, .clip = ClickClip()};
 }
 
 float SlotY(int index) {
@@ -82,9 +81,9 @@ void AddAudioSwitch(RectTransform* panel, const char* name, int index,
     Engine::UI::Image* image = nullptr;
     Button* button = RoundButton(panel, name, SlotY(index), image);
     DualStateButton* toggle = button->GetGameObject()->AddComponent<Switch>();
-    toggle->button = button;
-    toggle->buttonImage = image;
-    toggle->statesSprites = {{true, icon(true, 128)}, {false, icon(false, 128)}};
+    toggle->wiring = {.button = button,
+                      .buttonImage = image,
+                      .statesSprites = {{true, icon(true, 128)}, {false, icon(false, 128)}}};
     AddClick(button);
 }
 
@@ -122,8 +121,7 @@ void BuildSettingsControls(RectTransform* parent) {
     const float hidden = -panelTop + PanelHeight + Margin;
     panelRect->SetAnchoredPosition({0.f, hidden});
     auto* panel = panelRect->GetGameObject()->AddComponent<SettingsPanel>();
-    panel->wiring.startPosition = hidden;
-    panel->wiring.rectTransform = panelRect;
+    panel->wiring = {.startPosition = hidden, .rectTransform = panelRect};
 
     // Last, so the gear draws over the panel sliding behind it.
     Engine::UI::Image* gear = nullptr;

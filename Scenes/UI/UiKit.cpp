@@ -56,7 +56,7 @@ void PillFor(RectTransform* rect, const std::string& caption, Engine::Color colo
     RoundedBox(rect, color, 36);
     Label(Stretch(rect, "Caption"), caption, rect->SizeDelta().y * 0.5f, Engine::Color::White());
     auto* scale = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonScaleAnimation>();
-    scale->button = button;
+    scale->wiring.button = button;
 }
 
 Tarvio::UI::Buttons::Button* PillButton(RectTransform* parent, const std::string& name,
@@ -73,10 +73,10 @@ Tarvio::UI::Buttons::Button* PillButton(RectTransform* parent, const std::string
     PillFor(rect, caption, color, button);
     // Greyed while it cannot be pressed (a price not met, a choice waiting for its advertisement).
     auto* look = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonColorAnimation>();
-    look->normal = color;
-    look->selected = color;
-    look->pressed = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
-    look->disabled = {0.42f, 0.45f, 0.52f, color.a * 0.85f};
+    look->states = {.normal = color,
+                    .pressed = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a},
+                    .selected = color,
+                    .disabled = {0.42f, 0.45f, 0.52f, color.a * 0.85f}};
     return button;
 }
 

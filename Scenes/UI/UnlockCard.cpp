@@ -1,6 +1,5 @@
 #include "Scenes/UI/UnlockCard.h"
 
-#include "Engine/Core/AssetDatabase.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
@@ -12,9 +11,9 @@
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneAssets.h"
-#include "Scenes/UI/GameViews.h"
 #include "Scenes/UI/UiAssets.h"
 #include "Scenes/UI/UiKit.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -65,14 +64,13 @@ CarFiller* BuildCard(RectTransform* card, CarFillerTemporaryTester*& tester) {
                       .completeRaysImage = rays,
                       .backgroundImage = background};
     tester = card->GetGameObject()->AddComponent<CarFillerTemporaryTester>();
-    tester->carFiller = filler;
-    tester->carNameText = name;
+    tester->wiring = {.carFiller = filler, .carNameText = name};
     return filler;
 }
 
 TweensPlayer* Group(Engine::GameObject* owner, const std::vector<Engine::GameObject*>& elements, bool shown) {
     auto* player = owner->AddComponent<TweensPlayer>();
-    player->shownOnEnable = shown;
+    player->wiring.shownOnEnable = shown;
     for (Engine::GameObject* element : elements)
         player->AddElement(element, 0.25f);
     return player;
@@ -80,19 +78,16 @@ TweensPlayer* Group(Engine::GameObject* owner, const std::vector<Engine::GameObj
 
 void Toggle(Engine::GameObject* owner, CarFiller* filler, TweensPlayer* group, bool hide) {
     auto* toggler = owner->AddComponent<CarFillerElementsToggler>();
-    toggler->carFiller = filler;
-    toggler->tweensPlayer = group;
-    toggler->hideElements = hide;
+    toggler->wiring = {.carFiller = filler, .tweensPlayer = group, .hideElements = hide};
 }
 
 } // namespace
 
 SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
-    using Engine::AssetDatabase;
     Engine::GameObject* screen = p.screen->GetGameObject();
     auto* checker = screen->AddComponent<SendAddCarCustomizationChecker>();
-    auto* channel =
-        OptionalAsset<Channels::OpenCarCustomizationChannelSo>(CollectionAssets::OpenCarCustomizationChannel);
+    Channels::OpenCarCustomizationChannelSo* channel = nullptr;
+    WireOptional(channel, CollectionAssets::OpenCarCustomizationChannel);
 
     RectTransform* card = Place(p.screen, "Unlock Card", {0.5f, 0.5f}, {600.f, 200.f});
     card->SetPivot({0.5f, 0.5f});
@@ -112,25 +107,16 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
     Toggle(screen, filler, choices, false);
 
     auto* getButton = get->GetGameObject()->AddComponent<GetButton>();
-    getButton->wiring = {
-        .getButton = get,
-        .looseItButton = lose,
-        .tweenPlayersToHide = {choices},
-        .tweenPlayersToShow = {ordinary},
-        .sendAddCarCustomizationChecker = checker,
-        .screenFadeChannelSO =
-            AssetDatabase::Load<Tarvio::GameFlow::ScreenFadeChannelSO>(Assets::ScreenFadeChannel),
-        .openCarCustomizationChannel = channel,
-        .switchAudioVolumeChannel =
-            OptionalAsset<Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo>(
-                UiAssets::SwitchMusicVolume),
-        .exitWinChannel = p.exitWinChannel
-                              ? AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(p.exitWinChannel)
-                              : nullptr,
-        .exitGameOverChannel =
-            p.exitGameOverChannel
-                ? AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(p.exitGameOverChannel)
-                : nullptr};
+    getButton->wiring = {.getButton = get,
+                         .looseItButton = lose,
+                         .tweenPlayersToHide = {choices},
+                         .tweenPlayersToShow = {ordinary},
+                         .sendAddCarCustomizationChecker = checker,
+                         .openCarCustomizationChannel = channel};
+    WireRequired(getButton->wiring.screenFadeChannelSO, Assets::ScreenFadeChannel);
+    WireOptional(getButton->wiring.switchAudioVolumeChannel, UiAssets::SwitchMusicVolume);
+    if (p.exitWinChannel) WireRequired(getButton->wiring.exitWinChannel, p.exitWinChannel);
+    if (p.exitGameOverChannel) WireRequired(getButton->wiring.exitGameOverChannel, p.exitGameOverChannel);
     auto* loseButton = lose->GetGameObject()->AddComponent<LooseItButton>();
     loseButton->wiring = {.looseItButton = lose,
                           .getButton = get,

@@ -1,9 +1,9 @@
 #include "Scenes/UI/ViewBase.h"
 
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Runtime/UI/Views/CascadeViewAnimationTween.h"
 #include "Runtime/UI/Views/ViewBlocker.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -12,7 +12,7 @@ ViewManagement::View* MakeView(Engine::UI::RectTransform* root, const std::strin
     Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Create(name, root);
     rect->StretchToParent();
     auto* view = rect->GetGameObject()->AddComponent<ViewManagement::View>();
-    view->showEvent = Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(showChannel);
+    WireRequired(view->wiring.showEvent, showChannel);
     // No tap lands on a screen while it comes or goes.
     rect->GetGameObject()->AddComponent<ViewManagement::Components::ViewBlocker>();
     return view;
@@ -21,9 +21,9 @@ ViewManagement::View* MakeView(Engine::UI::RectTransform* root, const std::strin
 void AddPopIn(ViewManagement::View* view, std::initializer_list<Engine::UI::RectTransform*> targets) {
     using ViewManagement::Samples::SampleAnimations::CascadeViewAnimationTween;
     auto* cascade = view->GetGameObject()->AddComponent<CascadeViewAnimationTween>();
-    cascade->interval = 0.08f;
+    cascade->wiring.interval = 0.08f;
     for (Engine::UI::RectTransform* t : targets)
-        cascade->targets.push_back(t->GetTransform());
+        cascade->wiring.targets.push_back(t->GetTransform());
 }
 
 } // namespace Scenes

@@ -24,30 +24,30 @@ void CarCustomizationCell::Load(const Engine::AssetReader& reader) {
 
 CarCustomizationCell* CarCustomizationContainer::GetCarCellById(int id) const {
     const int index = GetCarIndexById(id);
-    return index < 0 ? nullptr : cells_[static_cast<size_t>(index)];
+    return index < 0 ? nullptr : cells[static_cast<size_t>(index)];
 }
 
 int CarCustomizationContainer::GetCarIndexById(int id) const {
-    for (size_t i = 0; i < cells_.size(); ++i)
-        if (cells_[i]->CarID() == id) return static_cast<int>(i);
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i]->CarID() == id) return static_cast<int>(i);
     return -1;
 }
 
 int CarCustomizationContainer::GetNextCarId(int id) const {
-    if (cells_.empty()) return id;
+    if (cells.empty()) return id;
     const int index = GetCarIndexById(id);
-    if (index < 0) return cells_.front()->CarID();
-    return cells_[static_cast<size_t>(GetNextCellIndex(index))]->CarID();
+    if (index < 0) return cells.front()->CarID();
+    return cells[static_cast<size_t>(GetNextCellIndex(index))]->CarID();
 }
 
 void CarCustomizationContainer::Load(const Engine::AssetReader& reader) {
-    reader.RefList("cells", cells_);
-    if (cells_.empty()) reader.Fail("cells", "must list at least one car");
-    for (size_t i = 0; i < cells_.size(); ++i)
+    reader.RefList("cells", cells);
+    if (cells.empty()) reader.Fail("cells", "must list at least one car");
+    for (size_t i = 0; i < cells.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (cells_[i]->CarID() == cells_[j]->CarID())
+            if (cells[i]->CarID() == cells[j]->CarID())
                 reader.Fail("cells[" + std::to_string(i) + "]",
-                            "repeats the car id " + std::to_string(cells_[i]->CarID()));
+                            "repeats the car id " + std::to_string(cells[i]->CarID()));
 }
 
 } // namespace Tarvio::Collection

@@ -38,8 +38,8 @@ public:
 
 class CarCustomizationContainer : public Engine::Asset {
 public:
-    const std::vector<CarCustomizationCell*>& carCustomizationCells() const { return cells_; }
-    int Count() const { return static_cast<int>(cells_.size()); }
+    const std::vector<CarCustomizationCell*>& carCustomizationCells() const { return cells; }
+    int Count() const { return static_cast<int>(cells.size()); }
     CarCustomizationCell* GetCarCellById(int id) const;
     // -1 when no cell has the id.
     int GetCarIndexById(int id) const;
@@ -50,7 +50,7 @@ public:
     // "cells": car cell asset names (at least one, ids unique).
     void Load(const Engine::AssetReader& reader) override;
 
-    std::vector<CarCustomizationCell*> cells_;
+    std::vector<CarCustomizationCell*> cells;
 };
 
 } // namespace Tarvio::Collection

@@ -50,41 +50,41 @@ void PlayerCarCustomizationController::LoadState() {
         Engine::Log::Error("The car customization has no cars to choose from", this);
         return;
     }
-    currentCarId = SaveManager::Load<int>(SaveKeys::CarCustomizationId, -1);
-    if (currentCarId < 0) currentCarId = cars->GetNextCarId(currentCarId);
-    if (cars->GetCarIndexById(currentCarId) < 0) {
-        Engine::Log::Warning("The stored car id " + std::to_string(currentCarId) +
+    currentCarId_ = SaveManager::Load<int>(SaveKeys::CarCustomizationId, -1);
+    if (currentCarId_ < 0) currentCarId_ = cars->GetNextCarId(currentCarId_);
+    if (cars->GetCarIndexById(currentCarId_) < 0) {
+        Engine::Log::Warning("The stored car id " + std::to_string(currentCarId_) +
                                  " names no car; driving the first car instead",
                              this);
-        currentCarId = cars->carCustomizationCells().front()->CarID();
+        currentCarId_ = cars->carCustomizationCells().front()->CarID();
     }
-    openingCarId =
-        SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationId, cars->GetNextCarId(currentCarId));
-    if (cars->GetCarIndexById(openingCarId) < 0) {
+    openingCarId_ =
+        SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationId, cars->GetNextCarId(currentCarId_));
+    if (cars->GetCarIndexById(openingCarId_) < 0) {
         Engine::Log::Warning(
-            "The stored id " + std::to_string(openingCarId) +
+            "The stored id " + std::to_string(openingCarId_) +
                 " of the car being earned names no car; earning the car after the one driven",
             this);
-        openingCarId = cars->GetNextCarId(currentCarId);
+        openingCarId_ = cars->GetNextCarId(currentCarId_);
     }
-    openingCarDriftPoints = SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationPoints, 0);
+    openingCarDriftPoints_ = SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationPoints, 0);
 }
 
 void PlayerCarCustomizationController::OnReport(OpenCarCustomizationDataUnit unit) {
     // Every level's points count, also beyond the car's cost; a sum past the int range stays at its top.
-    const long long sum = static_cast<long long>(openingCarDriftPoints) + unit.CollectedPoints();
-    openingCarDriftPoints = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    const long long sum = static_cast<long long>(openingCarDriftPoints_) + unit.CollectedPoints();
+    openingCarDriftPoints_ = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
     if (unit.IsCarUnlocked()) {
         if (unit.IsCarCollected()) {
-            currentCarId = openingCarId;
-            SaveManager::Save<int>(SaveKeys::CarCustomizationId, currentCarId);
+            currentCarId_ = openingCarId_;
+            SaveManager::Save<int>(SaveKeys::CarCustomizationId, currentCarId_);
         }
         if (wiring.carCustomizationContainer)
-            openingCarId = wiring.carCustomizationContainer->GetNextCarId(openingCarId);
-        openingCarDriftPoints = 0;
-        SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationId, openingCarId);
+            openingCarId_ = wiring.carCustomizationContainer->GetNextCarId(openingCarId_);
+        openingCarDriftPoints_ = 0;
+        SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationId, openingCarId_);
     }
-    SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationPoints, openingCarDriftPoints);
+    SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationPoints, openingCarDriftPoints_);
     if (unit.IsCarUnlocked() && unit.IsCarCollected() && wiring.carCollectedChannel)
         wiring.carCollectedChannel->Raise();
 }

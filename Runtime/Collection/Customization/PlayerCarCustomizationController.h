@@ -51,29 +51,29 @@ public:
     void OnReport(OpenCarCustomizationDataUnit unit);
 
     CarCustomizationInformation Information() const {
-        return {currentCarId, openingCarId, openingCarDriftPoints};
+        return {currentCarId_, openingCarId_, openingCarDriftPoints_};
     }
 
 private:
     void LoadState();
 
-    int currentCarId = 0;
-    int openingCarId = 0;
-    int openingCarDriftPoints = 0;
+    int currentCarId_ = 0;
+    int openingCarId_ = 0;
+    int openingCarDriftPoints_ = 0;
 };
 
 // On a result screen: each showing reports its level once, whichever button goes first.
 class SendAddCarCustomizationChecker : public Engine::Component {
 public:
-    void OnEnable() override { dataWasSent = false; }
+    void OnEnable() override { dataWasSent_ = false; }
     bool CheckCanSendData() {
-        if (dataWasSent) return false;
-        dataWasSent = true;
+        if (dataWasSent_) return false;
+        dataWasSent_ = true;
         return true;
     }
 
 private:
-    bool dataWasSent = false;
+    bool dataWasSent_ = false;
 };
 
 } // namespace Tarvio::Collection

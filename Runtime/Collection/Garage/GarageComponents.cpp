@@ -19,8 +19,9 @@ namespace Tarvio::Collection {
 
 void Turntable::Update() {
     Engine::Transform* t = GetTransform();
-    t->SetLocalRotation(t->LocalRotation() *
-                        Engine::Quaternion::Euler(0.f, degreesPerSecond * Engine::Time::DeltaTime(), 0.f));
+    t->SetLocalRotation(
+        t->LocalRotation() *
+        Engine::Quaternion::Euler(0.f, wiring.degreesPerSecond * Engine::Time::DeltaTime(), 0.f));
 }
 
 namespace {
@@ -88,11 +89,12 @@ void GarageUnlockProgress::OnEnable() {
 
 void AspectFieldOfView::LateUpdate() {
     if (auto* camera = GetComponent<Engine::Camera>())
-        camera->fieldOfView = Engine::Screen::Width() >= Engine::Screen::Height() ? landscape : portrait;
+        camera->fieldOfView =
+            Engine::Screen::Width() >= Engine::Screen::Height() ? wiring.landscape : wiring.portrait;
 }
 
 void EscapeRaisesChannel::Update() {
-    if (channel && Engine::Input::GetKeyDown(Engine::Key::Escape)) channel->Raise();
+    if (wiring.channel && Engine::Input::GetKeyDown(Engine::Key::Escape)) wiring.channel->Raise();
 }
 
 void AspectPlacement::LateUpdate() {
@@ -100,14 +102,14 @@ void AspectPlacement::LateUpdate() {
     Engine::UI::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
     if (!parent) return;
     const Engine::UI::Rect bounds = parent->GetRect();
-    const Place& place = bounds.width >= bounds.height ? landscape : portrait;
+    const Place& place = bounds.width >= bounds.height ? wiring.landscape : wiring.portrait;
     rect->SetAnchors(place.anchor, place.anchor);
     rect->SetPivot(place.anchor);
     rect->SetAnchoredPosition(place.position);
 }
 
 void UIItemNameDisplay::OnRefresh(InventorySystem::ItemSO* item) {
-    if (_text) _text->SetText(item ? item->ItemName() : std::string());
+    if (output.text) output.text->SetText(item ? item->ItemName() : std::string());
 }
 
 } // namespace Tarvio::Collection

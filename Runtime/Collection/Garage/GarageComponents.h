@@ -24,7 +24,10 @@ class CarFiller;
 
 class Turntable : public Engine::Component {
 public:
-    float degreesPerSecond = 18.f;
+    struct Wiring {
+        float degreesPerSecond = 18.f;
+    };
+    Wiring wiring;
     void Update() override;
 };
 
@@ -65,15 +68,21 @@ public:
 // A wider view on a tall screen, so the whole car fits across it.
 class AspectFieldOfView : public Engine::Component {
 public:
-    float landscape = 42.f;
-    float portrait = 64.f;
+    struct Wiring {
+        float landscape = 42.f;
+        float portrait = 64.f;
+    };
+    Wiring wiring;
     void LateUpdate() override;
 };
 
 // Escape leaves like the back button.
 class EscapeRaisesChannel : public Engine::Component {
 public:
-    SOArchitecture::Channels::VoidChannelSO* channel = nullptr;
+    struct Wiring {
+        SOArchitecture::Channels::VoidChannelSO* channel = nullptr;
+    };
+    Wiring wiring;
     void Update() override;
 };
 
@@ -84,15 +93,21 @@ public:
         Engine::Vector2 anchor;
         Engine::Vector2 position;
     };
-    Place landscape;
-    Place portrait;
+    struct Wiring {
+        Place landscape;
+        Place portrait;
+    };
+    Wiring wiring;
     void LateUpdate() override;
 };
 
 // The name of the item selected in the shop.
 class UIItemNameDisplay : public UI::UIDisplay<InventorySystem::ItemSO*> {
 public:
-    Engine::UI::Text* _text = nullptr;
+    struct Output {
+        Engine::UI::Text* text = nullptr;
+    };
+    Output output;
 
 protected:
     void OnRefresh(InventorySystem::ItemSO* item) override;

@@ -30,7 +30,7 @@ int64_t DynamicInventorySO::ClampAmount(int64_t value, int64_t limit) {
 }
 
 DynamicInventorySO::SlotTable* DynamicInventorySO::Table(int staticID) {
-    for (auto& [id, table] : _slotByID)
+    for (auto& [id, table] : slotByID_)
         if (id == staticID) return &table;
     return nullptr;
 }
@@ -51,7 +51,7 @@ void DynamicInventorySO::Erase(SlotTable& table, int dynamicID) {
 
 Slot& DynamicInventorySO::CreateSlot(const ItemSO* item) {
     SlotTable* table = Table(item->StaticID());
-    if (!table) table = &_slotByID.emplace_back(item->StaticID(), SlotTable{}).second;
+    if (!table) table = &slotByID_.emplace_back(item->StaticID(), SlotTable{}).second;
     if (Slot* slot = Find(*table, item->DynamicID())) return *slot;
     return table->emplace_back(item->DynamicID(), Slot(item->StaticID(), item->DynamicID())).second;
 }
@@ -62,13 +62,13 @@ int64_t DynamicInventorySO::GetAmount(const ItemSO* item) const {
     if (!table) return 0;
     int64_t sum = 0;
     for (const auto& [id, slot] : *table)
-        sum = SaturatingAdd(sum, slot.Amount);
+        sum = SaturatingAdd(sum, slot.amount);
     return sum;
 }
 
 int64_t DynamicInventorySO::GetLimit(const ItemSO* item) const {
     if (!item) return -1;
-    for (const auto& [id, limit] : _limitByID)
+    for (const auto& [id, limit] : limitByID_)
         if (id == item->StaticID()) return limit;
     return -1;
 }
@@ -83,7 +83,7 @@ void DynamicInventorySO::Add(ItemSO* item, int64_t amount) {
     const int64_t count = dynamic ? ClampAmount(SaturatingAdd(before, amount), GetLimit(item)) - before : 1;
     const int64_t step = dynamic ? 1 : amount;
     for (int64_t i = 0; i < count; ++i) {
-        if (i > 0 || !item->IsInstance) item = itemTemplate->GetInstance();
+        if (i > 0 || !item->isInstance) item = itemTemplate->GetInstance();
         if (step < 0) {
             Remove(item, -step);
             return;
@@ -91,7 +91,7 @@ void DynamicInventorySO::Add(ItemSO* item, int64_t amount) {
         Slot& slot = CreateSlot(item);
         const int64_t limit = dynamic ? 1 : GetLimit(item);
         int64_t unused = 0;
-        slot.Amount = __builtin_add_overflow(slot.Amount, step, &unused)
+        slot.amount = __builtin_add_overflow(slot.amount, step, &unused)
                           ? kMaxAmount
                           : ClampAmount(SaturatingAdd(dynamic ? 0 : before, step), limit);
     }
@@ -111,7 +111,7 @@ void DynamicInventorySO::Remove(ItemSO* item, int64_t amount) {
     if (!dynamic && !own) return;
     const int64_t before = GetAmount(item);
     if (!dynamic) {
-        own->Amount = ClampAmount(before - amount, GetLimit(item));
+        own->amount = ClampAmount(before - amount, GetLimit(item));
     } else if (!table->empty()) {
         if (own) {
             Erase(*table, item->DynamicID());
@@ -136,12 +136,12 @@ void DynamicInventorySO::SetAmount(ItemSO* item, int64_t amount) {
 void DynamicInventorySO::SetLimit(ItemSO* item, int64_t limit) {
     if (!item) return;
     const int64_t stored = limit < 0 ? -1 : limit;
-    auto it = std::find_if(_limitByID.begin(), _limitByID.end(),
+    auto it = std::find_if(limitByID_.begin(), limitByID_.end(),
                            [&](const auto& entry) { return entry.first == item->StaticID(); });
-    if (it != _limitByID.end())
+    if (it != limitByID_.end())
         it->second = stored;
     else
-        _limitByID.emplace_back(item->StaticID(), stored);
+        limitByID_.emplace_back(item->StaticID(), stored);
     const int64_t current = GetAmount(item);
     const int64_t clamped = ClampAmount(current, stored);
     if (clamped != current) SetAmount(item, clamped);
@@ -149,9 +149,9 @@ void DynamicInventorySO::SetLimit(ItemSO* item, int64_t limit) {
 
 std::vector<std::pair<int, ItemSO*>> DynamicInventorySO::FoundInstances(const char* missingWarning) const {
     std::vector<std::pair<int, ItemSO*>> found;
-    for (const auto& [staticID, table] : _slotByID) {
+    for (const auto& [staticID, table] : slotByID_) {
         for (const auto& [dynamicID, slot] : table) {
-            if (slot.Amount == 0) continue;
+            if (slot.amount == 0) continue;
             ItemSO* item = nullptr;
             if (InventoryUtility::TryGetItem(dynamicID, item) && item)
                 found.emplace_back(dynamicID, item);
@@ -181,7 +181,7 @@ ItemSO* DynamicInventorySO::GetInstance(const ItemSO* item, int dynamicID) const
     if (!item) return nullptr;
     if (const SlotTable* table = Table(item->StaticID())) {
         for (const auto& [id, slot] : *table) {
-            if (id != dynamicID || slot.Amount < 1) continue;
+            if (id != dynamicID || slot.amount < 1) continue;
             ItemSO* found = nullptr;
             InventoryUtility::TryGetItem(dynamicID, found);
             return found;
@@ -192,37 +192,37 @@ ItemSO* DynamicInventorySO::GetInstance(const ItemSO* item, int dynamicID) const
 
 InventoryData DynamicInventorySO::Serialize() const {
     InventoryData data;
-    for (const auto& [staticID, table] : _slotByID) {
-        data.StaticIDs.push_back(staticID);
+    for (const auto& [staticID, table] : slotByID_) {
+        data.staticIDs.push_back(staticID);
         int64_t limit = -1;
-        for (const auto& [id, stored] : _limitByID)
+        for (const auto& [id, stored] : limitByID_)
             if (id == staticID) limit = stored;
-        data.Limits.push_back(limit);
-        auto& ids = data.DynamicIDs.emplace_back();
+        data.limits.push_back(limit);
+        auto& ids = data.dynamicIDs.emplace_back();
         for (const auto& [dynamicID, slot] : table) {
             ids.push_back(dynamicID);
-            data.Amounts.push_back(slot.Amount);
+            data.amounts.push_back(slot.amount);
             const ItemSO* item = InventoryUtility::GetItem(dynamicID);
-            data.DynamicItemsData.push_back(item ? item->Serialize() : nlohmann::json());
+            data.dynamicItemsData.push_back(item ? item->Serialize() : nlohmann::json());
         }
     }
     return data;
 }
 
 void DynamicInventorySO::Deserialize(const InventoryData& data) {
-    _slotByID.clear();
-    _limitByID.clear();
-    if (data.StaticIDs.empty()) {
+    slotByID_.clear();
+    limitByID_.clear();
+    if (data.staticIDs.empty()) {
         OnChanged();
         return;
     }
     size_t k = 0;
-    for (size_t i = 0; i < data.StaticIDs.size(); ++i) {
-        const int staticID = data.StaticIDs[i];
-        SlotTable& table = _slotByID.emplace_back(staticID, SlotTable{}).second;
-        _limitByID.emplace_back(staticID, i < data.Limits.size() ? data.Limits[i] : -1);
+    for (size_t i = 0; i < data.staticIDs.size(); ++i) {
+        const int staticID = data.staticIDs[i];
+        SlotTable& table = slotByID_.emplace_back(staticID, SlotTable{}).second;
+        limitByID_.emplace_back(staticID, i < data.limits.size() ? data.limits[i] : -1);
         static const std::vector<int> kNone;
-        const std::vector<int>& ids = i < data.DynamicIDs.size() ? data.DynamicIDs[i] : kNone;
+        const std::vector<int>& ids = i < data.dynamicIDs.size() ? data.dynamicIDs[i] : kNone;
         if (ids.empty()) continue;
         ItemSO* itemTemplate = InventoryUtility::GetItem(staticID);
         if (!itemTemplate) {
@@ -236,9 +236,9 @@ void DynamicInventorySO::Deserialize(const InventoryData& data) {
         for (int dynamicID : ids) {
             static const nlohmann::json kNoData;
             itemTemplate->Deserialize(dynamicID,
-                                      k < data.DynamicItemsData.size() ? data.DynamicItemsData[k] : kNoData);
+                                      k < data.dynamicItemsData.size() ? data.dynamicItemsData[k] : kNoData);
             Slot slot(staticID, dynamicID);
-            slot.Amount = k < data.Amounts.size() ? std::max<int64_t>(0, data.Amounts[k]) : 0;
+            slot.amount = k < data.amounts.size() ? std::max<int64_t>(0, data.amounts[k]) : 0;
             table.emplace_back(dynamicID, slot);
             ++k;
         }

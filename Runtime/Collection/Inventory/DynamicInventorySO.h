@@ -10,10 +10,10 @@
 namespace InventorySystem {
 
 struct Slot {
-    Slot(int staticID, int dynamicID) : _staticID(staticID), _dynamicID(dynamicID) {}
-    int _staticID;
-    int _dynamicID;
-    int64_t Amount = 0;
+    Slot(int staticID, int dynamicID) : staticID(staticID), dynamicID(dynamicID) {}
+    int staticID;
+    int dynamicID;
+    int64_t amount = 0;
 };
 
 class DynamicInventorySO : public InventorySO {
@@ -47,8 +47,8 @@ private:
     static Slot* Find(SlotTable& table, int dynamicID);
     static void Erase(SlotTable& table, int dynamicID);
 
-    std::vector<std::pair<int, SlotTable>> _slotByID;
-    std::vector<std::pair<int, int64_t>> _limitByID;
+    std::vector<std::pair<int, SlotTable>> slotByID_;
+    std::vector<std::pair<int, int64_t>> limitByID_;
 };
 
 } // namespace InventorySystem

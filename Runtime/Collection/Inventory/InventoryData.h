@@ -10,13 +10,13 @@
 namespace InventorySystem {
 
 struct InventoryData {
-    std::vector<int> StaticIDs;
-    std::vector<int64_t> Limits;
-    std::vector<std::vector<int>> DynamicIDs;
-    std::vector<int64_t> Amounts;
-    std::vector<nlohmann::json> DynamicItemsData;
+    std::vector<int> staticIDs;
+    std::vector<int64_t> limits;
+    std::vector<std::vector<int>> dynamicIDs;
+    std::vector<int64_t> amounts;
+    std::vector<nlohmann::json> dynamicItemsData;
 
-    bool IsEmpty() const { return StaticIDs.empty(); }
+    bool IsEmpty() const { return staticIDs.empty(); }
 };
 
 // The stored form. Reading checks that the lists agree in length, so a damaged record is refused

@@ -16,15 +16,15 @@ ItemSO* ItemSO::Deserialize(int, const nlohmann::json&) {
 
 ItemSO* ItemSO::GetInstance() {
     ItemSO* instance = OnGetInstance();
-    instance->IsInstance = true;
+    instance->isInstance = true;
     if (instance->IsDynamic()) InventoryUtility::AddItemToDatabase(instance);
     return instance;
 }
 
 void StaticItemSO::Load(const Engine::AssetReader& reader) {
-    reader.ReadRequired("id", _id);
-    reader.Read("name", _name);
-    reader.Read("glyph", _glyph);
+    reader.ReadRequired("id", id);
+    reader.Read("name", name);
+    reader.Read("glyph", glyph);
 }
 
 DynamicItemSO* DynamicItemSO::Keep(std::unique_ptr<DynamicItemSO> copy) {
@@ -35,7 +35,7 @@ DynamicItemSO* DynamicItemSO::Keep(std::unique_ptr<DynamicItemSO> copy) {
 
 ItemSO* DynamicItemSO::OnGetInstance() {
     std::unique_ptr<DynamicItemSO> copy = CloneItem();
-    copy->_dynamicID = InventoryUtility::GetID();
+    copy->dynamicID = InventoryUtility::GetID();
     DynamicItemSO* instance = Keep(std::move(copy));
     OnInstanceCreated(instance);
     return instance;
@@ -49,8 +49,8 @@ ItemSO* DynamicItemSO::Deserialize(int dynamicId, const nlohmann::json& data) {
         return known;
     }
     std::unique_ptr<DynamicItemSO> copy = CloneItem();
-    copy->_dynamicID = dynamicId;
-    copy->IsInstance = true;
+    copy->dynamicID = dynamicId;
+    copy->isInstance = true;
     DynamicItemSO* instance = Keep(std::move(copy));
     instance->OnDeserialize(data);
     InventoryUtility::AddItemToDatabase(instance);

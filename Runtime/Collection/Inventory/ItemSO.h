@@ -28,7 +28,7 @@ public:
     ItemSO* GetInstance();
 
     bool IsDynamic() const { return StaticID() != DynamicID(); }
-    bool IsInstance = false;
+    bool isInstance = false;
 
 protected:
     virtual ItemSO* OnGetInstance() = 0;
@@ -36,20 +36,20 @@ protected:
 
 class StaticItemSO : public ItemSO {
 public:
-    int StaticID() const override { return _id; }
+    int StaticID() const override { return id; }
     int DynamicID() const override { return StaticID(); }
-    std::shared_ptr<const Engine::UI::Sprite> Icon() const override { return _icon; }
-    std::string ItemName() const override { return _name; }
+    std::shared_ptr<const Engine::UI::Sprite> Icon() const override { return icon; }
+    std::string ItemName() const override { return name; }
     // The short symbol printed after amounts and prices.
-    virtual std::string Glyph() const { return _glyph; }
+    virtual std::string Glyph() const { return glyph; }
 
     // "id", "name", "glyph".
     void Load(const Engine::AssetReader& reader) override;
 
-    int _id = 0;
-    std::string _name;
-    std::string _glyph;
-    std::shared_ptr<const Engine::UI::Sprite> _icon;
+    int id = 0;
+    std::string name;
+    std::string glyph;
+    std::shared_ptr<const Engine::UI::Sprite> icon;
 
 protected:
     ItemSO* OnGetInstance() override { return this; }
@@ -58,11 +58,11 @@ protected:
 // A template whose instances are run-time copies owned by the item database.
 class DynamicItemSO : public StaticItemSO {
 public:
-    int DynamicID() const override { return _dynamicID; }
+    int DynamicID() const override { return dynamicID; }
     nlohmann::json Serialize() const override { return OnSerialize(); }
     ItemSO* Deserialize(int dynamicId, const nlohmann::json& data) override;
 
-    int _dynamicID = 0;
+    int dynamicID = 0;
 
 protected:
     // A copy of this template with everything but its id.

@@ -25,23 +25,23 @@ ItemSO* SceneDatabase::GetItem(int id) {
 }
 
 bool SceneDatabase::TryGetItem(int id, ItemSO*& item) {
-    auto it = ItemByID.find(id);
-    item = it == ItemByID.end() ? nullptr : it->second;
-    return it != ItemByID.end();
+    auto it = itemByID_.find(id);
+    item = it == itemByID_.end() ? nullptr : it->second;
+    return it != itemByID_.end();
 }
 
 void SceneDatabase::AddItem(ItemSO* item) {
     if (!item) return;
-    if (!ItemByID.emplace(item->DynamicID(), item).second) WarnTaken(item->DynamicID(), item);
+    if (!itemByID_.emplace(item->DynamicID(), item).second) WarnTaken(item->DynamicID(), item);
 }
 
 void SceneDatabase::AddAuthored(ItemSO* item) {
     if (!item) return;
-    if (!ItemByID.emplace(item->StaticID(), item).second) WarnTaken(item->StaticID(), item);
+    if (!itemByID_.emplace(item->StaticID(), item).second) WarnTaken(item->StaticID(), item);
 }
 
 void SceneDatabase::RemoveItem(ItemSO* item) {
-    if (item) ItemByID.erase(item->DynamicID());
+    if (item) itemByID_.erase(item->DynamicID());
 }
 
 void SceneDatabase::OnEnable() {
@@ -50,15 +50,15 @@ void SceneDatabase::OnEnable() {
         return;
     }
     InventoryUtility::SetDatabase(this);
-    _isInitialized = true;
+    isInitialized_ = true;
 }
 
 void SceneDatabase::OnDisable() {
-    if (_isInitialized) InventoryUtility::RemoveDatabase(this);
+    if (isInitialized_) InventoryUtility::RemoveDatabase(this);
 }
 
 bool ReferenceDatabase::OnInitialize() {
-    for (auto* collection : _collections)
+    for (auto* collection : wiring.collections)
         if (collection)
             for (ItemSO* item : collection->Items())
                 AddAuthored(item);
@@ -66,13 +66,13 @@ bool ReferenceDatabase::OnInitialize() {
 }
 
 bool ResourcesDatabase::OnInitialize() {
-    for (ItemSO* item : Engine::AssetDatabase::LoadAll<ItemSO>(_itemsPath))
+    for (ItemSO* item : Engine::AssetDatabase::LoadAll<ItemSO>(wiring.itemsPath))
         AddAuthored(item);
     return true;
 }
 
 void ReferenceDatabaseCollectionSO::Load(const Engine::AssetReader& reader) {
-    reader.RefList("items", _items);
+    reader.RefList("items", items);
 }
 
 Engine::Event<ItemSO*>& ReferenceDatabaseCollectionAllSO::AddDatabaseItem() {
@@ -103,15 +103,15 @@ ReferenceDatabaseCollectionAllSO::~ReferenceDatabaseCollectionAllSO() {
 }
 
 void ReferenceDatabaseCollectionAllSO::AddItem(ItemSO* item) {
-    if (item && std::find(_items.begin(), _items.end(), item) == _items.end()) _items.push_back(item);
+    if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
 }
 
 void ReferenceDatabaseCollectionAllSO::RemoveItem(ItemSO* item) {
-    std::erase(_items, item);
+    std::erase(items, item);
 }
 
 void ReferenceDatabaseCollectionAllSO::Refresh() {
-    std::erase(_items, nullptr);
+    std::erase(items, nullptr);
 }
 
 } // namespace InventorySystem

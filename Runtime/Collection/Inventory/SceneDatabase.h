@@ -26,24 +26,23 @@ public:
     void OnDisable() override;
     virtual void RemoveItem(ItemSO* item);
 
-    std::map<int, ItemSO*> ItemByID;
-
 protected:
     virtual bool OnInitialize() = 0;
     // Registers an authored item by its static id.
     void AddAuthored(ItemSO* item);
 
 private:
-    bool _isInitialized = false;
+    std::map<int, ItemSO*> itemByID_;
+    bool isInitialized_ = false;
 };
 
 class ReferenceDatabaseCollectionSO : public Engine::Asset {
 public:
-    const std::vector<ItemSO*>& Items() const { return _items; }
+    const std::vector<ItemSO*>& Items() const { return items; }
     // "items": item asset names.
     void Load(const Engine::AssetReader& reader) override;
 
-    std::vector<ItemSO*> _items;
+    std::vector<ItemSO*> items;
 };
 
 // The authoring tool's collection of every item; the game only keeps its list tidy when told.
@@ -59,12 +58,15 @@ public:
     void RemoveItem(ItemSO* item);
     void Refresh();
 
-    std::vector<std::string> _itemFolders{"Assets"};
+    std::vector<std::string> itemFolders{"Assets"};
 };
 
 class ReferenceDatabase : public SceneDatabase {
 public:
-    std::vector<ReferenceDatabaseCollectionSO*> _collections;
+    struct Wiring {
+        std::vector<ReferenceDatabaseCollectionSO*> collections;
+    };
+    Wiring wiring;
 
 protected:
     bool OnInitialize() override;
@@ -72,7 +74,10 @@ protected:
 
 class ResourcesDatabase : public SceneDatabase {
 public:
-    std::string _itemsPath;
+    struct Wiring {
+        std::string itemsPath;
+    };
+    Wiring wiring;
 
 protected:
     bool OnInitialize() override;

@@ -7,19 +7,19 @@
 namespace Tarvio::Collection {
 
 void RewardForAds::OnEnable() {
-    if (_rewardedButton) _rewardedButton->OnClick().Add({this, &RewardForAds::GetReward});
+    if (wiring.rewardedButton) wiring.rewardedButton->OnClick().Add({this, &RewardForAds::GetReward});
 }
 
 void RewardForAds::OnDisable() {
-    if (_rewardedButton) _rewardedButton->OnClick().Remove({this, &RewardForAds::GetReward});
+    if (wiring.rewardedButton) wiring.rewardedButton->OnClick().Remove({this, &RewardForAds::GetReward});
 }
 
 void RewardForAds::GetReward() {
     // The answer comes after the advertisement closes; the garage may be gone by then.
     Engine::Weak<RewardForAds> self(this);
     RewardedAds::ShowRewardedAd(AdvertisementConstants::ShopReward, [self](bool rewarded) {
-        if (rewarded && self && self->_inventory)
-            self->_inventory->Add(self->_rewardItem, self->_rewardAmount);
+        if (rewarded && self && self->wiring.inventory)
+            self->wiring.inventory->Add(self->wiring.rewardItem, self->wiring.rewardAmount);
     });
 }
 

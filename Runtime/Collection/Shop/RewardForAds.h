@@ -13,10 +13,13 @@ namespace Tarvio::Collection {
 
 class RewardForAds : public Engine::Component {
 public:
-    InventorySystem::InventorySO* _inventory = nullptr;
-    UI::Buttons::Button* _rewardedButton = nullptr;
-    int _rewardAmount = 100;
-    InventorySystem::ItemSO* _rewardItem = nullptr;
+    struct Wiring {
+        InventorySystem::InventorySO* inventory = nullptr;
+        UI::Buttons::Button* rewardedButton = nullptr;
+        int rewardAmount = 100;
+        InventorySystem::ItemSO* rewardItem = nullptr;
+    };
+    Wiring wiring;
 
     void OnEnable() override;
     void OnDisable() override;

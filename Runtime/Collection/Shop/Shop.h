@@ -23,18 +23,21 @@ class UISelectedArrayElementDisplay;
 
 class Shop : public Engine::Component {
 public:
-    std::string _saveKey = "shop";
-    InventorySystem::InventorySO* _inventory = nullptr;
-    std::vector<ShopItemSO*> _items;
-    Engine::UI::Text* _priceString = nullptr;
-    UI::Buttons::Button* _nextItemButton = nullptr;
-    UI::Buttons::Button* _previousItemButton = nullptr;
-    UI::Buttons::Button* _purchaseButton = nullptr;
-    Engine::GameObject* _unlockedContent = nullptr;
-    Engine::GameObject* _lockedContent = nullptr;
-    UISelectedArrayElementDisplay* _selectedArrayElementDisplay = nullptr;
-    Channels::ItemChannelSO* _onItemSelected = nullptr;
-    Channels::ItemChannelSO* _onCarUnlocked = nullptr;
+    struct Wiring {
+        std::string saveKey = "shop";
+        InventorySystem::InventorySO* inventory = nullptr;
+        std::vector<ShopItemSO*> items;
+        Engine::UI::Text* priceString = nullptr;
+        UI::Buttons::Button* nextItemButton = nullptr;
+        UI::Buttons::Button* previousItemButton = nullptr;
+        UI::Buttons::Button* purchaseButton = nullptr;
+        Engine::GameObject* unlockedContent = nullptr;
+        Engine::GameObject* lockedContent = nullptr;
+        UISelectedArrayElementDisplay* selectedArrayElementDisplay = nullptr;
+        Channels::ItemChannelSO* onItemSelected = nullptr;
+        Channels::ItemChannelSO* onCarUnlocked = nullptr;
+    };
+    Wiring wiring;
 
     void Awake() override;
     void OnEnable() override;
@@ -47,14 +50,14 @@ public:
     void ChangeSelectedVehicle(int offset);
     // The stock's item at the selected index modulo the stock (-1 is the last); null without stock.
     ShopItemSO* GetSelectedItem() const;
-    int SelectedIndex() const { return _selectedIndex; }
-    int LastValidIndex() const { return _lastValidIndex; }
+    int SelectedIndex() const { return selectedIndex_; }
+    int LastValidIndex() const { return lastValidIndex_; }
 
 private:
     bool Owns(const InventorySystem::ItemSO* item) const;
 
-    int _selectedIndex = 0;
-    int _lastValidIndex = 0;
+    int selectedIndex_ = 0;
+    int lastValidIndex_ = 0;
 };
 
 } // namespace Tarvio::Collection

@@ -21,42 +21,42 @@ TARVIO_REGISTER_ASSET(SelectableSectionSO);
 using InventorySystem::ItemSO;
 
 bool ItemsPriceSO::CanPurchase(const InventorySystem::InventorySO* inventory) const {
-    return inventory && _item && inventory->Contains(_item, _amount);
+    return inventory && item && inventory->Contains(item, amount);
 }
 
 void ItemsPriceSO::Purchase(InventorySystem::InventorySO* inventory, std::function<void(bool)> onComplete) {
     const bool success = CanPurchase(inventory);
-    if (success) inventory->Remove(_item, _amount);
+    if (success) inventory->Remove(item, amount);
     if (onComplete) onComplete(success);
 }
 
 std::string ItemsPriceSO::GetPriceString() const {
-    return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(_amount)) +
-           " " + (_item ? _item->Glyph() : std::string());
+    return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount)) + " " +
+           (item ? item->Glyph() : std::string());
 }
 
 void ItemsPriceSO::Load(const Engine::AssetReader& reader) {
-    reader.Ref("item", _item);
-    reader.Read("amount", _amount);
-    if (!_item) reader.Fail("item", "must name the currency item");
-    if (_amount < 0) reader.Fail("amount", "must not be negative");
+    reader.Ref("item", item);
+    reader.Read("amount", amount);
+    if (!item) reader.Fail("item", "must name the currency item");
+    if (amount < 0) reader.Fail("amount", "must not be negative");
 }
 
 void ShopItemSO::Load(const Engine::AssetReader& reader) {
-    reader.Ref("price", _price);
-    reader.Ref("content", _content);
-    if (!_price) reader.Fail("price", "must name a price");
-    if (!_content) reader.Fail("content", "must name an item");
+    reader.Ref("price", price);
+    reader.Ref("content", content);
+    if (!price) reader.Fail("price", "must name a price");
+    if (!content) reader.Fail("content", "must name an item");
 }
 
 void ItemSectionSO::Load(const Engine::AssetReader& reader) {
-    reader.RefList("items", _items);
+    reader.RefList("items", items);
 }
 
 void SelectableSectionSO::Load(const Engine::AssetReader& reader) {
     ItemSectionSO::Load(reader);
-    reader.Read("saveKey", _saveKey);
-    reader.Ref("defaultItem", _defaultItem);
+    reader.Read("saveKey", saveKey);
+    reader.Ref("defaultItem", defaultItem);
 }
 
 namespace {
@@ -66,38 +66,38 @@ bool Blank(const std::string& text) {
 } // namespace
 
 ItemSO* SelectableSectionSO::GetSelectedItem() {
-    return _selectedItem ? _selectedItem : LoadItem();
+    return selectedItem_ ? selectedItem_ : LoadItem();
 }
 
 ItemSO* SelectableSectionSO::LoadItem() {
-    if (Blank(_saveKey)) return _defaultItem;
-    const int id = Corvex::Scripts::Systems::SaveManager::Load<int>(
-        _saveKey, _defaultItem ? _defaultItem->StaticID() : 0);
+    if (Blank(saveKey)) return defaultItem;
+    const int id =
+        Corvex::Scripts::Systems::SaveManager::Load<int>(saveKey, defaultItem ? defaultItem->StaticID() : 0);
     ItemSO* item = nullptr;
-    _selectedItem = InventorySystem::InventoryUtility::TryGetItem(id, item) && item ? item : _defaultItem;
-    return _selectedItem;
+    selectedItem_ = InventorySystem::InventoryUtility::TryGetItem(id, item) && item ? item : defaultItem;
+    return selectedItem_;
 }
 
 int SelectableSectionSO::GetSelectedItemIndex() {
-    auto it = std::find(_items.begin(), _items.end(), GetSelectedItem());
-    return it == _items.end() ? -1 : static_cast<int>(it - _items.begin());
+    auto it = std::find(items.begin(), items.end(), GetSelectedItem());
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
 void SelectableSectionSO::Select(ItemSO* item) {
-    if (!item || item == _selectedItem) return;
-    if (std::find(_items.begin(), _items.end(), item) == _items.end()) return;
+    if (!item || item == selectedItem_) return;
+    if (std::find(items.begin(), items.end(), item) == items.end()) return;
     OnSelected(item);
     OnChanged.Invoke();
 }
 
 void SelectableSectionSO::OnSelected(ItemSO* item) {
-    _selectedItem = item;
+    selectedItem_ = item;
     Save();
 }
 
 void SelectableSectionSO::Save() {
-    if (!Blank(_saveKey) && _selectedItem)
-        Corvex::Scripts::Systems::SaveManager::Save<int>(_saveKey, _selectedItem->StaticID());
+    if (!Blank(saveKey) && selectedItem_)
+        Corvex::Scripts::Systems::SaveManager::Save<int>(saveKey, selectedItem_->StaticID());
 }
 
 } // namespace Tarvio::Collection

@@ -35,29 +35,29 @@ public:
     // "item" (a static item's asset name), "amount" (0 or more).
     void Load(const Engine::AssetReader& reader) override;
 
-    InventorySystem::StaticItemSO* _item = nullptr;
-    int _amount = 0;
+    InventorySystem::StaticItemSO* item = nullptr;
+    int amount = 0;
 };
 
 class ShopItemSO : public Engine::Asset {
 public:
-    PriceSO* Price() const { return _price; }
-    InventorySystem::ItemSO* Content() const { return _content; }
-    template <class T> T* GetContent() const { return dynamic_cast<T*>(_content); }
+    PriceSO* Price() const { return price; }
+    InventorySystem::ItemSO* Content() const { return content; }
+    template <class T> T* GetContent() const { return dynamic_cast<T*>(content); }
     // "price", "content" (asset names, both required).
     void Load(const Engine::AssetReader& reader) override;
 
-    PriceSO* _price = nullptr;
-    InventorySystem::ItemSO* _content = nullptr;
+    PriceSO* price = nullptr;
+    InventorySystem::ItemSO* content = nullptr;
 };
 
 class ItemSectionSO : public Engine::Asset {
 public:
-    const std::vector<InventorySystem::ItemSO*>& Items() const { return _items; }
+    const std::vector<InventorySystem::ItemSO*>& Items() const { return items; }
     // "items": item asset names.
     void Load(const Engine::AssetReader& reader) override;
 
-    std::vector<InventorySystem::ItemSO*> _items;
+    std::vector<InventorySystem::ItemSO*> items;
 };
 
 class SelectableSectionSO : public ItemSectionSO {
@@ -75,15 +75,15 @@ public:
     // Also "saveKey" and "defaultItem".
     void Load(const Engine::AssetReader& reader) override;
 
-    std::string _saveKey;
-    InventorySystem::ItemSO* _defaultItem = nullptr;
+    std::string saveKey;
+    InventorySystem::ItemSO* defaultItem = nullptr;
     Engine::Event<> OnChanged;
 
 protected:
     virtual void OnSelected(InventorySystem::ItemSO* item);
 
 private:
-    InventorySystem::ItemSO* _selectedItem = nullptr;
+    InventorySystem::ItemSO* selectedItem_ = nullptr;
 };
 
 } // namespace Tarvio::Collection

@@ -11,82 +11,83 @@ namespace Tarvio::Collection {
 using InventorySystem::InventorySO;
 
 void UIInventoryItemDisplay::OnEnable() {
-    if (_inventory) _inventory->Register(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
+    if (wiring.inventory)
+        wiring.inventory->Register(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
     Refresh();
 }
 
 void UIInventoryItemDisplay::OnDisable() {
-    if (_inventory)
-        _inventory->Unregister(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
+    if (wiring.inventory)
+        wiring.inventory->Unregister(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
 }
 
 void UIInventoryItemDisplay::Refresh() {
-    if (!_amountText || !_inventory) return;
+    if (!wiring.amountText || !wiring.inventory) return;
     // Amounts are shown as the float they are formatted from.
     auto shown = [](int64_t amount) {
         return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount));
     };
-    std::string text = shown(_inventory->GetAmount(_item));
-    if (_mode & static_cast<int>(ItemDisplayMode::ShowMax))
-        text.append("/").append(shown(_inventory->GetLimit(_item)));
-    if (_mode & static_cast<int>(ItemDisplayMode::ShowGlyph))
-        if (auto* item = dynamic_cast<const InventorySystem::StaticItemSO*>(_item))
+    std::string text = shown(wiring.inventory->GetAmount(wiring.item));
+    if (wiring.mode & static_cast<int>(ItemDisplayMode::ShowMax))
+        text.append("/").append(shown(wiring.inventory->GetLimit(wiring.item)));
+    if (wiring.mode & static_cast<int>(ItemDisplayMode::ShowGlyph))
+        if (auto* item = dynamic_cast<const InventorySystem::StaticItemSO*>(wiring.item))
             text.append("/").append(item->Glyph());
-    _amountText->SetText(text);
+    wiring.amountText->SetText(text);
 }
 
 void UISelectedArrayElementDisplay::SetMax(int max) {
-    if (max == _max) return;
-    _max = max;
+    if (max == max_) return;
+    max_ = max;
     RegenerateImages();
 }
 
 void UISelectedArrayElementDisplay::RegenerateImages() {
-    for (auto* image : _images)
+    for (auto* image : images_)
         if (image) Engine::Object::Destroy(image->GetGameObject());
-    _images.clear();
-    for (int i = 0; i < _max; ++i) {
-        Engine::GameObject* dot = _imagePrefab.Instantiate(GetTransform());
+    images_.clear();
+    for (int i = 0; i < max_; ++i) {
+        Engine::GameObject* dot = wiring.imagePrefab.Instantiate(GetTransform());
         auto* image = dot ? dot->GetComponent<Engine::UI::Image>() : nullptr;
         if (!image) continue;
-        image->SetSprite(_normal);
-        image->SetColor(_normalColor);
+        image->SetSprite(wiring.normal);
+        image->SetColor(wiring.normalColor);
         if (auto* rect = dot->GetComponent<Engine::UI::RectTransform>())
             rect->SetAnchoredPosition(
-                {(static_cast<float>(i) - static_cast<float>(_max - 1) * 0.5f) * _spacing, 0.f});
-        _images.push_back(image);
+                {(static_cast<float>(i) - static_cast<float>(max_ - 1) * 0.5f) * wiring.spacing, 0.f});
+        images_.push_back(image);
     }
 }
 
 void UISelectedArrayElementDisplay::SetSelectedItem(int index) {
-    for (size_t i = 0; i < _images.size(); ++i) {
+    for (size_t i = 0; i < images_.size(); ++i) {
         const bool selected = static_cast<int>(i) == index;
-        _images[i]->SetSprite(selected ? _selected : _normal);
-        _images[i]->SetColor(selected ? _selectedColor : _normalColor);
+        images_[i]->SetSprite(selected ? wiring.selected : wiring.normal);
+        images_[i]->SetColor(selected ? wiring.selectedColor : wiring.normalColor);
     }
 }
 
 void UIStatDisplay::Refresh(int value, float percent) {
-    _tween.Kill();
-    _tween = Engine::Sequence::Create();
-    if (_fillImage) {
-        Engine::UI::Image* fill = _fillImage;
-        _tween.Insert(0.f, Engine::Tweens::To([fill] { return fill->FillAmount(); },
+    tween_.Kill();
+    tween_ = Engine::Sequence::Create();
+    if (wiring.fillImage) {
+        Engine::UI::Image* fill = wiring.fillImage;
+        tween_.Insert(0.f, Engine::Tweens::To([fill] { return fill->FillAmount(); },
                                               [fill](float v) { fill->SetFillAmount(v); }, percent, 0.3f)
-                               .SetEase(_ease));
-        _tween.Insert(0.f, Engine::Tweens::To([fill] { return fill->GetColor(); },
+                               .SetEase(wiring.ease));
+        tween_.Insert(0.f, Engine::Tweens::To([fill] { return fill->GetColor(); },
                                               [fill](Engine::Color c) { fill->SetColor(c); },
-                                              _fillGradient.Evaluate(percent), 0.3f)
-                               .SetEase(_ease));
+                                              wiring.fillGradient.Evaluate(percent), 0.3f)
+                               .SetEase(wiring.ease));
     }
-    if (_valueText) {
-        Engine::UI::Text* text = _valueText;
-        _tween.Insert(0.f,
-                      Engine::Tweens::To([from = _lastValue] { return from; },
+    if (wiring.valueText) {
+        Engine::UI::Text* text = wiring.valueText;
+        tween_.Insert(0.f,
+                      Engine::Tweens::To([from = lastValue_] { return from; },
                                          [text](int v) { text->SetText(std::to_string(v)); }, value, 0.3f)
-                          .SetEase(_ease));
+                          .SetEase(wiring.ease));
     }
-    _lastValue = value;
+    lastValue_ = value;
 }
 
 } // namespace Tarvio::Collection

@@ -27,10 +27,13 @@ enum class ItemDisplayMode : int { None = 0, ShowMax = 1, ShowGlyph = 2 };
 
 class UIInventoryItemDisplay : public Engine::Component {
 public:
-    int _mode = 0; // ItemDisplayMode flags
-    InventorySystem::InventorySO* _inventory = nullptr;
-    InventorySystem::ItemSO* _item = nullptr;
-    Engine::UI::Text* _amountText = nullptr;
+    struct Wiring {
+        int mode = 0; // ItemDisplayMode flags
+        InventorySystem::InventorySO* inventory = nullptr;
+        InventorySystem::ItemSO* item = nullptr;
+        Engine::UI::Text* amountText = nullptr;
+    };
+    Wiring wiring;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -39,38 +42,44 @@ public:
 
 class UISelectedArrayElementDisplay : public Engine::Component {
 public:
-    std::shared_ptr<const Engine::UI::Sprite> _normal;
-    std::shared_ptr<const Engine::UI::Sprite> _selected;
-    // Tints of the two states (the dots are drawn from plain shapes).
-    Engine::Color _normalColor = Engine::Color::White();
-    Engine::Color _selectedColor = Engine::Color::White();
-    Engine::ObjectTemplate _imagePrefab;
-    // Canvas units between the dots' centres; they stand in a row centred on this element.
-    float _spacing = 28.f;
+    struct Wiring {
+        std::shared_ptr<const Engine::UI::Sprite> normal;
+        std::shared_ptr<const Engine::UI::Sprite> selected;
+        // Tints of the two states (the dots are drawn from plain shapes).
+        Engine::Color normalColor = Engine::Color::White();
+        Engine::Color selectedColor = Engine::Color::White();
+        Engine::ObjectTemplate imagePrefab;
+        // Canvas units between the dots' centres; they stand in a row centred on this element.
+        float spacing = 28.f;
+    };
+    Wiring wiring;
 
     void SetMax(int max);
     void SetSelectedItem(int index);
     void RegenerateImages();
-    const std::vector<Engine::UI::Image*>& Images() const { return _images; }
+    const std::vector<Engine::UI::Image*>& Images() const { return images_; }
 
 private:
-    int _max = 0;
-    std::vector<Engine::UI::Image*> _images;
+    int max_ = 0;
+    std::vector<Engine::UI::Image*> images_;
 };
 
 class UIStatDisplay : public Engine::Component {
 public:
-    Engine::Ease _ease = Engine::Ease::InOutQuad;
-    Engine::UI::Text* _valueText = nullptr;
-    Engine::UI::Image* _fillImage = nullptr;
-    Engine::Gradient _fillGradient;
+    struct Wiring {
+        Engine::Ease ease = Engine::Ease::InOutQuad;
+        Engine::UI::Text* valueText = nullptr;
+        Engine::UI::Image* fillImage = nullptr;
+        Engine::Gradient fillGradient;
+    };
+    Wiring wiring;
 
     void Refresh(int value, float percent);
-    void OnDestroy() override { _tween.Kill(); }
+    void OnDestroy() override { tween_.Kill(); }
 
 private:
-    int _lastValue = 0;
-    Engine::Sequence _tween;
+    int lastValue_ = 0;
+    Engine::Sequence tween_;
 };
 
 class UIShopItemDisplay : public UI::UIDisplay<ShopItemSO*> {

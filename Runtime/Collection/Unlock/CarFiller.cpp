@@ -32,34 +32,34 @@ void CarFiller::UpdateData(std::shared_ptr<const Engine::UI::Sprite> background,
 void CarFiller::DoFill(float fillAmount) {
     const bool toFull = fillAmount >= 1.f;
     if (toFull) onStartFillTo100.Invoke();
-    fillTween.Kill();
-    textTween.Kill();
+    fillTween_.Kill();
+    textTween_.Kill();
     Engine::Weak<CarFiller> self(this);
     Engine::UI::Image* fill = wiring.fillImage;
     const float from = fill ? fill->FillAmount() : 0.f;
     if (fill)
-        fillTween =
+        fillTween_ =
             Engine::Tweens::To([fill] { return fill->FillAmount(); },
                                [fill](float v) { fill->SetFillAmount(v); }, fillAmount, wiring.duration);
     else
-        fillTween = Engine::Tweens::DelayedCall(wiring.duration, [] {});
-    fillTween.OnComplete([self, toFull] {
+        fillTween_ = Engine::Tweens::DelayedCall(wiring.duration, [] {});
+    fillTween_.OnComplete([self, toFull] {
         if (!self || !toFull) return;
         if (self->wiring.completeRaysImage) self->wiring.completeRaysImage->GetGameObject()->SetActive(true);
         Corvex::Scripts::Systems::VibrationManager::Vibrate(self->wiring.vibrationType);
         self->onEndFillTo100.Invoke();
     });
     const int start = RoundPercent(from), end = RoundPercent(fillAmount);
-    textTween = Engine::Tweens::To([start] { return start; },
-                                   [self](int percent) {
-                                       if (self) self->ShowPercent(percent);
-                                   },
-                                   end, wiring.duration);
+    textTween_ = Engine::Tweens::To([start] { return start; },
+                                    [self](int percent) {
+                                        if (self) self->ShowPercent(percent);
+                                    },
+                                    end, wiring.duration);
 }
 
 void CarFiller::OnDestroy() {
-    fillTween.Kill();
-    textTween.Kill();
+    fillTween_.Kill();
+    textTween_.Kill();
 }
 
 } // namespace Tarvio::Collection

@@ -39,8 +39,8 @@ public:
 private:
     void ShowPercent(int percent);
 
-    Engine::Tween fillTween;
-    Engine::Tween textTween;
+    Engine::Tween fillTween_;
+    Engine::Tween textTween_;
 };
 
 } // namespace Tarvio::Collection

@@ -25,55 +25,55 @@ int CarFillerTemporaryTester::DefaultLevelPoints() {
 
 void CarFillerTemporaryTester::OnEnable() {
     using Controller = PlayerCarCustomizationController;
-    if (!carFiller || !Controller::GetCurrentCarCustomizationInformation ||
+    if (!wiring.carFiller || !Controller::GetCurrentCarCustomizationInformation ||
         !Controller::GetCustomizationCellById)
         return;
     const CarCustomizationInformation info = Controller::GetCurrentCarCustomizationInformation();
     const CarCustomizationCell* cell = Controller::GetCustomizationCellById(info.OpeningCarId());
-    openingCarCustomizationInfo = cell;
+    openingCarCustomizationInfo_ = cell;
     if (!cell) {
         Engine::Log::Warning("The car being earned (id " + std::to_string(info.OpeningCarId()) +
                                  ") is not in the car list",
                              this);
         return;
     }
-    if (carNameText) carNameText->SetText(cell->AnalyticsCarName());
-    backFillImage = cell->CarBackgroundIcon();
-    fillImage = cell->CarFrontIcon();
+    if (wiring.carNameText) wiring.carNameText->SetText(cell->AnalyticsCarName());
+    backFillImage_ = cell->CarBackgroundIcon();
+    fillImage_ = cell->CarFrontIcon();
     const float cost = static_cast<float>(cell->DriftPointsCost());
     const float from = static_cast<float>(info.OpeningCarDriftPoints()) / cost;
-    const float to =
-        Engine::Mathf::Clamp01(from + static_cast<float>(levelPoints ? levelPoints() : 0) / cost);
-    carFiller->UpdateData(backFillImage, fillImage, from);
-    StartRoutine(FillAfterDelay(carFiller, to));
+    const float to = Engine::Mathf::Clamp01(
+        from + static_cast<float>(wiring.levelPoints ? wiring.levelPoints() : 0) / cost);
+    wiring.carFiller->UpdateData(backFillImage_, fillImage_, from);
+    StartRoutine(FillAfterDelay(wiring.carFiller, to));
 }
 
 void CarFillerElementsToggler::Awake() {
-    if (!carFiller) return;
-    carFiller->onStartFillTo100.Add({this, &CarFillerElementsToggler::OnStartFill});
-    carFiller->onEndFillTo100.Add({this, &CarFillerElementsToggler::OnEndFill});
+    if (!wiring.carFiller) return;
+    wiring.carFiller->onStartFillTo100.Add({this, &CarFillerElementsToggler::OnStartFill});
+    wiring.carFiller->onEndFillTo100.Add({this, &CarFillerElementsToggler::OnEndFill});
 }
 
 void CarFillerElementsToggler::OnDestroy() {
-    if (!carFiller) return;
-    carFiller->onStartFillTo100.Remove({this, &CarFillerElementsToggler::OnStartFill});
-    carFiller->onEndFillTo100.Remove({this, &CarFillerElementsToggler::OnEndFill});
+    if (!wiring.carFiller) return;
+    wiring.carFiller->onStartFillTo100.Remove({this, &CarFillerElementsToggler::OnStartFill});
+    wiring.carFiller->onEndFillTo100.Remove({this, &CarFillerElementsToggler::OnEndFill});
 }
 
 void CarFillerElementsToggler::OnStartFill() {
-    if (changeOnStartFill) Change();
+    if (wiring.changeOnStartFill) Change();
 }
 
 void CarFillerElementsToggler::OnEndFill() {
-    if (changeOnEndFill) Change();
+    if (wiring.changeOnEndFill) Change();
 }
 
 void CarFillerElementsToggler::Change() {
-    if (!tweensPlayer) return;
-    if (hideElements)
-        tweensPlayer->PlayReverseTweens();
+    if (!wiring.tweensPlayer) return;
+    if (wiring.hideElements)
+        wiring.tweensPlayer->PlayReverseTweens();
     else
-        tweensPlayer->PlayTweens();
+        wiring.tweensPlayer->PlayTweens();
 }
 
 } // namespace Tarvio::Collection

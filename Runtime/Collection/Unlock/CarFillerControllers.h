@@ -18,29 +18,35 @@ class TweensPlayer;
 
 class CarFillerTemporaryTester : public Engine::Component {
 public:
-    CarFiller* carFiller = nullptr;
-    // Shows the car's name, when set.
-    Engine::UI::Text* carNameText = nullptr;
-    // The points of the level just played (the race's drift points).
-    std::function<int()> levelPoints = DefaultLevelPoints;
+    struct Wiring {
+        CarFiller* carFiller = nullptr;
+        // Shows the car's name, when set.
+        Engine::UI::Text* carNameText = nullptr;
+        // The points of the level just played (the race's drift points).
+        std::function<int()> levelPoints = DefaultLevelPoints;
+    };
+    Wiring wiring;
     static int DefaultLevelPoints();
 
     void OnEnable() override;
-    const CarCustomizationCell* OpeningCar() const { return openingCarCustomizationInfo; }
+    const CarCustomizationCell* OpeningCar() const { return openingCarCustomizationInfo_; }
 
 private:
-    const CarCustomizationCell* openingCarCustomizationInfo = nullptr;
-    std::shared_ptr<const Engine::UI::Sprite> backFillImage;
-    std::shared_ptr<const Engine::UI::Sprite> fillImage;
+    const CarCustomizationCell* openingCarCustomizationInfo_ = nullptr;
+    std::shared_ptr<const Engine::UI::Sprite> backFillImage_;
+    std::shared_ptr<const Engine::UI::Sprite> fillImage_;
 };
 
 class CarFillerElementsToggler : public Engine::Component {
 public:
-    CarFiller* carFiller = nullptr;
-    TweensPlayer* tweensPlayer = nullptr;
-    bool changeOnStartFill = false;
-    bool changeOnEndFill = true;
-    bool hideElements = true;
+    struct Wiring {
+        CarFiller* carFiller = nullptr;
+        TweensPlayer* tweensPlayer = nullptr;
+        bool changeOnStartFill = false;
+        bool changeOnEndFill = true;
+        bool hideElements = true;
+    };
+    Wiring wiring;
 
     void Awake() override;
     void OnDestroy() override;

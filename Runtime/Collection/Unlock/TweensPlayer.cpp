@@ -8,16 +8,16 @@
 namespace Tarvio::Collection {
 
 void TweensPlayer::OnEnable() {
-    for (ShowTween& show : tweens) {
+    for (ShowTween& show : tweens_) {
         if (!show.element) continue;
         show.running.Kill();
         show.element->GetTransform()->SetLocalScale(Engine::Vector3::One());
-        show.element->SetActive(shownOnEnable);
+        show.element->SetActive(wiring.shownOnEnable);
     }
 }
 
 void TweensPlayer::PlayTweens() {
-    for (ShowTween& show : tweens) {
+    for (ShowTween& show : tweens_) {
         if (!show.element) continue;
         show.running.Kill();
         show.element->SetActive(true);
@@ -29,7 +29,7 @@ void TweensPlayer::PlayTweens() {
 }
 
 void TweensPlayer::PlayReverseTweens() {
-    for (ShowTween& show : tweens) {
+    for (ShowTween& show : tweens_) {
         if (!show.element) continue;
         show.running.Kill();
         Engine::Weak<Engine::GameObject> element(show.element);
@@ -43,7 +43,7 @@ void TweensPlayer::PlayReverseTweens() {
 }
 
 void TweensPlayer::OnDestroy() {
-    for (ShowTween& show : tweens)
+    for (ShowTween& show : tweens_)
         show.running.Kill();
 }
 

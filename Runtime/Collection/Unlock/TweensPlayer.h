@@ -20,19 +20,24 @@ public:
         float duration = 0.3f;
         Engine::Tween running;
     };
-    std::vector<ShowTween> tweens;
-    // Each showing of the screen starts with the elements shown (true) or hidden (false), at full
-    // size, whatever the last showing left them at.
-    bool shownOnEnable = true;
+    struct Wiring {
+        // Each showing of the screen starts with the elements shown (true) or hidden (false), at full
+        // size, whatever the last showing left them at.
+        bool shownOnEnable = true;
+    };
+    Wiring wiring;
 
     void AddElement(Engine::GameObject* element, float duration = 0.3f) {
-        tweens.push_back({element, duration, {}});
+        tweens_.push_back({element, duration, {}});
     }
     // Every element from its start, in list order.
     void PlayTweens();
     void PlayReverseTweens();
     void OnEnable() override;
     void OnDestroy() override;
+
+private:
+    std::vector<ShowTween> tweens_;
 };
 
 } // namespace Tarvio::Collection

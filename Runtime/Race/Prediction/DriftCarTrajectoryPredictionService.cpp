@@ -76,7 +76,8 @@ void DriftCarTrajectoryPredictionService::TravelProjector(double fromPercent, fl
     const double to = distance >= 0.f
                           ? splineProjector->Travel(fromPercent, distance, Engine::TrackDirection::Forward)
                           : splineProjector->Travel(fromPercent, -distance, Engine::TrackDirection::Backward);
-    splineProjector->SetPercent(to, false, false);
+    // The walk reads only the sample's place and direction; RestoreProjector evaluates it whole.
+    splineProjector->ScrubTo(to);
 }
 
 bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(

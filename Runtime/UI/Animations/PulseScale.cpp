@@ -8,7 +8,7 @@ namespace Tarvio::UI {
 void PulseScale::OnEnable() {
     GetTransform()->SetLocalScale(Engine::Vector3::One());
     Engine::Weak<PulseScale> alive(this);
-    tween_ = Engine::DOScale(*GetTransform(), scale, halfPeriod)
+    tween_ = Engine::DOScale(*GetTransform(), wiring.scale, wiring.halfPeriod)
                  .SetEase(Engine::Ease::InOutSine)
                  .SetLoops(-1, Engine::LoopType::Yoyo)
                  .SetUpdate(true)

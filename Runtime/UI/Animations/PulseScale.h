@@ -12,8 +12,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    float scale = 1.08f;
-    float halfPeriod = 0.6f;
+    struct Wiring {
+        float scale = 1.08f;
+        float halfPeriod = 0.6f;
+    };
+    Wiring wiring;
 
 private:
     Engine::Tween tween_;

@@ -17,22 +17,25 @@ public:
 
     void StartShine();
     void StopShine();
-    bool IsShining() const { return static_cast<bool>(_shine) && Engine::RoutineRunner::IsRunning(_shine); }
+    bool IsShining() const { return static_cast<bool>(shine_) && Engine::RoutineRunner::IsRunning(shine_); }
     // 0 puts the shine just left of its parent, 1 just right of it (t is clamped to 0..1).
     void SetPosition(float t);
 
-    bool _autoplay = true;
-    float _startDelay = 0.5f;
-    float _delay = 2.f;
-    float _duration = 1.f;
-    Engine::AnimationCurve _movementCurve = Engine::AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-    Engine::UI::RectTransform* _shineRect = nullptr;
+    struct Wiring {
+        bool autoplay = true;
+        float startDelay = 0.5f;
+        float delay = 2.f;
+        float duration = 1.f;
+        Engine::AnimationCurve movementCurve = Engine::AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
+        Engine::UI::RectTransform* shineRect = nullptr;
+    };
+    Wiring wiring;
 
 private:
     Engine::Routine Shine();
 
-    Engine::UI::RectTransform* _parentRect = nullptr;
-    Engine::RoutineHandle _shine;
+    Engine::UI::RectTransform* parentRect_ = nullptr;
+    Engine::RoutineHandle shine_;
 };
 
 } // namespace Zelvar::UI::Animations

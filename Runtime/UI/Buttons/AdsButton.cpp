@@ -5,14 +5,14 @@
 namespace Zelvar::UI::Buttons {
 
 void AdsButton::Awake() {
-    if (!_button) _button = GetComponent<Tarvio::UI::Buttons::Button>();
+    if (!wiring.button) wiring.button = GetComponent<Tarvio::UI::Buttons::Button>();
 }
 
 void AdsButton::Update() {
-    if (!_button) return;
-    _button->interactable =
+    if (!wiring.button) return;
+    wiring.button->wiring.interactable =
         Corvex::Scripts::Systems::Advertising::AdvertisingManager::IsRewardedAdAvailable();
-    _button->RefreshState();
+    wiring.button->RefreshState();
 }
 
 } // namespace Zelvar::UI::Buttons

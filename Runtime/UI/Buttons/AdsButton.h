@@ -13,7 +13,10 @@ public:
     void Awake() override;
     void Update() override;
 
-    Tarvio::UI::Buttons::Button* _button = nullptr;
+    struct Wiring {
+        Tarvio::UI::Buttons::Button* button = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Zelvar::UI::Buttons

@@ -7,67 +7,67 @@ namespace Tarvio::UI::Buttons {
 
 ButtonState Button::GetButtonState() const {
     if (!IsInteractable()) return ButtonState::Disabled;
-    if (isPointerDown) return ButtonState::Pressed;
-    if (isSelected) return ButtonState::Selected;
+    if (isPointerDown_) return ButtonState::Pressed;
+    if (isSelected_) return ButtonState::Selected;
     return ButtonState::Normal;
 }
 
 void Button::SetInteractable(bool value) {
-    interactable = value;
+    wiring.interactable = value;
     RefreshState();
 }
 
 void Button::SetCurrentState(ButtonState state) {
-    if (state == currentState) return;
-    currentState = state;
+    if (state == currentState_) return;
+    currentState_ = state;
     onStateChanged.Invoke(state);
 }
 
 void Button::Press() {
-    if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+    if (IsActiveAndEnabled() && IsInteractable()) onClick_.Invoke();
 }
 
 void Button::OnPointerDown(const Engine::UI::PointerEventData& data) {
-    isPointerDown = true;
+    isPointerDown_ = true;
     RefreshState();
-    if (data.IsPrimary() && triggerType == TriggerType::PointerDown) Press();
+    if (data.IsPrimary() && wiring.triggerType == TriggerType::PointerDown) Press();
 }
 
 void Button::OnPointerClick(const Engine::UI::PointerEventData& data) {
-    isPointerDown = false;
+    isPointerDown_ = false;
     RefreshState();
-    if (data.IsPrimary() && triggerType == TriggerType::PointerUp) Press();
+    if (data.IsPrimary() && wiring.triggerType == TriggerType::PointerUp) Press();
 }
 
 void Button::OnPointerExit(const Engine::UI::PointerEventData&) {
-    isPointerDown = false;
+    isPointerDown_ = false;
     RefreshState();
 }
 
 void Button::OnSelect() {
-    isSelected = true;
+    isSelected_ = true;
     RefreshState();
 }
 
 void Button::OnDeselect() {
-    isSelected = false;
+    isSelected_ = false;
     RefreshState();
 }
 
 void Button::OnCanvasGroupChanged() {
     // The nearest groups decide; one that ignores its parents ends the walk.
-    isCanvasGroupInteractable = Engine::UI::CanvasGroup::Resolve(*GetGameObject()).interactable;
+    isCanvasGroupInteractable_ = Engine::UI::CanvasGroup::Resolve(*GetGameObject()).interactable;
     RefreshState();
 }
 
 void Button::OnEnable() {
-    isCanvasGroupInteractable = Engine::UI::CanvasGroup::Resolve(*GetGameObject()).interactable;
+    isCanvasGroupInteractable_ = Engine::UI::CanvasGroup::Resolve(*GetGameObject()).interactable;
     RefreshState();
 }
 
 void Button::OnDisable() {
-    isPointerDown = false;
-    isSelected = false;
+    isPointerDown_ = false;
+    isSelected_ = false;
 }
 
 } // namespace Tarvio::UI::Buttons

@@ -23,16 +23,16 @@ class Button : public Engine::Component,
                public Engine::UI::ICanvasGroupChangedHandler {
 public:
     // The click actions.
-    Engine::Event<>& OnClick() { return onClick; }
+    Engine::Event<>& OnClick() { return onClick_; }
     ButtonState GetButtonState() const;
     bool Interactable() const { return IsInteractable(); }
     void SetInteractable(bool value);
-    ButtonState CurrentState() const { return currentState; }
+    ButtonState CurrentState() const { return currentState_; }
     void SetCurrentState(ButtonState state);
 
     void Press();
     void RefreshState() { SetCurrentState(GetButtonState()); }
-    bool IsInteractable() const { return isCanvasGroupInteractable && interactable; }
+    bool IsInteractable() const { return isCanvasGroupInteractable_ && wiring.interactable; }
 
     void OnPointerDown(const Engine::UI::PointerEventData& data) override;
     void OnPointerClick(const Engine::UI::PointerEventData& data) override;
@@ -43,16 +43,19 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool interactable = true;
-    TriggerType triggerType = TriggerType::PointerUp;
+    struct Wiring {
+        bool interactable = true;
+        TriggerType triggerType = TriggerType::PointerUp;
+    };
+    Wiring wiring;
     Engine::Event<ButtonState> onStateChanged;
 
 private:
-    Engine::Event<> onClick;
-    bool isCanvasGroupInteractable = true;
-    bool isPointerDown = false;
-    bool isSelected = false;
-    ButtonState currentState = ButtonState::None;
+    Engine::Event<> onClick_;
+    bool isCanvasGroupInteractable_ = true;
+    bool isPointerDown_ = false;
+    bool isSelected_ = false;
+    ButtonState currentState_ = ButtonState::None;
 };
 
 } // namespace Tarvio::UI::Buttons

@@ -5,21 +5,21 @@
 namespace Tarvio::UI::Buttons {
 
 void ButtonAnimation::Awake() {
-    if (!button) button = GetComponent<Button>();
+    if (!wiring.button) wiring.button = GetComponent<Button>();
 }
 
 void ButtonAnimation::OnEnable() {
-    if (!button) {
+    if (!wiring.button) {
         Engine::Log::Warning("Button not assigned!", this);
         SetEnabled(false);
         return;
     }
-    button->onStateChanged.Add({this, &ButtonAnimation::OnStateChanged});
-    OnStateChanged(button->CurrentState());
+    wiring.button->onStateChanged.Add({this, &ButtonAnimation::OnStateChanged});
+    OnStateChanged(wiring.button->CurrentState());
 }
 
 void ButtonAnimation::OnDisable() {
-    if (button) button->onStateChanged.Remove({this, &ButtonAnimation::OnStateChanged});
+    if (wiring.button) wiring.button->onStateChanged.Remove({this, &ButtonAnimation::OnStateChanged});
 }
 
 } // namespace Tarvio::UI::Buttons

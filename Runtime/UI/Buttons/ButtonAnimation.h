@@ -14,7 +14,10 @@ public:
     void OnDisable() override;
     virtual void OnStateChanged(ButtonState state) = 0;
 
-    Button* button = nullptr;
+    struct Wiring {
+        Button* button = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI::Buttons

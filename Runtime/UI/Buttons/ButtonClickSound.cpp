@@ -5,15 +5,15 @@
 namespace Tarvio::UI::Buttons {
 
 void ButtonClickSound::Awake() {
-    if (button) button->OnClick().Add({this, &ButtonClickSound::OnButtonClicked});
+    if (wiring.button) wiring.button->OnClick().Add({this, &ButtonClickSound::OnButtonClicked});
 }
 
 void ButtonClickSound::OnDestroy() {
-    if (button) button->OnClick().Remove({this, &ButtonClickSound::OnButtonClicked});
+    if (wiring.button) wiring.button->OnClick().Remove({this, &ButtonClickSound::OnButtonClicked});
 }
 
 void ButtonClickSound::OnButtonClicked() {
-    Corvex::Scripts::Systems::AudioManager::PlaySfx(clip, volume);
+    Corvex::Scripts::Systems::AudioManager::PlaySfx(wiring.clip, wiring.volume);
 }
 
 } // namespace Tarvio::UI::Buttons

@@ -17,9 +17,12 @@ public:
     void OnDestroy() override;
     void OnButtonClicked();
 
-    Button* button = nullptr;
-    const Engine::AudioClip* clip = nullptr;
-    float volume = 1.f;
+    struct Wiring {
+        Button* button = nullptr;
+        const Engine::AudioClip* clip = nullptr;
+        float volume = 1.f;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI::Buttons

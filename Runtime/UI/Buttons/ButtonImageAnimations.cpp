@@ -40,7 +40,8 @@ void ButtonColorAnimation::OnEnable() {
 }
 
 void ButtonColorAnimation::OnStateChanged(ButtonState state) {
-    if (image_) image_->SetColor(ForState(state, normal, pressed, selected, disabled));
+    if (image_)
+        image_->SetColor(ForState(state, states.normal, states.pressed, states.selected, states.disabled));
 }
 
 void ButtonSpriteAnimation::OnEnable() {
@@ -49,12 +50,13 @@ void ButtonSpriteAnimation::OnEnable() {
 }
 
 void ButtonSpriteAnimation::OnStateChanged(ButtonState state) {
-    if (image_) image_->SetSprite(ForState(state, normal, pressed, selected, disabled));
+    if (image_)
+        image_->SetSprite(ForState(state, states.normal, states.pressed, states.selected, states.disabled));
 }
 
 void ButtonSpriteAnimation::FillFromImage() {
     if (auto* image = GetComponent<Engine::UI::Image>())
-        normal = pressed = selected = disabled = image->GetSprite();
+        states.normal = states.pressed = states.selected = states.disabled = image->GetSprite();
 }
 
 } // namespace Tarvio::UI::Buttons

@@ -16,10 +16,13 @@ public:
     void OnEnable() override;
     void OnStateChanged(ButtonState state) override;
 
-    Engine::Color normal = Engine::Color::White();
-    Engine::Color pressed{0.71f, 0.71f, 0.71f, 1.f};
-    Engine::Color selected = Engine::Color::White();
-    Engine::Color disabled{0.36f, 0.36f, 0.36f, 1.f};
+    struct States {
+        Engine::Color normal = Engine::Color::White();
+        Engine::Color pressed{0.71f, 0.71f, 0.71f, 1.f};
+        Engine::Color selected = Engine::Color::White();
+        Engine::Color disabled{0.36f, 0.36f, 0.36f, 1.f};
+    };
+    States states;
 
 private:
     Engine::UI::Image* image_ = nullptr;
@@ -34,7 +37,10 @@ public:
     // All four states take the image's current sprite (a starting point to change from).
     void FillFromImage();
 
-    SpritePtr normal, pressed, selected, disabled;
+    struct States {
+        SpritePtr normal, pressed, selected, disabled;
+    };
+    States states;
 
 private:
     Engine::UI::Image* image_ = nullptr;

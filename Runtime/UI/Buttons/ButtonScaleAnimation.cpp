@@ -8,32 +8,32 @@ namespace Tarvio::UI::Buttons {
 
 void ButtonScaleAnimation::Awake() {
     ButtonAnimation::Awake();
-    _defaultScale = GetTransform()->LocalScale();
+    defaultScale_ = GetTransform()->LocalScale();
 }
 
 void ButtonScaleAnimation::OnDisable() {
     ButtonAnimation::OnDisable();
     running_ = false;
-    GetTransform()->SetLocalScale(_defaultScale);
+    GetTransform()->SetLocalScale(defaultScale_);
 }
 
 void ButtonScaleAnimation::OnStateChanged(ButtonState state) {
     from_ = GetTransform()->LocalScale();
-    to_ = _defaultScale * (state == ButtonState::Pressed ? pressedScale : normalScale);
+    to_ = defaultScale_ * (state == ButtonState::Pressed ? tuning.pressedScale : tuning.normalScale);
     elapsed_ = 0.f;
     running_ = true;
 }
 
 void ButtonScaleAnimation::Update() {
     if (!running_) return;
-    if (elapsed_ >= duration) {
+    if (elapsed_ >= tuning.duration) {
         GetTransform()->SetLocalScale(to_);
         running_ = false;
         return;
     }
     elapsed_ += Engine::Time::DeltaTime();
     const float t =
-        Engine::Mathf::Clamp01(Engine::EvaluateEase(Engine::Ease::InOutSine, elapsed_ / duration));
+        Engine::Mathf::Clamp01(Engine::EvaluateEase(Engine::Ease::InOutSine, elapsed_ / tuning.duration));
     GetTransform()->SetLocalScale(from_ + (to_ - from_) * t);
 }
 

@@ -14,12 +14,15 @@ public:
     void Update() override;
     void OnStateChanged(ButtonState state) override;
 
-    float duration = 0.15f;
-    float normalScale = 1.f;
-    float pressedScale = 0.9f;
+    struct Tuning {
+        float duration = 0.15f;
+        float normalScale = 1.f;
+        float pressedScale = 0.9f;
+    };
+    Tuning tuning;
 
 private:
-    Engine::Vector3 _defaultScale = Engine::Vector3::One();
+    Engine::Vector3 defaultScale_ = Engine::Vector3::One();
     Engine::Vector3 from_, to_;
     float elapsed_ = 0.f;
     bool running_ = false;

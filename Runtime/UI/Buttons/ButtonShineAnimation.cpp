@@ -3,11 +3,11 @@
 namespace Zelvar::UI::Buttons {
 
 void ButtonShineAnimation::OnStateChanged(Tarvio::UI::Buttons::ButtonState state) {
-    if (!_shine) return;
+    if (!target.shine) return;
     if (state == Tarvio::UI::Buttons::ButtonState::Disabled)
-        _shine->StopShine();
+        target.shine->StopShine();
     else
-        _shine->StartShine();
+        target.shine->StartShine();
 }
 
 } // namespace Zelvar::UI::Buttons

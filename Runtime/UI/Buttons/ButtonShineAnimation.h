@@ -10,7 +10,10 @@ class ButtonShineAnimation : public Tarvio::UI::Buttons::ButtonAnimation {
 public:
     void OnStateChanged(Tarvio::UI::Buttons::ButtonState state) override;
 
-    Animations::UIShine* _shine = nullptr;
+    struct Target {
+        Animations::UIShine* shine = nullptr;
+    };
+    Target target;
 };
 
 } // namespace Zelvar::UI::Buttons

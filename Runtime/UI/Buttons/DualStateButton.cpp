@@ -5,22 +5,22 @@ namespace Tarvio::UI::Buttons {
 void DualStateButton::Awake() {
     // Only shown: creating the button must not save or announce the setting.
     DualStateButton::SetActivationState(SavedState());
-    if (button) button->OnClick().Add({this, &DualStateButton::OnButtonPressed});
+    if (wiring.button) wiring.button->OnClick().Add({this, &DualStateButton::OnButtonPressed});
 }
 
 void DualStateButton::OnDestroy() {
-    if (button) button->OnClick().Remove({this, &DualStateButton::OnButtonPressed});
+    if (wiring.button) wiring.button->OnClick().Remove({this, &DualStateButton::OnButtonPressed});
 }
 
 void DualStateButton::SetActivationState(bool isActiveNow) {
-    ActivationState = isActiveNow;
-    if (!buttonImage) return;
-    auto it = statesSprites.find(isActiveNow);
-    if (it != statesSprites.end()) buttonImage->SetSprite(it->second);
+    activationState_ = isActiveNow;
+    if (!wiring.buttonImage) return;
+    auto it = wiring.statesSprites.find(isActiveNow);
+    if (it != wiring.statesSprites.end()) wiring.buttonImage->SetSprite(it->second);
 }
 
 void DualStateButton::ChangeActivationState(bool isActiveNow) {
-    if (isActiveNow != ActivationState) SetActivationState(isActiveNow);
+    if (isActiveNow != activationState_) SetActivationState(isActiveNow);
 }
 
 } // namespace Tarvio::UI::Buttons

@@ -21,16 +21,22 @@ public:
     virtual void SetActivationState(bool isActiveNow);
     // Sets the state only when it differs from the current one.
     void ChangeActivationState(bool isActiveNow);
-    void OnButtonPressed() { ChangeActivationState(!ActivationState); }
+    void OnButtonPressed() { ChangeActivationState(!activationState_); }
+    bool ActivationState() const { return activationState_; }
 
-    Button* button = nullptr;
-    Engine::UI::Image* buttonImage = nullptr;
-    std::map<bool, std::shared_ptr<const Engine::UI::Sprite>> statesSprites;
-    bool ActivationState = false;
+    struct Wiring {
+        Button* button = nullptr;
+        Engine::UI::Image* buttonImage = nullptr;
+        std::map<bool, std::shared_ptr<const Engine::UI::Sprite>> statesSprites;
+    };
+    Wiring wiring;
 
 protected:
     // The saved value shown when the button is created.
     virtual bool SavedState() const = 0;
+
+private:
+    bool activationState_ = false;
 };
 
 } // namespace Tarvio::UI::Buttons

@@ -10,16 +10,19 @@ namespace Tarvio::UI {
 
 template <class T> class UIDisplay : public Engine::Component {
 public:
-    bool _refreshOnEnable = false;
-    SOArchitecture::BaseValueChannel<T>* _refreshChannel = nullptr;
+    struct Wiring {
+        bool refreshOnEnable = false;
+        SOArchitecture::BaseValueChannel<T>* refreshChannel = nullptr;
+    };
+    Wiring wiring;
 
     void OnEnable() override {
-        if (!_refreshChannel) return;
-        _refreshChannel->Register(this, &UIDisplay::Refresh);
-        if (_refreshOnEnable) Refresh(_refreshChannel->LastValue());
+        if (!wiring.refreshChannel) return;
+        wiring.refreshChannel->Register(this, &UIDisplay::Refresh);
+        if (wiring.refreshOnEnable) Refresh(wiring.refreshChannel->LastValue());
     }
     void OnDisable() override {
-        if (_refreshChannel) _refreshChannel->Unregister(this, &UIDisplay::Refresh);
+        if (wiring.refreshChannel) wiring.refreshChannel->Unregister(this, &UIDisplay::Refresh);
     }
     void Refresh(T value) { OnRefresh(value); }
 

@@ -7,27 +7,27 @@
 namespace Tarvio::UI {
 
 void UIDisplayInt::OnRefresh(int value) {
-    if (_text) _text->SetText(_prefix + std::to_string(value) + _suffix);
+    if (output.text) output.text->SetText(output.prefix + std::to_string(value) + output.suffix);
 }
 
 void UIDisplayString::OnRefresh(std::string value) {
-    if (_text) _text->SetText(value);
+    if (output.text) output.text->SetText(value);
 }
 
 void UIDisplayCountDown::OnRefresh(std::string value) {
     UIDisplayString::OnRefresh(value);
-    if (!_text) return;
-    _tween.Kill();
-    Engine::Transform& label = *_text->GetTransform();
+    if (!output.text) return;
+    tween_.Kill();
+    Engine::Transform& label = *output.text->GetTransform();
     label.SetLocalScale(Engine::Vector3::Zero());
     label.SetLocalRotation(Engine::Quaternion::Identity());
-    _tween = Engine::Sequence::Create();
-    _tween.Insert(0.f, Engine::DOScale(label, 1.f, 0.5f).SetEase(Engine::Ease::OutBack));
-    _tween.Insert(0.f,
+    tween_ = Engine::Sequence::Create();
+    tween_.Insert(0.f, Engine::DOScale(label, 1.f, 0.5f).SetEase(Engine::Ease::OutBack));
+    tween_.Insert(0.f,
                   Engine::DOLocalRotate(label, {0.f, 0.f, -360.f}, 0.6f, Engine::RotateMode::FastBeyond360)
                       .SetEase(Engine::Ease::OutBack));
-    _tween.Insert(0.7f, Engine::DOScale(label, 0.f, 0.3f).SetEase(Engine::Ease::OutCubic));
-    _tween.Play();
+    tween_.Insert(0.7f, Engine::DOScale(label, 0.f, 0.3f).SetEase(Engine::Ease::OutCubic));
+    tween_.Play();
 }
 
 std::string UIDisplayPlace::GetSuffix(const std::string& place) {
@@ -46,26 +46,29 @@ std::string UIDisplayPlace::GetSuffix(const std::string& place) {
 
 void UIDisplayPlace::OnRefresh(int value) {
     const std::string place = std::to_string(value);
-    if (_text) _text->SetText(_prefix + place + "<size=60%>" + GetSuffix(place) + "</size>" + _suffix);
+    if (output.text)
+        output.text->SetText(output.prefix + place + "<size=60%>" + GetSuffix(place) + "</size>" +
+                             output.suffix);
 }
 
 void UIDisplayProgressPercent::Awake() {
-    if (_fill) _parentRect = _fill->ParentRect();
+    if (output.fill) parentRect_ = output.fill->ParentRect();
 }
 
 void UIDisplayProgressPercent::OnRefresh(float value) {
-    if (!_fill) return;
-    const float input = Engine::Mathf::Lerp(_inputRange.x, _inputRange.y, value);
-    const float share = Engine::Mathf::Lerp(_fillRange.x, _fillRange.y, input);
-    const float width = _parentRect ? _parentRect->GetRect().width : 0.f;
-    _fill->SetSizeDelta({share * width, _fill->SizeDelta().y});
+    if (!output.fill) return;
+    const float input = Engine::Mathf::Lerp(output.inputRange.x, output.inputRange.y, value);
+    const float share = Engine::Mathf::Lerp(output.fillRange.x, output.fillRange.y, input);
+    const float width = parentRect_ ? parentRect_->GetRect().width : 0.f;
+    output.fill->SetSizeDelta({share * width, output.fill->SizeDelta().y});
 }
 
 void UIDisplaySpeedometer::OnRefresh(float value) {
-    if (_fill) _fill->SetFillAmount(Engine::Mathf::Lerp(_fillRange.x, _fillRange.y, value));
-    if (_arrow)
-        _arrow->GetTransform()->SetLocalRotation(
-            Engine::Quaternion::Euler(0.f, 0.f, Engine::Mathf::Lerp(_angleRange.x, _angleRange.y, value)));
+    if (output.fill)
+        output.fill->SetFillAmount(Engine::Mathf::Lerp(output.fillRange.x, output.fillRange.y, value));
+    if (output.arrow)
+        output.arrow->GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(
+            0.f, 0.f, Engine::Mathf::Lerp(output.angleRange.x, output.angleRange.y, value)));
 }
 
 } // namespace Tarvio::UI

@@ -15,9 +15,12 @@ namespace Tarvio::UI {
 
 class UIDisplayInt : public UIDisplay<int> {
 public:
-    std::string _prefix;
-    std::string _suffix;
-    Engine::UI::Text* _text = nullptr;
+    struct Output {
+        std::string prefix;
+        std::string suffix;
+        Engine::UI::Text* text = nullptr;
+    };
+    Output output;
 
 protected:
     void OnRefresh(int value) override;
@@ -25,7 +28,10 @@ protected:
 
 class UIDisplayString : public UIDisplay<std::string> {
 public:
-    Engine::UI::Text* _text = nullptr;
+    struct Output {
+        Engine::UI::Text* text = nullptr;
+    };
+    Output output;
 
 protected:
     void OnRefresh(std::string value) override;
@@ -33,13 +39,13 @@ protected:
 
 class UIDisplayCountDown : public UIDisplayString {
 public:
-    void OnDestroy() override { _tween.Kill(); }
+    void OnDestroy() override { tween_.Kill(); }
 
 protected:
     void OnRefresh(std::string value) override;
 
 private:
-    Engine::Sequence _tween;
+    Engine::Sequence tween_;
 };
 
 class UIDisplayPlace : public UIDisplay<int> {
@@ -47,9 +53,12 @@ public:
     // The ordinal of a number by its last decimal digit: 1 "st", 2 "nd", 3 "rd", else "th".
     static std::string GetSuffix(const std::string& place);
 
-    std::string _prefix;
-    std::string _suffix = "position";
-    Engine::UI::Text* _text = nullptr;
+    struct Output {
+        std::string prefix;
+        std::string suffix = "position";
+        Engine::UI::Text* text = nullptr;
+    };
+    Output output;
 
 protected:
     void OnRefresh(int value) override;
@@ -59,24 +68,30 @@ class UIDisplayProgressPercent : public UIDisplay<float> {
 public:
     void Awake() override;
 
-    float _fillAmount = 0.5f;
-    Engine::Vector2 _fillRange{0.f, 1.f};
-    Engine::Vector2 _inputRange{0.f, 1.f};
-    Engine::UI::RectTransform* _fill = nullptr;
+    struct Output {
+        float fillAmount = 0.5f;
+        Engine::Vector2 fillRange{0.f, 1.f};
+        Engine::Vector2 inputRange{0.f, 1.f};
+        Engine::UI::RectTransform* fill = nullptr;
+    };
+    Output output;
 
 protected:
     void OnRefresh(float value) override;
 
 private:
-    Engine::UI::RectTransform* _parentRect = nullptr;
+    Engine::UI::RectTransform* parentRect_ = nullptr;
 };
 
 class UIDisplaySpeedometer : public UIDisplay<float> {
 public:
-    Engine::UI::Image* _fill = nullptr;
-    Engine::Vector2 _fillRange{0.f, 0.5f};
-    Engine::UI::RectTransform* _arrow = nullptr;
-    Engine::Vector2 _angleRange{90.f, -90.f};
+    struct Output {
+        Engine::UI::Image* fill = nullptr;
+        Engine::Vector2 fillRange{0.f, 0.5f};
+        Engine::UI::RectTransform* arrow = nullptr;
+        Engine::Vector2 angleRange{90.f, -90.f};
+    };
+    Output output;
 
 protected:
     void OnRefresh(float value) override;

@@ -10,7 +10,10 @@ class CurrentLevelVisualController : public Engine::Component {
 public:
     void Show(int level);
 
-    Engine::UI::Text* levelText = nullptr;
+    struct Wiring {
+        Engine::UI::Text* levelText = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

@@ -5,20 +5,22 @@
 namespace Tarvio::UI {
 
 void DriftPointsDisplay::Awake() {
-    if (driftPointsChannel) driftPointsChannel->Register(this, &DriftPointsDisplay::OnDriftPoints);
+    if (wiring.driftPointsChannel)
+        wiring.driftPointsChannel->Register(this, &DriftPointsDisplay::OnDriftPoints);
 }
 
 void DriftPointsDisplay::OnEnable() {
-    if (driftPointsText) driftPointsText->SetText("0");
+    if (wiring.driftPointsText) wiring.driftPointsText->SetText("0");
 }
 
 void DriftPointsDisplay::OnDestroy() {
-    if (driftPointsChannel) driftPointsChannel->Unregister(this, &DriftPointsDisplay::OnDriftPoints);
+    if (wiring.driftPointsChannel)
+        wiring.driftPointsChannel->Unregister(this, &DriftPointsDisplay::OnDriftPoints);
 }
 
 void DriftPointsDisplay::OnDriftPoints(int total) {
-    if (driftPointsText)
-        driftPointsText->SetText(
+    if (wiring.driftPointsText)
+        wiring.driftPointsText->SetText(
             Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(total)));
 }
 

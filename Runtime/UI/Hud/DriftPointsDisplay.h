@@ -14,8 +14,11 @@ public:
     void OnDestroy() override;
     void OnDriftPoints(int total);
 
-    Engine::UI::Text* driftPointsText = nullptr;
-    SOArchitecture::Channels::IntChannelSO* driftPointsChannel = nullptr;
+    struct Wiring {
+        Engine::UI::Text* driftPointsText = nullptr;
+        SOArchitecture::Channels::IntChannelSO* driftPointsChannel = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

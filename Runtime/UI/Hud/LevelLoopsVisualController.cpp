@@ -11,18 +11,19 @@ namespace Tarvio::UI {
 void LevelLoopsVisualController::Initialize(int laps) {
     laps_ = laps;
     ShowLap(1);
-    if (crossedFinishLineChannel)
-        crossedFinishLineChannel->Register(this, &LevelLoopsVisualController::OnCrossedFinishLine);
+    if (wiring.crossedFinishLineChannel)
+        wiring.crossedFinishLineChannel->Register(this, &LevelLoopsVisualController::OnCrossedFinishLine);
 }
 
 void LevelLoopsVisualController::ShowLap(int lap) {
-    if (loopsCounterText) loopsCounterText->SetText(std::to_string(lap) + "/" + std::to_string(laps_));
+    if (wiring.loopsCounterText)
+        wiring.loopsCounterText->SetText(std::to_string(lap) + "/" + std::to_string(laps_));
 }
 
 void LevelLoopsVisualController::OnCrossedFinishLine(int lap) {
     ShowLap(lap);
-    if (!loopsImageRect) return;
-    Engine::Transform& icon = *loopsImageRect->GetTransform();
+    if (!wiring.loopsImageRect) return;
+    Engine::Transform& icon = *wiring.loopsImageRect->GetTransform();
     Engine::TweenRunner::KillAll(&icon);
     icon.SetLocalScale(Engine::Vector3::One());
     Engine::Weak<Engine::Transform> alive(&icon);
@@ -33,8 +34,8 @@ void LevelLoopsVisualController::OnCrossedFinishLine(int lap) {
 }
 
 void LevelLoopsVisualController::OnDestroy() {
-    if (crossedFinishLineChannel)
-        crossedFinishLineChannel->Unregister(this, &LevelLoopsVisualController::OnCrossedFinishLine);
+    if (wiring.crossedFinishLineChannel)
+        wiring.crossedFinishLineChannel->Unregister(this, &LevelLoopsVisualController::OnCrossedFinishLine);
 }
 
 } // namespace Tarvio::UI

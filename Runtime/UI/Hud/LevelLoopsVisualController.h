@@ -15,9 +15,12 @@ public:
     void OnCrossedFinishLine(int lap);
     void OnDestroy() override;
 
-    Engine::UI::Text* loopsCounterText = nullptr;
-    Engine::UI::RectTransform* loopsImageRect = nullptr;
-    SOArchitecture::Channels::IntChannelSO* crossedFinishLineChannel = nullptr;
+    struct Wiring {
+        Engine::UI::Text* loopsCounterText = nullptr;
+        Engine::UI::RectTransform* loopsImageRect = nullptr;
+        SOArchitecture::Channels::IntChannelSO* crossedFinishLineChannel = nullptr;
+    };
+    Wiring wiring;
 
 private:
     void ShowLap(int lap);

@@ -6,19 +6,20 @@
 namespace Tarvio::UI {
 
 void LevelProgressVisualController::Initialize(float maximumTimeToCompleteLevel) {
-    if (progressSlider) {
-        progressSlider->SetMaxValue(1.f);
-        progressSlider->SetValueWithoutNotify(0.f);
+    if (wiring.progressSlider) {
+        wiring.progressSlider->SetMaxValue(1.f);
+        wiring.progressSlider->SetValueWithoutNotify(0.f);
     }
     ShowTimeLeft(maximumTimeToCompleteLevel);
-    if (sendTimeInformationChannel)
-        sendTimeInformationChannel->Register(this, &LevelProgressVisualController::OnTimeInformation);
-    if (sendProgressChannel) sendProgressChannel->Register(this, &LevelProgressVisualController::OnProgress);
+    if (wiring.sendTimeInformationChannel)
+        wiring.sendTimeInformationChannel->Register(this, &LevelProgressVisualController::OnTimeInformation);
+    if (wiring.sendProgressChannel)
+        wiring.sendProgressChannel->Register(this, &LevelProgressVisualController::OnProgress);
 }
 
 void LevelProgressVisualController::ShowTimeLeft(float seconds) {
-    if (timeLeftText)
-        timeLeftText->SetText(
+    if (wiring.timeLeftText)
+        wiring.timeLeftText->SetText(
             Race::TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds)));
 }
 
@@ -27,14 +28,15 @@ void LevelProgressVisualController::OnTimeInformation(Race::LevelTimeDataUnit* t
 }
 
 void LevelProgressVisualController::OnProgress(float value) {
-    if (progressSlider) progressSlider->SetValue(value);
+    if (wiring.progressSlider) wiring.progressSlider->SetValue(value);
 }
 
 void LevelProgressVisualController::OnDisable() {
-    if (sendTimeInformationChannel)
-        sendTimeInformationChannel->Unregister(this, &LevelProgressVisualController::OnTimeInformation);
-    if (sendProgressChannel)
-        sendProgressChannel->Unregister(this, &LevelProgressVisualController::OnProgress);
+    if (wiring.sendTimeInformationChannel)
+        wiring.sendTimeInformationChannel->Unregister(this,
+                                                      &LevelProgressVisualController::OnTimeInformation);
+    if (wiring.sendProgressChannel)
+        wiring.sendProgressChannel->Unregister(this, &LevelProgressVisualController::OnProgress);
 }
 
 } // namespace Tarvio::UI

@@ -23,10 +23,13 @@ public:
     void OnProgress(float value);
     void OnDisable() override;
 
-    Engine::UI::Slider* progressSlider = nullptr;
-    Engine::UI::Text* timeLeftText = nullptr;
-    Race::Channels::SendTimeInformationChannelSo* sendTimeInformationChannel = nullptr;
-    SOArchitecture::Channels::FloatChannelSO* sendProgressChannel = nullptr;
+    struct Wiring {
+        Engine::UI::Slider* progressSlider = nullptr;
+        Engine::UI::Text* timeLeftText = nullptr;
+        Race::Channels::SendTimeInformationChannelSo* sendTimeInformationChannel = nullptr;
+        SOArchitecture::Channels::FloatChannelSO* sendProgressChannel = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

@@ -7,14 +7,16 @@
 namespace Tarvio::UI {
 
 void LevelVisualInformationController::OnEnable() {
-    currentLevelInformation = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
+    wiring.currentLevelInformation = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
     // Without a level (a HUD shown outside a race) the counters still start sensibly.
     const float timeLimit =
-        currentLevelInformation ? currentLevelInformation->maximumTimeToCompleteLevel : 0.f;
-    const int laps = currentLevelInformation ? currentLevelInformation->FinishCrossesCount() : 1;
-    if (progressVisualController) progressVisualController->Initialize(timeLimit);
-    if (levelVisualController) levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
-    if (loopsVisualController) loopsVisualController->Initialize(laps);
+        wiring.currentLevelInformation ? wiring.currentLevelInformation->maximumTimeToCompleteLevel : 0.f;
+    const int laps =
+        wiring.currentLevelInformation ? wiring.currentLevelInformation->FinishCrossesCount() : 1;
+    if (wiring.progressVisualController) wiring.progressVisualController->Initialize(timeLimit);
+    if (wiring.levelVisualController)
+        wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
+    if (wiring.loopsVisualController) wiring.loopsVisualController->Initialize(laps);
 }
 
 } // namespace Tarvio::UI

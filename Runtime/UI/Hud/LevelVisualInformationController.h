@@ -17,10 +17,13 @@ class LevelVisualInformationController : public Engine::Component {
 public:
     void OnEnable() override;
 
-    LevelProgressVisualController* progressVisualController = nullptr;
-    CurrentLevelVisualController* levelVisualController = nullptr;
-    LevelLoopsVisualController* loopsVisualController = nullptr;
-    GameFlow::GameFlowLevelSo* currentLevelInformation = nullptr;
+    struct Wiring {
+        LevelProgressVisualController* progressVisualController = nullptr;
+        CurrentLevelVisualController* levelVisualController = nullptr;
+        LevelLoopsVisualController* loopsVisualController = nullptr;
+        GameFlow::GameFlowLevelSo* currentLevelInformation = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

@@ -3,8 +3,8 @@
 namespace Tarvio::UI {
 
 void SliderColorController::Update() {
-    if (!slider || !fillImage || slider->MaxValue() == 0.f) return;
-    fillImage->SetColor(gradient.Evaluate(slider->Value() / slider->MaxValue()));
+    if (!wiring.slider || !wiring.fillImage || wiring.slider->MaxValue() == 0.f) return;
+    wiring.fillImage->SetColor(wiring.gradient.Evaluate(wiring.slider->Value() / wiring.slider->MaxValue()));
 }
 
 } // namespace Tarvio::UI

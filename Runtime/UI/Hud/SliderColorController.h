@@ -12,9 +12,12 @@ class SliderColorController : public Engine::Component {
 public:
     void Update() override;
 
-    Engine::Gradient gradient;
-    Engine::UI::Slider* slider = nullptr;
-    Engine::UI::Image* fillImage = nullptr;
+    struct Wiring {
+        Engine::Gradient gradient;
+        Engine::UI::Slider* slider = nullptr;
+        Engine::UI::Image* fillImage = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

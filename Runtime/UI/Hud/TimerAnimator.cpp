@@ -7,11 +7,12 @@
 namespace Tarvio::UI {
 
 void TimerAnimator::Awake() {
-    if (timerRectTransform) defaultAnchoredPosition = timerRectTransform->AnchoredPosition();
+    if (wiring.timerRectTransform)
+        wiring.defaultAnchoredPosition = wiring.timerRectTransform->AnchoredPosition();
 }
 
 Engine::Tween TimerAnimator::MoveTo(Engine::Vector2 position, float duration) {
-    Engine::Weak<Engine::UI::RectTransform> timer(timerRectTransform);
+    Engine::Weak<Engine::UI::RectTransform> timer(wiring.timerRectTransform);
     return Engine::Tweens::To([timer] { return timer ? timer->AnchoredPosition() : Engine::Vector2{}; },
                               [timer](Engine::Vector2 p) {
                                   if (timer) timer->SetAnchoredPosition(p);
@@ -21,42 +22,42 @@ Engine::Tween TimerAnimator::MoveTo(Engine::Vector2 position, float duration) {
 }
 
 void TimerAnimator::OnEnable() {
-    if (!timerRectTransform) return;
-    if (showTimerLastLevelNumber < GameFlow::GameDataManager::CurrentLevel())
+    if (!wiring.timerRectTransform) return;
+    if (wiring.showTimerLastLevelNumber < GameFlow::GameDataManager::CurrentLevel())
         DefaultEntrance();
     else
         TutorialEntrance();
 }
 
 void TimerAnimator::DefaultEntrance() {
-    if (defaultStartPointRect)
-        timerRectTransform->SetAnchoredPosition(defaultStartPointRect->AnchoredPosition());
+    if (wiring.defaultStartPointRect)
+        wiring.timerRectTransform->SetAnchoredPosition(wiring.defaultStartPointRect->AnchoredPosition());
     sequence_ = Engine::Sequence::Create();
-    sequence_.Insert(0.5f, MoveTo(defaultAnchoredPosition, 0.5f).SetEase(Engine::Ease::OutQuad));
+    sequence_.Insert(0.5f, MoveTo(wiring.defaultAnchoredPosition, 0.5f).SetEase(Engine::Ease::OutQuad));
 }
 
 void TimerAnimator::TutorialEntrance() {
-    Engine::Transform& t = *timerRectTransform->GetTransform();
-    if (tutorialStartPointRect)
-        timerRectTransform->SetAnchoredPosition(tutorialStartPointRect->AnchoredPosition());
+    Engine::Transform& t = *wiring.timerRectTransform->GetTransform();
+    if (wiring.tutorialStartPointRect)
+        wiring.timerRectTransform->SetAnchoredPosition(wiring.tutorialStartPointRect->AnchoredPosition());
     t.SetLocalScale({1.3f, 1.3f, 1.3f});
-    const int loops = static_cast<int>(showTime / perLoopShowTime * 2.f);
+    const int loops = static_cast<int>(wiring.showTime / wiring.perLoopShowTime * 2.f);
     Engine::Weak<Engine::Transform> alive(&t);
     auto link = [alive] { return bool(alive); };
     sequence_ = Engine::Sequence::Create();
-    sequence_.Append(Engine::DOScale(t, 1.5f, perLoopShowTime * 0.5f)
+    sequence_.Append(Engine::DOScale(t, 1.5f, wiring.perLoopShowTime * 0.5f)
                          .SetEase(Engine::Ease::OutSine)
                          .SetLoops(loops, Engine::LoopType::Yoyo)
                          .SetLink(link));
-    sequence_.Append(MoveTo(defaultAnchoredPosition, 0.65f).SetEase(Engine::Ease::InOutCubic));
+    sequence_.Append(MoveTo(wiring.defaultAnchoredPosition, 0.65f).SetEase(Engine::Ease::InOutCubic));
     sequence_.Join(Engine::DOScale(t, 1.f, 0.65f).SetEase(Engine::Ease::InOutCubic).SetLink(link));
 }
 
 void TimerAnimator::OnDisable() {
     sequence_.Kill();
-    if (!timerRectTransform) return;
-    timerRectTransform->SetAnchoredPosition(defaultAnchoredPosition);
-    timerRectTransform->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    if (!wiring.timerRectTransform) return;
+    wiring.timerRectTransform->SetAnchoredPosition(wiring.defaultAnchoredPosition);
+    wiring.timerRectTransform->GetTransform()->SetLocalScale(Engine::Vector3::One());
 }
 
 } // namespace Tarvio::UI

@@ -16,13 +16,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    Engine::UI::RectTransform* timerRectTransform = nullptr;
-    Engine::UI::RectTransform* tutorialStartPointRect = nullptr;
-    Engine::UI::RectTransform* defaultStartPointRect = nullptr;
-    int showTimerLastLevelNumber = 2;
-    float showTime = 4.f;
-    float perLoopShowTime = 1.f;
-    Engine::Vector2 defaultAnchoredPosition{};
+    struct Wiring {
+        Engine::UI::RectTransform* timerRectTransform = nullptr;
+        Engine::UI::RectTransform* tutorialStartPointRect = nullptr;
+        Engine::UI::RectTransform* defaultStartPointRect = nullptr;
+        int showTimerLastLevelNumber = 2;
+        float showTime = 4.f;
+        float perLoopShowTime = 1.f;
+        Engine::Vector2 defaultAnchoredPosition{};
+    };
+    Wiring wiring;
 
 private:
     void DefaultEntrance();

@@ -3,15 +3,15 @@
 namespace Tarvio::UI {
 
 void ChannelButton::Awake() {
-    if (button) button->OnClick().Add({this, &ChannelButton::OnClick});
+    if (wiring.button) wiring.button->OnClick().Add({this, &ChannelButton::OnClick});
 }
 
 void ChannelButton::OnDestroy() {
-    if (button) button->OnClick().Remove({this, &ChannelButton::OnClick});
+    if (wiring.button) wiring.button->OnClick().Remove({this, &ChannelButton::OnClick});
 }
 
 void ChannelButton::OnClick() {
-    if (channel) channel->Raise();
+    if (wiring.channel) wiring.channel->Raise();
 }
 
 } // namespace Tarvio::UI

@@ -14,8 +14,11 @@ public:
     void OnDestroy() override;
     void OnClick();
 
-    Buttons::Button* button = nullptr;
-    SOArchitecture::BaseChannelSO* channel = nullptr;
+    struct Wiring {
+        Buttons::Button* button = nullptr;
+        SOArchitecture::BaseChannelSO* channel = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

@@ -8,29 +8,31 @@
 namespace Tarvio::UI {
 
 void GenerationProgress::OnEnable() {
-    if (_requestGameplay) _requestGameplay->Register(this, &GenerationProgress::OnGameplayRequested);
-    if (_requestMenu) _requestMenu->Register(this, &GenerationProgress::OnMenuRequested);
-    if (_loadingProgress) _loadingProgress->Register(this, &GenerationProgress::OnProgress);
+    if (wiring.requestGameplay)
+        wiring.requestGameplay->Register(this, &GenerationProgress::OnGameplayRequested);
+    if (wiring.requestMenu) wiring.requestMenu->Register(this, &GenerationProgress::OnMenuRequested);
+    if (wiring.loadingProgress) wiring.loadingProgress->Register(this, &GenerationProgress::OnProgress);
 }
 
 void GenerationProgress::OnDisable() {
-    if (_requestGameplay) _requestGameplay->Unregister(this, &GenerationProgress::OnGameplayRequested);
-    if (_requestMenu) _requestMenu->Unregister(this, &GenerationProgress::OnMenuRequested);
-    if (_loadingProgress) _loadingProgress->Unregister(this, &GenerationProgress::OnProgress);
+    if (wiring.requestGameplay)
+        wiring.requestGameplay->Unregister(this, &GenerationProgress::OnGameplayRequested);
+    if (wiring.requestMenu) wiring.requestMenu->Unregister(this, &GenerationProgress::OnMenuRequested);
+    if (wiring.loadingProgress) wiring.loadingProgress->Unregister(this, &GenerationProgress::OnProgress);
 }
 
 void GenerationProgress::OnGameplayRequested() {
-    if (!_progressBar) return;
-    _progressBar->GetGameObject()->SetActive(true);
-    _progressBar->Refresh(0.f);
+    if (!wiring.progressBar) return;
+    wiring.progressBar->GetGameObject()->SetActive(true);
+    wiring.progressBar->Refresh(0.f);
 }
 
 void GenerationProgress::OnMenuRequested() {
-    if (_progressBar) _progressBar->GetGameObject()->SetActive(false);
+    if (wiring.progressBar) wiring.progressBar->GetGameObject()->SetActive(false);
 }
 
 void GenerationProgress::OnProgress(float value) {
-    if (_progressBar) _progressBar->Refresh(value);
+    if (wiring.progressBar) wiring.progressBar->Refresh(value);
 }
 
 } // namespace Tarvio::UI

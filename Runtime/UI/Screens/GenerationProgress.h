@@ -15,10 +15,13 @@ class UIDisplayProgressPercent;
 
 class GenerationProgress : public Engine::Component {
 public:
-    SOArchitecture::Channels::VoidChannelSO* _requestGameplay = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* _requestMenu = nullptr;
-    SOArchitecture::Channels::FloatChannelSO* _loadingProgress = nullptr;
-    UIDisplayProgressPercent* _progressBar = nullptr;
+    struct Wiring {
+        SOArchitecture::Channels::VoidChannelSO* requestGameplay = nullptr;
+        SOArchitecture::Channels::VoidChannelSO* requestMenu = nullptr;
+        SOArchitecture::Channels::FloatChannelSO* loadingProgress = nullptr;
+        UIDisplayProgressPercent* progressBar = nullptr;
+    };
+    Wiring wiring;
 
     void OnEnable() override;
     void OnDisable() override;

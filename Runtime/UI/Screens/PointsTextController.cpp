@@ -6,12 +6,13 @@ namespace Tarvio::UI {
 
 void PointsTextController::OnEnable() {
     ShowPoints(0);
-    if (sendDriftPointsChannel) sendDriftPointsChannel->Raise({this, &PointsTextController::ShowPoints});
+    if (wiring.sendDriftPointsChannel)
+        wiring.sendDriftPointsChannel->Raise({this, &PointsTextController::ShowPoints});
 }
 
 void PointsTextController::ShowPoints(int points) {
-    if (pointsText)
-        pointsText->SetText(
+    if (wiring.pointsText)
+        wiring.pointsText->SetText(
             Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(points)));
 }
 

@@ -13,8 +13,11 @@ public:
     void OnEnable() override;
     void ShowPoints(int points);
 
-    Engine::UI::Text* pointsText = nullptr;
-    Race::Channels::SendDriftPointsChannelSo* sendDriftPointsChannel = nullptr;
+    struct Wiring {
+        Engine::UI::Text* pointsText = nullptr;
+        Race::Channels::SendDriftPointsChannelSo* sendDriftPointsChannel = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

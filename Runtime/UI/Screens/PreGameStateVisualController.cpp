@@ -5,8 +5,9 @@
 namespace Tarvio::UI {
 
 void PreGameStateVisualController::OnEnable() {
-    if (levelVisualController) levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
-    if (screenFadeChannelSO) screenFadeChannelSO->ShowScreen();
+    if (wiring.levelVisualController)
+        wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
+    if (wiring.screenFadeChannelSO) wiring.screenFadeChannelSO->ShowScreen();
 }
 
 } // namespace Tarvio::UI

@@ -11,8 +11,11 @@ class PreGameStateVisualController : public Engine::Component {
 public:
     void OnEnable() override;
 
-    CurrentLevelVisualController* levelVisualController = nullptr;
-    GameFlow::ScreenFadeChannelSO* screenFadeChannelSO = nullptr;
+    struct Wiring {
+        CurrentLevelVisualController* levelVisualController = nullptr;
+        GameFlow::ScreenFadeChannelSO* screenFadeChannelSO = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

@@ -10,20 +10,20 @@
 namespace Tarvio::UI {
 
 void ResultExitController::Awake() {
-    if (button) button->OnClick().Add({this, &ResultExitController::OnPress});
+    if (wiring.button) wiring.button->OnClick().Add({this, &ResultExitController::OnPress});
 }
 
 void ResultExitController::OnDestroy() {
-    if (button) button->OnClick().Remove({this, &ResultExitController::OnPress});
+    if (wiring.button) wiring.button->OnClick().Remove({this, &ResultExitController::OnPress});
 }
 
 void ResultExitController::OnPress() {
     if (pressed_) return;
     pressed_ = true;
     BeforeExit();
-    if (sendAddCarCustomizationChecker && sendAddCarCustomizationChecker->CheckCanSendData())
-        UICarCustomizationHelper::RaiseAddCarCustomizationInformation(openCarCustomizationChannel, false,
-                                                                      false);
+    if (wiring.sendAddCarCustomizationChecker && wiring.sendAddCarCustomizationChecker->CheckCanSendData())
+        UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel,
+                                                                      false, false);
     // The level-end interstitial first; the screen is covered once it is over (at once when
     // none is shown).
     Engine::Weak<ResultExitController> self(this);
@@ -34,21 +34,21 @@ void ResultExitController::OnPress() {
 }
 
 void ResultExitController::CoverAndLeave() {
-    if (!screenFadeChannelSO || screenFadeChannelSO->OnRaised.Count() == 0) {
+    if (!wiring.screenFadeChannelSO || wiring.screenFadeChannelSO->OnRaised.Count() == 0) {
         Leave();
         return;
     }
     Engine::Weak<ResultExitController> self(this);
-    screenFadeChannelSO->HideScreen([self] {
+    wiring.screenFadeChannelSO->HideScreen([self] {
         if (self) self->Leave();
     });
 }
 
 void ResultExitController::Leave() {
-    if (switchAudioVolumeChannel)
-        switchAudioVolumeChannel->Raise(Runtime::Systems::Audio::AnimationPlayDirection::Backward);
-    if (switchTrackChannel) switchTrackChannel->Raise();
-    if (exitChannel) exitChannel->Raise();
+    if (wiring.switchAudioVolumeChannel)
+        wiring.switchAudioVolumeChannel->Raise(Runtime::Systems::Audio::AnimationPlayDirection::Backward);
+    if (wiring.switchTrackChannel) wiring.switchTrackChannel->Raise();
+    if (wiring.exitChannel) wiring.exitChannel->Raise();
 }
 
 void NextButtonController::BeforeExit() {

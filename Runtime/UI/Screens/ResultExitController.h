@@ -26,14 +26,17 @@ public:
     void OnDestroy() override;
     void OnPress();
 
-    Buttons::Button* button = nullptr;
-    GameFlow::ScreenFadeChannelSO* screenFadeChannelSO = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
-    Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
-    // The level's points go to the car progression once per showing of the screen.
-    Collection::SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
-    Collection::Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
+    struct Wiring {
+        Buttons::Button* button = nullptr;
+        GameFlow::ScreenFadeChannelSO* screenFadeChannelSO = nullptr;
+        SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
+        SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
+        Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+        // The level's points go to the car progression once per showing of the screen.
+        Collection::SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
+        Collection::Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
+    };
+    Wiring wiring;
 
 protected:
     // Next moves the level on before anything else.

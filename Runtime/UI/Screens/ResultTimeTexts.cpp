@@ -16,22 +16,23 @@ std::string ResultTimeText(const char* label, float seconds) {
 
 void CurrentTimeTextController::OnEnable() {
     UpdateText(kPlaceholder);
-    if (sendTimeInformationChannel)
-        sendTimeInformationChannel->Raise({this, &CurrentTimeTextController::UpdateText});
+    if (wiring.sendTimeInformationChannel)
+        wiring.sendTimeInformationChannel->Raise({this, &CurrentTimeTextController::UpdateText});
 }
 
 void CurrentTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
-    if (currentTimeText) currentTimeText->SetText(ResultTimeText("TIME", data.TimeSinceLevelStart()));
+    if (wiring.currentTimeText)
+        wiring.currentTimeText->SetText(ResultTimeText("TIME", data.TimeSinceLevelStart()));
 }
 
 void BestTimeTextController::OnEnable() {
     UpdateText(kPlaceholder);
-    if (sendTimeInformationChannel)
-        sendTimeInformationChannel->Raise({this, &BestTimeTextController::UpdateText});
+    if (wiring.sendTimeInformationChannel)
+        wiring.sendTimeInformationChannel->Raise({this, &BestTimeTextController::UpdateText});
 }
 
 void BestTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
-    if (bestTimeText) bestTimeText->SetText(ResultTimeText("BEST", data.BestLevelTime()));
+    if (wiring.bestTimeText) wiring.bestTimeText->SetText(ResultTimeText("BEST", data.BestLevelTime()));
 }
 
 } // namespace Tarvio::UI

@@ -20,8 +20,11 @@ public:
     void OnEnable() override;
     void UpdateText(Race::LevelEndTimeDataUnit data);
 
-    Engine::UI::Text* currentTimeText = nullptr;
-    Race::Channels::SendLevelEndTimeDataChannelSo* sendTimeInformationChannel = nullptr;
+    struct Wiring {
+        Engine::UI::Text* currentTimeText = nullptr;
+        Race::Channels::SendLevelEndTimeDataChannelSo* sendTimeInformationChannel = nullptr;
+    };
+    Wiring wiring;
 };
 
 class BestTimeTextController : public Engine::Component {
@@ -29,8 +32,11 @@ public:
     void OnEnable() override;
     void UpdateText(Race::LevelEndTimeDataUnit data);
 
-    Engine::UI::Text* bestTimeText = nullptr;
-    Race::Channels::SendLevelEndTimeDataChannelSo* sendTimeInformationChannel = nullptr;
+    struct Wiring {
+        Engine::UI::Text* bestTimeText = nullptr;
+        Race::Channels::SendLevelEndTimeDataChannelSo* sendTimeInformationChannel = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::UI

@@ -9,7 +9,7 @@ using Corvex::Scripts::Systems::GameStateSystem::GameStateManager;
 
 void UIManagerBase::Awake() {
     for (UIScreen* screen : GetGameObject()->GetComponentsInChildren<UIScreen>(true)) {
-        if (!Screens.emplace(screen->State(), screen).second)
+        if (!wiring.screens.emplace(screen->State(), screen).second)
             Engine::Log::Error("Two screens are keyed by the same game state; the first one is kept", screen);
     }
     GameStateManager::onGameStateChange.Add({this, &UIManagerBase::OnGameStateChanged});
@@ -21,9 +21,9 @@ void UIManagerBase::OnDestroy() {
 }
 
 void UIManagerBase::OnGameStateChanged(GameState state) {
-    auto it = Screens.find(state);
-    if (it == Screens.end()) return;
-    for (auto& [key, screen] : Screens)
+    auto it = wiring.screens.find(state);
+    if (it == wiring.screens.end()) return;
+    for (auto& [key, screen] : wiring.screens)
         screen->GetGameObject()->SetActive(false);
     it->second->GetGameObject()->SetActive(true);
 }

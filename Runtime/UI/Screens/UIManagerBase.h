@@ -12,14 +12,20 @@ namespace Tarvio::UI {
 class UIScreen : public Engine::Component {
 public:
     using GameState = Corvex::Scripts::Systems::GameStateSystem::GameState;
-    GameState state = GameState::None;
-    GameState State() const { return state; }
+    struct Wiring {
+        GameState state = GameState::None;
+    };
+    Wiring wiring;
+    GameState State() const { return wiring.state; }
 };
 
 class UIManagerBase : public Engine::Component {
 public:
     using GameState = Corvex::Scripts::Systems::GameStateSystem::GameState;
-    std::map<GameState, UIScreen*> Screens;
+    struct Wiring {
+        std::map<GameState, UIScreen*> screens;
+    };
+    Wiring wiring;
 
     void Awake() override;
     void OnDestroy() override;

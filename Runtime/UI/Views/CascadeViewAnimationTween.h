@@ -15,18 +15,21 @@ class CascadeViewAnimationTween : public ViewAnimation {
 public:
     void OnShow(std::function<void()> onComplete) override;
     void OnHide(std::function<void()> onComplete) override;
-    void OnStop() override { tween.Kill(); }
-    void OnDestroy() override { tween.Kill(); }
+    void OnStop() override { tween_.Kill(); }
+    void OnDestroy() override { tween_.Kill(); }
 
-    float showDuration = 0.3f;
-    float hideDuration = 0.f;
-    float interval = 0.05f;
-    std::vector<Engine::Transform*> targets;
+    struct Wiring {
+        float showDuration = 0.3f;
+        float hideDuration = 0.f;
+        float interval = 0.05f;
+        std::vector<Engine::Transform*> targets;
+    };
+    Wiring wiring;
 
 private:
     void Cascade(float from, float to, float duration, Engine::Ease ease, std::function<void()> onComplete);
 
-    Engine::Sequence tween;
+    Engine::Sequence tween_;
 };
 
 } // namespace ViewManagement::Samples::SampleAnimations

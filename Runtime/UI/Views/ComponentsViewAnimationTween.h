@@ -20,9 +20,12 @@ public:
     // Cancels the pending completion; the tweens themselves run on.
     void OnStop() override { actionTween_.Kill(); }
 
-    float maxShowDuration = 3.f;
-    float maxHideDuration = 1.f;
-    std::vector<Engine::TweenAnimation*> tweens;
+    struct Wiring {
+        float maxShowDuration = 3.f;
+        float maxHideDuration = 1.f;
+        std::vector<Engine::TweenAnimation*> tweens;
+    };
+    Wiring wiring;
 
 private:
     float LongestTween() const;

@@ -7,63 +7,63 @@ namespace ViewManagement {
 
 void View::Initialize() {
     Engine::GameObject* go = GetGameObject();
-    toggleAnimations = go->GetComponents<ViewAnimation>();
-    viewCallbacksController.callbacks = go->GetComponents<ViewCallbacks>();
-    state = go->ActiveSelf() ? ViewState::IsShown : ViewState::IsHidden;
-    viewCallbacksController.OnInitialize();
+    toggleAnimations_ = go->GetComponents<ViewAnimation>();
+    viewCallbacksController_.callbacks = go->GetComponents<ViewCallbacks>();
+    state_ = go->ActiveSelf() ? ViewState::IsShown : ViewState::IsHidden;
+    viewCallbacksController_.OnInitialize();
 }
 
 void View::Show(bool immediate, std::function<void()> onComplete) {
-    if (state == ViewState::IsShowing || state == ViewState::IsShown) return;
-    state = ViewState::IsShowing;
-    animationsCompleted = 0;
+    if (state_ == ViewState::IsShowing || state_ == ViewState::IsShown) return;
+    state_ = ViewState::IsShowing;
+    animationsCompleted_ = 0;
     const int cycle = ++cycle_;
     GetGameObject()->SetActive(true);
-    viewCallbacksController.OnShow();
-    if (immediate || toggleAnimations.empty()) {
+    viewCallbacksController_.OnShow();
+    if (immediate || toggleAnimations_.empty()) {
         Shown(onComplete);
         return;
     }
-    for (ViewAnimation* animation : toggleAnimations) {
+    for (ViewAnimation* animation : toggleAnimations_) {
         animation->OnStop();
         animation->OnShow([this, cycle, onComplete] {
             if (cycle != cycle_) return;
-            if (++animationsCompleted == static_cast<int>(toggleAnimations.size())) Shown(onComplete);
+            if (++animationsCompleted_ == static_cast<int>(toggleAnimations_.size())) Shown(onComplete);
         });
     }
 }
 
 void View::Shown(const std::function<void()>& onComplete) {
-    state = ViewState::IsShown;
-    viewCallbacksController.OnShown();
+    state_ = ViewState::IsShown;
+    viewCallbacksController_.OnShown();
     if (onComplete) onComplete();
 }
 
 void View::Hide(bool immediate, std::function<void()> onComplete) {
-    if (state == ViewState::IsHiding || state == ViewState::IsHidden) return;
-    state = ViewState::IsHiding;
-    animationsCompleted = 0;
+    if (state_ == ViewState::IsHiding || state_ == ViewState::IsHidden) return;
+    state_ = ViewState::IsHiding;
+    animationsCompleted_ = 0;
     const int cycle = ++cycle_;
-    viewCallbacksController.OnHide();
-    if (immediate || toggleAnimations.empty()) {
+    viewCallbacksController_.OnHide();
+    if (immediate || toggleAnimations_.empty()) {
         Hidden(onComplete);
         return;
     }
-    for (ViewAnimation* animation : toggleAnimations) {
+    for (ViewAnimation* animation : toggleAnimations_) {
         animation->OnStop();
         animation->OnHide([this, cycle, onComplete] {
             if (cycle != cycle_) return;
-            if (++animationsCompleted == static_cast<int>(toggleAnimations.size())) Hidden(onComplete);
+            if (++animationsCompleted_ == static_cast<int>(toggleAnimations_.size())) Hidden(onComplete);
         });
     }
 }
 
 void View::Hidden(const std::function<void()>& onComplete) {
-    state = ViewState::IsHidden;
+    state_ = ViewState::IsHidden;
     if (onComplete) onComplete();
     GetGameObject()->SetActive(false);
-    viewCallbacksController.OnHidden();
-    animationsCompleted = 0;
+    viewCallbacksController_.OnHidden();
+    animationsCompleted_ = 0;
 }
 
 } // namespace ViewManagement

@@ -16,33 +16,36 @@ class ViewAnimation;
 
 class View : public Engine::Component {
 public:
-    int Depth() const { return depth; }
-    SOArchitecture::Channels::VoidChannelSO* ShowEvent() const { return showEvent; }
-    ViewMode Mode() const { return mode; }
-    ViewState State() const { return state; }
-    ViewCallbacksController& Callbacks() { return viewCallbacksController; }
+    int Depth() const { return wiring.depth; }
+    SOArchitecture::Channels::VoidChannelSO* ShowEvent() const { return wiring.showEvent; }
+    ViewMode Mode() const { return wiring.mode; }
+    ViewState State() const { return state_; }
+    ViewCallbacksController& Callbacks() { return viewCallbacksController_; }
 
     void Initialize();
     void Show(bool immediate = false, std::function<void()> onComplete = {});
     void Hide(bool immediate = false, std::function<void()> onComplete = {});
-    void Exit() { viewCallbacksController.OnExit(); }
-    void SetState(ViewState s) { state = s; }
+    void Exit() { viewCallbacksController_.OnExit(); }
+    void SetState(ViewState s) { state_ = s; }
 
-    int depth = 0;
-    SOArchitecture::Channels::VoidChannelSO* showEvent = nullptr;
-    // Seconds its show channel's request waits before the manager shows it (a beat of the game
-    // seen first); 0 shows at once.
-    float showDelay = 0.f;
-    ViewMode mode = ViewMode::Swap;
+    struct Wiring {
+        int depth = 0;
+        SOArchitecture::Channels::VoidChannelSO* showEvent = nullptr;
+        // Seconds its show channel's request waits before the manager shows it (a beat of the game
+        // seen first); 0 shows at once.
+        float showDelay = 0.f;
+        ViewMode mode = ViewMode::Swap;
+    };
+    Wiring wiring;
 
 private:
     void Shown(const std::function<void()>& onComplete);
     void Hidden(const std::function<void()>& onComplete);
 
-    ViewCallbacksController viewCallbacksController;
-    int animationsCompleted = 0;
-    std::vector<ViewAnimation*> toggleAnimations;
-    ViewState state = ViewState::None;
+    ViewCallbacksController viewCallbacksController_;
+    int animationsCompleted_ = 0;
+    std::vector<ViewAnimation*> toggleAnimations_;
+    ViewState state_ = ViewState::None;
     // Bumped by every show and hide, so a late completion of an interrupted one is ignored.
     int cycle_ = 0;
 };

@@ -5,17 +5,17 @@
 namespace ViewManagement::Components {
 
 void ViewAnimationCascade::OnShow(std::function<void()> onComplete) {
-    scaleCoroutine_ =
-        StartRoutine(Cascade(show.delay, SHOW_SCALE, show.duration, show.ease, std::move(onComplete)));
+    scaleCoroutine_ = StartRoutine(Cascade(wiring.show.delay, SHOW_SCALE, wiring.show.duration,
+                                           wiring.show.ease, std::move(onComplete)));
 }
 
 void ViewAnimationCascade::OnHide(std::function<void()> onComplete) {
-    if (hide.duration == 0.f) {
+    if (wiring.hide.duration == 0.f) {
         if (onComplete) onComplete();
         return;
     }
-    scaleCoroutine_ =
-        StartRoutine(Cascade(hide.delay, HIDE_SCALE, hide.duration, hide.ease, std::move(onComplete)));
+    scaleCoroutine_ = StartRoutine(Cascade(wiring.hide.delay, HIDE_SCALE, wiring.hide.duration,
+                                           wiring.hide.ease, std::move(onComplete)));
 }
 
 void ViewAnimationCascade::OnStop() {
@@ -27,7 +27,7 @@ void ViewAnimationCascade::OnStop() {
 }
 
 void ViewAnimationCascade::OnDisable() {
-    for (Engine::Transform* target : targets)
+    for (Engine::Transform* target : wiring.targets)
         if (target) target->SetLocalScale(Engine::Vector3{HIDE_SCALE, HIDE_SCALE, HIDE_SCALE});
 }
 
@@ -35,11 +35,11 @@ Engine::Routine ViewAnimationCascade::Cascade(float delay, float to, float durat
                                               Engine::AnimationCurve ease, std::function<void()> onComplete) {
     if (delay > 0.f) co_await Engine::WaitSeconds{delay};
     Engine::RoutineHandle last;
-    for (size_t i = 0; i < targets.size(); ++i) {
-        Engine::Transform* target = targets[i];
+    for (size_t i = 0; i < wiring.targets.size(); ++i) {
+        Engine::Transform* target = wiring.targets[i];
         last = StartRoutine(ScaleElement(target->LocalScale().x, to, duration, ease, target));
         elementScaleCoroutines_.push_back(last);
-        if (i + 1 < targets.size()) co_await Engine::WaitSeconds{interval};
+        if (i + 1 < wiring.targets.size()) co_await Engine::WaitSeconds{wiring.interval};
     }
     if (last) co_await Engine::WaitUntil{[last] { return !Engine::RoutineRunner::IsRunning(last); }};
     if (onComplete) onComplete();

@@ -28,10 +28,13 @@ public:
     void OnStop() override;
     void OnDisable() override;
 
-    float interval = 0.05f;
-    CascadeStata show{0.f, 0.2f};
-    CascadeStata hide{0.f, 0.f};
-    std::vector<Engine::Transform*> targets;
+    struct Wiring {
+        float interval = 0.05f;
+        CascadeStata show{0.f, 0.2f};
+        CascadeStata hide{0.f, 0.f};
+        std::vector<Engine::Transform*> targets;
+    };
+    Wiring wiring;
 
 private:
     Engine::Routine Cascade(float delay, float to, float duration, Engine::AnimationCurve ease,

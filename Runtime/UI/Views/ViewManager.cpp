@@ -16,19 +16,19 @@ ViewManager::~ViewManager() {
 }
 
 void ViewManager::Awake() {
-    if (initializationMode == InitializationMode::Awake) Initialize();
+    if (wiring.initializationMode == InitializationMode::Awake) Initialize();
 }
 
 void ViewManager::Start() {
-    if (initializationMode == InitializationMode::Start) Initialize();
+    if (wiring.initializationMode == InitializationMode::Start) Initialize();
 }
 
 void ViewManager::OnEnable() {
-    if (backEventChannel) backEventChannel->Register(this, &ViewManager::OnBack);
+    if (wiring.backEventChannel) wiring.backEventChannel->Register(this, &ViewManager::OnBack);
 }
 
 void ViewManager::OnDisable() {
-    if (backEventChannel) backEventChannel->Unregister(this, &ViewManager::OnBack);
+    if (wiring.backEventChannel) wiring.backEventChannel->Unregister(this, &ViewManager::OnBack);
 }
 
 void ViewManager::OnDestroy() {
@@ -38,21 +38,21 @@ void ViewManager::OnDestroy() {
 
 void ViewManager::RequestShow(View* view) {
     pendingShow_.Kill();
-    if (!view || view->showDelay <= 0.f) {
+    if (!view || view->wiring.showDelay <= 0.f) {
         ShowView(view);
         return;
     }
     Engine::Weak<ViewManager> self(this);
     Engine::Weak<View> shown(view);
-    pendingShow_ = Engine::Tweens::DelayedCall(view->showDelay, [self, shown] {
+    pendingShow_ = Engine::Tweens::DelayedCall(view->wiring.showDelay, [self, shown] {
                        if (self && shown) self->ShowView(shown.Get());
                    }).SetLink([self] { return bool(self); });
 }
 
 void ViewManager::UnregisterAll() {
-    for (auto& [view, action] : actionByView)
+    for (auto& [view, action] : actionByView_)
         if (action->channel) action->channel->Unregister(action.get(), &ShowAction::Run);
-    actionByView.clear();
+    actionByView_.clear();
 }
 
 void ViewManager::Update() {
@@ -60,14 +60,14 @@ void ViewManager::Update() {
 }
 
 void ViewManager::Initialize() {
-    std::set<const SOArchitecture::BaseChannelSO*> seen{backEventChannel};
-    for (View* view : views) {
+    std::set<const SOArchitecture::BaseChannelSO*> seen{wiring.backEventChannel};
+    for (View* view : wiring.views) {
         if (!view) continue;
         if (view->ShowEvent() && !seen.insert(view->ShowEvent()).second)
             Engine::Log::Warning("The channel [" + view->ShowEvent()->Name() +
                                      "] is registered for more than one view!",
                                  view->ShowEvent());
-        if (actionByView.contains(view)) {
+        if (actionByView_.contains(view)) {
             Engine::Log::Warning(
                 "View [" + view->GetGameObject()->Name() + "] is initialized for the secondTime!", view);
             continue;
@@ -76,9 +76,9 @@ void ViewManager::Initialize() {
         view->Hide(true);
         auto action = std::make_unique<ShowAction>(ShowAction{this, view, view->ShowEvent()});
         if (view->ShowEvent()) view->ShowEvent()->Register(action.get(), &ShowAction::Run);
-        actionByView.emplace(view, std::move(action));
+        actionByView_.emplace(view, std::move(action));
     }
-    if (startView) ShowView(startView);
+    if (wiring.startView) ShowView(wiring.startView);
 }
 
 void ViewManager::BringToFrontAndShow(View* view) {
@@ -89,15 +89,15 @@ void ViewManager::BringToFrontAndShow(View* view) {
 void ViewManager::ShowView(View* view) {
     if (!view) return;
     bool alreadyOnTop = false;
-    while (!activeViewsStack.empty()) {
-        View* top = activeViewsStack.back();
+    while (!activeViewsStack_.empty()) {
+        View* top = activeViewsStack_.back();
         if (top == view) {
             alreadyOnTop = true;
             break;
         }
         if (top->Depth() >= view->Depth()) {
             top->Hide();
-            activeViewsStack.pop_back();
+            activeViewsStack_.pop_back();
             continue;
         }
         if (view->Mode() == ViewMode::Overlay)
@@ -108,26 +108,26 @@ void ViewManager::ShowView(View* view) {
     }
     if (!alreadyOnTop) {
         if (view->Mode() == ViewMode::Swap)
-            for (View* v : activeViewsStack)
+            for (View* v : activeViewsStack_)
                 v->Hide();
-        activeViewsStack.push_back(view);
+        activeViewsStack_.push_back(view);
     }
     BringToFrontAndShow(view);
 }
 
 void ViewManager::OnBack() {
-    if (activeViewsStack.empty()) return;
-    if (activeViewsStack.size() == 1) {
-        activeViewsStack.back()->Exit();
+    if (activeViewsStack_.empty()) return;
+    if (activeViewsStack_.size() == 1) {
+        activeViewsStack_.back()->Exit();
         return;
     }
-    View* top = activeViewsStack.back();
-    activeViewsStack.pop_back();
+    View* top = activeViewsStack_.back();
+    activeViewsStack_.pop_back();
     top->Hide();
-    ShowView(activeViewsStack.back());
-    for (int i = static_cast<int>(activeViewsStack.size()) - 2; i >= 0; --i)
-        if (activeViewsStack[static_cast<size_t>(i) + 1]->Mode() == ViewMode::Overlay)
-            activeViewsStack[static_cast<size_t>(i)]->Show();
+    ShowView(activeViewsStack_.back());
+    for (int i = static_cast<int>(activeViewsStack_.size()) - 2; i >= 0; --i)
+        if (activeViewsStack_[static_cast<size_t>(i) + 1]->Mode() == ViewMode::Overlay)
+            activeViewsStack_[static_cast<size_t>(i)]->Show();
 }
 
 } // namespace ViewManagement

@@ -26,7 +26,7 @@ public:
     // still waiting.
     void RequestShow(View* view);
     void OnBack();
-    const std::vector<View*>& ActiveViewsStack() const { return activeViewsStack; }
+    const std::vector<View*>& ActiveViewsStack() const { return activeViewsStack_; }
 
     void Awake() override;
     void Start() override;
@@ -35,10 +35,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    InitializationMode initializationMode = InitializationMode::Start;
-    SOArchitecture::Channels::VoidChannelSO* backEventChannel = nullptr;
-    View* startView = nullptr;
-    std::vector<View*> views;
+    struct Wiring {
+        InitializationMode initializationMode = InitializationMode::Start;
+        SOArchitecture::Channels::VoidChannelSO* backEventChannel = nullptr;
+        View* startView = nullptr;
+        std::vector<View*> views;
+    };
+    Wiring wiring;
 
 private:
     // The show handler registered on one view's channel.
@@ -52,8 +55,8 @@ private:
     void BringToFrontAndShow(View* view);
     void UnregisterAll();
 
-    std::vector<View*> activeViewsStack;
-    std::map<View*, std::unique_ptr<ShowAction>> actionByView;
+    std::vector<View*> activeViewsStack_;
+    std::map<View*, std::unique_ptr<ShowAction>> actionByView_;
     Engine::Tween pendingShow_;
 };
 

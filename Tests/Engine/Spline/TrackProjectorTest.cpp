@@ -174,3 +174,35 @@ TEST_F(TrackProjectorTest, ReportsJunctionNodesPassedWhenAskedTo) {
 }
 
 } // namespace
+
+// A walk ahead scrubs the projector and reads the sample's place and direction: they must be
+// bit for bit what SetPercent gives, on curves and where handles sit on their points (no
+// derivative there), with nothing fired on the way.
+TEST_F(TrackProjectorTest, ScrubbingGivesSetPercentsPlaceAndDirectionAndFiresNothing) {
+    std::vector<TrackPoint> flatHandles = {TrackPoint::At({0, 0, 0}), TrackPoint::At({10, 0, 10}),
+                                           TrackPoint::At({0, 0, 20})};
+    TrackSpline* splines[] = {MakeCircle(12.f, 4), MakeStraight({0, 0, 0}, {5, 2, 30}, 3),
+                              MakeSpline(flatHandles, false, 3)};
+    for (TrackSpline* spline : splines) {
+        TriggerLog triggers;
+        spline->AddTrigger(0.5).onCross.Add({&triggers, &TriggerLog::OnCross});
+        auto* scrubbed = MakeProjector(spline, {0, 0, 0});
+        auto* set = MakeProjector(spline, {0, 0, 0});
+        for (double percent : {0.0, 1e-9, 0.123456789, 1.0 / 3.0, 0.5, 0.74, 0.999999, 1.0, 1.5, -0.25}) {
+            scrubbed->ScrubTo(percent);
+            set->SetPercent(percent, false, false);
+            EXPECT_EQ(scrubbed->Percent(), set->Percent()) << percent;
+            const TrackSample& a = scrubbed->CurrentSample();
+            const TrackSample& b = set->CurrentSample();
+            EXPECT_EQ(a.percent, b.percent) << percent;
+            EXPECT_TRUE(a.position.x == b.position.x && a.position.y == b.position.y &&
+                        a.position.z == b.position.z)
+                << percent;
+            EXPECT_TRUE(a.forward.x == b.forward.x && a.forward.y == b.forward.y &&
+                        a.forward.z == b.forward.z)
+                << percent;
+        }
+        EXPECT_TRUE(triggers.tracers.empty());
+        EXPECT_TRUE(log.percents.empty() && log.beginnings == 0) << "scrubbing never reports an end";
+    }
+}

@@ -68,6 +68,26 @@ TEST_F(TrackSplineShapeTest, PercentIsUniformInDistanceOnACurve) {
     }
 }
 
+// Segments of very different lengths (a few centimetres beside a hundred metres) give sample
+// intervals far from even in percent: every percent must still land at its distance.
+TEST_F(TrackSplineShapeTest, PercentIsItsDistanceAcrossVeryUnevenSegments) {
+    auto* spline = MakeSpline({TrackPoint::At({0, 0, 0}), TrackPoint::At({0, 0, 0.05f}),
+                               TrackPoint::At({0, 0, 100}), TrackPoint::At({0, 0, 100.1f}),
+                               TrackPoint::At({0, 0, 100.2f}), TrackPoint::At({0, 0, 160})},
+                              false, 4);
+    const double length = spline->CalculateLength();
+    ASSERT_NEAR(length, 160.0, 1e-3);
+    std::vector<double> percents;
+    for (int i = 0; i <= 997; ++i)
+        percents.push_back(i / 997.0);
+    for (const TrackSample& sample : spline->Samples())
+        percents.push_back(sample.percent); // exactly at the interval edges
+    for (double p : percents) {
+        EXPECT_NEAR(spline->Evaluate(p).position.z, p * length, 2e-3) << p;
+        EXPECT_NEAR(spline->EvaluatePosition(p).z, p * length, 2e-3) << p;
+    }
+}
+
 TEST_F(TrackSplineShapeTest, ProjectionFindsTheNearestPointNotTheNearestSample) {
     auto* straight = MakeStraight({0, 0, 0}, {0, 0, 30}, 2, 2);
     struct Case {

@@ -139,7 +139,7 @@ TEST_F(CarSpawnerTest, BuildsTheCurrentCarOfTheCarCollection) {
             AssetDatabase::Create<Tarvio::Collection::CarCustomizationCell>("car " + std::to_string(id));
         cell->carID = id;
         cell->carPartsPrefab = {parts};
-        cars->cells_.push_back(cell);
+        cars->cells.push_back(cell);
     }
     auto* reports =
         AssetDatabase::Create<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>("reports");

@@ -27,7 +27,7 @@ protected:
             cell->carID = id;
             cell->driftPointsCost = 1200;
             cell->carPartsPrefab = {"Body " + std::to_string(id)};
-            container->cells_.push_back(cell);
+            container->cells.push_back(cell);
         }
         channel = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
         collected = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("collected");
@@ -73,7 +73,7 @@ TEST_F(CarCustomizationTest, AFreshStartDrivesTheFirstCarEarnsTheSecondAndWrites
     EXPECT_EQ(Info().CurrentCarId(), 7);
     EXPECT_EQ(Info().OpeningCarId(), 3);
     EXPECT_EQ(Info().OpeningCarDriftPoints(), 0);
-    EXPECT_EQ(PlayerCarCustomizationController::GetCustomizationCellById(9), container->cells_[2]);
+    EXPECT_EQ(PlayerCarCustomizationController::GetCustomizationCellById(9), container->cells[2]);
     for (const char* key : {SaveKeys::CarCustomizationId, SaveKeys::OpeningCarCustomizationId,
                             SaveKeys::OpeningCarCustomizationPoints})
         EXPECT_FALSE(SaveManager::Exists(key)) << key;
@@ -170,9 +170,9 @@ TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
                 i == 0 ? static_cast<Tarvio::UI::ResultExitController*>(
                              object->AddComponent<Tarvio::UI::NextButtonController>())
                        : object->AddComponent<Tarvio::UI::RetryButtonController>();
-            exit->button = button;
-            exit->sendAddCarCustomizationChecker = checker;
-            exit->openCarCustomizationChannel = channel;
+            exit->wiring.button = button;
+            exit->wiring.sendAddCarCustomizationChecker = checker;
+            exit->wiring.openCarCustomizationChannel = channel;
             buttons.push_back(button);
         }
     }

@@ -25,8 +25,8 @@ public:
 protected:
     std::unique_ptr<InventorySystem::DynamicItemSO> CloneItem() const override {
         auto copy = std::make_unique<NumberedItem>();
-        copy->_id = _id;
-        copy->_name = _name;
+        copy->id = id;
+        copy->name = name;
         copy->number = number;
         return copy;
     }
@@ -47,12 +47,12 @@ protected:
         gem = Static("gem", 2, "Gem", "g");
         key = Static("key", 3, "Key", "k");
         numbered = Engine::AssetDatabase::Create<NumberedItem>("numbered");
-        numbered->_id = 10;
-        numbered->_dynamicID = 0; // differs from the static id: the template is dynamic
-        numbered->_name = "Numbered";
+        numbered->id = 10;
+        numbered->dynamicID = 0; // differs from the static id: the template is dynamic
+        numbered->name = "Numbered";
         collection =
             Engine::AssetDatabase::Create<InventorySystem::ReferenceDatabaseCollectionSO>("collection");
-        collection->_items = {coin, gem, key, numbered};
+        collection->items = {coin, gem, key, numbered};
         inventory = Engine::AssetDatabase::Create<InventorySystem::DynamicInventorySO>("inventory");
         database = InstallDatabase({collection});
     }
@@ -60,9 +60,9 @@ protected:
     InventorySystem::StaticItemSO* Static(const std::string& name, int id, const std::string& itemName,
                                           const std::string& glyph) {
         auto* item = Engine::AssetDatabase::Create<InventorySystem::StaticItemSO>(name);
-        item->_id = id;
-        item->_name = itemName;
-        item->_glyph = glyph;
+        item->id = id;
+        item->name = itemName;
+        item->glyph = glyph;
         return item;
     }
 
@@ -70,7 +70,7 @@ protected:
     InstallDatabase(std::vector<InventorySystem::ReferenceDatabaseCollectionSO*> collections) {
         Engine::ConstructionScope scope;
         auto* db = Engine::GameObject::Create("Database")->AddComponent<InventorySystem::ReferenceDatabase>();
-        db->_collections = std::move(collections);
+        db->wiring.collections = std::move(collections);
         return db;
     }
 

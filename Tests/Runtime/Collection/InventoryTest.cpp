@@ -29,7 +29,7 @@ TEST_F(InventoryTest, AnEmptyInventoryHoldsNothingAndHasNoLimits) {
     EXPECT_FALSE(inventory->Contains(coin, 1));
     const InventoryData data = inventory->Serialize();
     EXPECT_TRUE(data.IsEmpty());
-    EXPECT_TRUE(data.Amounts.empty());
+    EXPECT_TRUE(data.amounts.empty());
 }
 
 TEST_F(InventoryTest, StaticAmountsStayWithinTheLimitAndReportWhatChanged) {
@@ -57,15 +57,15 @@ TEST_F(InventoryTest, RemovingBeyondTheAmountLeavesZeroAndDropsTheSlotOnlyWithou
     inventory->Add(coin, 4);
     inventory->Remove(coin, 10);
     EXPECT_EQ(inventory->GetAmount(coin), 0);
-    EXPECT_TRUE(inventory->Serialize().DynamicIDs[0].empty()); // the id stays, its slot is gone
+    EXPECT_TRUE(inventory->Serialize().dynamicIDs[0].empty()); // the id stays, its slot is gone
 
     inventory->SetLimit(gem, 9);
     inventory->Add(gem, 2);
     inventory->Remove(gem, 5);
     const InventoryData data = inventory->Serialize();
-    ASSERT_EQ(data.StaticIDs.size(), 2u);
-    EXPECT_EQ(data.DynamicIDs[1], std::vector<int>{gem->StaticID()}); // the limited slot stays at 0
-    EXPECT_EQ(data.Amounts.back(), 0);
+    ASSERT_EQ(data.staticIDs.size(), 2u);
+    EXPECT_EQ(data.dynamicIDs[1], std::vector<int>{gem->StaticID()}); // the limited slot stays at 0
+    EXPECT_EQ(data.amounts.back(), 0);
 }
 
 TEST_F(InventoryTest, RemovingWhatWasNeverAddedChangesNothing) {
@@ -85,7 +85,7 @@ TEST_F(InventoryTest, DynamicItemsGetOneRegisteredInstanceEachWithinTheLimit) {
     std::set<int> ids;
     for (ItemSO* instance : instances) {
         EXPECT_TRUE(instance->IsDynamic());
-        EXPECT_TRUE(instance->IsInstance);
+        EXPECT_TRUE(instance->isInstance);
         EXPECT_EQ(InventoryUtility::GetItem(instance->DynamicID()), instance); // registered
         ids.insert(instance->DynamicID());
     }
@@ -107,7 +107,7 @@ TEST_F(InventoryTest, LoweringALimitRemovesTheSurplusWithOneNegativeChange) {
     Listen();
     inventory->Add(gem, 7);
     inventory->Add(numbered, 3);
-    const int firstInstance = inventory->Serialize().DynamicIDs[1][0];
+    const int firstInstance = inventory->Serialize().dynamicIDs[1][0];
     deltas.clear();
     inventory->SetLimit(gem, 2);
     inventory->SetLimit(numbered, 2);
@@ -116,7 +116,7 @@ TEST_F(InventoryTest, LoweringALimitRemovesTheSurplusWithOneNegativeChange) {
     ASSERT_EQ(deltas.size(), 2u);
     EXPECT_EQ(deltas[0].second, -5);
     EXPECT_EQ(deltas[1].second, -1);
-    EXPECT_NE(inventory->Serialize().DynamicIDs[1][0], firstInstance); // removed in table order
+    EXPECT_NE(inventory->Serialize().dynamicIDs[1][0], firstInstance); // removed in table order
 
     inventory->SetLimit(gem, -7); // any negative limit is no limit
     EXPECT_EQ(inventory->GetLimit(gem), -1);
@@ -168,7 +168,7 @@ TEST_F(InventoryTest, RestoringWithoutTheFirstOfTwoItemsStillRestoresTheSecond) 
 
     database->GetGameObject()->SetActive(false);
     auto* partial = Engine::AssetDatabase::Create<ReferenceDatabaseCollectionSO>("partial");
-    partial->_items = {gem};
+    partial->items = {gem};
     InstallDatabase({partial});
     CaptureLog();
     auto* restored = Engine::AssetDatabase::Create<DynamicInventorySO>("restored");
@@ -183,8 +183,8 @@ TEST_F(InventoryTest, RestoringWithoutTheFirstOfTwoItemsStillRestoresTheSecond) 
 TEST_F(InventoryTest, ListingInstancesTheDatabaseLacksWarnsAndSkipsThem) {
     inventory->Add(coin, 1);
     inventory->Add(numbered, 1);
-    const int lost = inventory->Serialize().DynamicIDs[1][0];
-    database->ItemByID.erase(lost);
+    const int lost = inventory->Serialize().dynamicIDs[1][0];
+    database->RemoveItem(InventorySystem::InventoryUtility::GetItem(lost));
     CaptureLog();
     EXPECT_EQ(inventory->GetInstances(), std::vector<ItemSO*>{coin});
     EXPECT_TRUE(LogContains("Failed to load item with dynamic id: " + std::to_string(lost)));
@@ -211,7 +211,7 @@ TEST(InventoryDataTest, AStoredFormWhoseListsDisagreeIsRefused) {
                                  {"DynamicIDs", {{1}, {2}}},
                                  {"Amounts", {10, 3}},
                                  {"DynamicItemsData", {nullptr, nullptr}}};
-    EXPECT_EQ(good.get<InventoryData>().Amounts, (std::vector<int64_t>{10, 3}));
+    EXPECT_EQ(good.get<InventoryData>().amounts, (std::vector<int64_t>{10, 3}));
     const struct {
         const char* field;
         nlohmann::json value;

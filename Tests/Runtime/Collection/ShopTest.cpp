@@ -29,15 +29,15 @@ protected:
         bought = Engine::AssetDatabase::Create<Channels::ItemChannelSO>("bought");
         for (int i = 0; i < 3; ++i) {
             auto* paint = Engine::AssetDatabase::Create<PaintJobItemSO>("paint " + std::to_string(i));
-            paint->_id = 100 + i;
+            paint->id = 100 + i;
             paint->color = {0.1f * static_cast<float>(i), 0.5f, 0.9f, 1.f};
-            collection->_items.push_back(paint);
+            collection->items.push_back(paint);
             auto* price = Engine::AssetDatabase::Create<ItemsPriceSO>("price " + std::to_string(i));
-            price->_item = coin;
-            price->_amount = 100 * (i + 1);
+            price->item = coin;
+            price->amount = 100 * (i + 1);
             auto* item = Engine::AssetDatabase::Create<ShopItemSO>("stock " + std::to_string(i));
-            item->_price = price;
-            item->_content = paint;
+            item->price = price;
+            item->content = paint;
             stock.push_back(item);
             paints.push_back(paint);
         }
@@ -55,16 +55,16 @@ protected:
         Engine::ConstructionScope scope;
         auto* root = Engine::GameObject::Create("Shop");
         shop = root->AddComponent<Shop>();
-        shop->_inventory = inventory;
-        shop->_items = stock;
-        shop->_priceString = Engine::GameObject::Create("Price")->AddComponent<Engine::UI::Text>();
-        shop->_nextItemButton = NewButton("Next");
-        shop->_previousItemButton = NewButton("Previous");
-        shop->_purchaseButton = NewButton("Buy");
-        shop->_unlockedContent = Engine::GameObject::Create("Unlocked");
-        shop->_lockedContent = Engine::GameObject::Create("Locked");
-        shop->_onItemSelected = selected;
-        shop->_onCarUnlocked = bought;
+        shop->wiring.inventory = inventory;
+        shop->wiring.items = stock;
+        shop->wiring.priceString = Engine::GameObject::Create("Price")->AddComponent<Engine::UI::Text>();
+        shop->wiring.nextItemButton = NewButton("Next");
+        shop->wiring.previousItemButton = NewButton("Previous");
+        shop->wiring.purchaseButton = NewButton("Buy");
+        shop->wiring.unlockedContent = Engine::GameObject::Create("Unlocked");
+        shop->wiring.lockedContent = Engine::GameObject::Create("Locked");
+        shop->wiring.onItemSelected = selected;
+        shop->wiring.onCarUnlocked = bought;
         return shop;
     }
     Channels::ItemChannelSO* selected = nullptr;
@@ -78,14 +78,14 @@ TEST_F(ShopTest, AStoredIndexPastTheStockSelectsModuloWhilePagingComparesTheRawI
     SaveManager::Save<int>("shop", 4);
     MakeShop();
     EXPECT_EQ(shop->GetSelectedItem(), stock[1]);
-    EXPECT_FALSE(shop->_nextItemButton->Interactable()); // 4 is past the last index
-    EXPECT_TRUE(shop->_previousItemButton->Interactable());
+    EXPECT_FALSE(shop->wiring.nextItemButton->Interactable()); // 4 is past the last index
+    EXPECT_TRUE(shop->wiring.previousItemButton->Interactable());
     EXPECT_EQ(selected->LastValue(), paints[1]);
     shop->ShowPrevious();
     shop->ShowPrevious();
     shop->ShowPrevious(); // raw index 1
     EXPECT_EQ(shop->GetSelectedItem(), stock[1]);
-    EXPECT_TRUE(shop->_nextItemButton->Interactable());
+    EXPECT_TRUE(shop->wiring.nextItemButton->Interactable());
     shop->ChangeSelectedVehicle(-2); // -1 selects the last item
     EXPECT_EQ(shop->GetSelectedItem(), stock[2]);
 }
@@ -94,12 +94,12 @@ TEST_F(ShopTest, PagingToAnItemNotOwnedShowsItsPriceAndStoresNothing) {
     inventory->Add(paints[0], 1);
     MakeShop(); // index 0, owned: stored
     EXPECT_EQ(SaveManager::Load<int>("shop", -1), 0);
-    EXPECT_TRUE(shop->_unlockedContent->ActiveSelf());
+    EXPECT_TRUE(shop->wiring.unlockedContent->ActiveSelf());
     shop->ShowNext();
-    EXPECT_EQ(shop->_priceString->GetText(), "200 c");
-    EXPECT_FALSE(shop->_unlockedContent->ActiveSelf());
-    EXPECT_TRUE(shop->_lockedContent->ActiveSelf());
-    EXPECT_FALSE(shop->_purchaseButton->Interactable()); // no coins
+    EXPECT_EQ(shop->wiring.priceString->GetText(), "200 c");
+    EXPECT_FALSE(shop->wiring.unlockedContent->ActiveSelf());
+    EXPECT_TRUE(shop->wiring.lockedContent->ActiveSelf());
+    EXPECT_FALSE(shop->wiring.purchaseButton->Interactable()); // no coins
     EXPECT_EQ(SaveManager::Load<int>("shop", -1), 0);
     EXPECT_EQ(shop->LastValidIndex(), 0);
 }
@@ -108,24 +108,24 @@ TEST_F(ShopTest, BuyingWithExactlyThePriceSpendsEverythingAndOwnsTheItem) {
     inventory->Add(coin, 200);
     MakeShop();
     shop->ShowNext();
-    ASSERT_TRUE(shop->_purchaseButton->Interactable());
+    ASSERT_TRUE(shop->wiring.purchaseButton->Interactable());
     std::vector<ItemSO*> boughtItems;
     bought->Register(
         Engine::Delegate<void(ItemSO*)>::Bind(this, [&](ItemSO* item) { boughtItems.push_back(item); }));
-    shop->_purchaseButton->Press();
+    shop->wiring.purchaseButton->Press();
     EXPECT_EQ(inventory->GetAmount(coin), 0);
     EXPECT_TRUE(inventory->Contains(paints[1], 1));
     EXPECT_EQ(boughtItems, std::vector<ItemSO*>{paints[1]});
     EXPECT_EQ(SaveManager::Load<int>("shop", -1), 1);
-    EXPECT_TRUE(shop->_unlockedContent->ActiveSelf());
-    EXPECT_FALSE(shop->_purchaseButton->Interactable()); // owned now
+    EXPECT_TRUE(shop->wiring.unlockedContent->ActiveSelf());
+    EXPECT_FALSE(shop->wiring.purchaseButton->Interactable()); // owned now
 }
 
 TEST_F(ShopTest, APurchaseThatCannotBePaidChangesNothing) {
     inventory->Add(coin, 299);
     MakeShop();
     shop->ChangeSelectedVehicle(2);
-    EXPECT_FALSE(shop->_purchaseButton->Interactable());
+    EXPECT_FALSE(shop->wiring.purchaseButton->Interactable());
     bool reported = true;
     stock[2]->Price()->Purchase(inventory, [&](bool success) { reported = success; });
     EXPECT_FALSE(reported);
@@ -140,10 +140,10 @@ TEST_F(ShopTest, AmountLabelsFollowTheInventoryAndShowTheLimit) {
     {
         Engine::ConstructionScope scope;
         auto* display = Engine::GameObject::Create("Display")->AddComponent<UIInventoryItemDisplay>();
-        display->_inventory = inventory;
-        display->_item = coin;
-        display->_amountText = label;
-        display->_mode = static_cast<int>(ItemDisplayMode::ShowMax);
+        display->wiring.inventory = inventory;
+        display->wiring.item = coin;
+        display->wiring.amountText = label;
+        display->wiring.mode = static_cast<int>(ItemDisplayMode::ShowMax);
     }
     EXPECT_EQ(label->GetText(), "0/-1"); // no limit prints -1
     inventory->Add(coin, 1500);
@@ -161,9 +161,9 @@ TEST_F(ShopTest, TheRewardButtonPaysOnlyForAnAdvertisementWatchedToTheEnd) {
     {
         Engine::ConstructionScope scope;
         auto* reward = Engine::GameObject::Create("Reward")->AddComponent<RewardForAds>();
-        reward->_inventory = inventory;
-        reward->_rewardedButton = button;
-        reward->_rewardItem = coin;
+        reward->wiring.inventory = inventory;
+        reward->wiring.rewardedButton = button;
+        reward->wiring.rewardItem = coin;
     }
     button->Press();
     EXPECT_EQ(inventory->GetAmount(coin), 0);

@@ -38,7 +38,7 @@ protected:
             auto* cell = Engine::AssetDatabase::Create<CarCustomizationCell>("car " + std::to_string(id));
             cell->carID = id;
             cell->driftPointsCost = 1000;
-            container->cells_.push_back(cell);
+            container->cells.push_back(cell);
         }
         channel = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
         exitWin = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("exit win");
@@ -70,8 +70,8 @@ protected:
         filler->onStartFillTo100.Add(Engine::Delegate<void()>::Bind(&starts, [this] { ++starts; }));
         filler->onEndFillTo100.Add(Engine::Delegate<void()>::Bind(&ends, [this] { ++ends; }));
         auto* tester = screen->AddComponent<CarFillerTemporaryTester>();
-        tester->carFiller = filler;
-        tester->levelPoints = [level] { return level; };
+        tester->wiring.carFiller = filler;
+        tester->wiring.levelPoints = [level] { return level; };
     }
     // The ordinary button and the two choices, swapped when the bar completes.
     void AddChoices(bool winScreen) {
@@ -84,14 +84,14 @@ protected:
         auto* ordinaryGroup = screen->AddComponent<TweensPlayer>();
         ordinaryGroup->AddElement(ordinary);
         auto* choices = screen->AddComponent<TweensPlayer>();
-        choices->shownOnEnable = false;
+        choices->wiring.shownOnEnable = false;
         choices->AddElement(get->GetGameObject());
         choices->AddElement(lose->GetGameObject());
         for (auto [group, hide] : {std::pair{ordinaryGroup, true}, std::pair{choices, false}}) {
             auto* toggler = screen->AddComponent<CarFillerElementsToggler>();
-            toggler->carFiller = filler;
-            toggler->tweensPlayer = group;
-            toggler->hideElements = hide;
+            toggler->wiring.carFiller = filler;
+            toggler->wiring.tweensPlayer = group;
+            toggler->wiring.hideElements = hide;
         }
         checker = screen->AddComponent<SendAddCarCustomizationChecker>();
         get->GetGameObject()->AddComponent<GetButton>()->wiring = {

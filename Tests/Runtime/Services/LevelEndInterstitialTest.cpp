@@ -56,9 +56,9 @@ protected:
     }
     template <class C> void Controller() {
         auto* c = object->AddComponent<C>();
-        c->button = button;
-        c->screenFadeChannelSO = fade;
-        c->exitChannel = exitChannel;
+        c->wiring.button = button;
+        c->wiring.screenFadeChannelSO = fade;
+        c->wiring.exitChannel = exitChannel;
         c->Awake();
     }
     void OnFade(bool show, float, std::function<void()> done) {

@@ -73,12 +73,12 @@ TEST_F(ButtonAnimationsTest, EachStateShowsItsColourAndItsSprite) {
         {
             Engine::ConstructionScope scope;
             colour = colourRect->GetGameObject()->AddComponent<ButtonColorAnimation>();
-            colour->selected = colours[2];
+            colour->states.selected = colours[2];
             sprite = spriteRect->GetGameObject()->AddComponent<ButtonSpriteAnimation>();
-            sprite->normal = sprites[0];
-            sprite->pressed = sprites[1];
-            sprite->selected = sprites[2];
-            sprite->disabled = sprites[3];
+            sprite->states.normal = sprites[0];
+            sprite->states.pressed = sprites[1];
+            sprite->states.selected = sprites[2];
+            sprite->states.disabled = sprites[3];
         }
         RunFrames(1);
         for (Button* b : {colourRect->GetComponent<Button>(), spriteRect->GetComponent<Button>()}) {
@@ -102,7 +102,7 @@ TEST_F(ButtonAnimationsTest, BeforeTheFirstRefreshTheNormalLookShows) {
         button = rect->GetGameObject()->AddComponent<Button>();
         button->SetEnabled(false); // never refreshed: its state stays None
         auto* colour = rect->GetGameObject()->AddComponent<ButtonColorAnimation>();
-        colour->normal = Engine::Color::Green();
+        colour->states.normal = Engine::Color::Green();
     }
     EXPECT_EQ(button->CurrentState(), ButtonState::None);
     EXPECT_EQ(image->GetColor(), Engine::Color::Green());
@@ -134,11 +134,11 @@ protected:
         shineRect->SetAnchoredPosition({0.f, 7.f});
         Engine::ConstructionScope scope;
         UIShine* shine = shineRect->GetGameObject()->AddComponent<UIShine>();
-        shine->_autoplay = autoplay;
-        shine->_shineRect = shineRect;
+        shine->wiring.autoplay = autoplay;
+        shine->wiring.shineRect = shineRect;
         return shine;
     }
-    static float X(UIShine* shine) { return shine->_shineRect->AnchoredPosition().x; }
+    static float X(UIShine* shine) { return shine->wiring.shineRect->AnchoredPosition().x; }
 };
 
 TEST_F(ShineTest, PositionsRunFromJustLeftToJustRightOfTheParent) {
@@ -148,7 +148,7 @@ TEST_F(ShineTest, PositionsRunFromJustLeftToJustRightOfTheParent) {
     for (auto [t, x] : cases) {
         shine->SetPosition(t);
         EXPECT_FLOAT_EQ(X(shine), x) << t;
-        EXPECT_FLOAT_EQ(shine->_shineRect->AnchoredPosition().y, 7.f);
+        EXPECT_FLOAT_EQ(shine->wiring.shineRect->AnchoredPosition().y, 7.f);
     }
 }
 
@@ -170,12 +170,12 @@ TEST_F(ShineTest, ASweepStartsAfterItsDelayCrossesAndWaitsBeforeTheNext) {
 
 TEST_F(ShineTest, TheButtonsShineStopsWhileItIsDisabledAndRestartsWhenItIsNot) {
     UIShine* shine = MakeShine(false);
-    Button* button = shine->_shineRect->ParentRect()->GetComponent<Button>();
+    Button* button = shine->wiring.shineRect->ParentRect()->GetComponent<Button>();
     Zelvar::UI::Buttons::ButtonShineAnimation* animation = nullptr;
     {
         Engine::ConstructionScope scope;
         animation = button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::ButtonShineAnimation>();
-        animation->_shine = shine;
+        animation->target.shine = shine;
     }
     button->RefreshState();
     EXPECT_TRUE(shine->IsShining());
@@ -191,7 +191,7 @@ TEST_F(ShineTest, TheButtonsShineStopsWhileItIsDisabledAndRestartsWhenItIsNot) {
 TEST_F(ShineTest, TheAdsButtonFollowsTheRewardedAdvertisementEveryFrameShineIncluded) {
     using Corvex::Scripts::Systems::Advertising::AdvertisingManager;
     UIShine* shine = MakeShine(false);
-    Button* button = shine->_shineRect->ParentRect()->GetComponent<Button>();
+    Button* button = shine->wiring.shineRect->ParentRect()->GetComponent<Button>();
     int clicks = 0;
     struct Counter {
         int* n;
@@ -200,7 +200,8 @@ TEST_F(ShineTest, TheAdsButtonFollowsTheRewardedAdvertisementEveryFrameShineIncl
     button->OnClick().Add({&counter, &Counter::On});
     {
         Engine::ConstructionScope scope;
-        button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::ButtonShineAnimation>()->_shine = shine;
+        button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::ButtonShineAnimation>()->target.shine =
+            shine;
         button->GetGameObject()->AddComponent<Zelvar::UI::Buttons::AdsButton>();
     }
     for (bool available : {false, true, false, true}) {

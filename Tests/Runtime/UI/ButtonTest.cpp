@@ -58,7 +58,7 @@ TEST_F(ButtonTest, PointerUpClicksOnlyWhenReleasedOverTheButton) {
 }
 
 TEST_F(ButtonTest, PointerDownClicksOnThePress) {
-    button->triggerType = TriggerType::PointerDown;
+    button->wiring.triggerType = TriggerType::PointerDown;
     EventSystem::ProcessPointer({50.f, 50.f}, true, false);
     EXPECT_EQ(clicks, 1);
     EventSystem::ProcessPointer({50.f, 50.f}, false, true);
@@ -101,7 +101,7 @@ TEST_F(ButtonTest, AnInactiveButtonDoesNotClick) {
 
 TEST_F(ButtonTest, TheScaleAnimationShrinksWhilePressedAndComesBack) {
     auto* scale = rect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::ButtonScaleAnimation>();
-    scale->button = button;
+    scale->wiring.button = button;
     RunFrames(1);
     EventSystem::ProcessPointer({50.f, 50.f}, true, false);
     RunFrames(12); // 0.2 s: past the 0.15 s press

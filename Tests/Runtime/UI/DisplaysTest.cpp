@@ -39,11 +39,11 @@ TEST(UIDisplayPlaceTest, TheOrdinalFollowsTheLastDigitOnly) {
 
 TEST_F(DisplaysTest, APlaceShowsTheNumberASmallerOrdinalAndTheSuffix) {
     auto* place = Engine::GameObject::Create("Place")->AddComponent<UIDisplayPlace>();
-    place->_text = NewText();
+    place->output.text = NewText();
     place->Refresh(1);
-    EXPECT_EQ(place->_text->GetText(), "1<size=60%>st</size>position");
+    EXPECT_EQ(place->output.text->GetText(), "1<size=60%>st</size>position");
     place->Refresh(13);
-    EXPECT_EQ(place->_text->GetText(), "13<size=60%>rd</size>position");
+    EXPECT_EQ(place->output.text->GetText(), "13<size=60%>rd</size>position");
 }
 
 TEST_F(DisplaysTest, ADisplayFollowsItsChannelWhileEnabledAndShowsTheLastValueWhenAsked) {
@@ -53,18 +53,18 @@ TEST_F(DisplaysTest, ADisplayFollowsItsChannelWhileEnabledAndShowsTheLastValueWh
     {
         Engine::ConstructionScope scope;
         display = Engine::GameObject::Create("Int")->AddComponent<UIDisplayInt>();
-        display->_text = NewText();
-        display->_prefix = "x";
-        display->_suffix = " pts";
-        display->_refreshChannel = channel;
-        display->_refreshOnEnable = true;
+        display->output.text = NewText();
+        display->output.prefix = "x";
+        display->output.suffix = " pts";
+        display->wiring.refreshChannel = channel;
+        display->wiring.refreshOnEnable = true;
     }
-    EXPECT_EQ(display->_text->GetText(), "x40 pts");
+    EXPECT_EQ(display->output.text->GetText(), "x40 pts");
     channel->Raise(7);
-    EXPECT_EQ(display->_text->GetText(), "x7 pts");
+    EXPECT_EQ(display->output.text->GetText(), "x7 pts");
     display->GetGameObject()->SetActive(false);
     channel->Raise(9);
-    EXPECT_EQ(display->_text->GetText(), "x7 pts");
+    EXPECT_EQ(display->output.text->GetText(), "x7 pts");
 }
 
 TEST_F(DisplaysTest, TheLoadingBarShowsOnAGameplayRequestFillsAndHidesOnAMenuRequest) {
@@ -79,12 +79,12 @@ TEST_F(DisplaysTest, TheLoadingBarShowsOnAGameplayRequestFillsAndHidesOnAMenuReq
     {
         Engine::ConstructionScope scope;
         bar = fill->GetGameObject()->AddComponent<UIDisplayProgressPercent>();
-        bar->_fill = fill;
+        bar->output.fill = fill;
         auto* loading = Engine::GameObject::Create("Loading")->AddComponent<GenerationProgress>();
-        loading->_requestGameplay = gameplay;
-        loading->_requestMenu = menu;
-        loading->_loadingProgress = progress;
-        loading->_progressBar = bar;
+        loading->wiring.requestGameplay = gameplay;
+        loading->wiring.requestMenu = menu;
+        loading->wiring.loadingProgress = progress;
+        loading->wiring.progressBar = bar;
     }
     gameplay->Raise();
     EXPECT_TRUE(bar->GetGameObject()->ActiveSelf());
@@ -103,7 +103,7 @@ TEST_F(DisplaysTest, TheScreenSwitcherShowsOnlyTheCurrentStatesScreen) {
         for (GameState state : {GameState::Menu, GameState::Game, GameState::LevelComplete}) {
             auto* screen =
                 Engine::GameObject::Create("Screen", manager->GetTransform())->AddComponent<UIScreen>();
-            screen->state = state;
+            screen->wiring.state = state;
             screens[state] = screen;
         }
         screens[GameState::LevelComplete]->GetGameObject()->SetActive(false); // inactive ones count too

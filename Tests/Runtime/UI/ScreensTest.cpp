@@ -48,9 +48,9 @@ protected:
 TEST_F(ScreensTest, LapCounterFollowsTheFinishLine) {
     auto* crossed = Engine::AssetDatabase::Create<IntChannelSO>("Crossed");
     auto* laps = go->AddComponent<UI::LevelLoopsVisualController>();
-    laps->loopsCounterText = text;
-    laps->loopsImageRect = go->GetComponent<Engine::UI::RectTransform>();
-    laps->crossedFinishLineChannel = crossed;
+    laps->wiring.loopsCounterText = text;
+    laps->wiring.loopsImageRect = go->GetComponent<Engine::UI::RectTransform>();
+    laps->wiring.crossedFinishLineChannel = crossed;
     laps->Initialize(3);
     EXPECT_EQ(text->GetText(), "1/3");
     crossed->Raise(2);
@@ -64,7 +64,7 @@ TEST_F(ScreensTest, LapCounterFollowsTheFinishLine) {
 
 TEST_F(ScreensTest, TimeLeftShowsWholeSecondsAndNeverBelowZero) {
     auto* progress = go->AddComponent<UI::LevelProgressVisualController>();
-    progress->timeLeftText = text;
+    progress->wiring.timeLeftText = text;
     progress->Initialize(60.f);
     EXPECT_EQ(text->GetText(), "01:00");
     Race::LevelTimeDataUnit time(75.9f, 0.f);
@@ -94,8 +94,8 @@ TEST_F(ScreensTest, ResultTimesAskTheTimerWhenShown) {
     auto* request = Engine::AssetDatabase::Create<Race::Channels::SendLevelEndTimeDataChannelSo>("EndTimes");
     request->Register(static_cast<ScreensTest*>(this), &ScreensTest::AnswerEndTimes);
     auto* best = go->AddComponent<UI::BestTimeTextController>();
-    best->bestTimeText = text;
-    best->sendTimeInformationChannel = request;
+    best->wiring.bestTimeText = text;
+    best->wiring.sendTimeInformationChannel = request;
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_EQ(text->GetText(), "BEST: 00:41");
@@ -108,8 +108,8 @@ TEST_F(ScreensTest, DriftPointsTotalIsShortenedAndResetWhenShown) {
     GameCurrencyManager::SetSettings(&table);
     auto* points = Engine::AssetDatabase::Create<IntChannelSO>("Points");
     auto* display = go->AddComponent<UI::DriftPointsDisplay>();
-    display->driftPointsText = text;
-    display->driftPointsChannel = points;
+    display->wiring.driftPointsText = text;
+    display->wiring.driftPointsChannel = points;
     display->Awake();
     points->Raise(12480);
     EXPECT_EQ(text->GetText(), "12.4K");
@@ -140,9 +140,9 @@ TEST_P(TimerEntrance, DependsOnTheLevel) {
     auto* timerRect = go->GetComponent<Engine::UI::RectTransform>();
     timerRect->SetAnchoredPosition({0.f, -18.f});
     auto* animator = go->AddComponent<UI::TimerAnimator>();
-    animator->timerRectTransform = timerRect;
-    animator->tutorialStartPointRect = point({0.f, -250.f});
-    animator->defaultStartPointRect = point({0.f, 110.f});
+    animator->wiring.timerRectTransform = timerRect;
+    animator->wiring.tutorialStartPointRect = point({0.f, -250.f});
+    animator->wiring.defaultStartPointRect = point({0.f, 110.f});
     animator->Awake();
     animator->OnEnable();
     const Engine::Vector2 start = timerRect->AnchoredPosition();
@@ -173,9 +173,9 @@ protected:
     }
     template <class C> C* Controller() {
         auto* c = go->AddComponent<C>();
-        c->button = button;
-        c->screenFadeChannelSO = fade;
-        c->exitChannel = exitChannel;
+        c->wiring.button = button;
+        c->wiring.screenFadeChannelSO = fade;
+        c->wiring.exitChannel = exitChannel;
         c->Awake();
         return c;
     }

@@ -68,9 +68,9 @@ protected:
         rect->GetGameObject()->AddComponent<Image>();
         auto* button = rect->GetGameObject()->AddComponent<Button>();
         DualStateButton* toggle = GetParam().add(rect->GetGameObject());
-        toggle->button = button;
-        toggle->buttonImage = rect->GetGameObject()->GetComponent<Image>();
-        toggle->statesSprites = {{true, onSprite}, {false, offSprite}};
+        toggle->wiring.button = button;
+        toggle->wiring.buttonImage = rect->GetGameObject()->GetComponent<Image>();
+        toggle->wiring.statesSprites = {{true, onSprite}, {false, offSprite}};
         return toggle;
     }
     static void Tap() {
@@ -80,7 +80,7 @@ protected:
     void Listen() { GetParam().announced.Add({this, &SettingsButtonsTest::Announced}); }
     void Announced(bool value) { announcements.push_back(value); }
     const std::shared_ptr<const Sprite>& Shown(DualStateButton* toggle) const {
-        return toggle->buttonImage->GetSprite();
+        return toggle->wiring.buttonImage->GetSprite();
     }
 
     Canvas* canvas = nullptr;
@@ -95,7 +95,7 @@ TEST_P(SettingsButtonsTest, ANewSwitchShowsTheSavedValueAndSavesNothing) {
         Engine::SaveStore::ResetMain();
         Listen();
         DualStateButton* toggle = MakeSwitch();
-        EXPECT_EQ(toggle->ActivationState, saved);
+        EXPECT_EQ(toggle->ActivationState(), saved);
         EXPECT_EQ(Shown(toggle), saved ? onSprite : offSprite);
         EXPECT_TRUE(announcements.empty());
         EXPECT_FALSE(Engine::SaveStore::Main().HasKey(GetParam().key));
@@ -108,7 +108,7 @@ TEST_P(SettingsButtonsTest, EachTapFlipsSavesAndAnnouncesTheSettingAndItsIcon) {
     Listen();
     Tap();
     EXPECT_FALSE(GetParam().saved());
-    EXPECT_FALSE(toggle->ActivationState);
+    EXPECT_FALSE(toggle->ActivationState());
     EXPECT_EQ(Shown(toggle), offSprite);
     EXPECT_FALSE(GameDataManager::LoadParameter(GetParam().key, true));
     Tap();
@@ -129,10 +129,10 @@ TEST_P(SettingsButtonsTest, TheChoiceSurvivesANewStart) {
 
 TEST_P(SettingsButtonsTest, AnUninteractableSwitchIgnoresTaps) {
     DualStateButton* toggle = MakeSwitch();
-    toggle->button->SetInteractable(false);
+    toggle->wiring.button->SetInteractable(false);
     Tap();
     EXPECT_TRUE(GetParam().saved());
-    EXPECT_TRUE(toggle->ActivationState);
+    EXPECT_TRUE(toggle->ActivationState());
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SettingsButtonsTest, ::testing::ValuesIn(kSwitches),

@@ -57,8 +57,8 @@ TEST_F(ViewComponentsTest, ACascadeOfThreeEndsAboutThreeTenthsOfASecondAfterItsD
     RectTransform* b = Element(view, "B");
     RectTransform* c = Element(view, "C");
     auto* cascade = view->GetGameObject()->AddComponent<ViewAnimationCascade>();
-    cascade->targets = {a->GetTransform(), b->GetTransform(), c->GetTransform()};
-    cascade->show.delay = 0.25f;
+    cascade->wiring.targets = {a->GetTransform(), b->GetTransform(), c->GetTransform()};
+    cascade->wiring.show.delay = 0.25f;
     bool done = false;
     cascade->Show([&] { done = true; });
     RunFrames(12); // inside the delay
@@ -75,7 +75,7 @@ TEST_F(ViewComponentsTest, AStoppedCascadeNeverCompletesAndLeavesItsElementsWher
     RectTransform* a = Element(view, "A");
     RectTransform* b = Element(view, "B");
     auto* cascade = view->GetGameObject()->AddComponent<ViewAnimationCascade>();
-    cascade->targets = {a->GetTransform(), b->GetTransform()};
+    cascade->wiring.targets = {a->GetTransform(), b->GetTransform()};
     bool shown = false;
     cascade->Show([&] { shown = true; });
     RunFrames(6);
@@ -83,7 +83,7 @@ TEST_F(ViewComponentsTest, AStoppedCascadeNeverCompletesAndLeavesItsElementsWher
     ASSERT_GT(reached, 0.f);
     ASSERT_LT(reached, 1.f);
     bool hidden = false;
-    cascade->hide.duration = 0.f;
+    cascade->wiring.hide.duration = 0.f;
     cascade->Hide([&] { hidden = true; }); // stops the show, completes at once
     EXPECT_TRUE(hidden);
     RunFrames(60);
@@ -116,8 +116,8 @@ TEST_F(ViewComponentsTest, TheBlockerTakesTouchesOnlyWhileTheViewAnimates) {
         buttonRect->GetGameObject()->AddComponent<Engine::UI::Image>();
         button = buttonRect->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
         auto* cascade = rect->GetGameObject()->AddComponent<ViewAnimationCascade>();
-        cascade->targets = {Element(rect, "Title")->GetTransform()};
-        cascade->hide.duration = 0.2f;
+        cascade->wiring.targets = {Element(rect, "Title")->GetTransform()};
+        cascade->wiring.hide.duration = 0.2f;
         blocker = rect->GetGameObject()->AddComponent<ViewBlocker>();
     }
     int clicks = 0;
@@ -169,8 +169,8 @@ TEST_F(ViewComponentsTest, ComponentTweensCompleteAfterTheLongestCappedByTheMaxi
             slow->ease = Engine::Ease::Linear;
             animation = view->GetGameObject()
                             ->AddComponent<Samples::SampleAnimations::ComponentsViewAnimationTween>();
-            animation->maxShowDuration = c.maxShow;
-            animation->tweens = {fast, slow};
+            animation->wiring.maxShowDuration = c.maxShow;
+            animation->wiring.tweens = {fast, slow};
         }
         bool done = false;
         animation->Show([&] { done = true; });

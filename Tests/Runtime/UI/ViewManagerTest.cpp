@@ -37,16 +37,17 @@ protected:
         EngineFixture::SetUp();
         root = Engine::GameObject::Create("Canvas");
         manager = root->AddComponent<ViewManager>();
-        manager->initializationMode = InitializationMode::Manual;
+        manager->wiring.initializationMode = InitializationMode::Manual;
     }
 
     View* AddView(const std::string& name, int depth, ViewMode mode, VoidChannelSO* channel = nullptr) {
         auto* go = Engine::GameObject::Create(name, root->GetTransform());
         auto* view = go->AddComponent<View>();
-        view->depth = depth;
-        view->mode = mode;
-        view->showEvent = channel ? channel : Engine::AssetDatabase::Create<VoidChannelSO>("Show " + name);
-        manager->views.push_back(view);
+        view->wiring.depth = depth;
+        view->wiring.mode = mode;
+        view->wiring.showEvent =
+            channel ? channel : Engine::AssetDatabase::Create<VoidChannelSO>("Show " + name);
+        manager->wiring.views.push_back(view);
         return view;
     }
     static bool Visible(View* v) {
@@ -78,7 +79,7 @@ TEST_F(ViewManagerTest, ADelayedViewWaitsAndALaterRequestReplacesIt) {
     View* hud = AddView("HUD", 0, ViewMode::Swap);
     View* result = AddView("Result", 0, ViewMode::Swap);
     View* other = AddView("Other", 0, ViewMode::Swap);
-    result->showDelay = 1.f;
+    result->wiring.showDelay = 1.f;
     manager->Initialize();
     hud->ShowEvent()->Raise();
     result->ShowEvent()->Raise();

@@ -134,6 +134,12 @@ TEST_F(GameViewsTest, ATapStartsTheRaceWithTheHud) {
                   std::to_string(GameFlowLevelsManager::SendCurrentLevelInformation()->FinishCrossesCount()));
 }
 
+TEST_F(GameViewsTest, TheGarageButtonOpensTheGarageInsteadOfStartingTheRace) {
+    ASSERT_NE(Find("Garage", "Pre-Game View"), nullptr);
+    TapAt({124.f, 52.f}); // the button's centre, bottom left
+    EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/Garage");
+}
+
 TEST_F(GameViewsTest, TheHudHearsTheRacesChannels) {
     TapAt({640.f, 360.f});
     using SOArchitecture::Channels::FloatChannelSO;

@@ -97,10 +97,10 @@ TEST_F(SettingsControlsTest, ATapOnASwitchFlipsItsSettingAndStaysInPreGame) {
         SCOPED_TRACE(c.name);
         auto* toggle = Find(c.name)->GetComponent<Tarvio::UI::Buttons::DualStateButton>();
         ASSERT_TRUE(toggle);
-        EXPECT_TRUE(toggle->ActivationState);
+        EXPECT_TRUE(toggle->ActivationState());
         TapOn(c.name);
         EXPECT_FALSE(c.setting());
-        EXPECT_FALSE(toggle->ActivationState);
+        EXPECT_FALSE(toggle->ActivationState());
         EXPECT_EQ(State(), "GameFlow/States/PreGame");
         TapOn(c.name);
         EXPECT_TRUE(c.setting());
