@@ -18,16 +18,16 @@ void Level::Awake() {
 }
 
 void Level::SetRacePath(RaceLinePath* path) {
-    racePath = path;
+    racePath_ = path;
 }
 
 void Level::RefreshPaths() {
-    _paths.clear();
+    paths_.clear();
     Engine::GameObject* self = GetGameObject();
     for (int i = 0; i < self->ChildCount(); ++i) {
         Engine::GameObject* child = self->ChildAt(i);
         if (child->IsMarkedForDestroy()) continue;
-        if (auto* path = child->GetComponent<Path>()) _paths.push_back(path);
+        if (auto* path = child->GetComponent<Path>()) paths_.push_back(path);
     }
 }
 

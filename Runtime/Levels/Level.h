@@ -28,8 +28,8 @@ public:
     // Created once and never replaced.
     static LevelData& Data();
 
-    RaceLinePath* RacePath() const { return racePath.Get(); }
-    const std::vector<Path*>& Paths() const { return _paths; }
+    RaceLinePath* RacePath() const { return racePath_.Get(); }
+    const std::vector<Path*>& Paths() const { return paths_; }
 
     void SetRacePath(RaceLinePath* path);
     // Re-reads the Path of each direct child, in child order (run when the children change).
@@ -38,8 +38,8 @@ public:
     void Awake() override;
 
 private:
-    Engine::Weak<RaceLinePath> racePath;
-    std::vector<Path*> _paths;
+    Engine::Weak<RaceLinePath> racePath_;
+    std::vector<Path*> paths_;
 };
 
 } // namespace Tarvio::Levels

@@ -8,11 +8,11 @@
 namespace Tarvio::Levels {
 
 int Path::TileCount() const {
-    return static_cast<int>(_road.size()) + (Start() ? 1 : 0) + (Finish() ? 1 : 0);
+    return static_cast<int>(road_.size()) + (Start() ? 1 : 0) + (Finish() ? 1 : 0);
 }
 
 void Path::RefreshTiles() {
-    _road.clear();
+    road_.clear();
     Engine::GameObject* self = GetGameObject();
     for (int i = 0; i < self->ChildCount(); ++i) {
         Engine::GameObject* child = self->ChildAt(i);
@@ -34,14 +34,14 @@ void Path::AddTile(Tile* tile) {
     };
     switch (tile->Type()) {
     case TileType::Start:
-        takeUnique(_start);
+        takeUnique(start_);
         break;
     case TileType::Finish:
-        takeUnique(_finish);
+        takeUnique(finish_);
         break;
     case TileType::Road:
     case TileType::InVisible:
-        _road.push_back(tile);
+        road_.push_back(tile);
         break;
     default:
         Engine::Log::Warning("Tile of unknown type!", tile);
@@ -53,15 +53,15 @@ void Path::CalculatePathLength() {
     float length = 0.f;
     if (Start()) length += Start()->GetLength();
     if (Finish()) length += Finish()->GetLength();
-    for (Tile* tile : _road)
+    for (Tile* tile : road_)
         length += tile->GetLength();
-    _length = length;
+    length_ = length;
 }
 
 void Path::RefreshMeshes() {
     if (Start()) Start()->RefreshTileMesh();
     if (Finish()) Finish()->RefreshTileMesh();
-    for (Tile* tile : _road)
+    for (Tile* tile : road_)
         tile->RefreshTileMesh();
 }
 

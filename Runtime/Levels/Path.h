@@ -21,19 +21,19 @@ public:
 #pragma clang diagnostic ignored "-Woverloaded-virtual"
 #endif
     Tile* Start() const {
-        return _start.Get();
+        return start_.Get();
     }
 #if defined(__clang__)
 #pragma clang diagnostic pop
 #endif
     Tile* Finish() const {
-        return _finish.Get();
+        return finish_.Get();
     }
     float Length() const {
-        return _length;
+        return length_;
     }
     const std::vector<Tile*>& Road() const {
-        return _road;
+        return road_;
     }
     // Road tiles, plus one for each of start and finish that is set.
     int TileCount() const;
@@ -53,10 +53,10 @@ public:
     }
 
 private:
-    float _length = 0.f;
-    Engine::Weak<Tile> _start;
-    Engine::Weak<Tile> _finish;
-    std::vector<Tile*> _road;
+    float length_ = 0.f;
+    Engine::Weak<Tile> start_;
+    Engine::Weak<Tile> finish_;
+    std::vector<Tile*> road_;
 };
 
 } // namespace Tarvio::Levels

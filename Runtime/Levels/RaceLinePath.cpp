@@ -6,11 +6,11 @@
 namespace Tarvio::Levels {
 
 void RaceLinePath::SetSpline(Engine::TrackSpline* spline) {
-    this->spline = spline;
+    spline_ = spline;
 }
 
 void RaceLinePath::Awake() {
-    if (auto* s = spline.Get()) {
+    if (auto* s = spline_.Get()) {
         s->SetSampleRate(PlayTimeSampleRate);
         s->RebuildImmediate();
     }

@@ -15,13 +15,13 @@ public:
     void SetSpline(Engine::TrackSpline* spline);
 
     IRacePath* SplineEndReached() override { return this; }
-    Engine::TrackSpline* GetSpline() override { return spline.Get(); }
+    Engine::TrackSpline* GetSpline() override { return spline_.Get(); }
 
     // Races at PlayTimeSampleRate, rebuilt at once.
     void Awake() override;
 
 private:
-    Engine::Weak<Engine::TrackSpline> spline;
+    Engine::Weak<Engine::TrackSpline> spline_;
 };
 
 } // namespace Tarvio::Levels

@@ -9,16 +9,16 @@
 namespace Tarvio::Levels {
 
 void RacePathDrawer::Setup(Engine::TrackSpline* spline, Engine::LineRenderer* line, Engine::Color color) {
-    splineToDraw = spline;
-    lineRenderer = line;
-    drawColor = color;
+    splineToDraw_ = spline;
+    lineRenderer_ = line;
+    drawColor_ = color;
 }
 
 void RacePathDrawer::Start() {
-    auto* spline = splineToDraw.Get();
-    auto* line = lineRenderer.Get();
+    auto* spline = splineToDraw_.Get();
+    auto* line = lineRenderer_.Get();
     if (!spline || !line) return;
-    line->GetMaterial().color = drawColor;
+    line->GetMaterial().color = drawColor_;
     const auto& samples = spline->Samples();
     std::vector<Engine::Vector3> points;
     points.reserve(samples.size());

@@ -19,9 +19,9 @@ public:
     void Start() override;
 
 private:
-    Engine::Weak<Engine::TrackSpline> splineToDraw;
-    Engine::Weak<Engine::LineRenderer> lineRenderer;
-    Engine::Color drawColor = Engine::Color::White();
+    Engine::Weak<Engine::TrackSpline> splineToDraw_;
+    Engine::Weak<Engine::LineRenderer> lineRenderer_;
+    Engine::Color drawColor_ = Engine::Color::White();
 };
 
 } // namespace Tarvio::Levels

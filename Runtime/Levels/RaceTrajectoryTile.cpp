@@ -10,19 +10,19 @@
 namespace Tarvio::Levels {
 
 Engine::Transform* RaceTrajectoryTile::NodeTransform() const {
-    auto* node = connectionNode.Get();
+    auto* node = connectionNode_.Get();
     return node ? node->GetTransform() : nullptr;
 }
 
 void RaceTrajectoryTile::InitializeTile(Tile* tile) {
-    if (Engine::GameObject* made = splinePrefab.Instantiate(GetTransform()))
-        splineInstance = made->GetComponent<Engine::TrackSpline>();
+    if (Engine::GameObject* made = splinePrefab_.Instantiate(GetTransform()))
+        splineInstance_ = made->GetComponent<Engine::TrackSpline>();
     AddAttachedTileConnection(tile);
 }
 
 void RaceTrajectoryTile::AddAttachedTileConnection(Tile* tile) {
-    auto* node = connectionNode.Get();
-    auto* spline = splineInstance.Get();
+    auto* node = connectionNode_.Get();
+    auto* spline = splineInstance_.Get();
     Engine::Transform* end = tile ? tile->NodeTransform() : nullptr;
     if (!node || !end) return;
     node->GetTransform()->SetPositionAndRotation(end->Position(), end->Rotation());
@@ -30,12 +30,12 @@ void RaceTrajectoryTile::AddAttachedTileConnection(Tile* tile) {
 }
 
 void RaceTrajectoryTile::ResetTile(Tile* tile) {
-    if (auto* node = connectionNode.Get()) node->ClearLinks();
+    if (auto* node = connectionNode_.Get()) node->ClearLinks();
     AddAttachedTileConnection(tile);
 }
 
 void RaceTrajectoryTile::AlignWithGround() {
-    auto* spline = splineInstance.Get();
+    auto* spline = splineInstance_.Get();
     if (!spline) return;
     auto points = spline->GetPoints(Engine::SplineSpace::World);
     for (auto& p : points) {
@@ -46,11 +46,11 @@ void RaceTrajectoryTile::AlignWithGround() {
 }
 
 void RaceTrajectoryTile::UpdateTangents() {
-    TileHelper::UpdateTileTangents(splineInstance.Get());
+    TileHelper::UpdateTileTangents(splineInstance_.Get());
 }
 
 void RaceTrajectoryTile::UpdateResolution() {
-    TileHelper::UpdateResolution(splineInstance.Get());
+    TileHelper::UpdateResolution(splineInstance_.Get());
 }
 
 } // namespace Tarvio::Levels

@@ -18,10 +18,10 @@ class Tile;
 
 class RaceTrajectoryTile : public Engine::Component {
 public:
-    void SetSplinePrefab(Engine::ObjectTemplate prefab) { splinePrefab = std::move(prefab); }
-    void SetConnectionNode(Engine::TrackNode* node) { connectionNode = node; }
+    void SetSplinePrefab(Engine::ObjectTemplate prefab) { splinePrefab_ = std::move(prefab); }
+    void SetConnectionNode(Engine::TrackNode* node) { connectionNode_ = node; }
 
-    Engine::TrackSpline* SplineInstance() const { return splineInstance.Get(); }
+    Engine::TrackSpline* SplineInstance() const { return splineInstance_.Get(); }
     Engine::Transform* NodeTransform() const;
 
     // Makes the spline from the template, then ties it to the tile's end.
@@ -34,9 +34,9 @@ public:
     void UpdateResolution();
 
 private:
-    Engine::ObjectTemplate splinePrefab;
-    Engine::Weak<Engine::TrackNode> connectionNode;
-    Engine::Weak<Engine::TrackSpline> splineInstance;
+    Engine::ObjectTemplate splinePrefab_;
+    Engine::Weak<Engine::TrackNode> connectionNode_;
+    Engine::Weak<Engine::TrackSpline> splineInstance_;
 };
 
 } // namespace Tarvio::Levels

@@ -11,25 +11,25 @@
 namespace Tarvio::Levels {
 
 Engine::Transform* Tile::NodeTransform() const {
-    auto* node = _node.Get();
+    auto* node = node_.Get();
     return node ? node->GetTransform() : nullptr;
 }
 
 TileMesh* Tile::FirstOrClosestTileMesh() const {
-    return _meshes.empty() ? nullptr : _meshes.front();
+    return meshes_.empty() ? nullptr : meshes_.front();
 }
 
 void Tile::SetSplineInstance(Engine::TrackSpline* spline) {
-    _splineInstance = spline;
+    splineInstance_ = spline;
 }
 
 void Tile::SetNode(Engine::TrackNode* node) {
-    _node = node;
+    node_ = node;
 }
 
 void Tile::RestoreLinks(Tile* previous, Tile* next) {
-    _previousTile = previous;
-    _nextTile = next;
+    previousTile_ = previous;
+    nextTile_ = next;
 }
 
 float Tile::GetLength() const {
@@ -38,7 +38,7 @@ float Tile::GetLength() const {
 }
 
 void Tile::SetMaterial(Engine::Material* material) {
-    for (TileMesh* mesh : _meshes)
+    for (TileMesh* mesh : meshes_)
         mesh->SetMaterial(material);
 }
 
@@ -47,15 +47,15 @@ void Tile::OnEnable() {
 }
 
 void Tile::Update() {
-    if (_isDirty) UpdateJoins();
+    if (isDirty_) UpdateJoins();
 }
 
 void Tile::RefreshMeshes() {
     auto* spline = Spline();
     if (!spline) return;
-    _meshes = GetGameObject()->GetComponentsInChildren<TileMesh>();
-    for (TileMesh* mesh : _meshes) {
-        mesh->ApplyGenerationSettings(_type);
+    meshes_ = GetGameObject()->GetComponentsInChildren<TileMesh>();
+    for (TileMesh* mesh : meshes_) {
+        mesh->ApplyGenerationSettings(type_);
         mesh->Refresh(spline);
     }
 }
@@ -70,20 +70,20 @@ void Tile::ConnectPrevious(Tile* tile) {
         GetTransform()->SetPosition(end.position);
     }
     if (previousNode) GetTransform()->SetRotation(previousNode->Rotation());
-    _previousTile = tile;
+    previousTile_ = tile;
 }
 
 void Tile::ConnectNext(Tile* tile) {
     if (!tile) return;
     if (auto* node = Node()) node->AddLink(tile->Spline(), 0);
-    _nextTile = tile;
+    nextTile_ = tile;
 }
 
 void Tile::UpdateJoins() {
     UpdateResolution();
     UpdateConnections();
     UpdateEndNode();
-    _isDirty = false;
+    isDirty_ = false;
 }
 
 void Tile::UpdateResolution() {

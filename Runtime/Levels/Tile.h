@@ -26,19 +26,19 @@ class TileMesh;
 
 class Tile : public Engine::Component, public IRacePath {
 public:
-    TileType Type() const { return _type; }
-    const Engine::Texture* Icon() const { return _icon; }
+    TileType Type() const { return type_; }
+    const Engine::Texture* Icon() const { return icon_; }
     bool CanAppendTile() const { return NextTile() == nullptr; }
     // Position and rotation of the end node; null when the tile has none.
     Engine::Transform* NodeTransform() const;
-    Tile* PreviousTile() const { return _previousTile.Get(); }
-    Tile* NextTile() const { return _nextTile.Get(); }
-    Engine::TrackSpline* Spline() const { return _splineInstance.Get(); }
-    Engine::TrackNode* Node() const { return _node.Get(); }
+    Tile* PreviousTile() const { return previousTile_.Get(); }
+    Tile* NextTile() const { return nextTile_.Get(); }
+    Engine::TrackSpline* Spline() const { return splineInstance_.Get(); }
+    Engine::TrackNode* Node() const { return node_.Get(); }
     // The first road mesh found by the last refresh, or null when there is none.
     TileMesh* FirstOrClosestTileMesh() const;
-    const std::vector<TileMesh*>& Meshes() const { return _meshes; }
-    bool IsDirty() const { return _isDirty; }
+    const std::vector<TileMesh*>& Meshes() const { return meshes_; }
+    bool IsDirty() const { return isDirty_; }
 
     IRacePath* SplineEndReached() override { return NextTile(); }
     Engine::TrackSpline* GetSpline() override { return Spline(); }
@@ -51,7 +51,7 @@ public:
     void RefreshTileMesh() { RefreshMeshes(); }
 
     // Set up by whoever builds the tile (level tools, location builder), before it wakes.
-    void SetType(TileType type) { _type = type; }
+    void SetType(TileType type) { type_ = type; }
     void SetSplineInstance(Engine::TrackSpline* spline);
     void SetNode(Engine::TrackNode* node);
 
@@ -64,7 +64,7 @@ public:
     // Links this tile's end node to the first control point of `tile`.
     void ConnectNext(Tile* tile);
     // The spline changed: the joins are recomputed at the next frame (or by UpdateJoins).
-    void OnSplineRebuilt() { _isDirty = true; }
+    void OnSplineRebuilt() { isDirty_ = true; }
     // Resolution, connection to the next tile, end node; then clean.
     void UpdateJoins();
     void UpdateResolution();
@@ -79,14 +79,14 @@ public:
 private:
     void RefreshMeshes();
 
-    TileType _type = TileType::Road;
-    const Engine::Texture* _icon = nullptr;
-    Engine::Weak<Engine::TrackNode> _node;
-    Engine::Weak<Tile> _nextTile;
-    Engine::Weak<Tile> _previousTile;
-    Engine::Weak<Engine::TrackSpline> _splineInstance;
-    std::vector<TileMesh*> _meshes;
-    bool _isDirty = false;
+    TileType type_ = TileType::Road;
+    const Engine::Texture* icon_ = nullptr;
+    Engine::Weak<Engine::TrackNode> node_;
+    Engine::Weak<Tile> nextTile_;
+    Engine::Weak<Tile> previousTile_;
+    Engine::Weak<Engine::TrackSpline> splineInstance_;
+    std::vector<TileMesh*> meshes_;
+    bool isDirty_ = false;
 };
 
 } // namespace Tarvio::Levels

@@ -8,7 +8,7 @@
 namespace Tarvio::Levels {
 
 void TileGameplay::OnEnable() {
-    Tile* tile = attachedTile.Get();
+    Tile* tile = attachedTile_.Get();
     Engine::TrackSpline* spline = tile ? tile->Spline() : nullptr;
     if (!spline) return;
     const float wanted =

@@ -10,12 +10,12 @@ class Tile;
 
 class TileGameplay : public Engine::Component {
 public:
-    void SetAttachedTile(Tile* tile) { attachedTile = tile; }
+    void SetAttachedTile(Tile* tile) { attachedTile_ = tile; }
 
     void OnEnable() override;
 
 private:
-    Engine::Weak<Tile> attachedTile;
+    Engine::Weak<Tile> attachedTile_;
 };
 
 } // namespace Tarvio::Levels

@@ -5,6 +5,7 @@
 #include "Runtime/GameFlow/Scenes/Boot.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/SceneBuilders.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -12,10 +13,10 @@ void BuildBootScene(Engine::Scene& scene) {
     using Engine::AssetDatabase;
     using Tarvio::GameFlow::SceneSO;
     auto* boot = Engine::GameObject::Create("Boot", &scene)->AddComponent<Tarvio::GameFlow::Boot>();
-    boot->_managersScene = AssetDatabase::Load<SceneSO>(Assets::ManagersScene);
-    boot->_scenesToLoad = {AssetDatabase::Load<SceneSO>(Assets::UIScene),
-                           AssetDatabase::Load<SceneSO>(Assets::GameFlowScene)};
-    boot->_loadChannel = AssetDatabase::Load<Tarvio::GameFlow::SceneLoadChannelSO>(Assets::SceneLoadChannel);
+    WireRequired(boot->wiring.managersScene, Assets::ManagersScene);
+    boot->wiring.scenesToLoad = {AssetDatabase::Load<SceneSO>(Assets::UIScene),
+                                 AssetDatabase::Load<SceneSO>(Assets::GameFlowScene)};
+    WireRequired(boot->wiring.loadChannel, Assets::SceneLoadChannel);
 }
 
 } // namespace Scenes

@@ -10,42 +10,34 @@
 #include "Scenes/SceneAssets.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/SceneList.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
 void BuildManagersScene(Engine::Scene& scene) {
-    using Engine::AssetDatabase;
     using namespace Tarvio::GameFlow;
-    auto* loadChannel = AssetDatabase::Load<SceneLoadChannelSO>(Assets::SceneLoadChannel);
-
     auto* loader = Engine::GameObject::Create("Scene Loader", &scene)->AddComponent<SceneLoader>();
-    loader->_loadScene = loadChannel;
-    loader->_logLoads = Options().verbose;
+    WireRequired(loader->wiring.loadScene, Assets::SceneLoadChannel);
+    loader->wiring.logLoads = Options().verbose;
 
     auto* levels =
         Engine::GameObject::Create("Levels Manager", &scene)->AddComponent<GameFlowLevelsManager>();
-    levels->levelsContainer = AssetDatabase::Load<GameFlowLevelsContainerSo>(Assets::LevelList);
-    levels->enteredPreGameStateChannel =
-        AssetDatabase::Load<Channels::EnteredPreGameStateChannel>(Assets::EnteredPreGameStateChannel);
-    levels->_loadChannel = loadChannel;
+    WireRequired(levels->wiring.levelsContainer, Assets::LevelList);
+    WireRequired(levels->wiring.enteredPreGameStateChannel, Assets::EnteredPreGameStateChannel);
+    levels->wiring.loadChannel = loader->wiring.loadScene;
 
     BuildAudioObjects(scene);
 
     // Made with the managers, so a quit left from the last run is sent before any other event.
     using Tarvio::Services::Analytics::AnalyticsSender;
     auto* analytics = Engine::GameObject::Create("Analytics Sender", &scene)->AddComponent<AnalyticsSender>();
-    analytics->wiring = {
-        .gameFlowLevelsContainer = levels->levelsContainer,
-        .levelEndTimeDataChannel = AssetDatabase::Load<Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo>(
-            "Race/Channels/SendLevelEndTimeData"),
-        .startRaceChannel =
-            AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("GameFlow/Channels/StartRace"),
-        .leaveGameplayChannel =
-            AssetDatabase::Load<Channels::LeaveGameplayChannelSo>(Assets::LeaveGameplayChannel),
-        .newCarUnlockedChannel =
-            AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("Services/Channels/NewCarUnlocked"),
-        .currentCarAnalyticsName = [] { return CurrentCarAnalyticsName(); },
-    };
+    AnalyticsSender::Wiring& wiring = analytics->wiring;
+    wiring.gameFlowLevelsContainer = levels->wiring.levelsContainer;
+    WireRequired(wiring.levelEndTimeDataChannel, "Race/Channels/SendLevelEndTimeData");
+    WireRequired(wiring.startRaceChannel, Assets::StartRaceChannel);
+    WireRequired(wiring.leaveGameplayChannel, Assets::LeaveGameplayChannel);
+    WireRequired(wiring.newCarUnlockedChannel, "Services/Channels/NewCarUnlocked");
+    wiring.currentCarAnalyticsName = [] { return CurrentCarAnalyticsName(); };
     BuildCollectionManagers(scene);
 }
 

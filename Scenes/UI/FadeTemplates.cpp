@@ -14,9 +14,9 @@ using Corvex::Scripts::Systems::FadeGameSystem::ScreenCover;
 
 ScreenCover* AddCover(Engine::GameObject& object, float alpha, Engine::Vector2 size = {}) {
     auto* cover = object.AddComponent<ScreenCover>();
-    cover->color = Engine::Color::Black();
+    cover->wiring.color = Engine::Color::Black();
     cover->SetAlpha(alpha);
-    cover->size = size;
+    cover->wiring.size = size;
     return cover;
 }
 } // namespace
@@ -31,22 +31,22 @@ void RegisterFadeTemplates() {
 
     Engine::Templates::Register("Game Fade System/Alpha Fade", [](Engine::GameObject& root) {
         auto* fade = root.AddComponent<AlphaFade>();
-        fade->fadeImage = AddCover(root, 0.f);
-        fade->fadeDurationAnim = 0.5f;
-        fade->fadeEase = Engine::Ease::InOutSine;
+        fade->wiring.fadeImage = AddCover(root, 0.f);
+        fade->wiring.fadeDurationAnim = 0.5f;
+        fade->wiring.fadeEase = Engine::Ease::InOutSine;
     });
 
     Engine::Templates::Register("Game Fade System/Circle Fade", [](Engine::GameObject& root) {
         auto* fade = root.AddComponent<CircleFade>();
-        fade->fadeImage = AddCover(root, 0.f);
+        fade->wiring.fadeImage = AddCover(root, 0.f);
         auto* circle = Engine::GameObject::Create("Circle", root.GetTransform());
-        fade->circleTransform = circle->GetTransform();
-        fade->circleMask = AddCover(*circle, 1.f, {1600.f, 1600.f});
-        fade->circleMask->SetEnabled(false);
-        fade->circleTargetScale = 1.f;
-        fade->fadeDurationAnim = 0.4f;
-        fade->backgroundEase = Engine::Ease::OutQuad;
-        fade->circledEase = Engine::Ease::InOutCubic;
+        fade->wiring.circleTransform = circle->GetTransform();
+        fade->wiring.circleMask = AddCover(*circle, 1.f, {1600.f, 1600.f});
+        fade->wiring.circleMask->SetEnabled(false);
+        fade->wiring.circleTargetScale = 1.f;
+        fade->wiring.fadeDurationAnim = 0.4f;
+        fade->wiring.backgroundEase = Engine::Ease::OutQuad;
+        fade->wiring.circledEase = Engine::Ease::InOutCubic;
     });
 
     Engine::Templates::Register("Game Fade System/Diagonal Fade", [](Engine::GameObject& root) {
@@ -54,11 +54,11 @@ void RegisterFadeTemplates() {
         // Each square is also the image that fades.
         auto* first = Engine::GameObject::Create("Square 1", root.GetTransform());
         auto* second = Engine::GameObject::Create("Square 2", root.GetTransform());
-        fade->fadeSquare1 = fade->fadeImage1 = AddCover(*first, 0.f, {1600.f, 1600.f});
-        fade->fadeSquare2 = fade->fadeImage2 = AddCover(*second, 0.f, {1600.f, 1600.f});
-        fade->fadeDurationAnim = 0.6f;
-        fade->backgroundEase = Engine::Ease::Linear;
-        fade->diagonalEase = Engine::Ease::InOutQuad;
+        fade->wiring.fadeSquare1 = fade->wiring.fadeImage1 = AddCover(*first, 0.f, {1600.f, 1600.f});
+        fade->wiring.fadeSquare2 = fade->wiring.fadeImage2 = AddCover(*second, 0.f, {1600.f, 1600.f});
+        fade->wiring.fadeDurationAnim = 0.6f;
+        fade->wiring.backgroundEase = Engine::Ease::Linear;
+        fade->wiring.diagonalEase = Engine::Ease::InOutQuad;
     });
 }
 

@@ -17,7 +17,7 @@ void RegisterTimerTemplate() {
         Engine::UI::RectTransform* labelRect =
             UiKit::Place(rect, "Time", {0.5f, 1.f}, {360.f, 60.f}, {0.f, -8.f});
         auto* timer = root.AddComponent<Corvex::Scripts::Systems::TimerSystem::Timer>();
-        timer->timerText = UiKit::Label(labelRect, "00:00:00", 40.f, Engine::Color::White());
+        timer->wiring.timerText = UiKit::Label(labelRect, "00:00:00", 40.f, Engine::Color::White());
     });
 }
 

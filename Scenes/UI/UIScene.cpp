@@ -13,13 +13,13 @@ void BuildUIScene(Engine::Scene& scene) {
     using Corvex::Scripts::Systems::FadeGameSystem::ScreenCover;
 
     auto* fader = Engine::GameObject::Create("Screen Fader", &scene)->AddComponent<ScreenFader>();
-    fader->_fadeChannel = Engine::AssetDatabase::Load<ScreenFadeChannelSO>(Assets::ScreenFadeChannel);
+    fader->wiring.fadeChannel = Engine::AssetDatabase::Load<ScreenFadeChannelSO>(Assets::ScreenFadeChannel);
     auto* coverObject = Engine::GameObject::Create("Fade Cover", fader->GetTransform());
     auto* cover = coverObject->AddComponent<ScreenCover>();
-    cover->color = Engine::Color::Black();
+    cover->wiring.color = Engine::Color::Black();
     // Covered at start: the pre-game screen uncovers it when shown.
     cover->SetAlpha(1.f);
-    fader->_fadeImage = cover;
+    fader->wiring.fadeImage = cover;
 
     BuildGameViews(scene);
 }

@@ -6,14 +6,6 @@
 
 namespace Corvex::Scripts::Systems::FadeGameSystem {
 
-namespace {
-void DestroyFadeObject(FadeGameManagerBehaviour& behaviour) {
-    if (auto* object = behaviour.fadeObject.Get()) Engine::Object::Destroy(object);
-    behaviour.fadeObject.Reset();
-    behaviour.fadeBase.Reset();
-}
-} // namespace
-
 void FadeBase::FadeInDone() {
     FadeGameManager::FadeInDone();
 }
@@ -32,7 +24,7 @@ void FadeGameManager::Initialize() {
     }
     fadeGameManagerBehaviour = behaviour;
     behaviour->GetGameObject()->SetActive(false);
-    DestroyFadeObject(*behaviour);
+    behaviour->DestroyFadeObject();
     canStartFade = true;
 }
 
@@ -42,7 +34,7 @@ void FadeGameManager::StartGameFade(FadeType fadeType, const Engine::ObjectTempl
     if (!behaviour) return;
     canStartFade = false;
     behaviour->GetGameObject()->SetActive(true);
-    DestroyFadeObject(*behaviour);
+    behaviour->DestroyFadeObject();
     Engine::GameObject* object = fadePrefab.Instantiate(behaviour->GetTransform());
     FadeBase* fade = object ? object->GetComponent<FadeBase>() : nullptr;
     if (!fade) {
@@ -52,8 +44,7 @@ void FadeGameManager::StartGameFade(FadeType fadeType, const Engine::ObjectTempl
         canStartFade = true;
         return;
     }
-    behaviour->fadeObject = object;
-    behaviour->fadeBase = fade;
+    behaviour->Hold(object, fade);
     auto completion = std::make_shared<FadeCompletionSource>();
     if (fadeType == FadeType::FadeIn)
         fade->StartFadeIn(completion);
@@ -71,7 +62,7 @@ void FadeGameManager::FadeOutDone() {
     onFadeComplete.Invoke(FadeType::FadeOut);
     if (auto* behaviour = fadeGameManagerBehaviour.Get()) {
         behaviour->GetGameObject()->SetActive(false);
-        DestroyFadeObject(*behaviour);
+        behaviour->DestroyFadeObject();
     }
 }
 

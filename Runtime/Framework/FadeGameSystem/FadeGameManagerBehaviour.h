@@ -10,8 +10,22 @@ namespace Corvex::Scripts::Systems::FadeGameSystem {
 
 class FadeGameManagerBehaviour : public Engine::Component {
 public:
-    Engine::Weak<Engine::GameObject> fadeObject;
-    Engine::Weak<FadeBase> fadeBase;
+    // The fade animation's object being played, or null.
+    Engine::GameObject* FadeObject() const { return fadeObject_.Get(); }
+    void Hold(Engine::GameObject* object, FadeBase* fade) {
+        fadeObject_ = object;
+        fadeBase_ = fade;
+    }
+    // Destroys the object held, if any, and forgets it.
+    void DestroyFadeObject() {
+        if (auto* object = fadeObject_.Get()) Engine::Object::Destroy(object);
+        fadeObject_.Reset();
+        fadeBase_.Reset();
+    }
+
+private:
+    Engine::Weak<Engine::GameObject> fadeObject_;
+    Engine::Weak<FadeBase> fadeBase_;
 };
 
 } // namespace Corvex::Scripts::Systems::FadeGameSystem

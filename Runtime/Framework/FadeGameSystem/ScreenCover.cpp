@@ -36,8 +36,9 @@ const std::vector<ScreenCover*>& ScreenCover::Visible() {
 
 void ScreenCover::PublishFadeColor() {
     const auto& covers = VisibleCovers();
-    auto top = std::find_if(covers.rbegin(), covers.rend(),
-                            [](const ScreenCover* c) { return c->size.x <= 0.f && c->size.y <= 0.f; });
+    auto top = std::find_if(covers.rbegin(), covers.rend(), [](const ScreenCover* c) {
+        return c->wiring.size.x <= 0.f && c->wiring.size.y <= 0.f;
+    });
     Engine::Renderer::SetFadeColor(top == covers.rend() ? Engine::Color::Clear() : (*top)->DrawColor());
 }
 

@@ -14,10 +14,22 @@ namespace Corvex::Scripts::Systems::FadeGameSystem {
 
 class ScreenCover : public Engine::Component {
 public:
-    float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value; }
+    struct Wiring {
+        Engine::Color color = Engine::Color::Black();
+        // Zero: the whole screen.
+        Engine::Vector2 size{};
+    };
+    Wiring wiring;
+
+    float Alpha() const { return alpha_; }
+    void SetAlpha(float value) { alpha_ = value; }
+    // From the screen's centre; the fade animations move it.
+    Engine::Vector2 Offset() const { return offset_; }
+    void SetOffset(Engine::Vector2 value) { offset_ = value; }
     // The colour to draw: the cover's colour with its opacity.
-    Engine::Color DrawColor() const { return {color.r, color.g, color.b, color.a * alpha}; }
+    Engine::Color DrawColor() const {
+        return {wiring.color.r, wiring.color.g, wiring.color.b, wiring.color.a * alpha_};
+    }
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -28,10 +40,9 @@ public:
     // Hands the top full-screen cover's colour to the renderer.
     static void PublishFadeColor();
 
-    Engine::Color color = Engine::Color::Black();
-    float alpha = 1.f;
-    Engine::Vector2 offset{};
-    Engine::Vector2 size{};
+private:
+    float alpha_ = 1.f;
+    Engine::Vector2 offset_{};
 };
 
 } // namespace Corvex::Scripts::Systems::FadeGameSystem

@@ -95,12 +95,12 @@ void Timer::Awake() {
     const auto* settings = Engine::AssetDatabase::Exists(TimerManager::SettingsPath)
                                ? Engine::AssetDatabase::TryLoad<TimerSettings>(TimerManager::SettingsPath)
                                : nullptr;
-    if (timerText && settings) timerText->SetColor(settings->timerColor);
+    if (wiring.timerText && settings) wiring.timerText->SetColor(settings->timerColor);
 }
 
 void Timer::Update() {
-    if (timerText)
-        timerText->SetText(TimerManager::FormatElapsed(TimerManager::GetStopwatch().ElapsedSeconds()));
+    if (wiring.timerText)
+        wiring.timerText->SetText(TimerManager::FormatElapsed(TimerManager::GetStopwatch().ElapsedSeconds()));
 }
 
 TARVIO_REGISTER_ASSET(TimerSettings);

@@ -63,7 +63,10 @@ public:
     void Awake() override;
     void Update() override;
 
-    Engine::UI::Text* timerText = nullptr;
+    struct Wiring {
+        Engine::UI::Text* timerText = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Corvex::Scripts::Systems::TimerSystem

@@ -16,18 +16,20 @@ public:
         Engine::Delegate<void(bool showScreen, float duration, std::function<void()> onComplete)>;
 
     void ShowScreen(std::function<void()> onComplete = {}) {
-        OnRaised.Invoke(true, _fadeDuration, std::move(onComplete));
+        OnRaised.Invoke(true, fadeDuration_, std::move(onComplete));
     }
     void HideScreen(std::function<void()> onComplete = {}) {
-        OnRaised.Invoke(false, _fadeDuration, std::move(onComplete));
+        OnRaised.Invoke(false, fadeDuration_, std::move(onComplete));
     }
 
-    float FadeDuration() const { return _fadeDuration; }
+    float FadeDuration() const { return fadeDuration_; }
 
     void Load(const Engine::AssetReader& reader) override;
 
-    float _fadeDuration = 0.4f;
     SOArchitecture::ListenerSet<bool, float, std::function<void()>> OnRaised;
+
+private:
+    float fadeDuration_ = 0.4f;
 };
 
 } // namespace Tarvio::GameFlow

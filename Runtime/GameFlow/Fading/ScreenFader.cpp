@@ -9,46 +9,46 @@
 namespace Tarvio::GameFlow {
 
 void ScreenFadeChannelSO::Load(const Engine::AssetReader& reader) {
-    reader.Read("fadeDuration", _fadeDuration);
-    if (_fadeDuration < 0.f) reader.Fail("fadeDuration", "must not be negative");
+    reader.Read("fadeDuration", fadeDuration_);
+    if (fadeDuration_ < 0.f) reader.Fail("fadeDuration", "must not be negative");
 }
 
 TARVIO_REGISTER_ASSET(ScreenFadeChannelSO);
 
 void ScreenFader::OnEnable() {
-    if (_fadeChannel)
-        _fadeChannel->OnRaised.Add(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
+    if (wiring.fadeChannel)
+        wiring.fadeChannel->OnRaised.Add(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
 }
 
 void ScreenFader::OnDisable() {
-    if (_fadeChannel)
-        _fadeChannel->OnRaised.Remove(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
+    if (wiring.fadeChannel)
+        wiring.fadeChannel->OnRaised.Remove(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
 }
 
 void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> onComplete) {
     // The running fade ends first, so whoever waits for it is still told.
-    if (_fadeTween.IsActive()) _fadeTween.Complete();
-    if (!_fadeImage) {
+    if (fadeTween_.IsActive()) fadeTween_.Complete();
+    if (!wiring.fadeImage) {
         // Whoever waits for the fade would otherwise never leave its screen.
         Engine::Log::Error("Screen fader has no cover to fade", this);
         if (onComplete) onComplete();
         return;
     }
-    Engine::Weak<Corvex::Scripts::Systems::FadeGameSystem::ScreenCover> cover(_fadeImage);
+    Engine::Weak<Corvex::Scripts::Systems::FadeGameSystem::ScreenCover> cover(wiring.fadeImage);
     auto getter = [cover] { return cover ? cover->Alpha() : 0.f; };
     auto setter = [cover](float alpha) {
         if (cover) cover->SetAlpha(alpha);
     };
     if (showScreen) {
-        _fadeTween = Engine::Tweens::To(getter, setter, 0.f, duration)
+        fadeTween_ = Engine::Tweens::To(getter, setter, 0.f, duration)
                          .SetEase(Engine::Ease::InBack)
                          .OnComplete([cover, onComplete] {
                              if (onComplete) onComplete();
                              if (cover) cover->GetGameObject()->SetActive(false);
                          });
     } else {
-        _fadeImage->GetGameObject()->SetActive(true);
-        _fadeTween = Engine::Tweens::To(getter, setter, 1.f, duration)
+        wiring.fadeImage->GetGameObject()->SetActive(true);
+        fadeTween_ = Engine::Tweens::To(getter, setter, 1.f, duration)
                          .SetEase(Engine::Ease::OutBack)
                          .OnComplete([onComplete] {
                              if (onComplete) onComplete();

@@ -17,11 +17,14 @@ public:
 
     void OnFade(bool showScreen, float duration, std::function<void()> onComplete);
 
-    Corvex::Scripts::Systems::FadeGameSystem::ScreenCover* _fadeImage = nullptr;
-    ScreenFadeChannelSO* _fadeChannel = nullptr;
+    struct Wiring {
+        Corvex::Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage = nullptr;
+        ScreenFadeChannelSO* fadeChannel = nullptr;
+    };
+    Wiring wiring;
 
 private:
-    Engine::Tween _fadeTween;
+    Engine::Tween fadeTween_;
 };
 
 } // namespace Tarvio::GameFlow

@@ -4,11 +4,11 @@ namespace Tarvio::GameFlow {
 
 void GameStateSO::OnEnter() {
     OutStateSO::OnEnter();
-    if (_showView) _showView->Raise();
+    if (showView) showView->Raise();
 }
 
 void GameStateSO::Load(const Engine::AssetReader& reader) {
-    reader.Ref("showView", _showView);
+    reader.Ref("showView", showView);
 }
 
 } // namespace Tarvio::GameFlow

@@ -18,7 +18,7 @@ public:
     // "showView": channel name (may be absent).
     void Load(const Engine::AssetReader& reader) override;
 
-    SOArchitecture::Channels::VoidChannelSO* _showView = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* showView = nullptr;
 
 protected:
     GameStateSO() = default;

@@ -8,12 +8,12 @@ namespace Tarvio::GameFlow {
 
 void GameplayStateSO::OnEnter() {
     GameStateSO::OnEnter();
-    if (_exitGameplay) _exitGameplay->Register(this, &GameplayStateSO::OnExitGameplay);
-    if (_startRace) _startRace->Raise();
+    if (exitGameplay) exitGameplay->Register(this, &GameplayStateSO::OnExitGameplay);
+    if (startRace) startRace->Raise();
 }
 
 void GameplayStateSO::OnExit() {
-    if (_exitGameplay) _exitGameplay->Unregister(this, &GameplayStateSO::OnExitGameplay);
+    if (exitGameplay) exitGameplay->Unregister(this, &GameplayStateSO::OnExitGameplay);
 }
 
 GameplayStateSO::OutStateSO* GameplayStateSO::LeaveStateFor(LeaveGameplayStatus status) const {
@@ -35,8 +35,8 @@ void GameplayStateSO::OnExitGameplay(LeaveGameplayStatus status) {
 
 void GameplayStateSO::Load(const Engine::AssetReader& reader) {
     GameStateSO::Load(reader);
-    RequireRef(reader, "exitGameplay", _exitGameplay);
-    reader.Ref("startRace", _startRace);
+    RequireRef(reader, "exitGameplay", exitGameplay);
+    reader.Ref("startRace", startRace);
     std::vector<LeaveState> pairs;
     const size_t count = reader.Count("leaveStates");
     for (size_t i = 0; i < count; ++i) {

@@ -29,8 +29,8 @@ public:
     // name}, ...].
     void Load(const Engine::AssetReader& reader) override;
 
-    Channels::LeaveGameplayChannelSo* _exitGameplay = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* _startRace = nullptr;
+    Channels::LeaveGameplayChannelSo* exitGameplay = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* startRace = nullptr;
     std::vector<LeaveState> leaveStates;
 };
 

@@ -4,21 +4,21 @@ namespace Tarvio::GameFlow {
 
 void GarageStateSO::OnEnter() {
     GameStateSO::OnEnter();
-    if (_exitGarage) _exitGarage->Register(this, &GarageStateSO::ExitGarage);
-    if (_loadChannel && _garageScene) _loadChannel->Load(SceneLoadData::For(_garageScene, true));
+    if (exitGarage) exitGarage->Register(this, &GarageStateSO::ExitGarage);
+    if (loadChannel && garageScene) loadChannel->Load(SceneLoadData::For(garageScene, true));
 }
 
 void GarageStateSO::OnExit() {
-    if (_exitGarage) _exitGarage->Unregister(this, &GarageStateSO::ExitGarage);
-    if (_loadChannel && _garageScene) _loadChannel->Unload(SceneLoadData::For(_garageScene));
+    if (exitGarage) exitGarage->Unregister(this, &GarageStateSO::ExitGarage);
+    if (loadChannel && garageScene) loadChannel->Unload(SceneLoadData::For(garageScene));
 }
 
 void GarageStateSO::Load(const Engine::AssetReader& reader) {
     GameStateSO::Load(reader);
-    RequireRef(reader, "garageScene", _garageScene);
-    RequireRef(reader, "exitGarage", _exitGarage);
-    RequireRef(reader, "loadChannel", _loadChannel);
-    RequireRef(reader, "exitState", _exitState);
+    RequireRef(reader, "garageScene", garageScene);
+    RequireRef(reader, "exitGarage", exitGarage);
+    RequireRef(reader, "loadChannel", loadChannel);
+    RequireRef(reader, "exitState", exitState);
 }
 
 } // namespace Tarvio::GameFlow

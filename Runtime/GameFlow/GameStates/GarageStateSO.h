@@ -15,15 +15,15 @@ public:
     void OnExit() override;
     std::unique_ptr<StateSO> Clone() const override { return std::make_unique<GarageStateSO>(*this); }
 
-    void ExitGarage() { ExitState(_exitState); }
+    void ExitGarage() { ExitState(exitState); }
 
     // "garageScene", "exitGarage", "loadChannel", "exitState" (required).
     void Load(const Engine::AssetReader& reader) override;
 
-    SceneSO* _garageScene = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* _exitGarage = nullptr;
-    SceneLoadChannelSO* _loadChannel = nullptr;
-    GameStateSO* _exitState = nullptr;
+    SceneSO* garageScene = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* exitGarage = nullptr;
+    SceneLoadChannelSO* loadChannel = nullptr;
+    GameStateSO* exitState = nullptr;
 };
 
 } // namespace Tarvio::GameFlow

@@ -24,13 +24,13 @@ public:
     // "garageState", "enteredStateChannel" (optional).
     void Load(const Engine::AssetReader& reader) override;
 
-    SceneSO* _gameplayScene = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* _showGameplay = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* _openGarage = nullptr;
-    SceneLoadChannelSO* _loadChannel = nullptr;
-    Channels::EnteredPreGameStateChannel* _enteredStateChannel = nullptr;
-    GameStateSO* _raceState = nullptr;
-    GameStateSO* _garageState = nullptr;
+    SceneSO* gameplayScene = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* showGameplay = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* openGarage = nullptr;
+    SceneLoadChannelSO* loadChannel = nullptr;
+    Channels::EnteredPreGameStateChannel* enteredStateChannel = nullptr;
+    GameStateSO* raceState = nullptr;
+    GameStateSO* garageState = nullptr;
 };
 
 } // namespace Tarvio::GameFlow

@@ -6,18 +6,18 @@
 namespace Tarvio::GameFlow {
 
 GameFlowLevelSo* GameFlowLevelsManager::SendCurrentLevelInformation() {
-    return s_current ? s_current->currentLevelInformation : nullptr;
+    return s_current ? s_current->currentLevelInformation_ : nullptr;
 }
 
 void GameFlowLevelsManager::Awake() {
     s_current = this;
-    if (enteredPreGameStateChannel)
-        enteredPreGameStateChannel->Register(this, &GameFlowLevelsManager::OnEnteredPreGameState);
+    if (wiring.enteredPreGameStateChannel)
+        wiring.enteredPreGameStateChannel->Register(this, &GameFlowLevelsManager::OnEnteredPreGameState);
 }
 
 void GameFlowLevelsManager::OnDestroy() {
-    if (enteredPreGameStateChannel)
-        enteredPreGameStateChannel->Unregister(this, &GameFlowLevelsManager::OnEnteredPreGameState);
+    if (wiring.enteredPreGameStateChannel)
+        wiring.enteredPreGameStateChannel->Unregister(this, &GameFlowLevelsManager::OnEnteredPreGameState);
     if (s_current == this) s_current = nullptr;
 }
 
@@ -27,21 +27,22 @@ void GameFlowLevelsManager::OnEnteredPreGameState() {
 }
 
 void GameFlowLevelsManager::UnloadPreviousLevel() {
-    if (loadedSceneData && loadedSceneData->Scene && loadedSceneData->Scene->IsLoaded() && _loadChannel)
-        _loadChannel->Unload(loadedSceneData);
+    if (loadedSceneData_ && loadedSceneData_->Scene && loadedSceneData_->Scene->IsLoaded() &&
+        wiring.loadChannel)
+        wiring.loadChannel->Unload(loadedSceneData_);
 }
 
 void GameFlowLevelsManager::LoadCurrentLevel() {
-    if (!levelsContainer) {
+    if (!wiring.levelsContainer) {
         Engine::Log::Error("The levels manager has no level list", this);
         return;
     }
-    const int index = levelsContainer->GetLevelInformationIndex(GameDataManager::CurrentLevel());
+    const int index = wiring.levelsContainer->GetLevelInformationIndex(GameDataManager::CurrentLevel());
     GameDataManager::SetCurrentRaceLevelIndex(index);
-    currentLevelInformation = levelsContainer->GetLevelInformationByIndex(index);
-    if (!currentLevelInformation) return;
-    loadedSceneData = SceneLoadData::For(currentLevelInformation->raceLocation);
-    if (_loadChannel) _loadChannel->Load(loadedSceneData);
+    currentLevelInformation_ = wiring.levelsContainer->GetLevelInformationByIndex(index);
+    if (!currentLevelInformation_) return;
+    loadedSceneData_ = SceneLoadData::For(currentLevelInformation_->raceLocation);
+    if (wiring.loadChannel) wiring.loadChannel->Load(loadedSceneData_);
 }
 
 } // namespace Tarvio::GameFlow

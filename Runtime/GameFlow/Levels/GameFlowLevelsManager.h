@@ -18,19 +18,22 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    GameFlowLevelSo* CurrentLevelInformation() const { return currentLevelInformation; }
+    GameFlowLevelSo* CurrentLevelInformation() const { return currentLevelInformation_; }
 
-    GameFlowLevelsContainerSo* levelsContainer = nullptr;
-    Channels::EnteredPreGameStateChannel* enteredPreGameStateChannel = nullptr;
-    SceneLoadChannelSO* _loadChannel = nullptr;
+    struct Wiring {
+        GameFlowLevelsContainerSo* levelsContainer = nullptr;
+        Channels::EnteredPreGameStateChannel* enteredPreGameStateChannel = nullptr;
+        SceneLoadChannelSO* loadChannel = nullptr;
+    };
+    Wiring wiring;
 
 private:
     void OnEnteredPreGameState();
     void UnloadPreviousLevel();
     void LoadCurrentLevel();
 
-    GameFlowLevelSo* currentLevelInformation = nullptr;
-    SceneLoadRequest loadedSceneData;
+    GameFlowLevelSo* currentLevelInformation_ = nullptr;
+    SceneLoadRequest loadedSceneData_;
 
     static inline GameFlowLevelsManager* s_current = nullptr;
 };

@@ -7,9 +7,9 @@ namespace Tarvio::GameFlow {
 
 void LevelSO::Load(const Engine::AssetReader& reader) {
     if (reader.Has("sceneType")) reader.Fail("sceneType", "is always Location for a level location");
-    reader.ReadRequired("sceneName", _sceneName);
-    if (_sceneName.empty()) reader.Fail("sceneName", "must not be empty");
-    reader.ReadRequired("levelFile", _levelFile);
+    reader.ReadRequired("sceneName", sceneName);
+    if (sceneName.empty()) reader.Fail("sceneName", "must not be empty");
+    reader.ReadRequired("levelFile", levelFile_);
 }
 
 void GameFlowLevelSo::Load(const Engine::AssetReader& reader) {

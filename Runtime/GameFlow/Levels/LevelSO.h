@@ -8,15 +8,16 @@ namespace Tarvio::GameFlow {
 
 class LevelSO : public SceneSO {
 public:
-    LevelSO() { _type = SceneType::Location; }
+    LevelSO() { type = SceneType::Location; }
 
     // Path of the level file, relative to the Assets folder.
-    const std::string& LevelFile() const { return _levelFile; }
+    const std::string& LevelFile() const { return levelFile_; }
 
     // As a scene, without the type (always Location), and "levelFile" (required).
     void Load(const Engine::AssetReader& reader) override;
 
-    std::string _levelFile;
+private:
+    std::string levelFile_;
 };
 
 } // namespace Tarvio::GameFlow

@@ -21,9 +21,9 @@ public:
     int Next(int maxExclusive);
 
 private:
-    std::array<int32_t, 56> _seedArray{};
-    int _inext = 0;
-    int _inextp = 31;
+    std::array<int32_t, 56> seedArray_{};
+    int inext_ = 0;
+    int inextp_ = 31;
 };
 
 } // namespace Tarvio::GameFlow

@@ -6,7 +6,7 @@
 namespace Tarvio::GameFlow {
 
 void Boot::Start() {
-    if (!_managersScene) {
+    if (!wiring.managersScene) {
         Engine::Log::Error("Boot has no managers scene to load", this);
         return;
     }
@@ -14,8 +14,8 @@ void Boot::Start() {
 }
 
 Engine::Routine Boot::LoadStartScenes() {
-    auto load =
-        Engine::SceneManager::LoadSceneAsync(_managersScene->SceneName(), Engine::LoadSceneMode::Additive);
+    auto load = Engine::SceneManager::LoadSceneAsync(wiring.managersScene->SceneName(),
+                                                     Engine::LoadSceneMode::Additive);
     if (!load) co_return;
     // A plain pointer: the frame keeps the operation alive, and GCC 12 mishandles awaiting
     // temporaries that own a shared pointer.
@@ -23,12 +23,12 @@ Engine::Routine Boot::LoadStartScenes() {
 
     // The boot scene goes away (with this component) once the requests below have been sent.
     Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::SceneNameByBuildIndex(0));
-    if (!_loadChannel) {
+    if (!wiring.loadChannel) {
         Engine::Log::Error("Boot has no scene-load channel for the start scenes", this);
         co_return;
     }
-    for (SceneSO* scene : _scenesToLoad)
-        _loadChannel->Load(SceneLoadData::For(scene));
+    for (SceneSO* scene : wiring.scenesToLoad)
+        wiring.loadChannel->Load(SceneLoadData::For(scene));
 }
 
 } // namespace Tarvio::GameFlow

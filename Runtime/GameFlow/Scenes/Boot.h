@@ -14,9 +14,12 @@ class Boot : public Engine::Component {
 public:
     void Start() override;
 
-    SceneSO* _managersScene = nullptr;
-    std::vector<SceneSO*> _scenesToLoad;
-    SceneLoadChannelSO* _loadChannel = nullptr;
+    struct Wiring {
+        SceneSO* managersScene = nullptr;
+        std::vector<SceneSO*> scenesToLoad;
+        SceneLoadChannelSO* loadChannel = nullptr;
+    };
+    Wiring wiring;
 
 private:
     Engine::Routine LoadStartScenes();

@@ -7,59 +7,59 @@
 namespace Tarvio::GameFlow {
 
 void SceneLoader::Load(SceneLoadRequest data) {
-    _loadCommands.push_back({true, std::move(data)});
+    loadCommands_.push_back({true, std::move(data)});
 }
 
 void SceneLoader::Unload(SceneLoadRequest data) {
-    _loadCommands.push_back({false, std::move(data)});
+    loadCommands_.push_back({false, std::move(data)});
 }
 
 void SceneLoader::OnEnable() {
-    if (_loadScene) {
-        _loadScene->OnLoad.Add(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Load));
-        _loadScene->OnUnload.Add(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Unload));
+    if (wiring.loadScene) {
+        wiring.loadScene->OnLoad.Add(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Load));
+        wiring.loadScene->OnUnload.Add(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Unload));
     }
-    _loadRoutine = StartRoutine(RunCommands());
+    loadRoutine_ = StartRoutine(RunCommands());
 }
 
 void SceneLoader::OnDisable() {
-    if (_loadScene) {
-        _loadScene->OnLoad.Remove(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Load));
-        _loadScene->OnUnload.Remove(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Unload));
+    if (wiring.loadScene) {
+        wiring.loadScene->OnLoad.Remove(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Load));
+        wiring.loadScene->OnUnload.Remove(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Unload));
     }
-    StopRoutine(_loadRoutine);
-    _loadRoutine = {};
+    StopRoutine(loadRoutine_);
+    loadRoutine_ = {};
 }
 
 SceneSO* SceneLoader::LoadedSceneOf(SceneType type) const {
-    auto it = _loadedSceneByType.find(type);
-    return it == _loadedSceneByType.end() ? nullptr : it->second;
+    auto it = loadedSceneByType_.find(type);
+    return it == loadedSceneByType_.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Engine::AsyncOperation> SceneLoader::BeginUnload(const SceneLoadData& data) {
-    auto it = _loadedSceneByType.find(data.Scene->Type());
-    if (it == _loadedSceneByType.end() || it->second != data.Scene) return nullptr;
+    auto it = loadedSceneByType_.find(data.Scene->Type());
+    if (it == loadedSceneByType_.end() || it->second != data.Scene) return nullptr;
     auto operation = Engine::SceneManager::UnloadSceneAsync(data.Scene->SceneName());
     // Unloaded behind the loader's back: the slot is stale, so forget it and go on.
-    if (!operation) _loadedSceneByType.erase(it);
+    if (!operation) loadedSceneByType_.erase(it);
     return operation;
 }
 
 void SceneLoader::FinishUnload(const SceneLoadData& data) {
-    _loadedSceneByType.erase(data.Scene->Type());
-    if (_logLoads) Engine::Log::Info("Scene unloaded: " + data.Scene->SceneName());
+    loadedSceneByType_.erase(data.Scene->Type());
+    if (wiring.logLoads) Engine::Log::Info("Scene unloaded: " + data.Scene->SceneName());
     if (data.OnComplete) data.OnComplete();
 }
 
 // One command at a time: the next is taken only once the engine has finished the previous one.
 Engine::Routine SceneLoader::RunCommands() {
     while (true) {
-        if (_loadCommands.empty()) {
+        if (loadCommands_.empty()) {
             co_await Engine::NextFrame{};
             continue;
         }
-        LoadCommand command = std::move(_loadCommands.front());
-        _loadCommands.pop_front();
+        LoadCommand command = std::move(loadCommands_.front());
+        loadCommands_.pop_front();
         const SceneLoadRequest data = command.LoadData;
         if (!data || !data->Scene) {
             Engine::Log::Error("Scene request dropped: it names no scene", this);
@@ -69,7 +69,7 @@ Engine::Routine SceneLoader::RunCommands() {
 
         // Loading the scene a type already holds reloads it: unload first (another scene of the
         // type is left loaded beside the new one).
-        if (!command.ShouldLoad || _loadedSceneByType.contains(scene->Type())) {
+        if (!command.ShouldLoad || loadedSceneByType_.contains(scene->Type())) {
             if (auto unload = BeginUnload(*data)) {
                 co_await Engine::WaitUntil{[op = unload.get()] { return op->IsDone(); }};
                 FinishUnload(*data);
@@ -88,8 +88,8 @@ Engine::Routine SceneLoader::RunCommands() {
         co_await Engine::WaitUntil{[op = load.get()] { return op->IsDone(); }};
         if (data->SetActive)
             Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName(scene->SceneName()));
-        _loadedSceneByType[scene->Type()] = scene;
-        if (_logLoads) Engine::Log::Info("Scene loaded: " + scene->SceneName());
+        loadedSceneByType_[scene->Type()] = scene;
+        if (wiring.logLoads) Engine::Log::Info("Scene loaded: " + scene->SceneName());
         if (data->OnComplete) data->OnComplete();
     }
 }

@@ -32,11 +32,14 @@ public:
 
     // The scene last loaded for `type`, or null.
     SceneSO* LoadedSceneOf(SceneType type) const;
-    size_t QueuedCommands() const { return _loadCommands.size(); }
+    size_t QueuedCommands() const { return loadCommands_.size(); }
 
-    SceneLoadChannelSO* _loadScene = nullptr;
-    // Writes a line for every scene loaded or unloaded (verbose runs).
-    bool _logLoads = false;
+    struct Wiring {
+        SceneLoadChannelSO* loadScene = nullptr;
+        // Writes a line for every scene loaded or unloaded (verbose runs).
+        bool logLoads = false;
+    };
+    Wiring wiring;
 
 private:
     Engine::Routine RunCommands();
@@ -44,9 +47,9 @@ private:
     std::shared_ptr<Engine::AsyncOperation> BeginUnload(const SceneLoadData& data);
     void FinishUnload(const SceneLoadData& data);
 
-    Engine::RoutineHandle _loadRoutine;
-    std::deque<LoadCommand> _loadCommands;
-    std::map<SceneType, SceneSO*> _loadedSceneByType;
+    Engine::RoutineHandle loadRoutine_;
+    std::deque<LoadCommand> loadCommands_;
+    std::map<SceneType, SceneSO*> loadedSceneByType_;
 };
 
 } // namespace Tarvio::GameFlow

@@ -8,17 +8,17 @@
 namespace Tarvio::GameFlow {
 
 bool SceneSO::IsLoaded() const {
-    return Engine::SceneManager::IsSceneLoaded(_sceneName);
+    return Engine::SceneManager::IsSceneLoaded(sceneName);
 }
 
 void SceneSO::Load(const Engine::AssetReader& reader) {
-    int type = static_cast<int>(_type);
-    reader.Read("sceneType", type);
-    if (type < static_cast<int>(SceneType::None) || type > static_cast<int>(SceneType::Location))
+    int number = static_cast<int>(type);
+    reader.Read("sceneType", number);
+    if (number < static_cast<int>(SceneType::None) || number > static_cast<int>(SceneType::Location))
         reader.Fail("sceneType", "must be 0 (None) to 4 (Location)");
-    _type = static_cast<SceneType>(type);
-    reader.ReadRequired("sceneName", _sceneName);
-    if (_sceneName.empty()) reader.Fail("sceneName", "must not be empty");
+    type = static_cast<SceneType>(number);
+    reader.ReadRequired("sceneName", sceneName);
+    if (sceneName.empty()) reader.Fail("sceneName", "must not be empty");
 }
 
 TARVIO_REGISTER_ASSET(SceneSO);

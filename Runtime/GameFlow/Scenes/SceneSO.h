@@ -11,16 +11,16 @@ namespace Tarvio::GameFlow {
 
 class SceneSO : public Engine::Asset {
 public:
-    SceneType Type() const { return _type; }
-    const std::string& SceneName() const { return _sceneName; }
+    SceneType Type() const { return type; }
+    const std::string& SceneName() const { return sceneName; }
     // Whether the engine has a scene of this name loaded right now.
     bool IsLoaded() const;
 
     // "sceneType" (the SceneType number) and "sceneName" (required).
     void Load(const Engine::AssetReader& reader) override;
 
-    SceneType _type = SceneType::None;
-    std::string _sceneName;
+    SceneType type = SceneType::None;
+    std::string sceneName;
 };
 
 } // namespace Tarvio::GameFlow

@@ -7,7 +7,7 @@
 namespace Tarvio::GameFlow {
 
 void SwitchActiveSceneOperatorListener::Awake() {
-    SwitchOperator(activeByDefault);
+    SwitchOperator(wiring.activeByDefault);
     Engine::SceneManager::ActiveSceneChanged.Add(
         {this, &SwitchActiveSceneOperatorListener::OnActiveSceneChanged});
     Engine::SceneManager::SceneUnloaded.Add({this, &SwitchActiveSceneOperatorListener::OnSceneUnloaded});
@@ -20,23 +20,23 @@ void SwitchActiveSceneOperatorListener::OnDestroy() {
 }
 
 void SwitchActiveSceneOperatorListener::OnActiveSceneChanged(Engine::Scene* from, Engine::Scene* to) {
-    if (from && from->Name() == blockScene) return;
-    const bool match = to && to->Name() == activeScene;
-    if (waitForUnload && match)
-        waitingForUnloadScene = true;
+    if (from && from->Name() == wiring.blockScene) return;
+    const bool match = to && to->Name() == wiring.activeScene;
+    if (wiring.waitForUnload && match)
+        waitingForUnloadScene_ = true;
     else
         SwitchOperator(match);
 }
 
 void SwitchActiveSceneOperatorListener::OnSceneUnloaded(Engine::Scene*) {
-    if (!waitForUnload || !waitingForUnloadScene) return;
-    waitingForUnloadScene = false;
+    if (!wiring.waitForUnload || !waitingForUnloadScene_) return;
+    waitingForUnloadScene_ = false;
     Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-    SwitchOperator(active && active->Name() == activeScene);
+    SwitchOperator(active && active->Name() == wiring.activeScene);
 }
 
 void SwitchActiveSceneOperatorListener::SwitchOperator(bool on) {
-    if (auto* object = operatorObject.Get()) object->SetActive(on);
+    if (auto* object = wiring.operatorObject.Get()) object->SetActive(on);
 }
 
 } // namespace Tarvio::GameFlow

@@ -20,18 +20,25 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    Engine::Weak<Engine::GameObject> operatorObject;
-    std::string activeScene;
-    // A change away from this scene is ignored.
-    std::string blockScene;
-    bool activeByDefault = false;
-    bool waitForUnload = true;
-    bool waitingForUnloadScene = false;
+    struct Wiring {
+        Engine::Weak<Engine::GameObject> operatorObject;
+        std::string activeScene;
+        // A change away from this scene is ignored.
+        std::string blockScene;
+        bool activeByDefault = false;
+        bool waitForUnload = true;
+    };
+    Wiring wiring;
+
+    // Set while the switch waits for a scene to unload.
+    bool WaitingForUnloadScene() const { return waitingForUnloadScene_; }
 
 private:
     void OnActiveSceneChanged(Engine::Scene* from, Engine::Scene* to);
     void OnSceneUnloaded(Engine::Scene* scene);
     void SwitchOperator(bool on);
+
+    bool waitingForUnloadScene_ = false;
 };
 
 } // namespace Tarvio::GameFlow

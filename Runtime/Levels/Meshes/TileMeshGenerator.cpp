@@ -11,39 +11,39 @@
 namespace Tarvio::Levels {
 
 void TileMeshGenerator::Setup(Engine::MeshRenderer* renderer, Engine::SplineMeshGenerator* generator) {
-    _meshRenderer = renderer;
-    _meshGenerator = generator;
+    meshRenderer_ = renderer;
+    meshGenerator_ = generator;
 }
 
 void TileMeshGenerator::Awake() {
-    if (!_meshRenderer) _meshRenderer = GetComponent<Engine::MeshRenderer>();
-    if (!_meshGenerator) _meshGenerator = GetComponent<Engine::SplineMeshGenerator>();
+    if (!meshRenderer_) meshRenderer_ = GetComponent<Engine::MeshRenderer>();
+    if (!meshGenerator_) meshGenerator_ = GetComponent<Engine::SplineMeshGenerator>();
 }
 
 std::optional<MeshInformationCell> TileMeshGenerator::GetMeshInformation() const {
-    return SplineMeshGenerationHelper::GetTileMesh(attachedTileType);
+    return SplineMeshGenerationHelper::GetTileMesh(attachedTileType_);
 }
 
 std::optional<SplineMeshGenerationInformationCell> TileMeshGenerator::GetMeshGenerationInformation() const {
-    return SplineMeshGenerationHelper::GetSimpleGenerationSettings(attachedTileType);
+    return SplineMeshGenerationHelper::GetSimpleGenerationSettings(attachedTileType_);
 }
 
 void TileMeshGenerator::ApplyGenerationSettings(TileType type) {
-    attachedTileType = type;
+    attachedTileType_ = type;
     Engine::SplineMeshChannel* channel = GetOrCreateAvailableChannelToApplySettings(0);
     auto settings = SplineMeshGenerationHelper::GetSimpleGenerationSettings(type);
     if (!channel || !settings || channel->MeshCount() == 0) return;
     Engine::SplineMeshDefinition& definition = channel->GetMesh(0);
     definition.scale = {settings->xScale, settings->yScale, settings->zScale};
     definition.offset = Engine::Vector3::Up() * settings->yOffset;
-    _meshGenerator->RebuildImmediate();
+    meshGenerator_->RebuildImmediate();
 }
 
 Engine::SplineMeshChannel* TileMeshGenerator::GetOrCreateAvailableChannelToApplySettings(int layer) {
-    auto* generator = _meshGenerator.Get();
-    auto info = SplineMeshGenerationHelper::GetTileMesh(attachedTileType);
+    auto* generator = meshGenerator_.Get();
+    auto info = SplineMeshGenerationHelper::GetTileMesh(attachedTileType_);
     if (!generator || !info || !info->attachedMesh) return nullptr;
-    const std::string name(TileTypeName(attachedTileType));
+    const std::string name(TileTypeName(attachedTileType_));
     if (layer >= generator->ChannelCount()) return &generator->AddChannel(info->attachedMesh, name);
     Engine::SplineMeshChannel& channel = generator->GetChannel(layer);
     channel.SetName(name);
@@ -54,7 +54,7 @@ Engine::SplineMeshChannel* TileMeshGenerator::GetOrCreateAvailableChannelToApply
 }
 
 void TileMeshGenerator::Refresh(Engine::TrackSpline* spline) {
-    auto* generator = _meshGenerator.Get();
+    auto* generator = meshGenerator_.Get();
     if (!generator) return;
     generator->SetSpline(spline);
     // Built while the level loads, never in the middle of a race.
@@ -62,7 +62,7 @@ void TileMeshGenerator::Refresh(Engine::TrackSpline* spline) {
 }
 
 void TileMeshGenerator::SetMaterial(Engine::Material* material) {
-    if (auto* renderer = _meshRenderer.Get()) renderer->SetSharedMaterial(material);
+    if (auto* renderer = meshRenderer_.Get()) renderer->SetSharedMaterial(material);
 }
 
 float TileMeshGenerator::MeshXSize() {

@@ -21,8 +21,8 @@ class TileMeshGenerator : public TileMesh {
 public:
     // Both default to the components on this object.
     void Setup(Engine::MeshRenderer* renderer, Engine::SplineMeshGenerator* generator);
-    Engine::SplineMeshGenerator* Generator() const { return _meshGenerator.Get(); }
-    TileType AttachedTileType() const { return attachedTileType; }
+    Engine::SplineMeshGenerator* Generator() const { return meshGenerator_.Get(); }
+    TileType AttachedTileType() const { return attachedTileType_; }
 
     void SetMaterial(Engine::Material* material) override;
     void Refresh(Engine::TrackSpline* spline) override;
@@ -40,9 +40,9 @@ private:
     // type has no source mesh (the channels are then left as they are).
     Engine::SplineMeshChannel* GetOrCreateAvailableChannelToApplySettings(int layer);
 
-    Engine::Weak<Engine::MeshRenderer> _meshRenderer;
-    Engine::Weak<Engine::SplineMeshGenerator> _meshGenerator;
-    TileType attachedTileType = TileType::Road;
+    Engine::Weak<Engine::MeshRenderer> meshRenderer_;
+    Engine::Weak<Engine::SplineMeshGenerator> meshGenerator_;
+    TileType attachedTileType_ = TileType::Road;
 };
 
 } // namespace Tarvio::Levels

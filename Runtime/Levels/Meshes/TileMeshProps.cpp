@@ -8,20 +8,20 @@
 namespace Tarvio::Levels {
 
 void TileMeshProps::Setup(Engine::ObjectScatterer* scatterer, SpawnCount spawnCount) {
-    _objectController = scatterer;
-    _spawnCount = spawnCount;
+    objectController_ = scatterer;
+    spawnCount_ = spawnCount;
 }
 
 void TileMeshProps::Awake() {
-    if (!_objectController) _objectController = GetComponent<Engine::ObjectScatterer>();
+    if (!objectController_) objectController_ = GetComponent<Engine::ObjectScatterer>();
 }
 
 void TileMeshProps::Refresh(Engine::TrackSpline* spline) {
-    auto* scatterer = _objectController.Get();
+    auto* scatterer = objectController_.Get();
     if (!scatterer) return;
     scatterer->SetSpline(spline);
     const int count =
-        _spawnCount.x == _spawnCount.y ? _spawnCount.x : Engine::Random::Range(_spawnCount.x, _spawnCount.y);
+        spawnCount_.x == spawnCount_.y ? spawnCount_.x : Engine::Random::Range(spawnCount_.x, spawnCount_.y);
     scatterer->SetSpawnCount(count);
     scatterer->RebuildImmediate();
 }

@@ -20,7 +20,7 @@ class TileMeshProps : public TileMesh {
 public:
     // The scatterer defaults to the one on this object.
     void Setup(Engine::ObjectScatterer* scatterer, SpawnCount spawnCount);
-    SpawnCount GetSpawnCount() const { return _spawnCount; }
+    SpawnCount GetSpawnCount() const { return spawnCount_; }
 
     void SetMaterial(Engine::Material*) override {}
     // Follows the spline with x (inclusive) to y (exclusive) copies, or x when x = y.
@@ -31,8 +31,8 @@ public:
     void Awake() override;
 
 private:
-    SpawnCount _spawnCount;
-    Engine::Weak<Engine::ObjectScatterer> _objectController;
+    SpawnCount spawnCount_;
+    Engine::Weak<Engine::ObjectScatterer> objectController_;
 };
 
 } // namespace Tarvio::Levels

@@ -49,8 +49,8 @@ bool AdvertisingManager::UseRewardedAds() {
 void AdvertisingManager::Initialize() {
     settings = Engine::AssetDatabase::TryLoad<AdvertisingSettings>(AdvertisingSettings::ResourceName);
     auto* behaviour = CorvexCore::InitializeManagerBehaviour<AdvertisingManagerBehaviour>();
-    behaviour->interstitialLoad = &LoadInterstitial;
-    behaviour->rewardedAdLoad = &LoadRewardedAd;
+    behaviour->wiring.interstitialLoad = &LoadInterstitial;
+    behaviour->wiring.rewardedAdLoad = &LoadRewardedAd;
     advertisingManagerBehaviour = behaviour;
     if (!settings) return;
 

@@ -13,9 +13,9 @@ void AdvertisingManagerBehaviour::LoadRewardedAdWithDelay(float delay) {
 Engine::Routine AdvertisingManagerBehaviour::LoadAfter(float delay, bool interstitial) {
     co_await Engine::WaitSeconds{delay};
     if (interstitial)
-        interstitialLoad();
+        wiring.interstitialLoad();
     else
-        rewardedAdLoad();
+        wiring.rewardedAdLoad();
 }
 
 } // namespace Corvex::Scripts::Systems::Advertising

@@ -11,8 +11,11 @@ public:
     void LoadInterstitialWithDelay(float delay);
     void LoadRewardedAdWithDelay(float delay);
 
-    void (*interstitialLoad)() = [] {};
-    void (*rewardedAdLoad)() = [] {};
+    struct Wiring {
+        void (*interstitialLoad)() = [] {};
+        void (*rewardedAdLoad)() = [] {};
+    };
+    Wiring wiring;
 
 private:
     Engine::Routine LoadAfter(float delay, bool interstitial);

@@ -27,16 +27,16 @@ void SocialSdkManagerBehaviour::OnApplicationPause(bool paused) {
 }
 
 void SocialSdkManagerBehaviour::ActivateOrInitialize() {
-    if (isInitializing) return;
+    if (isInitializing_) return;
     if (SocialSdk::IsInitialized()) {
         SocialSdk::ActivateApp();
         return;
     }
-    isInitializing = true;
+    isInitializing_ = true;
     Engine::Weak<SocialSdkManagerBehaviour> self(this);
     SocialSdk::Initialize([self] {
         SocialSdk::ActivateApp();
-        if (auto* live = self.Get()) live->isInitializing = false;
+        if (auto* live = self.Get()) live->isInitializing_ = false;
     });
 }
 

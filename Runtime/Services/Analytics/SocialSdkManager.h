@@ -12,11 +12,11 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused);
 
-    bool IsInitializing() const { return isInitializing; }
+    bool IsInitializing() const { return isInitializing_; }
 
 private:
     void ActivateOrInitialize();
-    bool isInitializing = false;
+    bool isInitializing_ = false;
 };
 
 class SocialSdkManager {

@@ -13,8 +13,8 @@ namespace Corvex::Scripts::Systems::Offline {
 void OfflineManager::Initialize() {
     settings = Engine::AssetDatabase::TryLoad<OfflineSettings>(OfflineSettings::ResourceName);
     auto* created = CorvexCore::InitializeManagerBehaviour<OfflineManagerBehaviour>();
-    created->GoToOfflineAction = &ProcessGoToOfflineAction;
-    created->ReturnToOnlineAction = &CheckOfflineThreshold;
+    created->wiring.goToOfflineAction = &ProcessGoToOfflineAction;
+    created->wiring.returnToOnlineAction = &CheckOfflineThreshold;
     behaviour = created;
     CheckOfflineThreshold();
 }

@@ -18,20 +18,20 @@ void OfflineManagerBehaviour::OnDestroy() {
 
 void OfflineManagerBehaviour::OnApplicationFocus(bool hasFocus) {
     if (hasFocus)
-        ReturnToOnlineAction();
+        wiring.returnToOnlineAction();
     else
-        GoToOfflineAction();
+        wiring.goToOfflineAction();
 }
 
 void OfflineManagerBehaviour::OnApplicationPause(bool paused) {
     if (paused)
-        GoToOfflineAction();
+        wiring.goToOfflineAction();
     else
-        ReturnToOnlineAction();
+        wiring.returnToOnlineAction();
 }
 
 void OfflineManagerBehaviour::OnApplicationQuit() {
-    GoToOfflineAction();
+    wiring.goToOfflineAction();
 }
 
 } // namespace Corvex::Scripts::Systems::Offline

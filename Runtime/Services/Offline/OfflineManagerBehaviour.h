@@ -16,8 +16,11 @@ public:
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
-    void (*GoToOfflineAction)() = [] {};
-    void (*ReturnToOnlineAction)() = [] {};
+    struct Wiring {
+        void (*goToOfflineAction)() = [] {};
+        void (*returnToOnlineAction)() = [] {};
+    };
+    Wiring wiring;
 };
 
 } // namespace Corvex::Scripts::Systems::Offline

@@ -15,9 +15,9 @@ void PaintCovers(Engine::UI::UiMesh& mesh) {
     mesh.SetTexture(nullptr);
     for (const ScreenCover* cover : ScreenCover::Visible()) {
         // Whole-screen covers reach the renderer as its fade colour, over everything.
-        if (cover->size.x <= 0.f && cover->size.y <= 0.f) continue;
-        const Engine::Vector2 size = cover->size;
-        const Engine::Vector2 centre = screen * 0.5f + cover->offset;
+        if (cover->wiring.size.x <= 0.f && cover->wiring.size.y <= 0.f) continue;
+        const Engine::Vector2 size = cover->wiring.size;
+        const Engine::Vector2 centre = screen * 0.5f + cover->Offset();
         const Engine::Vector2 min = centre - size * 0.5f, max = centre + size * 0.5f;
         const Engine::Vector2 corners[4] = {min, {min.x, max.y}, max, {max.x, min.y}};
         mesh.AddQuad(corners, {0.f, 0.f, 1.f, 1.f}, cover->DrawColor());

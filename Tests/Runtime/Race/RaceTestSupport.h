@@ -65,8 +65,8 @@ protected:
             Engine::ConstructionScope scope;
             auto* manager =
                 Engine::GameObject::Create("Levels")->AddComponent<Tarvio::GameFlow::GameFlowLevelsManager>();
-            manager->levelsContainer = &container;
-            manager->enteredPreGameStateChannel = &preGame;
+            manager->wiring.levelsContainer = &container;
+            manager->wiring.enteredPreGameStateChannel = &preGame;
         }
         preGame.Raise();
     }

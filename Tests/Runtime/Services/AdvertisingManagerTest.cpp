@@ -44,17 +44,17 @@ protected:
                 if (key == "placement") sent.placement = std::get<std::string>(value);
                 if (key == "result") sent.result = std::get<std::string>(value);
             }
-            events.push_back(sent);
+            events_.push_back(sent);
         });
-        units = Engine::AssetDatabase::Create<AdUnitsSettings>("Test/AdUnits");
-        units->interstitialAdUnit = "inter-unit";
-        units->rewardedAdUnit = "rewarded-unit";
-        settings = Engine::AssetDatabase::Create<AdvertisingSettings>(AdvertisingSettings::ResourceName);
-        settings->appId = "app-key";
-        settings->firstInterstitialShowDelay = 60;
-        settings->interstitialShowCooldown = 30;
-        settings->adLoadDelay = 2.f;
-        settings->adUnitsSettings = units;
+        units_ = Engine::AssetDatabase::Create<AdUnitsSettings>("Test/AdUnits");
+        units_->interstitialAdUnit = "inter-unit";
+        units_->rewardedAdUnit = "rewarded-unit";
+        settings_ = Engine::AssetDatabase::Create<AdvertisingSettings>(AdvertisingSettings::ResourceName);
+        settings_->appId = "app-key";
+        settings_->firstInterstitialShowDelay = 60;
+        settings_->interstitialShowCooldown = 30;
+        settings_->adLoadDelay = 2.f;
+        settings_->adUnitsSettings = units_;
         Engine::Services::AdsMediationConfig config;
         config.initializeDelay = 0.5f;
         config.loadDelay = 0.5f;
@@ -95,7 +95,7 @@ protected:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& e : events)
+        for (const auto& e : events_)
             names.push_back(e.name + ":" + e.adType + ":" + e.result);
         return names;
     }
@@ -106,9 +106,9 @@ protected:
         }
     }
 
-    AdUnitsSettings* units = nullptr;
-    AdvertisingSettings* settings = nullptr;
-    std::vector<SentEvent> events;
+    AdUnitsSettings* units_ = nullptr;
+    AdvertisingSettings* settings_ = nullptr;
+    std::vector<SentEvent> events_;
 };
 
 TEST_F(AdvertisingManagerTest, FirstLaunchWaitsForTheFirstShowDelayThenShowsAndClosesOnce) {
@@ -117,7 +117,7 @@ TEST_F(AdvertisingManagerTest, FirstLaunchWaitsForTheFirstShowDelayThenShowsAndC
     ASSERT_TRUE(AdvertisingManager::IsInterstitialAvailable());
     auto early = RequestInterstitial();
     EXPECT_EQ(*early, 1) << "skipped at 50 s, answered at once";
-    EXPECT_TRUE(events.empty()) << "a request stopped by the frequency rule sends nothing";
+    EXPECT_TRUE(events_.empty()) << "a request stopped by the frequency rule sends nothing";
     EXPECT_FALSE(AdsMediation::OpenAd());
 
     RunUntil(61.0);
@@ -132,7 +132,7 @@ TEST_F(AdvertisingManagerTest, FirstLaunchWaitsForTheFirstShowDelayThenShowsAndC
     EXPECT_EQ(Names(), (std::vector<std::string>{"video_ads_available:interstitial:success",
                                                  "video_ads_started:interstitial:start",
                                                  "video_ads_watch:interstitial:watched"}));
-    for (const auto& e : events) {
+    for (const auto& e : events_) {
         EXPECT_EQ(e.placement, "level_end_interstitial");
         EXPECT_FALSE(e.buffered);
     }
@@ -159,18 +159,18 @@ TEST_F(AdvertisingManagerTest, ALaterLaunchWaitsOneCooldownAndTwoLevelEndsWithin
     Launch(true);
     RunUntil(25.0);
     EXPECT_EQ(*RequestInterstitial(), 1);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(events_.empty());
     RunUntil(31.0);
     auto first = RequestInterstitial();
     RunFrames(1);
     ASSERT_TRUE(AdsMediation::OpenAd());
     CloseWhenPossible();
     EXPECT_EQ(*first, 1);
-    events.clear();
+    events_.clear();
     RunUntil(realtime_ + 10.0);
     auto second = RequestInterstitial();
     EXPECT_EQ(*second, 1) << "within the cooldown: answered at once";
-    EXPECT_TRUE(events.empty()) << "without video_ads_available";
+    EXPECT_TRUE(events_.empty()) << "without video_ads_available";
     EXPECT_FALSE(AdsMediation::OpenAd());
 }
 
@@ -185,7 +185,7 @@ TEST_F(AdvertisingManagerTest, ARewardedWatchRestartsTheCooldownAndACanceledOneD
         Clean();
         Testing::ResetEngine();
         realtime_ = 0.0;
-        events.clear();
+        events_.clear();
         SetUp();
         Launch(true);
         RunUntil(40.0);
@@ -200,13 +200,13 @@ TEST_F(AdvertisingManagerTest, ARewardedWatchRestartsTheCooldownAndACanceledOneD
         EXPECT_TRUE(AdsMediation::CloseOpenAd()) << "a rewarded one can be closed at any time";
         ASSERT_TRUE(reward.has_value());
         EXPECT_EQ(*reward, c.watchToTheEnd);
-        EXPECT_EQ(events.back().name, "video_ads_watch");
-        EXPECT_EQ(events.back().result, c.watchResult);
-        EXPECT_EQ(events.back().placement, "skin_unlock_rewarded");
+        EXPECT_EQ(events_.back().name, "video_ads_watch");
+        EXPECT_EQ(events_.back().result, c.watchResult);
+        EXPECT_EQ(events_.back().placement, "skin_unlock_rewarded");
         RunFrames(60);
-        events.clear();
+        events_.clear();
         RequestInterstitial();
-        EXPECT_EQ(!events.empty(), c.interstitialAfter);
+        EXPECT_EQ(!events_.empty(), c.interstitialAfter);
         CloseWhenPossible();
     }
 }
@@ -223,7 +223,7 @@ TEST_F(AdvertisingManagerTest, ARewardedRequestWithNothingLoadedAnswersFalseBefo
 }
 
 TEST_F(AdvertisingManagerTest, AnEmptyRewardedUnitNeverLoadsAndAlwaysAnswersFalse) {
-    units->rewardedAdUnit = "";
+    units_->rewardedAdUnit = "";
     Launch(true);
     RunUntil(60.0);
     EXPECT_FALSE(AdvertisingManager::IsRewardedAdAvailable());
@@ -265,7 +265,7 @@ TEST_F(AdvertisingManagerTest, AShowThatFailsCountsAsClosedAndLoadsANewOne) {
     EXPECT_EQ(*calls, 1);
     EXPECT_FALSE(AdsMediation::OpenAd());
     EXPECT_EQ(Engine::Time::TimeScale(), 1.f);
-    EXPECT_EQ(events.back().result, "failed");
+    EXPECT_EQ(events_.back().result, "failed");
     EXPECT_GE(AdvertisingManager::LastAdShowTime(), 40.f) << "a failure counts for the cooldown";
     RunFrames(60);
     EXPECT_TRUE(AdvertisingManager::IsInterstitialAvailable()) << "a new one was loaded";
@@ -274,7 +274,7 @@ TEST_F(AdvertisingManagerTest, AShowThatFailsCountsAsClosedAndLoadsANewOne) {
     AdvertisingManager::ShowRewardedAd("shop_reward", [&](bool ok) { reward = ok; });
     RunFrames(1);
     EXPECT_EQ(reward, std::optional<bool>(false));
-    EXPECT_EQ(events.back().result, "failed");
+    EXPECT_EQ(events_.back().result, "failed");
 }
 
 TEST_F(AdvertisingManagerTest, AClickedAdvertisementIsReportedAsClicked) {
@@ -285,7 +285,7 @@ TEST_F(AdvertisingManagerTest, AClickedAdvertisementIsReportedAsClicked) {
     AdsMediation::ClickOpenAd();
     CloseWhenPossible();
     EXPECT_EQ(*calls, 1);
-    EXPECT_EQ(events.back().result, "clicked");
+    EXPECT_EQ(events_.back().result, "clicked");
 }
 
 TEST_F(AdvertisingManagerTest, FailedLoadsAreRetriedAfterTheLoadDelayForAsLongAsTheGameRuns) {

@@ -29,21 +29,21 @@ protected:
         EngineFixture::SetUp();
         Clean();
         Engine::SaveStore::ResetMain();
-        startRace = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("StartRace");
-        carUnlocked = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("CarUnlocked");
-        leave = Engine::AssetDatabase::Create<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>("Leave");
-        endTime =
+        startRace_ = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("StartRace");
+        carUnlocked_ = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("CarUnlocked");
+        leave_ = Engine::AssetDatabase::Create<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>("Leave");
+        endTime_ =
             Engine::AssetDatabase::Create<Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo>("EndTime");
         // The race timer: answers the end-time request at once.
-        timerAnswer = TimerAnswer();
-        endTime->Register(timerAnswer);
+        timerAnswer_ = TimerAnswer();
+        endTime_->Register(timerAnswer_);
         Tarvio::GameFlow::GameDataManager::SetCurrentLevel(4);
         Offline::OfflineManager::Initialize();
     }
     Engine::Delegate<void(Engine::Delegate<void(Tarvio::Race::LevelEndTimeDataUnit)>)> TimerAnswer() {
         return Engine::Delegate<void(Engine::Delegate<void(Tarvio::Race::LevelEndTimeDataUnit)>)>::Bind(
             this, [this](Engine::Delegate<void(Tarvio::Race::LevelEndTimeDataUnit)> reply) {
-                reply(Tarvio::Race::LevelEndTimeDataUnit(raceTime, -10.f));
+                reply(Tarvio::Race::LevelEndTimeDataUnit(raceTime_, -10.f));
             });
     }
     void TearDown() override {
@@ -62,96 +62,96 @@ protected:
             std::string text = e.GetEventName();
             for (const auto& [key, value] : e.GetEventParameters())
                 text += " " + key + "=" + Analytics::FormatAnalyticsValue(value);
-            sent.push_back(text);
+            sent_.push_back(text);
         });
-        if (object) Engine::Object::DestroyImmediate(object);
+        if (object_) Engine::Object::DestroyImmediate(object_);
         Engine::ConstructionScope building; // wired before it wakes
-        object = Engine::GameObject::Create("Analytics");
-        auto* sender = object->AddComponent<AnalyticsSender>();
+        object_ = Engine::GameObject::Create("Analytics");
+        auto* sender = object_->AddComponent<AnalyticsSender>();
         sender->wiring = {.gameFlowLevelsContainer = nullptr,
-                          .levelEndTimeDataChannel = endTime,
-                          .startRaceChannel = startRace,
-                          .leaveGameplayChannel = leave,
-                          .newCarUnlockedChannel = carUnlocked,
-                          .currentCarAnalyticsName = [this] { return carName; }};
+                          .levelEndTimeDataChannel = endTime_,
+                          .startRaceChannel = startRace_,
+                          .leaveGameplayChannel = leave_,
+                          .newCarUnlockedChannel = carUnlocked_,
+                          .currentCarAnalyticsName = [this] { return carName_; }};
         return sender;
     }
 
-    SOArchitecture::Channels::VoidChannelSO* startRace = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* carUnlocked = nullptr;
-    Tarvio::GameFlow::Channels::LeaveGameplayChannelSo* leave = nullptr;
-    Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo* endTime = nullptr;
-    Engine::GameObject* object = nullptr;
-    Engine::Delegate<void(Engine::Delegate<void(Tarvio::Race::LevelEndTimeDataUnit)>)> timerAnswer;
-    float raceTime = 0.f;
-    std::string carName;
-    std::vector<std::string> sent;
+    SOArchitecture::Channels::VoidChannelSO* startRace_ = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* carUnlocked_ = nullptr;
+    Tarvio::GameFlow::Channels::LeaveGameplayChannelSo* leave_ = nullptr;
+    Tarvio::Race::Channels::SendLevelEndTimeDataChannelSo* endTime_ = nullptr;
+    Engine::GameObject* object_ = nullptr;
+    Engine::Delegate<void(Engine::Delegate<void(Tarvio::Race::LevelEndTimeDataUnit)>)> timerAnswer_;
+    float raceTime_ = 0.f;
+    std::string carName_;
+    std::vector<std::string> sent_;
 };
 
 TEST_F(AnalyticsSenderTest, RacesAreCountedFromTheFirstLaunchAndFinishesCarryWholeSeconds) {
     Launch();
-    startRace->Raise();
-    raceTime = 41.9f;
-    leave->Raise(LeaveGameplayStatus::Win);
-    startRace->Raise(); // a retry counts too
-    raceTime = 3.2f;
-    leave->Raise(LeaveGameplayStatus::Lose);
-    startRace->Raise();
-    leave->Raise(LeaveGameplayStatus::LeaveToMenu); // no finish event
-    EXPECT_EQ(sent, (std::vector<std::string>{
-                        "level_start level_number=4 level_count=1 level_random=False",
-                        "level_finish level_number=4 level_count=1 level_random=False result=win time=41",
-                        "level_start level_number=4 level_count=2 level_random=False",
-                        "level_finish level_number=4 level_count=2 level_random=False result=lose time=3",
-                        "level_start level_number=4 level_count=3 level_random=False",
-                    }));
+    startRace_->Raise();
+    raceTime_ = 41.9f;
+    leave_->Raise(LeaveGameplayStatus::Win);
+    startRace_->Raise(); // a retry counts too
+    raceTime_ = 3.2f;
+    leave_->Raise(LeaveGameplayStatus::Lose);
+    startRace_->Raise();
+    leave_->Raise(LeaveGameplayStatus::LeaveToMenu); // no finish event
+    EXPECT_EQ(sent_, (std::vector<std::string>{
+                         "level_start level_number=4 level_count=1 level_random=False",
+                         "level_finish level_number=4 level_count=1 level_random=False result=win time=41",
+                         "level_start level_number=4 level_count=2 level_random=False",
+                         "level_finish level_number=4 level_count=2 level_random=False result=lose time=3",
+                         "level_start level_number=4 level_count=3 level_random=False",
+                     }));
     EXPECT_EQ(Engine::SaveStore::Main().GetInt(AnalyticsSender::LevelCountKey, 0), 3);
 }
 
 TEST_F(AnalyticsSenderTest, ARaceLeftForTheBackgroundIsSentAsAQuitFirstAtTheNextLaunch) {
     Launch();
-    startRace->Raise();
-    raceTime = 12.7f;
+    startRace_->Raise();
+    raceTime_ = 12.7f;
     Engine::Application::FocusChanged.Invoke(false);
     EXPECT_EQ(Engine::SaveStore::Main().GetInt(AnalyticsSender::LevelTimeOnQuitKey, 0), 12);
     EXPECT_TRUE(Engine::SaveStore::Main().GetBool(AnalyticsSender::GameQuitedKey, false));
     // The player came back and finished that race: its result is sent as well.
     Engine::Application::FocusChanged.Invoke(true);
-    raceTime = 30.f;
-    leave->Raise(LeaveGameplayStatus::Win);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1], "level_finish level_number=4 level_count=1 level_random=False result=win time=30");
+    raceTime_ = 30.f;
+    leave_->Raise(LeaveGameplayStatus::Win);
+    ASSERT_EQ(sent_.size(), 2u);
+    EXPECT_EQ(sent_[1], "level_finish level_number=4 level_count=1 level_random=False result=win time=30");
     Engine::Application::FocusChanged.Invoke(false); // no race running: nothing stored
     EXPECT_EQ(Engine::SaveStore::Main().GetInt(AnalyticsSender::LevelTimeOnQuitKey, 0), 12);
 
-    sent.clear();
+    sent_.clear();
     Launch();
-    startRace->Raise();
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], "level_finish level_number=4 level_count=1 level_random=False result=quit time=12");
-    EXPECT_EQ(sent[1], "level_start level_number=4 level_count=2 level_random=False");
+    startRace_->Raise();
+    ASSERT_EQ(sent_.size(), 2u);
+    EXPECT_EQ(sent_[0], "level_finish level_number=4 level_count=1 level_random=False result=quit time=12");
+    EXPECT_EQ(sent_[1], "level_start level_number=4 level_count=2 level_random=False");
     EXPECT_FALSE(Engine::SaveStore::Main().GetBool(AnalyticsSender::GameQuitedKey, true));
-    sent.clear();
+    sent_.clear();
     Launch();
-    EXPECT_TRUE(sent.empty()) << "a quit is sent once";
+    EXPECT_TRUE(sent_.empty()) << "a quit is sent once";
 }
 
 TEST_F(AnalyticsSenderTest, AnUnlockedCarIsReportedByItsLowerCasedNameWithUnderscores) {
     Launch();
-    carName = "Red Comet GT 2";
-    carUnlocked->Raise();
-    EXPECT_EQ(sent, std::vector<std::string>{
-                        "skin_unlock skin_type=car skin_name=red_comet_gt_2 unlock_type=specific_ads"});
+    carName_ = "Red Comet GT 2";
+    carUnlocked_->Raise();
+    EXPECT_EQ(sent_, std::vector<std::string>{
+                         "skin_unlock skin_type=car skin_name=red_comet_gt_2 unlock_type=specific_ads"});
 }
 
 TEST_F(AnalyticsSenderTest, WithoutATimerNoFinishIsSentAndNoQuitRecorded) {
     Launch();
-    endTime->Unregister(timerAnswer);
-    startRace->Raise();
-    leave->Raise(LeaveGameplayStatus::Win);
-    startRace->Raise();
+    endTime_->Unregister(timerAnswer_);
+    startRace_->Raise();
+    leave_->Raise(LeaveGameplayStatus::Win);
+    startRace_->Raise();
     Engine::Application::FocusChanged.Invoke(false);
-    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent_.size(), 2u);
     EXPECT_FALSE(Engine::SaveStore::Main().HasKey(AnalyticsSender::GameQuitedKey));
 }
 

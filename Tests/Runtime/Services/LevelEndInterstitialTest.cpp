@@ -36,13 +36,13 @@ protected:
         Engine::SaveStore::Main().SetBool(AdvertisingManager::IsFirstLaunchSaveKey, true);
         AdvertisingManager::Initialize();
 
-        fade = Engine::AssetDatabase::Create<Tarvio::GameFlow::ScreenFadeChannelSO>("Fade");
-        fade->OnRaised.Add(
+        fade_ = Engine::AssetDatabase::Create<Tarvio::GameFlow::ScreenFadeChannelSO>("Fade");
+        fade_->OnRaised.Add(
             Tarvio::GameFlow::ScreenFadeChannelSO::FadeHandler(this, &LevelEndInterstitialTest::OnFade));
-        exitChannel = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("Exit");
-        exitChannel->Register(this, &LevelEndInterstitialTest::OnExit);
-        object = Engine::GameObject::Create("Screen");
-        button = object->AddComponent<Tarvio::UI::Buttons::Button>();
+        exitChannel_ = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("Exit");
+        exitChannel_->Register(this, &LevelEndInterstitialTest::OnExit);
+        object_ = Engine::GameObject::Create("Screen");
+        button_ = object_->AddComponent<Tarvio::UI::Buttons::Button>();
     }
     void TearDown() override {
         Clean();
@@ -55,48 +55,48 @@ protected:
         Tarvio::GameFlow::GameDataManager::Reset();
     }
     template <class C> void Controller() {
-        auto* c = object->AddComponent<C>();
-        c->wiring.button = button;
-        c->wiring.screenFadeChannelSO = fade;
-        c->wiring.exitChannel = exitChannel;
+        auto* c = object_->AddComponent<C>();
+        c->wiring.button = button_;
+        c->wiring.screenFadeChannelSO = fade_;
+        c->wiring.exitChannel = exitChannel_;
         c->Awake();
     }
     void OnFade(bool show, float, std::function<void()> done) {
-        fades.push_back({show, Tarvio::GameFlow::GameDataManager::CurrentLevel()});
+        fades_.push_back({show, Tarvio::GameFlow::GameDataManager::CurrentLevel()});
         done();
     }
-    void OnExit() { ++exits; }
+    void OnExit() { ++exits_; }
 
-    Tarvio::GameFlow::ScreenFadeChannelSO* fade = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
-    Engine::GameObject* object = nullptr;
-    Tarvio::UI::Buttons::Button* button = nullptr;
-    std::vector<std::pair<bool, int>> fades;
-    int exits = 0;
+    Tarvio::GameFlow::ScreenFadeChannelSO* fade_ = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* exitChannel_ = nullptr;
+    Engine::GameObject* object_ = nullptr;
+    Tarvio::UI::Buttons::Button* button_ = nullptr;
+    std::vector<std::pair<bool, int>> fades_;
+    int exits_ = 0;
 };
 
 TEST_F(LevelEndInterstitialTest, NextStoresTheLevelShowsTheAdvertisementAndCoversOnceItCloses) {
     Tarvio::GameFlow::GameDataManager::SetCurrentLevel(4);
     Controller<Tarvio::UI::NextButtonController>();
     RunFrames(60 * 14); // past the cooldown, the interstitial loaded
-    button->Press();
+    button_->Press();
     EXPECT_EQ(Tarvio::GameFlow::GameDataManager::CurrentLevel(), 5) << "stored before the advertisement";
     ASSERT_TRUE(AdsMediation::OpenAd());
-    EXPECT_TRUE(fades.empty()) << "the fade waits for the advertisement";
+    EXPECT_TRUE(fades_.empty()) << "the fade waits for the advertisement";
     RunFrames(70);
     ASSERT_TRUE(AdsMediation::CloseOpenAd());
-    EXPECT_EQ(fades, (std::vector<std::pair<bool, int>>{{false, 5}}));
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(fades_, (std::vector<std::pair<bool, int>>{{false, 5}}));
+    EXPECT_EQ(exits_, 1);
 }
 
 TEST_F(LevelEndInterstitialTest, RetryWithinTheCooldownCoversAtOnce) {
     Tarvio::GameFlow::GameDataManager::SetCurrentLevel(2);
     Controller<Tarvio::UI::RetryButtonController>();
     RunFrames(60 * 2); // still within the cooldown
-    button->Press();
+    button_->Press();
     EXPECT_FALSE(AdsMediation::OpenAd());
-    EXPECT_EQ(fades.size(), 1u);
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(fades_.size(), 1u);
+    EXPECT_EQ(exits_, 1);
     EXPECT_EQ(Tarvio::GameFlow::GameDataManager::CurrentLevel(), 2);
 }
 

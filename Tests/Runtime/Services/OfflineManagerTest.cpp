@@ -25,9 +25,9 @@ protected:
         Testing::ResetServices();
         CorvexCore::Reset();
         Engine::SaveStore::ResetMain();
-        settings = Engine::AssetDatabase::Create<OfflineSettings>(OfflineSettings::ResourceName);
-        settings->minDeltaSeconds = 60;
-        settings->maxDeltaSeconds = 3600;
+        settings_ = Engine::AssetDatabase::Create<OfflineSettings>(OfflineSettings::ResourceName);
+        settings_->minDeltaSeconds = 60;
+        settings_->maxDeltaSeconds = 3600;
         At(Start);
     }
     void TearDown() override {
@@ -39,16 +39,16 @@ protected:
     void Start_() {
         OfflineManager::Initialize();
         OfflineManager::onGoToOffline.Add(
-            Engine::Event<>::Handler::Bind(this, [this] { raised.push_back("offline"); }));
+            Engine::Event<>::Handler::Bind(this, [this] { raised_.push_back("offline"); }));
         OfflineManager::onReturnToOnline.Add(
-            Engine::Event<>::Handler::Bind(&raised, [this] { raised.push_back("online"); }));
+            Engine::Event<>::Handler::Bind(&raised_, [this] { raised_.push_back("online"); }));
         OfflineManager::onOfflineThresholdPassed.Add(
-            Engine::Event<>::Handler::Bind(settings, [this] { raised.push_back("threshold"); }));
+            Engine::Event<>::Handler::Bind(settings_, [this] { raised_.push_back("threshold"); }));
     }
     static double Stored(const char* key) { return Engine::SaveStore::Main().GetDouble(key, -1.0); }
 
-    OfflineSettings* settings = nullptr;
-    std::vector<std::string> raised;
+    OfflineSettings* settings_ = nullptr;
+    std::vector<std::string> raised_;
 };
 
 TEST_F(OfflineManagerTest, LeavingStoresBothTimesWhileNoLongAbsenceIsPending) {
@@ -59,9 +59,9 @@ TEST_F(OfflineManagerTest, LeavingStoresBothTimesWhileNoLongAbsenceIsPending) {
     EXPECT_EQ(Stored(OfflineManager::LastTimeOnlineEarningsKey), Start + 10);
     At(Start + 20);
     Engine::Application::PauseChanged.Invoke(true); // the same departure reported twice
-    EXPECT_EQ(raised, (std::vector<std::string>{"offline", "offline"}));
+    EXPECT_EQ(raised_, (std::vector<std::string>{"offline", "offline"}));
     Engine::Application::Quitting.Invoke();
-    EXPECT_EQ(raised.size(), 3u) << "closing the window is a departure too";
+    EXPECT_EQ(raised_.size(), 3u) << "closing the window is a departure too";
 }
 
 TEST_F(OfflineManagerTest, ReturnsAreMeasuredAgainstTheThresholdAndTheCap) {
@@ -84,18 +84,18 @@ TEST_F(OfflineManagerTest, ReturnsAreMeasuredAgainstTheThresholdAndTheCap) {
         Testing::ResetServices();
         CorvexCore::Reset();
         Engine::SaveStore::ResetMain();
-        raised.clear();
-        settings->maxDeltaSeconds = c.maxDelta;
+        raised_.clear();
+        settings_->maxDeltaSeconds = c.maxDelta;
         At(Start);
         Start_();
-        raised.clear();
+        raised_.clear();
         Engine::Application::FocusChanged.Invoke(false);
         At(Start + c.away);
         Engine::Application::FocusChanged.Invoke(true);
         EXPECT_FLOAT_EQ(OfflineManager::OfflineTime(), static_cast<float>(std::max(0.0, c.away)));
         EXPECT_EQ(OfflineManager::IsOfflineThresholdPassed(), c.passed);
         EXPECT_FLOAT_EQ(OfflineManager::OfflineTimeRate(), c.rate);
-        EXPECT_EQ(raised, c.raised);
+        EXPECT_EQ(raised_, c.raised);
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(OfflineManagerTest, ALongAbsenceKeepsCountingFromItsFirstDepartureUntilRe
 TEST_F(OfflineManagerTest, LaunchMeasuresTheTimeSinceTheGameWasLastLeft) {
     Start_();
     EXPECT_EQ(OfflineManager::OfflineTime(), 0.f) << "first launch: no stored time";
-    EXPECT_EQ(raised, std::vector<std::string>{}) << "subscribed after the launch check";
+    EXPECT_EQ(raised_, std::vector<std::string>{}) << "subscribed after the launch check";
     Engine::Application::Quitting.Invoke();
     // The next launch, 2 hours later.
     Testing::ResetServices();

@@ -16,24 +16,24 @@ void AlphaFade::StartFadeOut(FadeCompletion completion) {
 }
 
 void AlphaFade::Fade(float from, float to, FadeCompletion completion, bool fadeIn) {
-    tweenFade.Kill();
-    if (fadeImage) fadeImage->SetAlpha(from);
-    Engine::Weak<ScreenCover> image(fadeImage);
+    tweenFade_.Kill();
+    if (wiring.fadeImage) wiring.fadeImage->SetAlpha(from);
+    Engine::Weak<ScreenCover> image(wiring.fadeImage);
     Engine::Weak<AlphaFade> self(this);
-    tweenFade = Engine::Tweens::To([image] { return image ? image->Alpha() : 0.f; },
-                                   [image](float alpha) {
-                                       if (image) image->SetAlpha(alpha);
-                                   },
-                                   to, fadeDurationAnim)
-                    .SetEase(fadeEase)
-                    .OnComplete([self, completion, fadeIn] {
-                        completion->TrySetResult(true);
-                        if (!self) return;
-                        if (fadeIn)
-                            self->FadeInDone();
-                        else
-                            self->FadeOutDone();
-                    });
+    tweenFade_ = Engine::Tweens::To([image] { return image ? image->Alpha() : 0.f; },
+                                    [image](float alpha) {
+                                        if (image) image->SetAlpha(alpha);
+                                    },
+                                    to, wiring.fadeDurationAnim)
+                     .SetEase(wiring.fadeEase)
+                     .OnComplete([self, completion, fadeIn] {
+                         completion->TrySetResult(true);
+                         if (!self) return;
+                         if (fadeIn)
+                             self->FadeInDone();
+                         else
+                             self->FadeOutDone();
+                     });
 }
 
 } // namespace Corvex::Presets

@@ -12,14 +12,17 @@ public:
     void StartFadeIn(Scripts::Systems::FadeGameSystem::FadeCompletion completion) override;
     void StartFadeOut(Scripts::Systems::FadeGameSystem::FadeCompletion completion) override;
 
-    Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage = nullptr;
-    float fadeDurationAnim = 0.f;
-    Engine::Ease fadeEase = Engine::Ease::Linear;
+    struct Wiring {
+        Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage = nullptr;
+        float fadeDurationAnim = 0.f;
+        Engine::Ease fadeEase = Engine::Ease::Linear;
+    };
+    Wiring wiring;
 
 private:
     void Fade(float from, float to, Scripts::Systems::FadeGameSystem::FadeCompletion completion, bool fadeIn);
 
-    Engine::Tween tweenFade;
+    Engine::Tween tweenFade_;
 };
 
 } // namespace Corvex::Presets

@@ -17,20 +17,23 @@ public:
     void StartFadeIn(Scripts::Systems::FadeGameSystem::FadeCompletion completion) override;
     void StartFadeOut(Scripts::Systems::FadeGameSystem::FadeCompletion completion) override;
 
-    Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage = nullptr;
-    Engine::Transform* circleTransform = nullptr;
-    float circleTargetScale = 1.f;
-    float fadeDurationAnim = 0.f;
-    Engine::Ease backgroundEase = Engine::Ease::Linear;
-    Engine::Ease circledEase = Engine::Ease::Linear;
-    Engine::Component* circleMask = nullptr;
+    struct Wiring {
+        Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage = nullptr;
+        Engine::Transform* circleTransform = nullptr;
+        float circleTargetScale = 1.f;
+        float fadeDurationAnim = 0.f;
+        Engine::Ease backgroundEase = Engine::Ease::Linear;
+        Engine::Ease circledEase = Engine::Ease::Linear;
+        Engine::Component* circleMask = nullptr;
+    };
+    Wiring wiring;
 
 private:
     Engine::Tween ImageTween(float to);
     Engine::Tween CircleTween(float to);
     void Finish(Scripts::Systems::FadeGameSystem::FadeCompletion completion, bool fadeIn);
 
-    Engine::Sequence tweenFade;
+    Engine::Sequence tweenFade_;
 };
 
 } // namespace Corvex::Presets

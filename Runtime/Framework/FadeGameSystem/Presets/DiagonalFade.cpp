@@ -20,9 +20,9 @@ Engine::Tween AlphaTween(ScreenCover* cover, float to, float duration, Engine::E
 
 Engine::Tween OffsetTween(ScreenCover* cover, Engine::Vector2 to, float duration, Engine::Ease ease) {
     Engine::Weak<ScreenCover> weak(cover);
-    return Engine::Tweens::To([weak] { return weak ? weak->offset : Engine::Vector2{}; },
+    return Engine::Tweens::To([weak] { return weak ? weak->Offset() : Engine::Vector2{}; },
                               [weak](Engine::Vector2 offset) {
-                                  if (weak) weak->offset = offset;
+                                  if (weak) weak->SetOffset(offset);
                               },
                               to, duration)
         .SetEase(ease);
@@ -34,53 +34,56 @@ void SetAlpha(ScreenCover* cover, float alpha) {
 } // namespace
 
 void DiagonalFade::Awake() {
-    const float width = fadeSquare1 ? fadeSquare1->size.x : 0.f;
-    targetFadeSquare = Engine::Vector2{width * 0.5f, width * 0.5f};
+    const float width = wiring.fadeSquare1 ? wiring.fadeSquare1->wiring.size.x : 0.f;
+    targetFadeSquare_ = Engine::Vector2{width * 0.5f, width * 0.5f};
 }
 
 void DiagonalFade::KillTweens() {
-    for (auto& tween : tweens)
+    for (auto& tween : tweens_)
         tween.Kill();
-    tweens.clear();
+    tweens_.clear();
 }
 
 void DiagonalFade::StartFadeIn(FadeCompletion completion) {
     KillTweens();
-    const float half = fadeDurationAnim * 0.5f;
-    SetAlpha(fadeImage1, 0.f);
-    SetAlpha(fadeImage2, 0.f);
-    if (fadeSquare1) fadeSquare1->offset = {};
-    if (fadeSquare2) fadeSquare2->offset = {};
+    const float half = wiring.fadeDurationAnim * 0.5f;
+    SetAlpha(wiring.fadeImage1, 0.f);
+    SetAlpha(wiring.fadeImage2, 0.f);
+    if (wiring.fadeSquare1) wiring.fadeSquare1->SetOffset({});
+    if (wiring.fadeSquare2) wiring.fadeSquare2->SetOffset({});
     Engine::Weak<DiagonalFade> self(this);
-    tweens.push_back(AlphaTween(fadeImage1, 1.f, fadeDurationAnim, backgroundEase));
-    tweens.push_back(
-        AlphaTween(fadeImage2, 1.f, fadeDurationAnim, backgroundEase).OnComplete([self, completion] {
-            completion->TrySetResult(true);
-            if (self) self->FadeInDone();
-        }));
-    tweens.push_back(
-        OffsetTween(fadeSquare1, -targetFadeSquare, fadeDurationAnim, diagonalEase).SetDelay(half));
-    tweens.push_back(
-        OffsetTween(fadeSquare2, targetFadeSquare, fadeDurationAnim, diagonalEase).SetDelay(half));
+    tweens_.push_back(AlphaTween(wiring.fadeImage1, 1.f, wiring.fadeDurationAnim, wiring.backgroundEase));
+    tweens_.push_back(AlphaTween(wiring.fadeImage2, 1.f, wiring.fadeDurationAnim, wiring.backgroundEase)
+                          .OnComplete([self, completion] {
+                              completion->TrySetResult(true);
+                              if (self) self->FadeInDone();
+                          }));
+    tweens_.push_back(
+        OffsetTween(wiring.fadeSquare1, -targetFadeSquare_, wiring.fadeDurationAnim, wiring.diagonalEase)
+            .SetDelay(half));
+    tweens_.push_back(
+        OffsetTween(wiring.fadeSquare2, targetFadeSquare_, wiring.fadeDurationAnim, wiring.diagonalEase)
+            .SetDelay(half));
 }
 
 void DiagonalFade::StartFadeOut(FadeCompletion completion) {
     KillTweens();
-    const float half = fadeDurationAnim * 0.5f;
-    SetAlpha(fadeImage1, 1.f);
-    SetAlpha(fadeImage2, 1.f);
-    if (fadeSquare1) fadeSquare1->offset = targetFadeSquare;
-    if (fadeSquare2) fadeSquare2->offset = -targetFadeSquare;
+    const float half = wiring.fadeDurationAnim * 0.5f;
+    SetAlpha(wiring.fadeImage1, 1.f);
+    SetAlpha(wiring.fadeImage2, 1.f);
+    if (wiring.fadeSquare1) wiring.fadeSquare1->SetOffset(targetFadeSquare_);
+    if (wiring.fadeSquare2) wiring.fadeSquare2->SetOffset(-targetFadeSquare_);
     Engine::Weak<DiagonalFade> self(this);
-    tweens.push_back(OffsetTween(fadeSquare1, {}, fadeDurationAnim, diagonalEase));
-    tweens.push_back(OffsetTween(fadeSquare2, {}, fadeDurationAnim, diagonalEase));
-    tweens.push_back(AlphaTween(fadeImage1, 0.f, fadeDurationAnim, backgroundEase).SetDelay(half));
-    tweens.push_back(AlphaTween(fadeImage2, 0.f, fadeDurationAnim, backgroundEase)
-                         .SetDelay(half)
-                         .OnComplete([self, completion] {
-                             completion->TrySetResult(true);
-                             if (self) self->FadeOutDone();
-                         }));
+    tweens_.push_back(OffsetTween(wiring.fadeSquare1, {}, wiring.fadeDurationAnim, wiring.diagonalEase));
+    tweens_.push_back(OffsetTween(wiring.fadeSquare2, {}, wiring.fadeDurationAnim, wiring.diagonalEase));
+    tweens_.push_back(
+        AlphaTween(wiring.fadeImage1, 0.f, wiring.fadeDurationAnim, wiring.backgroundEase).SetDelay(half));
+    tweens_.push_back(AlphaTween(wiring.fadeImage2, 0.f, wiring.fadeDurationAnim, wiring.backgroundEase)
+                          .SetDelay(half)
+                          .OnComplete([self, completion] {
+                              completion->TrySetResult(true);
+                              if (self) self->FadeOutDone();
+                          }));
 }
 
 } // namespace Corvex::Presets

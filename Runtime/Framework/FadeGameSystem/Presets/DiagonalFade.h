@@ -17,22 +17,25 @@ public:
     void StartFadeIn(Scripts::Systems::FadeGameSystem::FadeCompletion completion) override;
     void StartFadeOut(Scripts::Systems::FadeGameSystem::FadeCompletion completion) override;
 
-    Engine::Vector2 TargetFadeSquare() const { return targetFadeSquare; }
+    Engine::Vector2 TargetFadeSquare() const { return targetFadeSquare_; }
 
     // The squares are the covers that move; the images are the covers whose opacity fades.
-    Scripts::Systems::FadeGameSystem::ScreenCover* fadeSquare1 = nullptr;
-    Scripts::Systems::FadeGameSystem::ScreenCover* fadeSquare2 = nullptr;
-    Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage1 = nullptr;
-    Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage2 = nullptr;
-    float fadeDurationAnim = 0.f;
-    Engine::Ease backgroundEase = Engine::Ease::Linear;
-    Engine::Ease diagonalEase = Engine::Ease::Linear;
+    struct Wiring {
+        Scripts::Systems::FadeGameSystem::ScreenCover* fadeSquare1 = nullptr;
+        Scripts::Systems::FadeGameSystem::ScreenCover* fadeSquare2 = nullptr;
+        Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage1 = nullptr;
+        Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage2 = nullptr;
+        float fadeDurationAnim = 0.f;
+        Engine::Ease backgroundEase = Engine::Ease::Linear;
+        Engine::Ease diagonalEase = Engine::Ease::Linear;
+    };
+    Wiring wiring;
 
 private:
     void KillTweens();
 
-    Engine::Vector2 targetFadeSquare{};
-    std::vector<Engine::Tween> tweens;
+    Engine::Vector2 targetFadeSquare_{};
+    std::vector<Engine::Tween> tweens_;
 };
 
 } // namespace Corvex::Presets

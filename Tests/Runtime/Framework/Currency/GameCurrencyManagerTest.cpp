@@ -22,7 +22,7 @@ protected:
         EngineFixture::SetUp();
         Engine::SaveStore::ResetMain();
         GameCurrencyManager::Reset();
-        table.currencyDisplaySettings = {{"K", 1000.f}, {"M", 1000000.f}, {"B", 1000000000.f}};
+        table_.currencyDisplaySettings = {{"K", 1000.f}, {"M", 1000000.f}, {"B", 1000000000.f}};
     }
     void TearDown() override {
         GameCurrencyManager::Reset();
@@ -30,7 +30,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    GameCurrencySettings table;
+    GameCurrencySettings table_;
 };
 
 struct DisplayCase {
@@ -60,7 +60,7 @@ TEST_F(GameCurrencyManagerTest, DisplayStrings) {
     };
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.number);
-        GameCurrencyManager::SetSettings(&table);
+        GameCurrencyManager::SetSettings(&table_);
         EXPECT_EQ(GameCurrencyManager::GetDisplayString(c.number), c.withTable);
         EXPECT_EQ(GameCurrencyManager::DisplayString(), c.withTable);
         GameCurrencyManager::SetSettings(nullptr);

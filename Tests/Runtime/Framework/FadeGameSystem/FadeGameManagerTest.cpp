@@ -23,7 +23,7 @@ protected:
         Scenes::RegisterFadeTemplates();
         FadeGameManager::Initialize();
         FadeGameManager::onFadeComplete.Add(
-            Engine::Delegate<void(FadeType)>::Bind(this, [this](FadeType type) { heard.push_back(type); }));
+            Engine::Delegate<void(FadeType)>::Bind(this, [this](FadeType type) { heard_.push_back(type); }));
     }
     void TearDown() override {
         FadeGameManager::Reset();
@@ -42,7 +42,7 @@ protected:
         return seconds;
     }
 
-    std::vector<FadeType> heard;
+    std::vector<FadeType> heard_;
 };
 
 TEST_F(FadeGameManagerTest, StartsHiddenUnderTheManagersHolder) {
@@ -56,12 +56,12 @@ TEST_F(FadeGameManagerTest, StartsHiddenUnderTheManagersHolder) {
 
 TEST_F(FadeGameManagerTest, AFadeRequestedWhileAnotherRunsIsDropped) {
     FadeGameManager::StartGameFade(FadeType::FadeIn, {"Game Fade System/Alpha Fade"});
-    Engine::GameObject* first = FadeGameManager::Behaviour()->fadeObject.Get();
+    Engine::GameObject* first = FadeGameManager::Behaviour()->FadeObject();
     ASSERT_NE(first, nullptr);
     FadeGameManager::StartGameFade(FadeType::FadeOut, {"Game Fade System/Circle Fade"});
-    EXPECT_EQ(FadeGameManager::Behaviour()->fadeObject.Get(), first);
+    EXPECT_EQ(FadeGameManager::Behaviour()->FadeObject(), first);
     SecondsUntilDone();
-    EXPECT_EQ(heard, std::vector<FadeType>{FadeType::FadeIn});
+    EXPECT_EQ(heard_, std::vector<FadeType>{FadeType::FadeIn});
     EXPECT_TRUE(FadeGameManager::Behaviour()->GetGameObject()->ActiveSelf()) << "covered after a fade in";
 }
 
@@ -69,9 +69,9 @@ TEST_F(FadeGameManagerTest, AFadeOutUncoversAndPutsTheSystemAway) {
     FadeGameManager::StartGameFade(FadeType::FadeOut, {"Game Fade System/Alpha Fade"});
     SecondsUntilDone();
     RunFrames(1); // the fade object goes at the end of the frame
-    EXPECT_EQ(heard, std::vector<FadeType>{FadeType::FadeOut});
+    EXPECT_EQ(heard_, std::vector<FadeType>{FadeType::FadeOut});
     EXPECT_FALSE(FadeGameManager::Behaviour()->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(FadeGameManager::Behaviour()->fadeObject.Get(), nullptr);
+    EXPECT_EQ(FadeGameManager::Behaviour()->FadeObject(), nullptr);
 }
 
 struct PresetCase {
@@ -93,7 +93,7 @@ TEST_F(FadeGameManagerTest, EachPresetReportsDoneWhenItsLastStepEnds) {
         FadeGameManager::StartGameFade(c.type, {c.preset});
         EXPECT_NEAR(SecondsUntilDone(), c.seconds, 0.05f) << c.preset;
     }
-    EXPECT_EQ(heard.size(), std::size(cases));
+    EXPECT_EQ(heard_.size(), std::size(cases));
 }
 
 } // namespace

@@ -19,10 +19,10 @@ protected:
     }
     void TearDown() override { GameStateManager::Reset(); }
     void Heard(GameState state) {
-        heard.push_back(state);
-        storedWhenHeard.push_back(GameStateManager::CurrentState());
+        heard_.push_back(state);
+        storedWhenHeard_.push_back(GameStateManager::CurrentState());
     }
-    std::vector<GameState> heard, storedWhenHeard;
+    std::vector<GameState> heard_, storedWhenHeard_;
 };
 
 TEST_F(GameStateManagerTest, StartsAtNoneAndAnnouncesOnlyChanges) {
@@ -31,8 +31,8 @@ TEST_F(GameStateManagerTest, StartsAtNoneAndAnnouncesOnlyChanges) {
     GameStateManager::SetCurrentState(GameState::Menu);
     GameStateManager::SetCurrentState(GameState::Menu);
     GameStateManager::SetCurrentState(GameState::Game);
-    EXPECT_EQ(heard, (std::vector<GameState>{GameState::Menu, GameState::Game}));
-    EXPECT_EQ(storedWhenHeard, heard) << "the new value is stored before anyone hears of it";
+    EXPECT_EQ(heard_, (std::vector<GameState>{GameState::Menu, GameState::Game}));
+    EXPECT_EQ(storedWhenHeard_, heard_) << "the new value is stored before anyone hears of it";
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Game);
 }
 

@@ -26,7 +26,7 @@ protected:
         Engine::SaveStore::ResetMain();
         VibrationManager::Reset();
         auto backend = std::make_unique<RecordingHaptics>();
-        haptics = backend.get();
+        haptics_ = backend.get();
         Engine::Services::Haptics::SetBackend(std::move(backend));
     }
     void TearDown() override {
@@ -36,7 +36,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    RecordingHaptics* haptics = nullptr;
+    RecordingHaptics* haptics_ = nullptr;
 };
 
 TEST_F(VibrationManagerTest, StartsFromTheSavedSwitchAndWakesTheMotorOnlyWhenOn) {
@@ -50,14 +50,14 @@ TEST_F(VibrationManagerTest, StartsFromTheSavedSwitchAndWakesTheMotorOnlyWhenOn)
          {Case{"nothing saved", -1, true, 1}, Case{"saved on", 1, true, 1}, Case{"saved off", 0, false, 0}}) {
         SCOPED_TRACE(c.name);
         Engine::SaveStore::ResetMain();
-        haptics->played.clear();
+        haptics_->played.clear();
         if (c.saved >= 0) Engine::SaveStore::Main().SetBool(VibrationManager::CanVibrateKey, c.saved == 1);
         VibrationManager::Initialize();
         EXPECT_EQ(VibrationManager::CanVibrate(), c.canVibrate);
-        ASSERT_EQ(haptics->played.size(), c.pulses);
+        ASSERT_EQ(haptics_->played.size(), c.pulses);
         if (c.pulses) {
-            EXPECT_EQ(haptics->played[0].pulseMilliseconds, 1);
-            EXPECT_FLOAT_EQ(haptics->played[0].amplitude, 1.f);
+            EXPECT_EQ(haptics_->played[0].pulseMilliseconds, 1);
+            EXPECT_FLOAT_EQ(haptics_->played[0].amplitude, 1.f);
         }
     }
 }
@@ -70,9 +70,9 @@ TEST_F(VibrationManagerTest, PatternsPlayOnlyWhileVibrationIsOnAndTheSwitchIsSav
     VibrationManager::SetCanVibrate(true);
     EXPECT_TRUE(Engine::SaveStore::Main().GetBool(VibrationManager::CanVibrateKey, false));
     VibrationManager::Vibrate(HapticPattern::Selection);
-    ASSERT_EQ(haptics->played.size(), 2u);
-    EXPECT_EQ(haptics->played[0].pattern, HapticPattern::HeavyImpact);
-    EXPECT_EQ(haptics->played[1].pattern, HapticPattern::Selection);
+    ASSERT_EQ(haptics_->played.size(), 2u);
+    EXPECT_EQ(haptics_->played[0].pattern, HapticPattern::HeavyImpact);
+    EXPECT_EQ(haptics_->played[1].pattern, HapticPattern::Selection);
 }
 
 TEST_F(VibrationManagerTest, EveryPatternButNoneRumbles) {
@@ -110,14 +110,14 @@ TEST_F(VibrationManagerTest, TheSwitchTappedTwiceTurnsOffSilentlyThenOnWithALigh
     EXPECT_FALSE(VibrationManager::CanVibrate());
     EXPECT_FALSE(on->ActiveSelf());
     EXPECT_TRUE(off->ActiveSelf());
-    EXPECT_TRUE(haptics->played.empty());
+    EXPECT_TRUE(haptics_->played.empty());
 
     button->Press();
     EXPECT_TRUE(VibrationManager::CanVibrate());
     EXPECT_TRUE(on->ActiveSelf());
     EXPECT_FALSE(off->ActiveSelf());
-    ASSERT_EQ(haptics->played.size(), 1u);
-    EXPECT_EQ(haptics->played[0].pattern, HapticPattern::LightImpact);
+    ASSERT_EQ(haptics_->played.size(), 1u);
+    EXPECT_EQ(haptics_->played[0].pattern, HapticPattern::LightImpact);
     EXPECT_TRUE(Engine::SaveStore::Main().GetBool(VibrationManager::CanVibrateKey, false));
 }
 
@@ -132,12 +132,12 @@ TEST_F(VibrationManagerTest, AClickPlaysTheButtonsPatternUntilTheComponentGoes) 
         vibration->wiring = {.button = button, .vibrationType = HapticPattern::MediumImpact};
     }
     button->Press();
-    ASSERT_EQ(haptics->played.size(), 1u);
-    EXPECT_EQ(haptics->played[0].pattern, HapticPattern::MediumImpact);
+    ASSERT_EQ(haptics_->played.size(), 1u);
+    EXPECT_EQ(haptics_->played[0].pattern, HapticPattern::MediumImpact);
     Engine::Object::Destroy(vibration);
     RunFrames(1);
     button->Press();
-    EXPECT_EQ(haptics->played.size(), 1u);
+    EXPECT_EQ(haptics_->played.size(), 1u);
 }
 
 } // namespace

@@ -21,15 +21,15 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("tarvio-gamedata-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
+        dir_ = fs::temp_directory_path() /
+               ("tarvio-gamedata-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
         Restart();
     }
     void TearDown() override {
         Engine::SaveStore::ResetMain();
         GameDataManager::Reset();
-        fs::remove_all(dir);
+        fs::remove_all(dir_);
         EngineFixture::TearDown();
     }
 
@@ -37,11 +37,11 @@ protected:
     void Restart() {
         Engine::SaveStore::ResetMain();
         GameDataManager::Reset();
-        Engine::SaveStore::OpenMain(dir);
+        Engine::SaveStore::OpenMain(dir_);
         GameDataManager::LoadData();
     }
 
-    fs::path dir;
+    fs::path dir_;
 };
 
 TEST_F(GameDataTest, AFirstStartPlaysLevelOneWithMusicAndSoundsOn) {

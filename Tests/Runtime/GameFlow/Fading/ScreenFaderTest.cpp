@@ -15,46 +15,46 @@ class ScreenFaderTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        channel = Engine::AssetDatabase::Create<ScreenFadeChannelSO>("Test/Fade");
+        channel_ = Engine::AssetDatabase::Create<ScreenFadeChannelSO>("Test/Fade");
         Engine::ConstructionScope scope;
         auto* fader = Engine::GameObject::Create("Fader")->AddComponent<ScreenFader>();
-        fader->_fadeChannel = channel;
+        fader->wiring.fadeChannel = channel_;
         auto* coverObject = Engine::GameObject::Create("Cover", fader->GetTransform());
-        cover = coverObject->AddComponent<ScreenCover>();
-        cover->SetAlpha(0.f);
+        cover_ = coverObject->AddComponent<ScreenCover>();
+        cover_->SetAlpha(0.f);
         coverObject->SetActive(false);
-        fader->_fadeImage = cover;
+        fader->wiring.fadeImage = cover_;
     }
 
     void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
-    bool CoverActive() const { return cover->GetGameObject()->ActiveSelf(); }
+    bool CoverActive() const { return cover_->GetGameObject()->ActiveSelf(); }
 
-    ScreenFadeChannelSO* channel = nullptr;
-    ScreenCover* cover = nullptr;
+    ScreenFadeChannelSO* channel_ = nullptr;
+    ScreenCover* cover_ = nullptr;
 };
 
 TEST_F(ScreenFaderTest, AHideCompletesAfterTheChannelsDurationWithTheCoverOpaque) {
     int completed = 0;
-    channel->HideScreen([&] { ++completed; });
+    channel_->HideScreen([&] { ++completed; });
     EXPECT_TRUE(CoverActive());
     RunSeconds(0.35f);
     EXPECT_EQ(completed, 0);
     RunSeconds(0.1f);
     EXPECT_EQ(completed, 1);
-    EXPECT_FLOAT_EQ(cover->Alpha(), 1.f);
+    EXPECT_FLOAT_EQ(cover_->Alpha(), 1.f);
     EXPECT_TRUE(CoverActive());
-    EXPECT_EQ(ScreenCover::Visible(), std::vector<ScreenCover*>{cover});
+    EXPECT_EQ(ScreenCover::Visible(), std::vector<ScreenCover*>{cover_});
     EXPECT_FLOAT_EQ(Engine::Renderer::FadeColor().a, 1.f) << "the renderer draws the cover";
 }
 
 TEST_F(ScreenFaderTest, AShowRightAfterAHideCompletesTheHideFirst) {
     float alphaWhenHidden = -1.f;
-    channel->HideScreen([&] { alphaWhenHidden = cover->Alpha(); });
-    channel->ShowScreen();
+    channel_->HideScreen([&] { alphaWhenHidden = cover_->Alpha(); });
+    channel_->ShowScreen();
     EXPECT_FLOAT_EQ(alphaWhenHidden, 1.f);
     EXPECT_TRUE(CoverActive());
     RunSeconds(0.45f);
-    EXPECT_FLOAT_EQ(cover->Alpha(), 0.f);
+    EXPECT_FLOAT_EQ(cover_->Alpha(), 0.f);
     EXPECT_FALSE(CoverActive());
     EXPECT_TRUE(ScreenCover::Visible().empty());
     EXPECT_FLOAT_EQ(Engine::Renderer::FadeColor().a, 0.f);
@@ -62,7 +62,7 @@ TEST_F(ScreenFaderTest, AShowRightAfterAHideCompletesTheHideFirst) {
 
 TEST_F(ScreenFaderTest, AShowOfAnUncoveredScreenStillTakesTheWholeFade) {
     bool shown = false;
-    channel->ShowScreen([&] { shown = true; });
+    channel_->ShowScreen([&] { shown = true; });
     RunSeconds(0.35f);
     EXPECT_FALSE(shown);
     RunSeconds(0.1f);

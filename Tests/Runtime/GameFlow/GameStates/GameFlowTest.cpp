@@ -25,15 +25,15 @@ class GameFlowTest : public Testing::GameStatesFixture, public ::testing::WithPa
 protected:
     void Raise(const std::string& what) {
         const std::map<std::string, std::function<void()>> raises = {
-            {"show gameplay", [this] { showGameplay->Raise(); }},
-            {"open garage", [this] { openGarage->Raise(); }},
-            {"exit garage", [this] { exitGarage->Raise(); }},
-            {"exit win", [this] { exitWin->Raise(); }},
-            {"exit win twice", [this] { exitWin->Raise(), exitWin->Raise(); }},
-            {"exit game over", [this] { exitGameOver->Raise(); }},
-            {"win", [this] { leave->Raise(Status::Win); }},
-            {"lose", [this] { leave->Raise(Status::Lose); }},
-            {"lose then win", [this] { leave->Raise(Status::Lose), leave->Raise(Status::Win); }},
+            {"show gameplay", [this] { showGameplay_->Raise(); }},
+            {"open garage", [this] { openGarage_->Raise(); }},
+            {"exit garage", [this] { exitGarage_->Raise(); }},
+            {"exit win", [this] { exitWin_->Raise(); }},
+            {"exit win twice", [this] { exitWin_->Raise(), exitWin_->Raise(); }},
+            {"exit game over", [this] { exitGameOver_->Raise(); }},
+            {"win", [this] { leave_->Raise(Status::Win); }},
+            {"lose", [this] { leave_->Raise(Status::Lose); }},
+            {"lose then win", [this] { leave_->Raise(Status::Lose), leave_->Raise(Status::Win); }},
             {"nothing", [] {}},
         };
         raises.at(what)();
@@ -76,66 +76,67 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameStatesTest, EachStateShowsItsViewAndMakesItsRequestsInOrder) {
     StartFlow();
-    EXPECT_EQ(log, (Log{"Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
-    log.clear();
-    showGameplay->Raise();
+    EXPECT_EQ(log_, (Log{"Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
+    log_.clear();
+    showGameplay_->Raise();
     RunFrames(1);
-    EXPECT_EQ(log, (Log{"Show Gameplay View", "Start Race"}));
-    log.clear();
-    leave->Raise(Status::Win);
+    EXPECT_EQ(log_, (Log{"Show Gameplay View", "Start Race"}));
+    log_.clear();
+    leave_->Raise(Status::Win);
     RunFrames(1);
-    exitWin->Raise();
+    exitWin_->Raise();
     RunFrames(1);
     // Back in pre-game: a fresh location and gameplay scene are asked for again.
-    EXPECT_EQ(log, (Log{"Show Win View", "Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
+    EXPECT_EQ(log_,
+              (Log{"Show Win View", "Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
     EXPECT_EQ(TransitionLines(),
               (Log{"PreGame \u279C Gameplay", "Gameplay \u279C Win", "Win \u279C PreGame"}));
 }
 
 TEST_F(GameStatesTest, TheGarageUnloadsTheGameplaySceneAndLoadsItsOwn) {
     StartFlow();
-    log.clear();
-    openGarage->Raise();
-    EXPECT_EQ(log, (Log{"unload Gameplay"})) << "the unload is asked for inside the raise";
+    log_.clear();
+    openGarage_->Raise();
+    EXPECT_EQ(log_, (Log{"unload Gameplay"})) << "the unload is asked for inside the raise";
     RunFrames(1);
-    exitGarage->Raise();
+    exitGarage_->Raise();
     RunFrames(1);
-    EXPECT_EQ(log, (Log{"unload Gameplay", "Show Garage View", "load Garage (active)", "unload Garage",
-                        "Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
+    EXPECT_EQ(log_, (Log{"unload Gameplay", "Show Garage View", "load Garage (active)", "unload Garage",
+                         "Show PreGame View", "entered pre-game", "load Gameplay (active)"}));
 }
 
 TEST_F(GameStatesTest, AStatusWithoutAStateIsReportedAndTheRaceGoesOn) {
     StartFlow();
-    showGameplay->Raise();
+    showGameplay_->Raise();
     RunFrames(1);
-    leave->Raise(Status::Quit);
+    leave_->Raise(Status::Quit);
     RunFrames(2);
     EXPECT_EQ(Current(), "Gameplay");
     EXPECT_TRUE(LogContains("no state is paired with leave status 3")) << "the message names the status";
-    leave->Raise(Status::Lose);
+    leave_->Raise(Status::Lose);
     RunFrames(1);
     EXPECT_EQ(Current(), "GameOver");
 }
 
 TEST_F(GameStatesTest, StatesListenOnlyWhileCurrentAndAssetsStayUntouched) {
     StartFlow();
-    EXPECT_EQ(showGameplay->Listeners.Count(), 1u);
-    EXPECT_EQ(leave->ValueListeners.Count(), 0u);
-    showGameplay->Raise();
+    EXPECT_EQ(showGameplay_->Listeners.Count(), 1u);
+    EXPECT_EQ(leave_->ValueListeners.Count(), 0u);
+    showGameplay_->Raise();
     RunFrames(1);
-    EXPECT_EQ(showGameplay->Listeners.Count(), 0u);
-    EXPECT_EQ(openGarage->Listeners.Count(), 0u);
-    EXPECT_EQ(leave->ValueListeners.Count(), 1u);
-    EXPECT_FALSE(preGame->IsDone()) << "the run-time copy carries the done flag, not the asset";
+    EXPECT_EQ(showGameplay_->Listeners.Count(), 0u);
+    EXPECT_EQ(openGarage_->Listeners.Count(), 0u);
+    EXPECT_EQ(leave_->ValueListeners.Count(), 1u);
+    EXPECT_FALSE(preGame_->IsDone()) << "the run-time copy carries the done flag, not the asset";
 }
 
 TEST_F(GameStatesTest, AnEmptyViewShowsNothing) {
-    gameplay->_showView = nullptr;
+    gameplay_->showView = nullptr;
     StartFlow();
-    showGameplay->Raise();
-    log.clear();
+    showGameplay_->Raise();
+    log_.clear();
     RunFrames(1);
-    EXPECT_EQ(log, (Log{"Start Race"}));
+    EXPECT_EQ(log_, (Log{"Start Race"}));
 }
 
 } // namespace

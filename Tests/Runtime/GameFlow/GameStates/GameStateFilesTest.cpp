@@ -47,7 +47,7 @@ protected:
 
 TEST_F(GameStateFilesTest, StatesReferringToEachOtherLoad) {
     auto* preGame = Engine::AssetDatabase::Load<PreGameStateSO>("PreGame");
-    auto* gameplay = dynamic_cast<GameplayStateSO*>(preGame->_raceState);
+    auto* gameplay = dynamic_cast<GameplayStateSO*>(preGame->raceState);
     ASSERT_NE(gameplay, nullptr);
     EXPECT_EQ(gameplay->LeaveStateFor(LeaveGameplayStatus::Lose), preGame);
     auto* win = dynamic_cast<WinStateSo*>(gameplay->LeaveStateFor(LeaveGameplayStatus::Win));

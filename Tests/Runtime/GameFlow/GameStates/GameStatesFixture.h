@@ -29,52 +29,52 @@ protected:
         Runner::Reset();
         CaptureLog();
         using namespace Tarvio::GameFlow;
-        loadChannel = Make<SceneLoadChannelSO>("Channels/Scene Load");
-        loadChannel->OnLoad.Add(SceneLoadChannelSO::RequestHandler(this, &GameStatesFixture::OnLoad));
-        loadChannel->OnUnload.Add(SceneLoadChannelSO::RequestHandler(this, &GameStatesFixture::OnUnload));
-        gameplayScene = Scene("Scenes/Gameplay", "Gameplay", SceneType::Gameplay);
-        garageScene = Scene("Scenes/Garage", "Garage", SceneType::Gameplay);
-        entered = Make<Channels::EnteredPreGameStateChannel>("Channels/Entered Pre Game");
-        Record(entered, "entered pre-game");
-        showGameplay = Channel("Show Gameplay", false);
-        openGarage = Channel("Open Garage", false);
-        exitGarage = Channel("Exit Garage", false);
-        exitWin = Channel("Exit Win", false);
-        exitGameOver = Channel("Exit Game Over", false);
-        startRace = Channel("Start Race", true);
-        leave = Make<Channels::LeaveGameplayChannelSo>("Channels/Leave Gameplay");
+        loadChannel_ = Make<SceneLoadChannelSO>("Channels/Scene Load");
+        loadChannel_->OnLoad.Add(SceneLoadChannelSO::RequestHandler(this, &GameStatesFixture::OnLoad));
+        loadChannel_->OnUnload.Add(SceneLoadChannelSO::RequestHandler(this, &GameStatesFixture::OnUnload));
+        gameplayScene_ = Scene("Scenes/Gameplay", "Gameplay", SceneType::Gameplay);
+        garageScene_ = Scene("Scenes/Garage", "Garage", SceneType::Gameplay);
+        entered_ = Make<Channels::EnteredPreGameStateChannel>("Channels/Entered Pre Game");
+        Record(entered_, "entered pre-game");
+        showGameplay_ = Channel("Show Gameplay", false);
+        openGarage_ = Channel("Open Garage", false);
+        exitGarage_ = Channel("Exit Garage", false);
+        exitWin_ = Channel("Exit Win", false);
+        exitGameOver_ = Channel("Exit Game Over", false);
+        startRace_ = Channel("Start Race", true);
+        leave_ = Make<Channels::LeaveGameplayChannelSo>("Channels/Leave Gameplay");
 
-        preGame = Make<PreGameStateSO>("Game States/PreGame");
-        gameplay = Make<GameplayStateSO>("Game States/Gameplay");
-        win = Make<WinStateSo>("Game States/Win");
-        gameOver = Make<GameOverStateSO>("Game States/GameOver");
-        garage = Make<GarageStateSO>("Game States/Garage");
+        preGame_ = Make<PreGameStateSO>("Game States/PreGame");
+        gameplay_ = Make<GameplayStateSO>("Game States/Gameplay");
+        win_ = Make<WinStateSo>("Game States/Win");
+        gameOver_ = Make<GameOverStateSO>("Game States/GameOver");
+        garage_ = Make<GarageStateSO>("Game States/Garage");
         for (GameStateSO* state :
-             std::initializer_list<GameStateSO*>{preGame, gameplay, win, gameOver, garage})
-            state->_showView = Channel("Show " + ShortName(state) + " View", true);
+             std::initializer_list<GameStateSO*>{preGame_, gameplay_, win_, gameOver_, garage_})
+            state->showView = Channel("Show " + ShortName(state) + " View", true);
 
-        preGame->_gameplayScene = gameplayScene;
-        preGame->_showGameplay = showGameplay;
-        preGame->_openGarage = openGarage;
-        preGame->_loadChannel = loadChannel;
-        preGame->_enteredStateChannel = entered;
-        preGame->_raceState = gameplay;
-        preGame->_garageState = garage;
-        gameplay->_exitGameplay = leave;
-        gameplay->_startRace = startRace;
-        gameplay->leaveStates = {{Status::Win, win}, {Status::Lose, gameOver}};
-        win->exitGameOver = exitWin;
-        win->menuState = preGame;
-        gameOver->exitGameOver = exitGameOver;
-        gameOver->menuState = preGame;
-        garage->_garageScene = garageScene;
-        garage->_exitGarage = exitGarage;
-        garage->_loadChannel = loadChannel;
-        garage->_exitState = preGame;
+        preGame_->gameplayScene = gameplayScene_;
+        preGame_->showGameplay = showGameplay_;
+        preGame_->openGarage = openGarage_;
+        preGame_->loadChannel = loadChannel_;
+        preGame_->enteredStateChannel = entered_;
+        preGame_->raceState = gameplay_;
+        preGame_->garageState = garage_;
+        gameplay_->exitGameplay = leave_;
+        gameplay_->startRace = startRace_;
+        gameplay_->leaveStates = {{Status::Win, win_}, {Status::Lose, gameOver_}};
+        win_->exitGameOver = exitWin_;
+        win_->menuState = preGame_;
+        gameOver_->exitGameOver = exitGameOver_;
+        gameOver_->menuState = preGame_;
+        garage_->garageScene = garageScene_;
+        garage_->exitGarage = exitGarage_;
+        garage_->loadChannel = loadChannel_;
+        garage_->exitState = preGame_;
 
-        graph = Make<SOArchitecture::StateMachine::StatesGraphSO>("Game Flow");
-        graph->_defaultState = preGame;
-        graph->_states = {preGame, gameplay, win, gameOver, garage};
+        graph_ = Make<SOArchitecture::StateMachine::StatesGraphSO>("Game Flow");
+        graph_->_defaultState = preGame_;
+        graph_->_states = {preGame_, gameplay_, win_, gameOver_, garage_};
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -83,7 +83,7 @@ protected:
 
     void StartFlow() {
         auto* runner = Engine::GameObject::Create("State Machine")->AddComponent<Runner>();
-        runner->_graph = graph;
+        runner->_graph = graph_;
         runner->_logTransitions = true;
         RunFrames(1);
     }
@@ -106,8 +106,8 @@ protected:
     Tarvio::GameFlow::SceneSO* Scene(const std::string& asset, const std::string& sceneName,
                                      Tarvio::GameFlow::SceneType type) {
         auto* scene = Make<Tarvio::GameFlow::SceneSO>(asset);
-        scene->_sceneName = sceneName;
-        scene->_type = type;
+        scene->sceneName = sceneName;
+        scene->type = type;
         return scene;
     }
     VoidChannelSO* Channel(const std::string& name, bool record) {
@@ -116,27 +116,27 @@ protected:
         return channel;
     }
     void Record(SOArchitecture::BaseChannelSO* channel, std::string text) {
-        channel->Register(Engine::Delegate<void()>::Bind(channel, [this, text] { log.push_back(text); }));
+        channel->Register(Engine::Delegate<void()>::Bind(channel, [this, text] { log_.push_back(text); }));
     }
     void OnLoad(Tarvio::GameFlow::SceneLoadRequest data) {
-        log.push_back("load " + data->Scene->SceneName() + (data->SetActive ? " (active)" : ""));
+        log_.push_back("load " + data->Scene->SceneName() + (data->SetActive ? " (active)" : ""));
     }
     void OnUnload(Tarvio::GameFlow::SceneLoadRequest data) {
-        log.push_back("unload " + data->Scene->SceneName());
+        log_.push_back("unload " + data->Scene->SceneName());
     }
 
-    std::vector<std::string> log;
-    Tarvio::GameFlow::SceneLoadChannelSO* loadChannel;
-    Tarvio::GameFlow::SceneSO *gameplayScene, *garageScene;
-    Tarvio::GameFlow::Channels::EnteredPreGameStateChannel* entered;
-    Tarvio::GameFlow::Channels::LeaveGameplayChannelSo* leave;
-    VoidChannelSO *showGameplay, *openGarage, *exitGarage, *exitWin, *exitGameOver, *startRace;
-    Tarvio::GameFlow::PreGameStateSO* preGame;
-    Tarvio::GameFlow::GameplayStateSO* gameplay;
-    Tarvio::GameFlow::WinStateSo* win;
-    Tarvio::GameFlow::GameOverStateSO* gameOver;
-    Tarvio::GameFlow::GarageStateSO* garage;
-    SOArchitecture::StateMachine::StatesGraphSO* graph;
+    std::vector<std::string> log_;
+    Tarvio::GameFlow::SceneLoadChannelSO* loadChannel_;
+    Tarvio::GameFlow::SceneSO *gameplayScene_, *garageScene_;
+    Tarvio::GameFlow::Channels::EnteredPreGameStateChannel* entered_;
+    Tarvio::GameFlow::Channels::LeaveGameplayChannelSo* leave_;
+    VoidChannelSO *showGameplay_, *openGarage_, *exitGarage_, *exitWin_, *exitGameOver_, *startRace_;
+    Tarvio::GameFlow::PreGameStateSO* preGame_;
+    Tarvio::GameFlow::GameplayStateSO* gameplay_;
+    Tarvio::GameFlow::WinStateSo* win_;
+    Tarvio::GameFlow::GameOverStateSO* gameOver_;
+    Tarvio::GameFlow::GarageStateSO* garage_;
+    SOArchitecture::StateMachine::StatesGraphSO* graph_;
 };
 
 } // namespace Testing

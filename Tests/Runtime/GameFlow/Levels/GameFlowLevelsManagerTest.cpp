@@ -21,32 +21,32 @@ protected:
         EngineFixture::SetUp();
         Engine::SaveStore::ResetMain();
         GameDataManager::Reset();
-        list = Engine::AssetDatabase::Create<GameFlowLevelsContainerSo>("Test/Levels");
+        list_ = Engine::AssetDatabase::Create<GameFlowLevelsContainerSo>("Test/Levels");
         for (int i = 1; i <= 2; ++i) {
             auto* location = Engine::AssetDatabase::Create<LevelSO>("Test/Location" + std::to_string(i));
-            location->_sceneName = "Location_0" + std::to_string(i);
+            location->sceneName = "Location_0" + std::to_string(i);
             auto* level =
                 Engine::AssetDatabase::Create<GameFlowLoopLevelSo>("Test/Level" + std::to_string(i));
             level->raceLocation = location;
             level->loopsCount = i;
-            list->levels.push_back(level);
+            list_->levels.push_back(level);
         }
-        entered = Engine::AssetDatabase::Create<Channels::EnteredPreGameStateChannel>("Test/Entered");
-        loadChannel = Engine::AssetDatabase::Create<SceneLoadChannelSO>("Test/Load");
-        loadChannel->OnLoad.Add(SceneLoadChannelSO::RequestHandler::Bind(this, [this](SceneLoadRequest r) {
-            requests.push_back("load " + r->Scene->SceneName());
-            lastLoad = r;
+        entered_ = Engine::AssetDatabase::Create<Channels::EnteredPreGameStateChannel>("Test/Entered");
+        loadChannel_ = Engine::AssetDatabase::Create<SceneLoadChannelSO>("Test/Load");
+        loadChannel_->OnLoad.Add(SceneLoadChannelSO::RequestHandler::Bind(this, [this](SceneLoadRequest r) {
+            requests_.push_back("load " + r->Scene->SceneName());
+            lastLoad_ = r;
         }));
-        loadChannel->OnUnload.Add(SceneLoadChannelSO::RequestHandler::Bind(this, [this](SceneLoadRequest r) {
-            requests.push_back("unload " + r->Scene->SceneName());
-            EXPECT_EQ(r, lastLoad) << "the unload sends the last load request again";
+        loadChannel_->OnUnload.Add(SceneLoadChannelSO::RequestHandler::Bind(this, [this](SceneLoadRequest r) {
+            requests_.push_back("unload " + r->Scene->SceneName());
+            EXPECT_EQ(r, lastLoad_) << "the unload sends the last load request again";
         }));
 
         Engine::ConstructionScope scope;
-        manager = Engine::GameObject::Create("Levels")->AddComponent<GameFlowLevelsManager>();
-        manager->levelsContainer = list;
-        manager->enteredPreGameStateChannel = entered;
-        manager->_loadChannel = loadChannel;
+        manager_ = Engine::GameObject::Create("Levels")->AddComponent<GameFlowLevelsManager>();
+        manager_->wiring.levelsContainer = list_;
+        manager_->wiring.enteredPreGameStateChannel = entered_;
+        manager_->wiring.loadChannel = loadChannel_;
     }
     void TearDown() override {
         GameDataManager::Reset();
@@ -54,51 +54,51 @@ protected:
     }
 
     // What the scene loader would do with the last request.
-    void LoadLastRequested() { Engine::SceneManager::CreateScene(lastLoad->Scene->SceneName()); }
+    void LoadLastRequested() { Engine::SceneManager::CreateScene(lastLoad_->Scene->SceneName()); }
 
-    GameFlowLevelsContainerSo* list = nullptr;
-    Channels::EnteredPreGameStateChannel* entered = nullptr;
-    SceneLoadChannelSO* loadChannel = nullptr;
-    GameFlowLevelsManager* manager = nullptr;
-    std::vector<std::string> requests;
-    SceneLoadRequest lastLoad;
+    GameFlowLevelsContainerSo* list_ = nullptr;
+    Channels::EnteredPreGameStateChannel* entered_ = nullptr;
+    SceneLoadChannelSO* loadChannel_ = nullptr;
+    GameFlowLevelsManager* manager_ = nullptr;
+    std::vector<std::string> requests_;
+    SceneLoadRequest lastLoad_;
 };
 
 using Requests = std::vector<std::string>;
 
 TEST_F(LevelsManagerTest, EachPreGameEntryUnloadsThePreviousLocationThenLoadsTheCurrentOne) {
     EXPECT_EQ(GameFlowLevelsManager::SendCurrentLevelInformation(), nullptr);
-    entered->Raise();
-    EXPECT_EQ(requests, (Requests{"load Location_01"}));
-    EXPECT_EQ(GameFlowLevelsManager::SendCurrentLevelInformation(), list->levels[0]);
+    entered_->Raise();
+    EXPECT_EQ(requests_, (Requests{"load Location_01"}));
+    EXPECT_EQ(GameFlowLevelsManager::SendCurrentLevelInformation(), list_->levels[0]);
     EXPECT_EQ(GameDataManager::CurrentRaceLevelIndex(), 0);
     LoadLastRequested();
 
     // A game over: the same level again, reloaded.
-    entered->Raise();
-    EXPECT_EQ(requests, (Requests{"load Location_01", "unload Location_01", "load Location_01"}));
+    entered_->Raise();
+    EXPECT_EQ(requests_, (Requests{"load Location_01", "unload Location_01", "load Location_01"}));
 
     // A win advanced the level.
     GameDataManager::SetCurrentLevel(2);
-    entered->Raise();
-    EXPECT_EQ(requests.back(), "load Location_02");
-    EXPECT_EQ(requests[requests.size() - 2], "unload Location_01");
+    entered_->Raise();
+    EXPECT_EQ(requests_.back(), "load Location_02");
+    EXPECT_EQ(requests_[requests_.size() - 2], "unload Location_01");
     EXPECT_EQ(GameFlowLevelsManager::SendCurrentLevelInformation()->FinishCrossesCount(), 2);
     EXPECT_EQ(GameDataManager::CurrentRaceLevelIndex(), 1);
 }
 
 TEST_F(LevelsManagerTest, APreviousLocationThatIsNoLongerLoadedIsNotUnloaded) {
-    entered->Raise();
-    entered->Raise(); // the first request was never carried out
-    EXPECT_EQ(requests, (Requests{"load Location_01", "load Location_01"}));
+    entered_->Raise();
+    entered_->Raise(); // the first request was never carried out
+    EXPECT_EQ(requests_, (Requests{"load Location_01", "load Location_01"}));
 }
 
 TEST_F(LevelsManagerTest, TheQueryIsEmptyOnceTheManagerIsGone) {
-    entered->Raise();
-    Engine::Object::DestroyImmediate(manager->GetGameObject());
+    entered_->Raise();
+    Engine::Object::DestroyImmediate(manager_->GetGameObject());
     EXPECT_EQ(GameFlowLevelsManager::SendCurrentLevelInformation(), nullptr);
-    entered->Raise();
-    EXPECT_EQ(requests.size(), 1u) << "unregistered when destroyed";
+    entered_->Raise();
+    EXPECT_EQ(requests_.size(), 1u) << "unregistered when destroyed";
 }
 
 } // namespace

@@ -19,124 +19,124 @@ class SceneLoaderTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        channel = Engine::AssetDatabase::Create<SceneLoadChannelSO>("Test/SceneLoad");
+        channel_ = Engine::AssetDatabase::Create<SceneLoadChannelSO>("Test/SceneLoad");
         for (const char* name : {"GameplayA", "GameplayB", "Location1", "Menu"}) {
             Engine::SceneManager::Register(
-                name, [this, name](Engine::Scene&) { events.push_back(std::string("load ") + name); });
+                name, [this, name](Engine::Scene&) { events_.push_back(std::string("load ") + name); });
         }
-        Engine::SceneManager::SceneUnloaded.Add(onUnloaded);
-        gameplayA = MakeScene("GameplayA", SceneType::Gameplay);
-        gameplayB = MakeScene("GameplayB", SceneType::Gameplay);
-        location = MakeScene("Location1", SceneType::Location);
-        menu = MakeScene("Menu", SceneType::UI);
+        Engine::SceneManager::SceneUnloaded.Add(onUnloaded_);
+        gameplayA_ = MakeScene("GameplayA", SceneType::Gameplay);
+        gameplayB_ = MakeScene("GameplayB", SceneType::Gameplay);
+        location_ = MakeScene("Location1", SceneType::Location);
+        menu_ = MakeScene("Menu", SceneType::UI);
         Engine::ConstructionScope scope; // the channel is set before the loader is enabled
-        loader = Engine::GameObject::Create("Loader")->AddComponent<SceneLoader>();
-        loader->_loadScene = channel;
+        loader_ = Engine::GameObject::Create("Loader")->AddComponent<SceneLoader>();
+        loader_->wiring.loadScene = channel_;
     }
 
     void TearDown() override {
-        Engine::SceneManager::SceneUnloaded.Remove(onUnloaded);
+        Engine::SceneManager::SceneUnloaded.Remove(onUnloaded_);
         EngineFixture::TearDown();
     }
 
     SceneSO* MakeScene(const std::string& name, SceneType type) {
         auto* scene = Engine::AssetDatabase::Create<SceneSO>("Test/Scenes/" + name);
-        scene->_sceneName = name;
-        scene->_type = type;
+        scene->sceneName = name;
+        scene->type = type;
         return scene;
     }
 
-    std::vector<std::string> events;
-    Engine::Delegate<void(Engine::Scene*)> onUnloaded = Engine::Delegate<void(Engine::Scene*)>::Bind(
-        this, [this](Engine::Scene* scene) { events.push_back("unload " + scene->Name()); });
-    SceneLoadChannelSO* channel = nullptr;
-    SceneLoader* loader = nullptr;
-    SceneSO *gameplayA = nullptr, *gameplayB = nullptr, *location = nullptr, *menu = nullptr;
+    std::vector<std::string> events_;
+    Engine::Delegate<void(Engine::Scene*)> onUnloaded_ = Engine::Delegate<void(Engine::Scene*)>::Bind(
+        this, [this](Engine::Scene* scene) { events_.push_back("unload " + scene->Name()); });
+    SceneLoadChannelSO* channel_ = nullptr;
+    SceneLoader* loader_ = nullptr;
+    SceneSO *gameplayA_ = nullptr, *gameplayB_ = nullptr, *location_ = nullptr, *menu_ = nullptr;
 };
 
 using Events = std::vector<std::string>;
 
 TEST_F(SceneLoaderTest, RequestsOfOneFrameRunInSendingOrderEachAfterThePrevious) {
-    channel->Load(SceneLoadData::For(location));
-    channel->Load(SceneLoadData::For(gameplayA, true));
-    channel->Load(SceneLoadData::For(menu));
+    channel_->Load(SceneLoadData::For(location_));
+    channel_->Load(SceneLoadData::For(gameplayA_, true));
+    channel_->Load(SceneLoadData::For(menu_));
     RunFrames(1);
     // The first load has been handed to the engine; nothing else has started.
     EXPECT_EQ(Engine::SceneManager::PendingRequests(), 1u);
-    EXPECT_EQ(loader->QueuedCommands(), 2u);
+    EXPECT_EQ(loader_->QueuedCommands(), 2u);
     RunFrames(6);
-    EXPECT_EQ(events, (Events{"load Location1", "load GameplayA", "load Menu"}));
+    EXPECT_EQ(events_, (Events{"load Location1", "load GameplayA", "load Menu"}));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->Name(), "GameplayA");
-    EXPECT_EQ(loader->LoadedSceneOf(SceneType::Location), location);
+    EXPECT_EQ(loader_->LoadedSceneOf(SceneType::Location), location_);
 }
 
 TEST_F(SceneLoaderTest, LoadingTheRecordedSceneOfItsTypeReloadsIt) {
     int completions = 0;
-    channel->Load(SceneLoadData::For(gameplayA));
+    channel_->Load(SceneLoadData::For(gameplayA_));
     RunFrames(4);
-    channel->Load(SceneLoadData::For(gameplayA, false, [&] { ++completions; }));
+    channel_->Load(SceneLoadData::For(gameplayA_, false, [&] { ++completions; }));
     RunFrames(6);
-    EXPECT_EQ(events, (Events{"load GameplayA", "unload GameplayA", "load GameplayA"}));
-    EXPECT_TRUE(gameplayA->IsLoaded());
-    EXPECT_EQ(loader->LoadedSceneOf(SceneType::Gameplay), gameplayA);
+    EXPECT_EQ(events_, (Events{"load GameplayA", "unload GameplayA", "load GameplayA"}));
+    EXPECT_TRUE(gameplayA_->IsLoaded());
+    EXPECT_EQ(loader_->LoadedSceneOf(SceneType::Gameplay), gameplayA_);
     // The request's handler hears both its unload step and its load.
     EXPECT_EQ(completions, 2);
 }
 
 TEST_F(SceneLoaderTest, ASecondSceneOfATypeLoadsBesideTheFirstAndTakesItsSlot) {
-    channel->Load(SceneLoadData::For(gameplayA));
-    channel->Load(SceneLoadData::For(gameplayB));
+    channel_->Load(SceneLoadData::For(gameplayA_));
+    channel_->Load(SceneLoadData::For(gameplayB_));
     RunFrames(6);
-    EXPECT_TRUE(gameplayA->IsLoaded());
-    EXPECT_TRUE(gameplayB->IsLoaded());
-    EXPECT_EQ(loader->LoadedSceneOf(SceneType::Gameplay), gameplayB);
+    EXPECT_TRUE(gameplayA_->IsLoaded());
+    EXPECT_TRUE(gameplayB_->IsLoaded());
+    EXPECT_EQ(loader_->LoadedSceneOf(SceneType::Gameplay), gameplayB_);
 
     // The first is no longer the recorded one: unloading it is ignored.
     bool completed = false;
-    channel->Unload(SceneLoadData::For(gameplayA, false, [&] { completed = true; }));
+    channel_->Unload(SceneLoadData::For(gameplayA_, false, [&] { completed = true; }));
     RunFrames(4);
-    EXPECT_TRUE(gameplayA->IsLoaded());
+    EXPECT_TRUE(gameplayA_->IsLoaded());
     EXPECT_FALSE(completed);
 }
 
 TEST_F(SceneLoaderTest, UnloadingASceneThatIsNotLoadedDoesNothing) {
     bool completed = false;
-    channel->Unload(SceneLoadData::For(location, false, [&] { completed = true; }));
+    channel_->Unload(SceneLoadData::For(location_, false, [&] { completed = true; }));
     RunFrames(4);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(events_.empty());
     EXPECT_FALSE(completed);
 }
 
 TEST_F(SceneLoaderTest, UnloadOfTheRecordedSceneUnloadsItAndFreesItsSlot) {
     bool completed = false;
-    channel->Load(SceneLoadData::For(location));
-    channel->Unload(SceneLoadData::For(location, false, [&] { completed = true; }));
+    channel_->Load(SceneLoadData::For(location_));
+    channel_->Unload(SceneLoadData::For(location_, false, [&] { completed = true; }));
     RunFrames(6);
-    EXPECT_EQ(events, (Events{"load Location1", "unload Location1"}));
+    EXPECT_EQ(events_, (Events{"load Location1", "unload Location1"}));
     EXPECT_TRUE(completed);
-    EXPECT_EQ(loader->LoadedSceneOf(SceneType::Location), nullptr);
+    EXPECT_EQ(loader_->LoadedSceneOf(SceneType::Location), nullptr);
 }
 
 TEST_F(SceneLoaderTest, AnUnknownSceneNameIsReportedAndTheQueueGoesOn) {
     CaptureLog();
     SceneSO* missing = MakeScene("NoSuchScene", SceneType::Location);
-    channel->Load(SceneLoadData::For(missing));
-    channel->Load(SceneLoadData::For(menu));
+    channel_->Load(SceneLoadData::For(missing));
+    channel_->Load(SceneLoadData::For(menu_));
     RunFrames(4);
     EXPECT_TRUE(LogContains("no scene named 'NoSuchScene'"));
-    EXPECT_EQ(events, (Events{"load Menu"}));
-    EXPECT_EQ(loader->LoadedSceneOf(SceneType::Location), nullptr);
+    EXPECT_EQ(events_, (Events{"load Menu"}));
+    EXPECT_EQ(loader_->LoadedSceneOf(SceneType::Location), nullptr);
 }
 
 TEST_F(SceneLoaderTest, ADisabledLoaderKeepsItsQueueAndRunsItWhenEnabledAgain) {
-    loader->SetEnabled(false);
-    channel->Load(SceneLoadData::For(menu)); // not subscribed: lost
-    loader->Load(SceneLoadData::For(location));
+    loader_->SetEnabled(false);
+    channel_->Load(SceneLoadData::For(menu_)); // not subscribed: lost
+    loader_->Load(SceneLoadData::For(location_));
     RunFrames(4);
-    EXPECT_TRUE(events.empty());
-    loader->SetEnabled(true);
+    EXPECT_TRUE(events_.empty());
+    loader_->SetEnabled(true);
     RunFrames(4);
-    EXPECT_EQ(events, (Events{"load Location1"}));
+    EXPECT_EQ(events_, (Events{"load Location1"}));
 }
 
 } // namespace

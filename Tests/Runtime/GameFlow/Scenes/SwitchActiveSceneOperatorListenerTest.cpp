@@ -16,17 +16,17 @@ protected:
         EngineFixture::SetUp();
         for (const char* name : {"Gameplay", "Garage", "Loading"})
             Engine::SceneManager::Register(name, [](Engine::Scene&) {});
-        target = Engine::GameObject::Create("Hud");
+        target_ = Engine::GameObject::Create("Hud");
     }
 
     SwitchActiveSceneOperatorListener* MakeListener(bool waitForUnload, std::string blockScene = "") {
         Engine::ConstructionScope scope; // fields are set before Awake
         auto* listener =
             Engine::GameObject::Create("Listener")->AddComponent<SwitchActiveSceneOperatorListener>();
-        listener->operatorObject = target;
-        listener->activeScene = "Gameplay";
-        listener->blockScene = std::move(blockScene);
-        listener->waitForUnload = waitForUnload;
+        listener->wiring.operatorObject = target_;
+        listener->wiring.activeScene = "Gameplay";
+        listener->wiring.blockScene = std::move(blockScene);
+        listener->wiring.waitForUnload = waitForUnload;
         return listener;
     }
 
@@ -36,36 +36,36 @@ protected:
         return Engine::SceneManager::GetSceneByName(name);
     }
 
-    Engine::GameObject* target = nullptr;
+    Engine::GameObject* target_ = nullptr;
 };
 
 TEST_F(SwitchActiveSceneTest, StartsAtItsDefaultAndFollowsTheActiveScene) {
     MakeListener(false);
-    EXPECT_FALSE(target->ActiveSelf());
+    EXPECT_FALSE(target_->ActiveSelf());
     Engine::SceneManager::SetActiveScene(Load("Gameplay"));
-    EXPECT_TRUE(target->ActiveSelf());
+    EXPECT_TRUE(target_->ActiveSelf());
     Engine::SceneManager::SetActiveScene(Load("Garage"));
-    EXPECT_FALSE(target->ActiveSelf());
+    EXPECT_FALSE(target_->ActiveSelf());
 }
 
 TEST_F(SwitchActiveSceneTest, WaitingForUnloadSwitchesOnOnlyAtTheNextUnload) {
     auto* listener = MakeListener(true);
     Engine::Scene* loading = Load("Loading");
     Engine::SceneManager::SetActiveScene(Load("Gameplay"));
-    EXPECT_FALSE(target->ActiveSelf());
-    EXPECT_TRUE(listener->waitingForUnloadScene);
+    EXPECT_FALSE(target_->ActiveSelf());
+    EXPECT_TRUE(listener->WaitingForUnloadScene());
     Engine::SceneManager::UnloadSceneAsync(loading->Name());
     RunFrames(1);
-    EXPECT_TRUE(target->ActiveSelf());
-    EXPECT_FALSE(listener->waitingForUnloadScene);
+    EXPECT_TRUE(target_->ActiveSelf());
+    EXPECT_FALSE(listener->WaitingForUnloadScene());
 }
 
 TEST_F(SwitchActiveSceneTest, AChangeAwayFromTheBlockingSceneIsIgnored) {
     MakeListener(false, "Gameplay");
     Engine::SceneManager::SetActiveScene(Load("Gameplay"));
-    ASSERT_TRUE(target->ActiveSelf());
+    ASSERT_TRUE(target_->ActiveSelf());
     Engine::SceneManager::SetActiveScene(Load("Garage"));
-    EXPECT_TRUE(target->ActiveSelf());
+    EXPECT_TRUE(target_->ActiveSelf());
 }
 
 } // namespace
