@@ -5,11 +5,11 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Physics.h"
+#include "Runtime/Cars/Drift/ITrajectoryPrediction.h"
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
 #include "Runtime/Levels/Level.h"
 #include "Runtime/Levels/Path.h"
 #include "Runtime/Levels/RaceLinePath.h"
-#include "Runtime/Race/Prediction/ITrajectoryPrediction.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Scenes/Locations/LocationScene.h"
 #include "Tests/Runtime/Cars/DriftCarWorld.h"
@@ -85,7 +85,7 @@ struct CarOnLevel {
             world.car->Brake();
         Engine::Physics::RestorePlacements();
         world.projector->FixedUpdate();
-        world.roadFollower->roadSplineProjector->FixedUpdate();
+        world.roadFollower->wiring.roadSplineProjector->FixedUpdate();
         world.car->FixedUpdate();
         Engine::Physics::Step(Engine::Time::FixedDeltaTime());
         if (!world.car->IsAlive()) {

@@ -15,48 +15,48 @@ namespace Tarvio::Runtime::Systems::Audio {
 using GameDataManager = Tarvio::GameFlow::GameDataManager;
 
 void AudioManager::Awake() {
-    isActiveMusicState = GameDataManager::IsActiveMusic();
+    isActiveMusicState_ = GameDataManager::IsActiveMusic();
     ApplyMusicState();
     GameDataManager::musicAvailableStatusChanged.Add({this, &AudioManager::OnMusicSettingChanged});
-    if (switchTrackChannel) switchTrackChannel->Register(this, &AudioManager::OnSwitchTrack);
-    if (switchMusicVolumeChannel)
-        switchMusicVolumeChannel->Register(this, &AudioManager::HandleChangeMusicVolume);
+    if (wiring.switchTrackChannel) wiring.switchTrackChannel->Register(this, &AudioManager::OnSwitchTrack);
+    if (wiring.switchMusicVolumeChannel)
+        wiring.switchMusicVolumeChannel->Register(this, &AudioManager::HandleChangeMusicVolume);
 }
 
 void AudioManager::OnDestroy() {
     GameDataManager::musicAvailableStatusChanged.Remove({this, &AudioManager::OnMusicSettingChanged});
-    if (switchTrackChannel) switchTrackChannel->Unregister(this, &AudioManager::OnSwitchTrack);
-    if (switchMusicVolumeChannel)
-        switchMusicVolumeChannel->Unregister(this, &AudioManager::HandleChangeMusicVolume);
-    volumeTween.Kill();
+    if (wiring.switchTrackChannel) wiring.switchTrackChannel->Unregister(this, &AudioManager::OnSwitchTrack);
+    if (wiring.switchMusicVolumeChannel)
+        wiring.switchMusicVolumeChannel->Unregister(this, &AudioManager::HandleChangeMusicVolume);
+    volumeTween_.Kill();
 }
 
 void AudioManager::OnMusicSettingChanged(bool isActive) {
-    isActiveMusicState = isActive;
+    isActiveMusicState_ = isActive;
     ApplyMusicState();
 }
 
 void AudioManager::ApplyMusicState() {
-    if (musicSource) {
-        if (!isActiveMusicState) musicSource->Pause();
+    if (wiring.musicSource) {
+        if (!isActiveMusicState_) wiring.musicSource->Pause();
         // Resume the clip the source still holds rather than starting it over.
-        else if (musicSource->Clip())
-            musicSource->UnPause();
+        else if (wiring.musicSource->Clip())
+            wiring.musicSource->UnPause();
     }
-    if (playMusicRoutine) StopRoutine(playMusicRoutine);
-    playMusicRoutine = {};
-    if (isActiveMusicState) playMusicRoutine = StartRoutine(PlayMusic());
+    if (playMusicRoutine_) StopRoutine(playMusicRoutine_);
+    playMusicRoutine_ = {};
+    if (isActiveMusicState_) playMusicRoutine_ = StartRoutine(PlayMusic());
 }
 
 Engine::Routine AudioManager::PlayMusic() {
     while (true) {
-        if (musicSource && !musicSource->IsPlaying()) {
-            if (musicContainer && musicContainer->Count() > 0) {
-                playClipIndex = GetRandomClipIndex(playClipIndex);
-                PlayClipAtIndex(playClipIndex);
-            } else if (!warnedEmptyPlaylist) {
+        if (wiring.musicSource && !wiring.musicSource->IsPlaying()) {
+            if (wiring.musicContainer && wiring.musicContainer->Count() > 0) {
+                playClipIndex_ = GetRandomClipIndex(playClipIndex_);
+                PlayClipAtIndex(playClipIndex_);
+            } else if (!warnedEmptyPlaylist_) {
                 // Nothing to index into: stay silent rather than read outside the list.
-                warnedEmptyPlaylist = true;
+                warnedEmptyPlaylist_ = true;
                 Engine::Log::Warning("the music playlist is empty; no music plays");
             }
         }
@@ -66,7 +66,7 @@ Engine::Routine AudioManager::PlayMusic() {
 }
 
 int AudioManager::GetRandomClipIndex(int currentIndex) const {
-    const int count = musicContainer ? musicContainer->Count() : 0;
+    const int count = wiring.musicContainer ? wiring.musicContainer->Count() : 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int index = Engine::Random::Range(0, count);
         if (index != currentIndex) return index;
@@ -75,27 +75,27 @@ int AudioManager::GetRandomClipIndex(int currentIndex) const {
 }
 
 void AudioManager::PlayClipAtIndex(int index) {
-    if (!musicSource || !musicContainer) return;
-    musicSource->Stop();
-    musicSource->SetClip(musicContainer->GetAudioClip(index));
-    musicSource->Play();
+    if (!wiring.musicSource || !wiring.musicContainer) return;
+    wiring.musicSource->Stop();
+    wiring.musicSource->SetClip(wiring.musicContainer->GetAudioClip(index));
+    wiring.musicSource->Play();
 }
 
 void AudioManager::OnSwitchTrack() {
-    if (musicSource) musicSource->Stop();
+    if (wiring.musicSource) wiring.musicSource->Stop();
 }
 
 void AudioManager::HandleChangeMusicVolume(AnimationPlayDirection direction) {
-    if (musicVolumeAnimation)
-        ChangeMusicVolume(*musicVolumeAnimation, direction == AnimationPlayDirection::Forward);
+    if (wiring.musicVolumeAnimation)
+        ChangeMusicVolume(*wiring.musicVolumeAnimation, direction == AnimationPlayDirection::Forward);
 }
 
 void AudioManager::ChangeMusicVolume(const AudioClipVolumeAnimationSo& animation, bool forward) {
-    if (!musicSource) return;
+    if (!wiring.musicSource) return;
     const float target = forward ? animation.endPercent : animation.startPercent;
-    volumeTween.Kill();
-    Engine::AudioSource* source = musicSource;
-    volumeTween =
+    volumeTween_.Kill();
+    Engine::AudioSource* source = wiring.musicSource;
+    volumeTween_ =
         Engine::Tweens::To([source] { return source->Volume(); }, [source](float v) { source->SetVolume(v); },
                            target, animation.animDuration)
             .SetEase(forward ? animation.forwardCurve : animation.backwardCurve)

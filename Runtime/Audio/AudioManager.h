@@ -25,17 +25,20 @@ class SwitchAudioVolumeChannelSo;
 
 class AudioManager : public Engine::Component {
 public:
-    AudioMusicContainerSo* musicContainer = nullptr;
-    Engine::AudioSource* musicSource = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
-    Channels::SwitchAudioVolumeChannelSo* switchMusicVolumeChannel = nullptr;
-    AudioClipVolumeAnimationSo* musicVolumeAnimation = nullptr;
+    struct Wiring {
+        AudioMusicContainerSo* musicContainer = nullptr;
+        Engine::AudioSource* musicSource = nullptr;
+        SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
+        Channels::SwitchAudioVolumeChannelSo* switchMusicVolumeChannel = nullptr;
+        AudioClipVolumeAnimationSo* musicVolumeAnimation = nullptr;
+    };
+    Wiring wiring;
 
     void Awake() override;
     void OnDestroy() override;
 
-    bool IsActiveMusicState() const { return isActiveMusicState; }
-    int PlayClipIndex() const { return playClipIndex; }
+    bool IsActiveMusicState() const { return isActiveMusicState_; }
+    int PlayClipIndex() const { return playClipIndex_; }
 
     // An index other than `currentIndex` when the playlist has more than one clip.
     int GetRandomClipIndex(int currentIndex) const;
@@ -49,11 +52,11 @@ private:
     void ChangeMusicVolume(const AudioClipVolumeAnimationSo& animation, bool forward);
     Engine::Routine PlayMusic();
 
-    bool isActiveMusicState = false;
-    int playClipIndex = -1;
-    Engine::RoutineHandle playMusicRoutine{};
-    Engine::Tween volumeTween;
-    bool warnedEmptyPlaylist = false;
+    bool isActiveMusicState_ = false;
+    int playClipIndex_ = -1;
+    Engine::RoutineHandle playMusicRoutine_{};
+    Engine::Tween volumeTween_;
+    bool warnedEmptyPlaylist_ = false;
 };
 
 } // namespace Tarvio::Runtime::Systems::Audio

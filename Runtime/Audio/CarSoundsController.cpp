@@ -16,13 +16,13 @@ float Fraction(float value, float from, float to) {
 } // namespace
 
 void CarSoundsController::Initialize(const Tarvio::Cars::CarStatsSO* stats) {
-    carStats = stats;
+    carStats_ = stats;
     InitializeAllAudioSources();
 }
 
 void CarSoundsController::InitializeAllAudioSources() {
-    InitializeAudioSource(engineAudioSource);
-    InitializeAudioSource(skidmarksAudioSource);
+    InitializeAudioSource(wiring.engineAudioSource);
+    InitializeAudioSource(wiring.skidmarksAudioSource);
 }
 
 void CarSoundsController::InitializeAudioSource(Engine::AudioSource* source) {
@@ -32,20 +32,20 @@ void CarSoundsController::InitializeAudioSource(Engine::AudioSource* source) {
 }
 
 void CarSoundsController::OnCarMoved(float movementSpeed) {
-    lastMovementSpeed = movementSpeed;
-    if (!engineAudioSource || !carStats || !carSoundsSettings) return;
+    lastMovementSpeed_ = movementSpeed;
+    if (!wiring.engineAudioSource || !carStats_ || !wiring.carSoundsSettings) return;
     // The engine is faintly audible already at the car's minimum speed.
-    const float from = carStats->MinSpeed() - 5.f;
-    engineAudioSource->SetVolume(Fraction(movementSpeed, from, carStats->MaxSpeed()) *
-                                 carSoundsSettings->EngineSoundCoefficient());
+    const float from = carStats_->MinSpeed() - 5.f;
+    wiring.engineAudioSource->SetVolume(Fraction(movementSpeed, from, carStats_->MaxSpeed()) *
+                                        wiring.carSoundsSettings->EngineSoundCoefficient());
 }
 
 void CarSoundsController::OnCarRotated(float deltaAngle) {
-    if (!skidmarksAudioSource || !carSoundsSettings) return;
-    const auto& s = *carSoundsSettings;
-    const float fastEnough = lastMovementSpeed < s.MinSoundsSpeed() ? 0.f : 1.f;
-    skidmarksAudioSource->SetVolume(Fraction(deltaAngle, s.MinSoundAngle(), s.MaxSoundAngle()) * fastEnough *
-                                    s.SkidmarksSoundCoefficient());
+    if (!wiring.skidmarksAudioSource || !wiring.carSoundsSettings) return;
+    const auto& s = *wiring.carSoundsSettings;
+    const float fastEnough = lastMovementSpeed_ < s.MinSoundsSpeed() ? 0.f : 1.f;
+    wiring.skidmarksAudioSource->SetVolume(Fraction(deltaAngle, s.MinSoundAngle(), s.MaxSoundAngle()) *
+                                           fastEnough * s.SkidmarksSoundCoefficient());
 }
 
 void CarSoundsController::ChangeSoundsState(bool isActive) {
@@ -53,8 +53,8 @@ void CarSoundsController::ChangeSoundsState(bool isActive) {
         InitializeAllAudioSources();
         return;
     }
-    if (engineAudioSource) engineAudioSource->Stop();
-    if (skidmarksAudioSource) skidmarksAudioSource->Stop();
+    if (wiring.engineAudioSource) wiring.engineAudioSource->Stop();
+    if (wiring.skidmarksAudioSource) wiring.skidmarksAudioSource->Stop();
 }
 
 } // namespace Tarvio::Runtime::Systems::Audio

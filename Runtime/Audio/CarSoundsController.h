@@ -17,9 +17,12 @@ class CarSoundsSettingsSo;
 
 class CarSoundsController : public Engine::Component {
 public:
-    CarSoundsSettingsSo* carSoundsSettings = nullptr;
-    Engine::AudioSource* engineAudioSource = nullptr;
-    Engine::AudioSource* skidmarksAudioSource = nullptr;
+    struct Wiring {
+        CarSoundsSettingsSo* carSoundsSettings = nullptr;
+        Engine::AudioSource* engineAudioSource = nullptr;
+        Engine::AudioSource* skidmarksAudioSource = nullptr;
+    };
+    Wiring wiring;
 
     void Initialize(const Tarvio::Cars::CarStatsSO* stats);
     void OnCarMoved(float movementSpeed);
@@ -29,8 +32,8 @@ public:
     void InitializeAudioSource(Engine::AudioSource* source);
 
 private:
-    const Tarvio::Cars::CarStatsSO* carStats = nullptr;
-    float lastMovementSpeed = 0.f;
+    const Tarvio::Cars::CarStatsSO* carStats_ = nullptr;
+    float lastMovementSpeed_ = 0.f;
 };
 
 } // namespace Tarvio::Runtime::Systems::Audio

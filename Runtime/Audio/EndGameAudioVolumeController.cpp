@@ -5,7 +5,8 @@
 namespace Tarvio::Runtime::Systems::Audio {
 
 void EndGameAudioVolumeController::OnEnable() {
-    if (switchAudioVolumeChannel) switchAudioVolumeChannel->Raise(AnimationPlayDirection::Forward);
+    if (wiring.switchAudioVolumeChannel)
+        wiring.switchAudioVolumeChannel->Raise(AnimationPlayDirection::Forward);
 }
 
 } // namespace Tarvio::Runtime::Systems::Audio

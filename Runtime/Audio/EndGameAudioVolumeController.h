@@ -11,7 +11,10 @@ class SwitchAudioVolumeChannelSo;
 
 class EndGameAudioVolumeController : public Engine::Component {
 public:
-    Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+    struct Wiring {
+        Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+    };
+    Wiring wiring;
 
     void OnEnable() override;
 };

@@ -8,18 +8,21 @@ namespace Tarvio::Runtime::Systems::Audio {
 using Tarvio::GameFlow::LeaveGameplayStatus;
 
 void RaceEndSounds::OnEnable() {
-    if (leaveGameplayChannel) leaveGameplayChannel->Register(this, &RaceEndSounds::OnLeaveGameplay);
+    if (wiring.leaveGameplayChannel)
+        wiring.leaveGameplayChannel->Register(this, &RaceEndSounds::OnLeaveGameplay);
 }
 
 void RaceEndSounds::OnDisable() {
-    if (leaveGameplayChannel) leaveGameplayChannel->Unregister(this, &RaceEndSounds::OnLeaveGameplay);
+    if (wiring.leaveGameplayChannel)
+        wiring.leaveGameplayChannel->Unregister(this, &RaceEndSounds::OnLeaveGameplay);
 }
 
 void RaceEndSounds::OnLeaveGameplay(LeaveGameplayStatus status) {
     // Leaving to the menu or quitting is the player's choice: no sting.
-    if (status == LeaveGameplayStatus::Win) Corvex::Scripts::Systems::AudioManager::PlaySfx(winClip, volume);
+    if (status == LeaveGameplayStatus::Win)
+        Corvex::Scripts::Systems::AudioManager::PlaySfx(wiring.winClip, wiring.volume);
     if (status == LeaveGameplayStatus::Lose)
-        Corvex::Scripts::Systems::AudioManager::PlaySfx(loseClip, volume);
+        Corvex::Scripts::Systems::AudioManager::PlaySfx(wiring.loseClip, wiring.volume);
 }
 
 } // namespace Tarvio::Runtime::Systems::Audio

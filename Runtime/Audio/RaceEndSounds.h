@@ -16,10 +16,13 @@ namespace Tarvio::Runtime::Systems::Audio {
 
 class RaceEndSounds : public Engine::Component {
 public:
-    Tarvio::GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
-    const Engine::AudioClip* winClip = nullptr;
-    const Engine::AudioClip* loseClip = nullptr;
-    float volume = 0.8f;
+    struct Wiring {
+        Tarvio::GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
+        const Engine::AudioClip* winClip = nullptr;
+        const Engine::AudioClip* loseClip = nullptr;
+        float volume = 0.8f;
+    };
+    Wiring wiring;
 
     void OnEnable() override;
     void OnDisable() override;

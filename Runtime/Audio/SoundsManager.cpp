@@ -29,13 +29,14 @@ void SoundsManager::OnSoundsSettingChanged(bool isActive) {
 }
 
 void SoundsManager::OnStateChanged(StateSO*, StateSO* to) {
-    SetAudible(std::find(availableSoundStates.begin(), availableSoundStates.end(), to) !=
-               availableSoundStates.end());
+    SetAudible(std::find(wiring.availableSoundStates.begin(), wiring.availableSoundStates.end(), to) !=
+               wiring.availableSoundStates.end());
 }
 
 void SoundsManager::SetAudible(bool audible) {
-    if (!soundsMixer) return;
-    if (!soundsMixer->SetFloat(SoundsVolumeParamName, audible ? playDbVolume : muteDbVolume))
+    if (!wiring.soundsMixer) return;
+    if (!wiring.soundsMixer->SetFloat(SoundsVolumeParamName,
+                                      audible ? wiring.playDbVolume : wiring.muteDbVolume))
         Engine::Log::Warning(
             std::string("the sounds mixer has no \"") + SoundsVolumeParamName + "\" parameter", this);
 }

@@ -20,10 +20,13 @@ class SoundsManager : public Engine::Component {
 public:
     static constexpr const char* SoundsVolumeParamName = "SoundsVolume";
 
-    Engine::AudioMixer* soundsMixer = nullptr;
-    std::vector<SOArchitecture::StateMachine::StateSO*> availableSoundStates;
-    float playDbVolume = 0.f;
-    float muteDbVolume = -80.f;
+    struct Wiring {
+        Engine::AudioMixer* soundsMixer = nullptr;
+        std::vector<SOArchitecture::StateMachine::StateSO*> availableSoundStates;
+        float playDbVolume = 0.f;
+        float muteDbVolume = -80.f;
+    };
+    Wiring wiring;
 
     void Awake() override;
     void OnDestroy() override;

@@ -44,15 +44,15 @@ public:
     virtual void ConnectDriftProvider(Race::IVehicleDriftProvider*) {}
 
     // True: alive and on the road; false: it has left the road.
-    void AddAliveStateHandler(const AliveStateHandler& handler) { onChangedIsAliveStateEvent.Add(handler); }
+    void AddAliveStateHandler(const AliveStateHandler& handler) { onChangedIsAliveStateEvent_.Add(handler); }
     void RemoveAliveStateHandler(const AliveStateHandler& handler) {
-        onChangedIsAliveStateEvent.Remove(handler);
+        onChangedIsAliveStateEvent_.Remove(handler);
     }
 
 protected:
-    void OnChangedAliveState(bool isAlive) { onChangedIsAliveStateEvent.Invoke(isAlive); }
+    void OnChangedAliveState(bool isAlive) { onChangedIsAliveStateEvent_.Invoke(isAlive); }
 
-    Engine::Event<bool> onChangedIsAliveStateEvent;
+    Engine::Event<bool> onChangedIsAliveStateEvent_;
 };
 
 } // namespace Tarvio::Cars

@@ -9,37 +9,37 @@
 namespace Tarvio::Cars {
 
 void CarParts::Initialize(CarStatsSO* carStats) {
-    if (wheelsController) wheelsController->Initialize(driftVisualSettings);
-    if (wheelsTrailController) wheelsTrailController->Initialize(wheelsController);
-    if (carSmokeController && driftVisualSettings)
-        carSmokeController->Initialize(driftVisualSettings->MaxAvailableSmokeSpeed(),
-                                       driftVisualSettings->MinDriftSmokeSpeed(),
-                                       driftVisualSettings->MinDriftSmokeAngle());
-    if (carSoundsController) carSoundsController->Initialize(carStats);
+    if (wiring.wheelsController) wiring.wheelsController->Initialize(wiring.driftVisualSettings);
+    if (wiring.wheelsTrailController) wiring.wheelsTrailController->Initialize(wiring.wheelsController);
+    if (wiring.carSmokeController && wiring.driftVisualSettings)
+        wiring.carSmokeController->Initialize(wiring.driftVisualSettings->MaxAvailableSmokeSpeed(),
+                                              wiring.driftVisualSettings->MinDriftSmokeSpeed(),
+                                              wiring.driftVisualSettings->MinDriftSmokeAngle());
+    if (wiring.carSoundsController) wiring.carSoundsController->Initialize(carStats);
 }
 
 void CarParts::UpdatePartsOnCarMoved(Engine::Vector3 moveDirection, float movementSpeed) {
-    if (wheelsController) wheelsController->UpdateOnCarMoved(moveDirection);
-    if (carSmokeController) carSmokeController->OnCarMoved(movementSpeed);
-    if (carSoundsController) carSoundsController->OnCarMoved(movementSpeed);
+    if (wiring.wheelsController) wiring.wheelsController->UpdateOnCarMoved(moveDirection);
+    if (wiring.carSmokeController) wiring.carSmokeController->OnCarMoved(movementSpeed);
+    if (wiring.carSoundsController) wiring.carSoundsController->OnCarMoved(movementSpeed);
 }
 
 void CarParts::UpdatePartsOnCarRotated(float relativePathRotationAngle) {
-    if (wheelsTrailController && driftVisualSettings)
-        wheelsTrailController->ChangeTrailsState(relativePathRotationAngle >=
-                                                 driftVisualSettings->MinDriftDeltaAngle());
-    if (carSoundsController) carSoundsController->OnCarRotated(relativePathRotationAngle);
-    if (carSmokeController) carSmokeController->OnCarRotated(relativePathRotationAngle);
+    if (wiring.wheelsTrailController && wiring.driftVisualSettings)
+        wiring.wheelsTrailController->ChangeTrailsState(relativePathRotationAngle >=
+                                                        wiring.driftVisualSettings->MinDriftDeltaAngle());
+    if (wiring.carSoundsController) wiring.carSoundsController->OnCarRotated(relativePathRotationAngle);
+    if (wiring.carSmokeController) wiring.carSmokeController->OnCarRotated(relativePathRotationAngle);
 }
 
 void CarParts::ChangeCarPartsOnAliveStateChanged(bool isAliveNow) {
     if (isAliveNow) {
-        if (wheelsController) wheelsController->RotateWheelsImmediateOnSpawn();
-        if (carSoundsController) carSoundsController->InitializeAllAudioSources();
-        if (wheelsTrailController) wheelsTrailController->ClearAllTrails();
+        if (wiring.wheelsController) wiring.wheelsController->RotateWheelsImmediateOnSpawn();
+        if (wiring.carSoundsController) wiring.carSoundsController->InitializeAllAudioSources();
+        if (wiring.wheelsTrailController) wiring.wheelsTrailController->ClearAllTrails();
     } else {
-        if (carSoundsController) carSoundsController->ChangeSoundsState(false);
-        if (wheelsTrailController) wheelsTrailController->ChangeTrailsState(false);
+        if (wiring.carSoundsController) wiring.carSoundsController->ChangeSoundsState(false);
+        if (wiring.wheelsTrailController) wiring.wheelsTrailController->ChangeTrailsState(false);
     }
 }
 

@@ -23,12 +23,15 @@ class CarStatsSO;
 
 class CarParts : public Engine::Component {
 public:
-    // Authored; a body may lack any of them.
-    VFX::WheelsController* wheelsController = nullptr;
-    VFX::CarWheelsTrailController* wheelsTrailController = nullptr;
-    VFX::CarSmokeController* carSmokeController = nullptr;
-    Runtime::Systems::Audio::CarSoundsController* carSoundsController = nullptr;
-    VFX::DriftVisualSettingsSo* driftVisualSettings = nullptr;
+    struct Wiring {
+        // A body may lack any of them.
+        VFX::WheelsController* wheelsController = nullptr;
+        VFX::CarWheelsTrailController* wheelsTrailController = nullptr;
+        VFX::CarSmokeController* carSmokeController = nullptr;
+        Runtime::Systems::Audio::CarSoundsController* carSoundsController = nullptr;
+        VFX::DriftVisualSettingsSo* driftVisualSettings = nullptr;
+    };
+    Wiring wiring;
 
     void Initialize(CarStatsSO* carStats);
     void UpdatePartsOnCarMoved(Engine::Vector3 moveDirection, float movementSpeed);

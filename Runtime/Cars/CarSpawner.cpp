@@ -18,11 +18,13 @@
 namespace Tarvio::Cars {
 
 void CarSpawner::Awake() {
-    if (playerCarIdChanged) playerCarIdChanged->Register(this, &CarSpawner::OnPlayerCarIdChanged);
+    if (wiring.playerCarIdChanged)
+        wiring.playerCarIdChanged->Register(this, &CarSpawner::OnPlayerCarIdChanged);
 }
 
 void CarSpawner::OnDestroy() {
-    if (playerCarIdChanged) playerCarIdChanged->Unregister(this, &CarSpawner::OnPlayerCarIdChanged);
+    if (wiring.playerCarIdChanged)
+        wiring.playerCarIdChanged->Unregister(this, &CarSpawner::OnPlayerCarIdChanged);
 }
 
 void CarSpawner::Start() {
@@ -35,8 +37,8 @@ void CarSpawner::OnPlayerCarIdChanged() {
 }
 
 void CarSpawner::RemovePlayerCar() {
-    if (Car* car = spawnedPlayerCar.Get()) Engine::Object::Destroy(car->GetGameObject());
-    spawnedPlayerCar.Reset();
+    if (Car* car = spawnedPlayerCar_.Get()) Engine::Object::Destroy(car->GetGameObject());
+    spawnedPlayerCar_.Reset();
 }
 
 void CarSpawner::SpawnCars() {
@@ -52,20 +54,20 @@ void CarSpawner::SpawnCars() {
     }
     Levels::Path* path = paths[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(paths.size())))];
     const Levels::LevelPathDataCell pathCell(path, level->RacePath());
-    Car* car = SpawnCar(_controller, _car, CurrentCarParts(), _stats, pathCell);
-    spawnedPlayerCar = car;
-    if (car && _playerSpawned) _playerSpawned->Raise(CarSpawnInformation(car, path));
+    Car* car = SpawnCar(wiring.controller, wiring.car, CurrentCarParts(), wiring.stats, pathCell);
+    spawnedPlayerCar_ = car;
+    if (car && wiring.playerSpawned) wiring.playerSpawned->Raise(CarSpawnInformation(car, path));
 }
 
 Engine::ObjectTemplate CarSpawner::CurrentCarParts() const {
     using Collection::PlayerCarCustomizationController;
     if (!PlayerCarCustomizationController::GetCurrentCarCustomizationInformation ||
         !PlayerCarCustomizationController::GetCustomizationCellById)
-        return _defaultCarParts;
+        return wiring.defaultCarParts;
     const int id = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation().CurrentCarId();
     const Collection::CarCustomizationCell* cell =
         PlayerCarCustomizationController::GetCustomizationCellById(id);
-    return cell ? cell->CarPartsPrefab() : _defaultCarParts;
+    return cell ? cell->CarPartsPrefab() : wiring.defaultCarParts;
 }
 
 Car* CarSpawner::SpawnCar(const Engine::ObjectTemplate& controllerPrefab,

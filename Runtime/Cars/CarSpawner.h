@@ -26,14 +26,16 @@ class CarStatsSO;
 
 class CarSpawner : public Engine::Component {
 public:
-    // Authored.
-    CarStatsSO* _stats = nullptr;
-    Engine::ObjectTemplate _car;
-    Engine::ObjectTemplate _controller;
-    // The parts built when no car collection names the current car (a race scene on its own).
-    Engine::ObjectTemplate _defaultCarParts;
-    SOArchitecture::Channels::VoidChannelSO* playerCarIdChanged = nullptr;
-    Channels::CarChannelSO* _playerSpawned = nullptr;
+    struct Wiring {
+        CarStatsSO* stats = nullptr;
+        Engine::ObjectTemplate car;
+        Engine::ObjectTemplate controller;
+        // The parts built when no car collection names the current car (a race scene on its own).
+        Engine::ObjectTemplate defaultCarParts;
+        SOArchitecture::Channels::VoidChannelSO* playerCarIdChanged = nullptr;
+        Channels::CarChannelSO* playerSpawned = nullptr;
+    };
+    Wiring wiring;
 
     void SpawnCars();
     // Null (with an error logged) when a template does not give what it should.
@@ -45,14 +47,14 @@ public:
     // The parts template of the player's current car.
     Engine::ObjectTemplate CurrentCarParts() const;
 
-    Car* SpawnedPlayerCar() const { return spawnedPlayerCar.Get(); }
+    Car* SpawnedPlayerCar() const { return spawnedPlayerCar_.Get(); }
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    Engine::Weak<Car> spawnedPlayerCar;
+    Engine::Weak<Car> spawnedPlayerCar_;
 };
 
 } // namespace Tarvio::Cars

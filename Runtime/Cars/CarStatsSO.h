@@ -9,10 +9,10 @@ namespace Tarvio::Cars {
 
 class CarStatsSO : public Engine::Asset {
 public:
-    float MaxSpeed() const { return _maxSpeed; }
-    float Acceleration() const { return _acceleration; }
-    float Brake() const { return _brake; }
-    float MinSpeed() const { return _minSpeed; }
+    float MaxSpeed() const { return maxSpeed; }
+    float Acceleration() const { return acceleration; }
+    float Brake() const { return brake; }
+    float MinSpeed() const { return minSpeed; }
     float MachineHandling() const { return machineHandling; }
     float SidewaysFriction() const { return sidewaysFriction; }
     float RaceLineFollowingInertialOffsetCoefficient() const {
@@ -23,10 +23,10 @@ public:
     // Fails, naming the file and field, on values the movement would divide by or run backward on.
     void Load(const Engine::AssetReader& reader) override;
 
-    float _maxSpeed = 200.f;
-    float _acceleration = 1000.f;
-    float _brake = 1000.f;
-    float _minSpeed = 20.f;
+    float maxSpeed = 200.f;
+    float acceleration = 1000.f;
+    float brake = 1000.f;
+    float minSpeed = 20.f;
     float machineHandling = 1.f;
     float sidewaysFriction = 0.95f;
     float raceLineFollowingInertialOffsetCoefficient = 0.f;

@@ -17,8 +17,8 @@ void RaceLevelGuard::OnDestroy() {
 }
 
 void RaceLevelGuard::OnSceneUnloaded(Engine::Scene*) {
-    if (Levels::Level::Data().Level() || !spawner) return;
-    if (Cars::Car* car = spawner->SpawnedPlayerCar()) car->GetGameObject()->SetActive(false);
+    if (Levels::Level::Data().Level() || !wiring.spawner) return;
+    if (Cars::Car* car = wiring.spawner->SpawnedPlayerCar()) car->GetGameObject()->SetActive(false);
 }
 
 } // namespace Tarvio::Race

@@ -19,8 +19,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Authored.
-    Cars::CarSpawner* spawner = nullptr;
+    struct Wiring {
+        Cars::CarSpawner* spawner = nullptr;
+    };
+    Wiring wiring;
 
 private:
     void OnSceneUnloaded(Engine::Scene* scene);

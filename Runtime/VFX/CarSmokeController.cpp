@@ -8,40 +8,42 @@
 namespace Tarvio::VFX {
 
 void CarSmokeController::Initialize(float maxAvailableSpeed, float minDriftSpeedSmoke, float minDriftAngle) {
-    maxAvailableSmokeSpeed = maxAvailableSpeed;
-    minDriftSmokeSpeed = minDriftSpeedSmoke;
-    minDriftSmokeAngle = minDriftAngle;
-    if (playerTouchAccelerationChannel)
-        playerTouchAccelerationChannel->Register(this, &CarSmokeController::OnPlayerTouchAcceleration);
+    maxAvailableSmokeSpeed_ = maxAvailableSpeed;
+    minDriftSmokeSpeed_ = minDriftSpeedSmoke;
+    minDriftSmokeAngle_ = minDriftAngle;
+    if (wiring.playerTouchAccelerationChannel)
+        wiring.playerTouchAccelerationChannel->Register(this, &CarSmokeController::OnPlayerTouchAcceleration);
 }
 
 void CarSmokeController::OnDestroy() {
-    if (playerTouchAccelerationChannel)
-        playerTouchAccelerationChannel->Unregister(this, &CarSmokeController::OnPlayerTouchAcceleration);
+    if (wiring.playerTouchAccelerationChannel)
+        wiring.playerTouchAccelerationChannel->Unregister(this,
+                                                          &CarSmokeController::OnPlayerTouchAcceleration);
 }
 
 void CarSmokeController::OnCarMoved(float movementSpeed) {
-    lastMovementSpeed = movementSpeed;
-    if (movementSpeed <= maxAvailableSmokeSpeed && accelerationState) ActivateSmoke();
+    lastMovementSpeed_ = movementSpeed;
+    if (movementSpeed <= maxAvailableSmokeSpeed_ && accelerationState_) ActivateSmoke();
 }
 
 void CarSmokeController::OnCarRotated(float rotationAngle) {
-    if (lastMovementSpeed >= minDriftSmokeSpeed && rotationAngle >= minDriftSmokeAngle) ActivateSmoke();
+    if (lastMovementSpeed_ >= minDriftSmokeSpeed_ && rotationAngle >= minDriftSmokeAngle_) ActivateSmoke();
 }
 
 void CarSmokeController::ActivateSmoke() {
-    if (!canActivateSmoke) return;
-    canActivateSmoke = false;
-    Engine::ObjectTemplate prefab =
-        vfxContainer ? vfxContainer->GetVFXPrefab(CustomVFXType::CarSmokeParticle) : Engine::ObjectTemplate{};
+    if (!canActivateSmoke_) return;
+    canActivateSmoke_ = false;
+    Engine::ObjectTemplate prefab = wiring.vfxContainer
+                                        ? wiring.vfxContainer->GetVFXPrefab(CustomVFXType::CarSmokeParticle)
+                                        : Engine::ObjectTemplate{};
     std::vector<Engine::Weak<Engine::GameObject>> puff;
     if (prefab) {
-        for (auto* point : smokeSpawnPoints)
+        for (auto* point : wiring.smokeSpawnPoints)
             if (point)
                 if (auto* instance = prefab.Instantiate(point->GetTransform())) puff.emplace_back(instance);
     }
-    StopRoutine(waitForSpawnRoutine);
-    waitForSpawnRoutine = StartRoutine(WaitForSpawn(std::move(puff)));
+    StopRoutine(waitForSpawnRoutine_);
+    waitForSpawnRoutine_ = StartRoutine(WaitForSpawn(std::move(puff)));
 }
 
 Engine::Routine CarSmokeController::WaitForSpawn(std::vector<Engine::Weak<Engine::GameObject>> puff) {
@@ -53,13 +55,13 @@ Engine::Routine CarSmokeController::WaitForSpawn(std::vector<Engine::Weak<Engine
                 if (auto* instance = weak.Get()) instance->GetTransform()->SetParent(nullptr, true);
         co_await Engine::NextFrame{};
     }
-    canActivateSmoke = true;
+    canActivateSmoke_ = true;
 }
 
 void CarSmokeController::ToDefaultState() {
-    StopRoutine(waitForSpawnRoutine);
-    waitForSpawnRoutine = {};
-    canActivateSmoke = true;
+    StopRoutine(waitForSpawnRoutine_);
+    waitForSpawnRoutine_ = {};
+    canActivateSmoke_ = true;
 }
 
 } // namespace Tarvio::VFX

@@ -29,28 +29,30 @@ public:
     void OnCarRotated(float rotationAngle);
     void ActivateSmoke();
     void ToDefaultState();
-    void OnPlayerTouchAcceleration(bool accelerate) { accelerationState = accelerate; }
+    void OnPlayerTouchAcceleration(bool accelerate) { accelerationState_ = accelerate; }
 
-    bool CanActivateSmoke() const { return canActivateSmoke; }
+    bool CanActivateSmoke() const { return canActivateSmoke_; }
 
     void OnDisable() override { ToDefaultState(); }
     void OnDestroy() override;
 
-    // Authored.
-    VFXContainerSo* vfxContainer = nullptr;
-    std::vector<Engine::GameObject*> smokeSpawnPoints;
-    SOArchitecture::Channels::BoolChannel* playerTouchAccelerationChannel = nullptr;
+    struct Wiring {
+        VFXContainerSo* vfxContainer = nullptr;
+        std::vector<Engine::GameObject*> smokeSpawnPoints;
+        SOArchitecture::Channels::BoolChannel* playerTouchAccelerationChannel = nullptr;
+    };
+    Wiring wiring;
 
 private:
     Engine::Routine WaitForSpawn(std::vector<Engine::Weak<Engine::GameObject>> puff);
 
-    float maxAvailableSmokeSpeed = 0.f;
-    float minDriftSmokeSpeed = 0.f;
-    float minDriftSmokeAngle = 0.f;
-    float lastMovementSpeed = 0.f;
-    bool accelerationState = false;
-    bool canActivateSmoke = true;
-    Engine::RoutineHandle waitForSpawnRoutine;
+    float maxAvailableSmokeSpeed_ = 0.f;
+    float minDriftSmokeSpeed_ = 0.f;
+    float minDriftSmokeAngle_ = 0.f;
+    float lastMovementSpeed_ = 0.f;
+    bool accelerationState_ = false;
+    bool canActivateSmoke_ = true;
+    Engine::RoutineHandle waitForSpawnRoutine_;
 };
 
 } // namespace Tarvio::VFX

@@ -28,27 +28,29 @@ public:
     void GenerateTrails();
     void SetTrailsData();
     // True when `isActiveNow` differs from the current state.
-    bool CheckNeedToChangeVisualState(bool isActiveNow) const { return isActiveNow != isActiveTrails; }
+    bool CheckNeedToChangeVisualState(bool isActiveNow) const { return isActiveNow != isActiveTrails_; }
 
-    bool IsActiveTrails() const { return isActiveTrails; }
-    size_t AttachedTrailCount() const { return wheelsTrails.size(); }
-    size_t TrailsOnTheRoadCount() const { return wheelsTrailsOnTheRoad.size(); }
+    bool IsActiveTrails() const { return isActiveTrails_; }
+    size_t AttachedTrailCount() const { return wheelsTrails_.size(); }
+    size_t TrailsOnTheRoadCount() const { return wheelsTrailsOnTheRoad_.size(); }
 
     void OnDestroy() override { ClearAllTrails(); }
 
-    // Authored.
-    Engine::ObjectTemplate wheelTrailPrefab;
-    float followTime = 1.f;
-    float trailWidth = 1.f;
+    struct Wiring {
+        Engine::ObjectTemplate wheelTrailPrefab;
+        float followTime = 1.f;
+        float trailWidth = 1.f;
+    };
+    Wiring wiring;
     Engine::Color trailColor = Engine::Color::Black();
 
 private:
     Engine::Routine ClearWheelTrailRoutine(Engine::Weak<Engine::TrailRenderer> trail);
 
-    bool isActiveTrails = false;
-    std::vector<Engine::GameObject*> wheels;
-    std::vector<Engine::Weak<Engine::TrailRenderer>> wheelsTrails;
-    std::vector<Engine::Weak<Engine::TrailRenderer>> wheelsTrailsOnTheRoad;
+    bool isActiveTrails_ = false;
+    std::vector<Engine::GameObject*> wheels_;
+    std::vector<Engine::Weak<Engine::TrailRenderer>> wheelsTrails_;
+    std::vector<Engine::Weak<Engine::TrailRenderer>> wheelsTrailsOnTheRoad_;
 };
 
 } // namespace Tarvio::VFX

@@ -23,21 +23,23 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    // Authored.
-    float _rayDistance = 5.f;
-    float _shadowOffset = 0.1f;
-    Engine::AnimationCurve _fade = Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
-    uint32_t _mask = Engine::Physics::kAllLayers;
-    Engine::MeshRenderer* _meshFilter = nullptr;
+    struct Wiring {
+        float rayDistance = 5.f;
+        float shadowOffset = 0.1f;
+        Engine::AnimationCurve fade = Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
+        uint32_t mask = Engine::Physics::kAllLayers;
+        Engine::MeshRenderer* meshFilter = nullptr;
+    };
+    Wiring wiring;
 
 private:
-    size_t _count = 0;
-    Engine::Mesh* _mesh = nullptr;
-    Engine::Transform* _transform = nullptr;
-    std::vector<Engine::Vector3> _originalVertices;
-    std::vector<Engine::Color> _colors;
+    size_t count_ = 0;
+    Engine::Mesh* mesh_ = nullptr;
+    Engine::Transform* transform_ = nullptr;
+    std::vector<Engine::Vector3> originalVertices_;
+    std::vector<Engine::Color> colors_;
     // The mesh's own vertex alpha (its soft rim), scaled by the fade.
-    std::vector<float> _baseAlpha;
+    std::vector<float> baseAlpha_;
 };
 
 } // namespace Tarvio::VFX

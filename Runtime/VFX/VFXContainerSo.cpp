@@ -26,25 +26,25 @@ bool ParseType(const std::string& key, CustomVFXType& out) {
 } // namespace
 
 Engine::ObjectTemplate VFXContainerSo::GetVFXPrefab(CustomVFXType type) const {
-    for (auto& [key, prefab] : vfxContainer)
+    for (auto& [key, prefab] : vfxContainer_)
         if (key == type) return prefab;
     return {};
 }
 
 bool VFXContainerSo::Contains(CustomVFXType type) const {
-    for (auto& entry : vfxContainer)
+    for (auto& entry : vfxContainer_)
         if (entry.first == type) return true;
     return false;
 }
 
 void VFXContainerSo::Set(CustomVFXType type, Engine::ObjectTemplate prefab) {
-    for (auto& entry : vfxContainer) {
+    for (auto& entry : vfxContainer_) {
         if (entry.first == type) {
             entry.second = std::move(prefab);
             return;
         }
     }
-    vfxContainer.emplace_back(type, std::move(prefab));
+    vfxContainer_.emplace_back(type, std::move(prefab));
 }
 
 void VFXContainerSo::Load(const Engine::AssetReader& reader) {

@@ -22,7 +22,7 @@ public:
     void Load(const Engine::AssetReader& reader) override;
 
 private:
-    std::vector<std::pair<CustomVFXType, Engine::ObjectTemplate>> vfxContainer;
+    std::vector<std::pair<CustomVFXType, Engine::ObjectTemplate>> vfxContainer_;
 };
 
 } // namespace Tarvio::VFX

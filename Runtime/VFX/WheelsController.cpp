@@ -11,36 +11,36 @@ namespace Tarvio::VFX {
 using Engine::Vector3;
 
 void WheelsController::Initialize(DriftVisualSettingsSo* settings) {
-    driftVisualSettings = settings;
+    driftVisualSettings_ = settings;
     if (auto* left = Wheel(CarWheelType::ForwardLeft))
-        frontWheelsForwardDir = left->GetTransform()->Forward();
+        frontWheelsForwardDir_ = left->GetTransform()->Forward();
 }
 
 void WheelsController::UpdateOnCarMoved(Vector3 moveDirection) {
-    if (!driftVisualSettings) return;
+    if (!driftVisualSettings_) return;
     const float dt = Engine::Time::DeltaTime();
-    frontWheelsForwardDir += (moveDirection - frontWheelsForwardDir) *
-                             Engine::Mathf::Clamp01(driftVisualSettings->WheelsLerpAngleSpeed() * dt);
-    const Engine::Vector2 limits = driftVisualSettings->MinMaxWheelsRotationAngle();
-    if (!CheckIsOutOfAvailableRotation(frontWheelsForwardDir, true))
-        frontWheelsForwardDir = BodyForwardTurnedBy(limits.y);
-    if (!CheckIsOutOfAvailableRotation(frontWheelsForwardDir, false))
-        frontWheelsForwardDir = BodyForwardTurnedBy(limits.x);
+    frontWheelsForwardDir_ += (moveDirection - frontWheelsForwardDir_) *
+                              Engine::Mathf::Clamp01(driftVisualSettings_->WheelsLerpAngleSpeed() * dt);
+    const Engine::Vector2 limits = driftVisualSettings_->MinMaxWheelsRotationAngle();
+    if (!CheckIsOutOfAvailableRotation(frontWheelsForwardDir_, true))
+        frontWheelsForwardDir_ = BodyForwardTurnedBy(limits.y);
+    if (!CheckIsOutOfAvailableRotation(frontWheelsForwardDir_, false))
+        frontWheelsForwardDir_ = BodyForwardTurnedBy(limits.x);
     // A car at rest has no direction of travel yet; the wheels keep their last heading.
-    if (frontWheelsForwardDir.SqrMagnitude() < 1e-10f) return;
+    if (frontWheelsForwardDir_.SqrMagnitude() < 1e-10f) return;
     for (CarWheelType type : {CarWheelType::ForwardLeft, CarWheelType::ForwardRight})
-        if (auto* wheel = Wheel(type)) wheel->GetTransform()->SetForward(frontWheelsForwardDir);
+        if (auto* wheel = Wheel(type)) wheel->GetTransform()->SetForward(frontWheelsForwardDir_);
 }
 
 void WheelsController::RotateWheelsImmediateOnSpawn() {
     const Vector3 forward = GetTransform()->Forward();
-    for (auto& [type, wheel] : wheels)
+    for (auto& [type, wheel] : wiring.wheels)
         if (wheel) wheel->GetTransform()->SetForward(forward);
 }
 
 bool WheelsController::CheckIsOutOfAvailableRotation(Vector3 forwardDir, bool checkMaxAngle) const {
     const Engine::Vector2 limits =
-        driftVisualSettings ? driftVisualSettings->MinMaxWheelsRotationAngle() : Engine::Vector2{0.f, 0.f};
+        driftVisualSettings_ ? driftVisualSettings_->MinMaxWheelsRotationAngle() : Engine::Vector2{0.f, 0.f};
     float angle = Vector3::Angle(GetTransform()->Forward(), forwardDir);
     if (Vector3::Dot(forwardDir, GetTransform()->Right()) < 0.f) angle = -angle;
     return checkMaxAngle ? angle <= limits.y : angle >= limits.x;
@@ -48,14 +48,14 @@ bool WheelsController::CheckIsOutOfAvailableRotation(Vector3 forwardDir, bool ch
 
 std::vector<Engine::GameObject*> WheelsController::Wheels() const {
     std::vector<Engine::GameObject*> out;
-    out.reserve(wheels.size());
-    for (auto& entry : wheels)
+    out.reserve(wiring.wheels.size());
+    for (auto& entry : wiring.wheels)
         out.push_back(entry.second);
     return out;
 }
 
 Engine::GameObject* WheelsController::Wheel(CarWheelType type) const {
-    for (auto& [key, wheel] : wheels)
+    for (auto& [key, wheel] : wiring.wheels)
         if (key == type) return wheel;
     return nullptr;
 }

@@ -29,17 +29,20 @@ public:
 
     // The wheel objects, in the table's order.
     std::vector<Engine::GameObject*> Wheels() const;
-    Engine::Vector3 FrontWheelsForwardDir() const { return frontWheelsForwardDir; }
+    Engine::Vector3 FrontWheelsForwardDir() const { return frontWheelsForwardDir_; }
 
-    // Authored: which object is which wheel.
-    std::vector<std::pair<CarWheelType, Engine::GameObject*>> wheels;
+    struct Wiring {
+        // Which object is which wheel.
+        std::vector<std::pair<CarWheelType, Engine::GameObject*>> wheels;
+    };
+    Wiring wiring;
 
 private:
     Engine::GameObject* Wheel(CarWheelType type) const;
     Engine::Vector3 BodyForwardTurnedBy(float degrees) const;
 
-    DriftVisualSettingsSo* driftVisualSettings = nullptr;
-    Engine::Vector3 frontWheelsForwardDir{};
+    DriftVisualSettingsSo* driftVisualSettings_ = nullptr;
+    Engine::Vector3 frontWheelsForwardDir_{};
 };
 
 } // namespace Tarvio::VFX

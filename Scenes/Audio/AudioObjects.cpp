@@ -16,6 +16,7 @@
 #include "Runtime/Framework/Focus/FocusPause.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Scenes/SceneAssets.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -28,27 +29,23 @@ void BuildAudioObjects(Engine::Scene& scene) {
     auto* source = music->AddComponent<Engine::AudioSource>();
     source->SetOutputGroup(mixer->FindGroup("Music"));
     auto* player = music->AddComponent<AudioManager>();
-    player->musicSource = source;
-    player->musicContainer = AssetDatabase::Load<AudioMusicContainerSo>(Assets::MusicPlaylist);
-    player->musicVolumeAnimation =
-        AssetDatabase::Load<AudioClipVolumeAnimationSo>(Assets::MusicVolumeAnimation);
-    player->switchTrackChannel =
-        AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>(Assets::SwitchTrackChannel);
-    player->switchMusicVolumeChannel =
-        AssetDatabase::Load<Channels::SwitchAudioVolumeChannelSo>(Assets::SwitchMusicVolumeChannel);
+    player->wiring.musicSource = source;
+    WireRequired(player->wiring.musicContainer, Assets::MusicPlaylist);
+    WireRequired(player->wiring.musicVolumeAnimation, Assets::MusicVolumeAnimation);
+    WireRequired(player->wiring.switchTrackChannel, Assets::SwitchTrackChannel);
+    WireRequired(player->wiring.switchMusicVolumeChannel, Assets::SwitchMusicVolumeChannel);
 
     auto* sounds = Engine::GameObject::Create("Sounds Manager", &scene)->AddComponent<SoundsManager>();
-    sounds->soundsMixer = mixer;
+    sounds->wiring.soundsMixer = mixer;
     using SOArchitecture::StateMachine::StateSO;
     for (const char* state :
          {Assets::PreGameState, Assets::GameplayState, Assets::WinState, Assets::GameOverState})
-        sounds->availableSoundStates.push_back(AssetDatabase::Load<StateSO>(state));
+        sounds->wiring.availableSoundStates.push_back(AssetDatabase::Load<StateSO>(state));
 
     auto* stings = Engine::GameObject::Create("Race End Sounds", &scene)->AddComponent<RaceEndSounds>();
-    stings->leaveGameplayChannel =
-        AssetDatabase::Load<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>(Assets::LeaveGameplayChannel);
-    stings->winClip = Engine::AudioClips::Load("finish_fanfare");
-    stings->loseClip = Engine::AudioClips::Load("lose");
+    WireRequired(stings->wiring.leaveGameplayChannel, Assets::LeaveGameplayChannel);
+    stings->wiring.winClip = Engine::AudioClips::Load("finish_fanfare");
+    stings->wiring.loseClip = Engine::AudioClips::Load("lose");
 
     Engine::GameObject::Create("Focus Pause", &scene)->AddComponent<Corvex::Scripts::Systems::FocusPause>();
 }

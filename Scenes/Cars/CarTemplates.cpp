@@ -1,6 +1,5 @@
 #include "Scenes/Cars/CarTemplates.h"
 
-#include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -12,17 +11,18 @@
 #include "Runtime/Architecture/StateMachine/StateSO.h"
 #include "Runtime/Cars/Channels/ChangeFollowSettingsSO.h"
 #include "Runtime/Cars/Channels/SendCarMoveInformationChannel.h"
+#include "Runtime/Cars/Channels/SendDriftProviderChannelSo.h"
 #include "Runtime/Cars/Control/CarInteractionController.h"
 #include "Runtime/Cars/Control/CarPlayerController.h"
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
-#include "Runtime/Race/Channels/SendDriftProviderChannelSo.h"
+#include "Runtime/Race/DriftCarPrediction.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
 namespace {
-using Engine::AssetDatabase;
 using namespace Tarvio;
 
 void BuildDriftCar(Engine::GameObject& root) {
@@ -39,40 +39,31 @@ void BuildDriftCar(Engine::GameObject& root) {
     roadProjector->SetUpdateTiming(Engine::TrackTracer::UpdateTiming::PhysicsStep);
     roadProjector->SetProjectTarget(root.GetTransform());
     auto* roadFollower = followerObject->AddComponent<Cars::CarRoadFollower>();
-    roadFollower->roadSplineProjector = roadProjector;
+    roadFollower->wiring.roadSplineProjector = roadProjector;
 
-    auto* leave =
-        AssetDatabase::TryLoad<GameFlow::Channels::LeaveGameplayChannelSo>(CarAssetNames::LeaveGameplay);
-    car->carRoadFollower = roadFollower;
-    car->leaveGameplayChannel = leave;
-    car->sendSpeedChannel =
-        AssetDatabase::TryLoad<Cars::Channels::SendCarMoveInformationChannel>(CarAssetNames::MoveInformation);
-    car->sendProgressChannel =
-        AssetDatabase::TryLoad<SOArchitecture::Channels::FloatChannelSO>(CarAssetNames::RaceProgress);
+    car->wiring = {.carRoadFollower = roadFollower,
+                   .trajectoryPrediction = Race::DriftCarPrediction::Factory()};
+    Wire(car->wiring.leaveGameplayChannel, CarAssetNames::LeaveGameplay);
+    Wire(car->wiring.sendSpeedChannel, CarAssetNames::MoveInformation);
+    Wire(car->wiring.sendProgressChannel, CarAssetNames::RaceProgress);
 
     auto* colliderObject = Engine::GameObject::Create("Vehicle Collider", root.GetTransform());
     colliderObject->SetTag(VehicleColliderTag);
     colliderObject->AddComponent<Engine::BoxCollider>(Engine::Vector3{2.f, 1.5f, 4.f},
                                                       Engine::Vector3{0.f, 0.75f, 0.f});
     auto* crossings = colliderObject->AddComponent<Cars::CarInteractionController>();
-    crossings->attachedCar = car;
-    crossings->crossedFinishLineChannel =
-        AssetDatabase::TryLoad<SOArchitecture::Channels::IntChannelSO>(CarAssetNames::CrossedFinishLine);
-    crossings->leaveGameplayChannel = leave;
+    crossings->wiring = {.attachedCar = car, .leaveGameplayChannel = car->wiring.leaveGameplayChannel};
+    Wire(crossings->wiring.crossedFinishLineChannel, CarAssetNames::CrossedFinishLine);
 }
 
 void BuildPlayerController(Engine::GameObject& root) {
     auto* controller = root.AddComponent<Cars::CarPlayerController>();
     if (Engine::Templates::Exists(CarTemplateNames::TrajectoryPrediction))
-        controller->trajectoryPredictionPrefab = {CarTemplateNames::TrajectoryPrediction};
-    controller->activeControlState =
-        AssetDatabase::TryLoad<SOArchitecture::StateMachine::StateSO>(CarAssetNames::RaceState);
-    controller->changeFollowSettingsChannel =
-        AssetDatabase::TryLoad<Cars::Channels::ChangeFollowSettingsSO>(CarAssetNames::ChangeFollowSettings);
-    controller->sendDriftProviderChannel =
-        AssetDatabase::TryLoad<Race::Channels::SendDriftProviderChannelSo>(CarAssetNames::SendDriftProvider);
-    controller->playerTouchAccelerationChannel =
-        AssetDatabase::TryLoad<SOArchitecture::Channels::BoolChannel>(CarAssetNames::PlayerTouchAcceleration);
+        controller->wiring.trajectoryPredictionPrefab = {CarTemplateNames::TrajectoryPrediction};
+    Wire(controller->wiring.activeControlState, CarAssetNames::RaceState);
+    Wire(controller->wiring.changeFollowSettingsChannel, CarAssetNames::ChangeFollowSettings);
+    Wire(controller->wiring.sendDriftProviderChannel, CarAssetNames::SendDriftProvider);
+    Wire(controller->wiring.playerTouchAccelerationChannel, CarAssetNames::PlayerTouchAcceleration);
 }
 } // namespace
 

@@ -24,6 +24,7 @@
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneAssets.h"
+#include "Scenes/Wire.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,33 +111,31 @@ void BuildBody(GameObject& root, const BodyLook& look) {
         wheel->GetTransform()->SetLocalPosition(model ? model->Anchor(corner.anchor).value_or(corner.fallback)
                                                       : corner.fallback);
         wheel->AddComponent<Engine::MeshRenderer>(Engine::Models::GetMesh("wheel"), carMaterial);
-        wheels->wheels.emplace_back(corner.type, wheel);
+        wheels->wiring.wheels.emplace_back(corner.type, wheel);
         if (corner.type == CarWheelType::RearRight || corner.type == CarWheelType::RearLeft)
             rearWheels.push_back(wheel);
     }
 
     auto* trails = root.AddComponent<VFX::CarWheelsTrailController>();
-    trails->wheelTrailPrefab = {A::WheelTrailTemplate};
-    trails->followTime = 1.6f;
-    trails->trailWidth = 1.f;
+    trails->wiring.wheelTrailPrefab = {A::WheelTrailTemplate};
+    trails->wiring.followTime = 1.6f;
+    trails->wiring.trailWidth = 1.f;
     trails->trailColor = look.tyreMarks;
 
     auto* smoke = root.AddComponent<VFX::CarSmokeController>();
-    smoke->vfxContainer = AssetDatabase::TryLoad<VFX::VFXContainerSo>(A::VFXContainer);
-    smoke->playerTouchAccelerationChannel =
-        AssetDatabase::TryLoad<SOArchitecture::Channels::BoolChannel>(A::PlayerTouchAccelerationChannel);
+    Wire(smoke->wiring.vfxContainer, A::VFXContainer);
+    Wire(smoke->wiring.playerTouchAccelerationChannel, A::PlayerTouchAccelerationChannel);
     for (auto* wheel : rearWheels) {
         auto* point = GameObject::Create("Smoke Point", root.GetTransform());
         point->GetTransform()->SetLocalPosition(wheel->GetTransform()->LocalPosition() +
                                                 Vector3{0.f, -0.2f, -0.3f});
-        smoke->smokeSpawnPoints.push_back(point);
+        smoke->wiring.smokeSpawnPoints.push_back(point);
     }
 
     auto* sounds = root.AddComponent<Runtime::Systems::Audio::CarSoundsController>();
-    sounds->carSoundsSettings =
-        AssetDatabase::TryLoad<Runtime::Systems::Audio::CarSoundsSettingsSo>("Audio/CarSoundsSettings");
-    sounds->engineAudioSource = LoopingSource(root, "Engine Sound", "engine_loop");
-    sounds->skidmarksAudioSource = LoopingSource(root, "Skid Sound", "skid_loop");
+    Wire(sounds->wiring.carSoundsSettings, "Audio/CarSoundsSettings");
+    sounds->wiring.engineAudioSource = LoopingSource(root, "Engine Sound", "engine_loop");
+    sounds->wiring.skidmarksAudioSource = LoopingSource(root, "Skid Sound", "skid_loop");
 
     // The shadow hangs above the car's base so its rays start above the road.
     auto* shadowObject = GameObject::Create("Shadow", root.GetTransform());
@@ -144,17 +143,17 @@ void BuildBody(GameObject& root, const BodyLook& look) {
     shadowObject->AddComponent<Engine::MeshRenderer>(
         &ShadowBlobMesh(), AssetDatabase::TryLoad<Engine::Material>("Materials/BlobShadow"));
     auto* shadow = shadowObject->AddComponent<VFX::ShadowProjector>();
-    shadow->_rayDistance = 4.f;
-    shadow->_shadowOffset = 0.04f;
-    shadow->_mask = 1u << A::GroundLayer;
-    shadow->_fade = Engine::AnimationCurve::Linear(0.1f, 1.f, 1.f, 0.f);
+    shadow->wiring.rayDistance = 4.f;
+    shadow->wiring.shadowOffset = 0.04f;
+    shadow->wiring.mask = 1u << A::GroundLayer;
+    shadow->wiring.fade = Engine::AnimationCurve::Linear(0.1f, 1.f, 1.f, 0.f);
 
     auto* parts = root.AddComponent<Cars::CarParts>();
-    parts->wheelsController = wheels;
-    parts->wheelsTrailController = trails;
-    parts->carSmokeController = smoke;
-    parts->carSoundsController = sounds;
-    parts->driftVisualSettings = AssetDatabase::TryLoad<VFX::DriftVisualSettingsSo>(A::DriftVisualSettings);
+    parts->wiring.wheelsController = wheels;
+    parts->wiring.wheelsTrailController = trails;
+    parts->wiring.carSmokeController = smoke;
+    parts->wiring.carSoundsController = sounds;
+    Wire(parts->wiring.driftVisualSettings, A::DriftVisualSettings);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Runtime/VFX/VFXContainerSo.h"
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
+#include "Scenes/Wire.h"
 
 namespace Scenes {
 
@@ -48,24 +49,25 @@ void BuildFinishLine(GameObject& root) {
     auto* gateObject = Child(root, "Last Lap Gate", {0.f, 0.f, 22.f});
     gateObject->AddComponent<Engine::MeshRenderer>(Engine::Models::GetMesh("gate"), scenery);
     auto* gate = gateObject->AddComponent<MiniFinishAnimationController>();
-    gate->deltaLoops = 0;
-    gate->animationPoints = {Child(*gateObject, "Confetti Left", {-5.f, 4.f, 0.f})->GetTransform(),
-                             Child(*gateObject, "Confetti Right", {5.f, 4.f, 0.f})->GetTransform()};
-    AddTrigger<MiniFinishPhysicsInteraction>(*gateObject, {12.f, 5.f, 1.5f})->miniFinishController = gate;
+    gate->wiring.deltaLoops = 0;
+    gate->wiring.animationPoints = {Child(*gateObject, "Confetti Left", {-5.f, 4.f, 0.f})->GetTransform(),
+                                    Child(*gateObject, "Confetti Right", {5.f, 4.f, 0.f})->GetTransform()};
+    AddTrigger<MiniFinishPhysicsInteraction>(*gateObject, {12.f, 5.f, 1.5f})->wiring.miniFinishController =
+        gate;
 
     auto* visual = root.AddComponent<FinishVisualController>();
-    visual->vfxContainer = vfx;
-    visual->finishGfxTransform = arch->GetTransform();
-    visual->finishConfettiPoints = {Child(root, "Finish Confetti Left", {-5.6f, 5.2f, 0.f})->GetTransform(),
-                                    Child(root, "Finish Confetti Right", {5.6f, 5.2f, 0.f})->GetTransform()};
-    visual->miniFinishAnimationControllers = {gate};
+    visual->wiring.vfxContainer = vfx;
+    visual->wiring.finishGfxTransform = arch->GetTransform();
+    visual->wiring.finishConfettiPoints = {
+        Child(root, "Finish Confetti Left", {-5.6f, 5.2f, 0.f})->GetTransform(),
+        Child(root, "Finish Confetti Right", {5.6f, 5.2f, 0.f})->GetTransform()};
+    visual->wiring.miniFinishAnimationControllers = {gate};
 
     auto* finish = root.AddComponent<FinishLineController>();
-    finish->finishVisualController = visual;
-    finish->sendProgressChannel =
-        Engine::AssetDatabase::TryLoad<SOArchitecture::Channels::FloatChannelSO>(A::RaceProgressChannel);
+    finish->wiring.finishVisualController = visual;
+    Wire(finish->wiring.sendProgressChannel, A::RaceProgressChannel);
     AddTrigger<FinishLinePhysicsInteraction>(*Child(root, "Finish Trigger", {}), {12.f, 5.f, 1.5f})
-        ->finishLineController = finish;
+        ->wiring.finishLineController = finish;
 }
 
 } // namespace

@@ -17,10 +17,6 @@ namespace {
 using Engine::AssetDatabase;
 using Engine::GameObject;
 
-template <class T> T* Asset(const char* name) {
-    return AssetDatabase::TryLoad<T>(name);
-}
-
 void BuildPredictionDisplay(GameObject& root) {
     auto* lineObject = GameObject::Create("Predicted Line", root.GetTransform());
     auto* line = lineObject->AddComponent<Engine::LineRenderer>();
@@ -29,13 +25,13 @@ void BuildPredictionDisplay(GameObject& root) {
     line->textureMode = Engine::LineTextureMode::Tile;
     line->colorGradient.SetKeys({{Engine::Color::White(), 0.f}, {Engine::Color::White(), 1.f}},
                                 {{1.f, 0.f}, {0.55f, 1.f}});
-    line->SetSharedMaterial(Asset<Engine::Material>("Materials/PredictedPath"));
+    line->SetSharedMaterial(AssetDatabase::TryLoad<Engine::Material>("Materials/PredictedPath"));
     auto* trailObject = GameObject::Create("Past Trail", root.GetTransform());
     auto* trail = trailObject->AddComponent<Engine::TrailRenderer>();
     trail->startWidth = 0.9f;
     trail->endWidth = 0.1f;
     trail->teleportDistance = 8.f; // a respawn breaks it
-    trail->SetSharedMaterial(Asset<Engine::Material>("Materials/WheelTrail"));
+    trail->SetSharedMaterial(AssetDatabase::TryLoad<Engine::Material>("Materials/WheelTrail"));
     auto* display = root.AddComponent<Tarvio::Race::TrajectoryPredictionController>();
     display->trajectoryLine = line;
     display->trailRenderer = trail;
@@ -49,13 +45,6 @@ void RegisterOnce(const char* name, Engine::Templates::Builder builder) {
 
 void RegisterPredictionTemplates() {
     RegisterOnce(CarTemplateNames::TrajectoryPrediction, BuildPredictionDisplay);
-}
-
-void RegisterRaceTemplates() {
-    RegisterPredictionTemplates();
-    RegisterCarBodyTemplates();
-    RegisterEffectTemplates();
-    RegisterFinishTemplates();
 }
 
 } // namespace Scenes

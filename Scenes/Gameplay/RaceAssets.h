@@ -5,6 +5,7 @@ namespace Scenes::RaceAssets {
 
 inline constexpr const char* CarStats = "Cars/CarStats";
 inline constexpr const char* CameraFraming = "Cars/CameraFraming";
+inline constexpr const char* GameplayLayout = "Race/GameplayLayout";
 inline constexpr const char* PlayerSpawnedChannel = "Cars/Channels/PlayerSpawned";
 // The ghost of the best run: translucent, pale and lit, so it reads as a car but not as the player.
 inline constexpr const char* GhostMaterial = "Materials/Ghost";

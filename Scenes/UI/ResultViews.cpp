@@ -52,7 +52,7 @@ void WireExit(Tarvio::UI::ResultExitController* exit, Tarvio::UI::Buttons::Butto
 void DuckMusicWhileShown(ViewManagement::View* view) {
     auto* duck =
         view->GetGameObject()->AddComponent<Tarvio::Runtime::Systems::Audio::EndGameAudioVolumeController>();
-    WireOptional(duck->switchAudioVolumeChannel, UiAssets::SwitchMusicVolume);
+    WireOptional(duck->wiring.switchAudioVolumeChannel, UiAssets::SwitchMusicVolume);
     view->GetGameObject()->SetActive(false);
 }
 

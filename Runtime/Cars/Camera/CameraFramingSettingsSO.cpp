@@ -1,23 +1,13 @@
 #include "Runtime/Cars/Camera/CameraFramingSettingsSO.h"
 
 #include "Engine/Core/AssetReader.h"
+#include "Runtime/Cars/Camera/SettingsRanges.h"
 
 #include <cmath>
-#include <string>
 
 namespace Tarvio::Cars {
 
 TARVIO_REGISTER_ASSET(CameraFramingSettingsSO);
-
-namespace {
-
-void ReadInRange(const Engine::AssetReader& reader, const char* field, float& out, float low, float high) {
-    reader.Read(field, out);
-    if (!std::isfinite(out) || out < low || out > high)
-        reader.Fail(field, "must lie between " + std::to_string(low) + " and " + std::to_string(high));
-}
-
-} // namespace
 
 void CameraFramingSettingsSO::ApplyTo(Engine::FramingTransposer& framing) const {
     framing.cameraDistance = cameraDistance;
@@ -37,16 +27,12 @@ void CameraFramingSettingsSO::Load(const Engine::AssetReader& reader) {
     ReadInRange(reader, "minimumHalfWidth", minimumHalfWidth, 0.f, 500.f);
     ReadInRange(reader, "topSpeedPullBack", topSpeedPullBack, 0.f, 1.f);
     ReadInRange(reader, "skippedFlyInSettleTime", skippedFlyInSettleTime, 0.f, 5.f);
+    ReadInRange(reader, "farClipPlane", farClipPlane, 10.f, 100000.f);
+    reader.Read("startPosition", startPosition);
     if (reader.Has("softZone")) {
-        const Engine::AssetReader zone = reader.Child("softZone");
-        Engine::ScreenZone read;
-        ReadInRange(zone, "left", read.left, 0.f, 1.f);
-        ReadInRange(zone, "bottom", read.bottom, 0.f, 1.f);
-        ReadInRange(zone, "right", read.right, 0.f, 1.f);
-        ReadInRange(zone, "top", read.top, 0.f, 1.f);
-        if (read.left >= read.right || read.bottom >= read.top)
-            zone.Fail("left", "and bottom must lie below right and top");
-        softZone = read;
+        Engine::ScreenZone zone;
+        ReadScreenZone(reader, "softZone", zone);
+        softZone = zone;
     }
 }
 

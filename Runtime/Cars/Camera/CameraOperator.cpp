@@ -23,42 +23,43 @@ namespace Tarvio::Cars {
 using Engine::Vector3;
 
 void CameraOperator::Awake() {
-    if (_gameplayCamera) framingTransposer = _gameplayCamera->Framing();
+    if (wiring.gameplayCamera) framingTransposer_ = wiring.gameplayCamera->Framing();
 }
 
 void CameraOperator::OnEnable() {
-    if (_playerSpawned) _playerSpawned->Register(this, &CameraOperator::OnPlayerSpawned);
-    if (changedFollowSettings)
-        changedFollowSettings->Register(this, &CameraOperator::OnChangedFollowSettings);
-    if (carSpeedChannel) carSpeedChannel->Register(this, &CameraOperator::OnGotPlayerCarSpeed);
+    if (wiring.playerSpawned) wiring.playerSpawned->Register(this, &CameraOperator::OnPlayerSpawned);
+    if (wiring.changedFollowSettings)
+        wiring.changedFollowSettings->Register(this, &CameraOperator::OnChangedFollowSettings);
+    if (wiring.carSpeedChannel) wiring.carSpeedChannel->Register(this, &CameraOperator::OnGotPlayerCarSpeed);
     if (wiring.startRace) wiring.startRace->Register(this, &CameraOperator::OnRaceStarted);
 }
 
 void CameraOperator::OnDisable() {
     ToDefaultState();
-    if (_playerSpawned) _playerSpawned->Unregister(this, &CameraOperator::OnPlayerSpawned);
-    if (changedFollowSettings)
-        changedFollowSettings->Unregister(this, &CameraOperator::OnChangedFollowSettings);
-    if (carSpeedChannel) carSpeedChannel->Unregister(this, &CameraOperator::OnGotPlayerCarSpeed);
+    if (wiring.playerSpawned) wiring.playerSpawned->Unregister(this, &CameraOperator::OnPlayerSpawned);
+    if (wiring.changedFollowSettings)
+        wiring.changedFollowSettings->Unregister(this, &CameraOperator::OnChangedFollowSettings);
+    if (wiring.carSpeedChannel)
+        wiring.carSpeedChannel->Unregister(this, &CameraOperator::OnGotPlayerCarSpeed);
     if (wiring.startRace) wiring.startRace->Unregister(this, &CameraOperator::OnRaceStarted);
 }
 
 void CameraOperator::OnPlayerSpawned(CarSpawnInformation info) {
     Car* car = info.GetCar();
     if (!car) return;
-    target = car->GetGameObject();
-    if (_gameplayCamera) {
-        _gameplayCamera->SetFollow(car->GetTransform());
-        _gameplayCamera->SetLookAt(car->GetTransform());
+    target_ = car->GetGameObject();
+    if (wiring.gameplayCamera) {
+        wiring.gameplayCamera->SetFollow(car->GetTransform());
+        wiring.gameplayCamera->SetLookAt(car->GetTransform());
     }
     AnimateCamera(car->GetGameObject());
 }
 
 void CameraOperator::AnimateCamera(Engine::GameObject* carObject) {
-    if (animatedOnStart || !_gameplayCamera || !carObject) return;
-    animatedOnStart = true;
+    if (animatedOnStart_ || !wiring.gameplayCamera || !carObject) return;
+    animatedOnStart_ = true;
     ToDefaultState();
-    Engine::Transform& cam = *_gameplayCamera->GetTransform();
+    Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
     const Vector3 endPosition = cam.Position();
     const Engine::Quaternion endRotation = cam.Rotation();
     flyInEndRotation_ = endRotation;
@@ -66,17 +67,17 @@ void CameraOperator::AnimateCamera(Engine::GameObject* carObject) {
     // The car's forward direction plus up, taken as a point of the world.
     cam.SetPosition(car->Forward() + Vector3::Up());
     cam.LookAt(car->Position());
-    Engine::DOMove(cam, endPosition, cameraAnimationTime).SetEase(Engine::Ease::InOutCubic);
-    Engine::DORotate(cam, endRotation, cameraAnimationTime).SetEase(Engine::Ease::InOutCubic);
+    Engine::DOMove(cam, endPosition, wiring.cameraAnimationTime).SetEase(Engine::Ease::InOutCubic);
+    Engine::DORotate(cam, endRotation, wiring.cameraAnimationTime).SetEase(Engine::Ease::InOutCubic);
 }
 
 void CameraOperator::ToDefaultState() {
-    if (_gameplayCamera) Engine::TweenRunner::KillAll(_gameplayCamera->GetTransform(), false);
+    if (wiring.gameplayCamera) Engine::TweenRunner::KillAll(wiring.gameplayCamera->GetTransform(), false);
 }
 
 void CameraOperator::OnRaceStarted() {
-    if (!_gameplayCamera) return;
-    Engine::Transform& cam = *_gameplayCamera->GetTransform();
+    if (!wiring.gameplayCamera) return;
+    Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
     if (!Engine::TweenRunner::IsTweening(&cam)) return;
     // The framing places the camera from here on; only the angle still has to reach its own.
     ToDefaultState();
@@ -88,54 +89,56 @@ void CameraOperator::OnRaceStarted() {
 }
 
 void CameraOperator::OnGotPlayerCarSpeed(CarMoveInformation move) {
-    Engine::GameObject* targetObject = target.Get();
-    if (!targetObject || !pointOnDistance) return;
+    Engine::GameObject* targetObject = target_.Get();
+    if (!targetObject || !wiring.pointOnDistance) return;
     const auto ahead = Levels::SplineTileRaceServiceHelper::GetSplinePointOnDistance(
-        movementSpeedPredictionCoefficient * move.MovementSpeed(), move.MovePath(), move.Percent());
+        wiring.movementSpeedPredictionCoefficient * move.MovementSpeed(), move.MovePath(), move.Percent());
     if (!ahead) return;
-    Engine::Transform* point = pointOnDistance->GetTransform();
+    Engine::Transform* point = wiring.pointOnDistance->GetTransform();
     const Vector3 flat{ahead->position.x, 0.f, ahead->position.z};
     point->SetPosition(Vector3::LerpUnclamped(point->Position(), flat,
                                               Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime() * 2.5f)));
     const Vector3 local = targetObject->GetTransform()->InverseTransformPoint(point->Position());
-    if (!framingTransposer) return;
-    framingTransposer->trackedObjectOffset = {local.x * pointFollowWeight, 0.f, local.z * pointFollowWeight};
+    if (!framingTransposer_) return;
+    framingTransposer_->trackedObjectOffset = {local.x * wiring.pointFollowWeight, 0.f,
+                                               local.z * wiring.pointFollowWeight};
     // A slight pull back as the car nears its top speed, eased like the point ahead.
     if (wiring.framing && wiring.framing->topSpeedPullBack > 0.f) {
         Car* car = targetObject->GetComponent<Car>();
         const float speed = car ? car->GetMovementSpeedPercent() : 0.f;
         const float wanted = 1.f + wiring.framing->topSpeedPullBack * speed * speed;
-        framingTransposer->distanceScale += (wanted - framingTransposer->distanceScale) *
-                                            Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime());
+        framingTransposer_->distanceScale += (wanted - framingTransposer_->distanceScale) *
+                                             Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime());
     }
 }
 
 void CameraOperator::OnChangedFollowSettings(CameraFollowSettings settings) {
     Engine::GameObject* followed = settings.FollowTarget();
     Engine::Transform* followedTransform = followed ? followed->GetTransform() : nullptr;
-    if (_gameplayCamera) {
-        _gameplayCamera->SetFollow(followedTransform);
-        _gameplayCamera->SetLookAt(followedTransform);
+    if (wiring.gameplayCamera) {
+        wiring.gameplayCamera->SetFollow(followedTransform);
+        wiring.gameplayCamera->SetLookAt(followedTransform);
     }
-    if (cameraBrain) {
+    if (wiring.cameraBrain) {
         // An unknown timing falls back to the frame update.
         const int method = settings.UpdateMethod();
-        cameraBrain->SetUpdateMethod(method >= 0 && method <= 3
-                                         ? static_cast<Engine::CameraUpdateMethod>(method)
-                                         : Engine::CameraUpdateMethod::LateUpdate);
+        wiring.cameraBrain->SetUpdateMethod(method >= 0 && method <= 3
+                                                ? static_cast<Engine::CameraUpdateMethod>(method)
+                                                : Engine::CameraUpdateMethod::LateUpdate);
     }
     if (followedTransform) {
-        if (pointOnDistance) pointOnDistance->GetTransform()->SetPosition(followedTransform->Position());
-        if (framingTransposer) framingTransposer->trackedObjectOffset = Vector3::Zero();
+        if (wiring.pointOnDistance)
+            wiring.pointOnDistance->GetTransform()->SetPosition(followedTransform->Position());
+        if (framingTransposer_) framingTransposer_->trackedObjectOffset = Vector3::Zero();
     }
 }
 
 void LookAtOperator::Awake() {
-    cam = Engine::Camera::Main();
+    cam_ = Engine::Camera::Main();
 }
 
 void LookAtOperator::Update() {
-    if (Engine::Component* camera = cam.Get()) GetTransform()->SetForward(camera->GetTransform()->Forward());
+    if (Engine::Component* camera = cam_.Get()) GetTransform()->SetForward(camera->GetTransform()->Forward());
 }
 
 } // namespace Tarvio::Cars

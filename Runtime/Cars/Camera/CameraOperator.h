@@ -34,18 +34,16 @@ class SendCarMoveInformationChannel;
 
 class CameraOperator : public Engine::Component {
 public:
-    // Authored.
-    Engine::VirtualCamera* _gameplayCamera = nullptr;
-    Engine::CameraBrain* cameraBrain = nullptr;
-    Engine::GameObject* pointOnDistance = nullptr;
-    float cameraAnimationTime = 2.5f;
-    Channels::CarChannelSO* _playerSpawned = nullptr;
-    Channels::ChangeFollowSettingsSO* changedFollowSettings = nullptr;
-    Channels::SendCarMoveInformationChannel* carSpeedChannel = nullptr;
-    float movementSpeedPredictionCoefficient = 0.6f;
-    float pointFollowWeight = 0.8f;
-
     struct Wiring {
+        Engine::VirtualCamera* gameplayCamera = nullptr;
+        Engine::CameraBrain* cameraBrain = nullptr;
+        Engine::GameObject* pointOnDistance = nullptr;
+        float cameraAnimationTime = 2.5f;
+        Channels::CarChannelSO* playerSpawned = nullptr;
+        Channels::ChangeFollowSettingsSO* changedFollowSettings = nullptr;
+        Channels::SendCarMoveInformationChannel* carSpeedChannel = nullptr;
+        float movementSpeedPredictionCoefficient = 0.6f;
+        float pointFollowWeight = 0.8f;
         // The pull back at speed and the settling of a skipped fly-in; none: neither.
         CameraFramingSettingsSO* framing = nullptr;
         // Raised when the race starts.
@@ -63,17 +61,17 @@ public:
     // A fly-in still playing settles quickly instead, so the car driving off stays in view.
     void OnRaceStarted();
 
-    bool AnimatedOnStart() const { return animatedOnStart; }
-    Engine::GameObject* Target() const { return target.Get(); }
+    bool AnimatedOnStart() const { return animatedOnStart_; }
+    Engine::GameObject* Target() const { return target_.Get(); }
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    Engine::Weak<Engine::GameObject> target;
-    Engine::FramingTransposer* framingTransposer = nullptr;
-    bool animatedOnStart = false;
+    Engine::Weak<Engine::GameObject> target_;
+    Engine::FramingTransposer* framingTransposer_ = nullptr;
+    bool animatedOnStart_ = false;
     Engine::Quaternion flyInEndRotation_{};
 };
 
@@ -84,7 +82,7 @@ public:
     void Update() override;
 
 private:
-    Engine::Weak<Engine::Component> cam;
+    Engine::Weak<Engine::Component> cam_;
 };
 
 } // namespace Tarvio::Cars

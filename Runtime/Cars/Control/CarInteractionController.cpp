@@ -8,31 +8,31 @@
 namespace Tarvio::Cars {
 
 void CarInteractionController::Awake() {
-    if (attachedCar) {
-        registeredCar = attachedCar;
-        attachedCar->AddAliveStateHandler({this, &CarInteractionController::OnChangedCarAliveState});
+    if (wiring.attachedCar) {
+        registeredCar_ = wiring.attachedCar;
+        wiring.attachedCar->AddAliveStateHandler({this, &CarInteractionController::OnChangedCarAliveState});
     }
 }
 
 void CarInteractionController::Start() {
-    levelInformation = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
+    levelInformation_ = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
 }
 
 void CarInteractionController::OnDestroy() {
-    if (Car* car = registeredCar.Get())
+    if (Car* car = registeredCar_.Get())
         car->RemoveAliveStateHandler({this, &CarInteractionController::OnChangedCarAliveState});
 }
 
 void CarInteractionController::GotInteractionWith(Race::IFinishInteractable*) {
-    if (!isAliveAttachedCar || isCarFinishedRace) return;
-    ++loopsDoneCount;
+    if (!isAliveAttachedCar_ || isCarFinishedRace_) return;
+    ++loopsDoneCount_;
     // Without a level the race is one lap.
-    const int laps = levelInformation ? levelInformation->FinishCrossesCount() : 1;
-    isCarFinishedRace = loopsDoneCount >= laps;
-    if (!isCarFinishedRace) {
-        if (crossedFinishLineChannel) crossedFinishLineChannel->Raise(loopsDoneCount + 1);
-    } else if (leaveGameplayChannel) {
-        leaveGameplayChannel->Raise(GameFlow::LeaveGameplayStatus::Win);
+    const int laps = levelInformation_ ? levelInformation_->FinishCrossesCount() : 1;
+    isCarFinishedRace_ = loopsDoneCount_ >= laps;
+    if (!isCarFinishedRace_) {
+        if (wiring.crossedFinishLineChannel) wiring.crossedFinishLineChannel->Raise(loopsDoneCount_ + 1);
+    } else if (wiring.leaveGameplayChannel) {
+        wiring.leaveGameplayChannel->Raise(GameFlow::LeaveGameplayStatus::Win);
     }
 }
 

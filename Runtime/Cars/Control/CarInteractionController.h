@@ -20,29 +20,31 @@ class Car;
 
 class CarInteractionController : public Engine::Component, public IVehicleInteractable {
 public:
-    // Authored.
-    Car* attachedCar = nullptr;
-    SOArchitecture::BaseValueChannel<int>* crossedFinishLineChannel = nullptr;
-    GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
+    struct Wiring {
+        Car* attachedCar = nullptr;
+        SOArchitecture::BaseValueChannel<int>* crossedFinishLineChannel = nullptr;
+        GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
+    };
+    Wiring wiring;
 
     void GotInteractionWith(Race::IFinishInteractable* finishObject) override;
-    void OnChangedCarAliveState(bool isAlive) { isAliveAttachedCar = isAlive; }
+    void OnChangedCarAliveState(bool isAlive) { isAliveAttachedCar_ = isAlive; }
 
     // Read from the levels manager before the first frame.
-    void SetLevelInformation(GameFlow::GameFlowLevelSo* level) { levelInformation = level; }
-    int LoopsDoneCount() const { return loopsDoneCount; }
-    bool IsCarFinishedRace() const { return isCarFinishedRace; }
+    void SetLevelInformation(GameFlow::GameFlowLevelSo* level) { levelInformation_ = level; }
+    int LoopsDoneCount() const { return loopsDoneCount_; }
+    bool IsCarFinishedRace() const { return isCarFinishedRace_; }
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    Engine::Weak<Car> registeredCar;
-    GameFlow::GameFlowLevelSo* levelInformation = nullptr;
-    int loopsDoneCount = 0;
-    bool isAliveAttachedCar = true;
-    bool isCarFinishedRace = false;
+    Engine::Weak<Car> registeredCar_;
+    GameFlow::GameFlowLevelSo* levelInformation_ = nullptr;
+    int loopsDoneCount_ = 0;
+    bool isAliveAttachedCar_ = true;
+    bool isCarFinishedRace_ = false;
 };
 
 } // namespace Tarvio::Cars

@@ -5,9 +5,9 @@
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/Cars/Channels/ChangeFollowSettingsSO.h"
-#include "Runtime/Race/Channels/SendDriftProviderChannelSo.h"
-#include "Runtime/Race/Drift/PlayerCarDriftProvider.h"
-#include "Runtime/Race/Prediction/ITrajectoryPrediction.h"
+#include "Runtime/Cars/Channels/SendDriftProviderChannelSo.h"
+#include "Runtime/Cars/Drift/ITrajectoryPrediction.h"
+#include "Runtime/Cars/Drift/PlayerCarDriftProvider.h"
 
 namespace Tarvio::Cars {
 
@@ -18,56 +18,57 @@ CarPlayerController::CarPlayerController() = default;
 CarPlayerController::~CarPlayerController() = default;
 
 Race::ITrajectoryPrediction* CarPlayerController::TrajectoryPrediction() const {
-    return trajectoryPredictionObject ? trajectoryPrediction : nullptr;
+    return trajectoryPredictionObject_ ? trajectoryPrediction_ : nullptr;
 }
 
 void CarPlayerController::Initialize(Car* car) {
-    _car = car;
+    car_ = car;
     car->AddAliveStateHandler({this, &CarPlayerController::OnChangedCarAliveState});
 
-    if (trajectoryPredictionPrefab) {
-        if (Engine::GameObject* display = trajectoryPredictionPrefab.Instantiate()) {
-            trajectoryPredictionObject = display;
-            trajectoryPrediction = display->GetComponent<Race::ITrajectoryPrediction>();
+    if (wiring.trajectoryPredictionPrefab) {
+        if (Engine::GameObject* display = wiring.trajectoryPredictionPrefab.Instantiate()) {
+            trajectoryPredictionObject_ = display;
+            trajectoryPrediction_ = display->GetComponent<Race::ITrajectoryPrediction>();
         }
     }
-    if (trajectoryPrediction) car->SetTrajectoryPrediction(trajectoryPrediction);
+    if (trajectoryPrediction_) car->SetTrajectoryPrediction(trajectoryPrediction_);
 
-    driftProvider = std::make_unique<Race::PlayerCarDriftProvider>(car);
-    car->ConnectDriftProvider(driftProvider.get());
-    if (sendDriftProviderChannel) sendDriftProviderChannel->Raise(driftProvider.get());
+    driftProvider_ = std::make_unique<Race::PlayerCarDriftProvider>(car);
+    car->ConnectDriftProvider(driftProvider_.get());
+    if (wiring.sendDriftProviderChannel) wiring.sendDriftProviderChannel->Raise(driftProvider_.get());
 }
 
 void CarPlayerController::OnEnable() {
-    controlIsActive = activeControlState && StateMachineRunner::GetCurrentState() == activeControlState;
-    raceStarted_ = raceStarted_ || controlIsActive;
+    controlIsActive_ =
+        wiring.activeControlState && StateMachineRunner::GetCurrentState() == wiring.activeControlState;
+    raceStarted_ = raceStarted_ || controlIsActive_;
     StateMachineRunner::StateChanged.Add({this, &CarPlayerController::OnStateChanged});
 }
 
 void CarPlayerController::OnDisable() {
     StateMachineRunner::StateChanged.Remove({this, &CarPlayerController::OnStateChanged});
-    if (Car* car = _car.Get())
+    if (Car* car = car_.Get())
         car->RemoveAliveStateHandler({this, &CarPlayerController::OnChangedCarAliveState});
 }
 
 void CarPlayerController::OnDestroy() {
     // The display lives at the scene root; it goes with the car it drew for.
-    if (Engine::GameObject* display = trajectoryPredictionObject.Get()) Engine::Object::Destroy(display);
+    if (Engine::GameObject* display = trajectoryPredictionObject_.Get()) Engine::Object::Destroy(display);
     // Listeners let go of the provider while it still exists, and the channel keeps no stale one.
-    if (sendDriftProviderChannel && driftProvider &&
-        sendDriftProviderChannel->LastValue() == driftProvider.get())
-        sendDriftProviderChannel->Raise(nullptr);
+    if (wiring.sendDriftProviderChannel && driftProvider_ &&
+        wiring.sendDriftProviderChannel->LastValue() == driftProvider_.get())
+        wiring.sendDriftProviderChannel->Raise(nullptr);
 }
 
 void CarPlayerController::OnStateChanged(StateSO*, StateSO* toState) {
-    controlIsActive = activeControlState && toState == activeControlState;
-    raceStarted_ = raceStarted_ || controlIsActive;
+    controlIsActive_ = wiring.activeControlState && toState == wiring.activeControlState;
+    raceStarted_ = raceStarted_ || controlIsActive_;
 }
 
 void CarPlayerController::Update() {
-    Car* car = _car.Get();
+    Car* car = car_.Get();
     if (!car) return;
-    if (!controlIsActive) {
+    if (!controlIsActive_) {
         // Waiting for the start it stands still: the clock only runs in the race, so a car that
         // rolled before it would set times the clock never saw.
         if (raceStarted_)
@@ -82,13 +83,13 @@ void CarPlayerController::Update() {
         car->Accelerate();
     else
         car->Brake();
-    if (playerTouchAccelerationChannel) playerTouchAccelerationChannel->Raise(held);
+    if (wiring.playerTouchAccelerationChannel) wiring.playerTouchAccelerationChannel->Raise(held);
 }
 
 void CarPlayerController::OnChangedCarAliveState(bool isAlive) {
-    if (!changeFollowSettingsChannel) return;
-    Car* car = _car.Get();
-    changeFollowSettingsChannel->Raise(
+    if (!wiring.changeFollowSettingsChannel) return;
+    Car* car = car_.Get();
+    wiring.changeFollowSettingsChannel->Raise(
         CameraFollowSettings(isAlive && car ? car->GetGameObject() : nullptr, 0));
 }
 

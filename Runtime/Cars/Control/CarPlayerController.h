@@ -35,12 +35,14 @@ class ChangeFollowSettingsSO;
 
 class CarPlayerController : public CarController {
 public:
-    // Authored.
-    Engine::ObjectTemplate trajectoryPredictionPrefab;
-    SOArchitecture::StateMachine::StateSO* activeControlState = nullptr;
-    Channels::ChangeFollowSettingsSO* changeFollowSettingsChannel = nullptr;
-    Race::Channels::SendDriftProviderChannelSo* sendDriftProviderChannel = nullptr;
-    SOArchitecture::BaseValueChannel<bool>* playerTouchAccelerationChannel = nullptr;
+    struct Wiring {
+        Engine::ObjectTemplate trajectoryPredictionPrefab;
+        SOArchitecture::StateMachine::StateSO* activeControlState = nullptr;
+        Channels::ChangeFollowSettingsSO* changeFollowSettingsChannel = nullptr;
+        Race::Channels::SendDriftProviderChannelSo* sendDriftProviderChannel = nullptr;
+        SOArchitecture::BaseValueChannel<bool>* playerTouchAccelerationChannel = nullptr;
+    };
+    Wiring wiring;
 
     CarPlayerController();
     ~CarPlayerController() override;
@@ -50,9 +52,9 @@ public:
                         SOArchitecture::StateMachine::StateSO* toState);
     void OnChangedCarAliveState(bool isAlive);
 
-    bool ControlIsActive() const { return controlIsActive; }
+    bool ControlIsActive() const { return controlIsActive_; }
     Race::ITrajectoryPrediction* TrajectoryPrediction() const;
-    Race::PlayerCarDriftProvider* DriftProvider() const { return driftProvider.get(); }
+    Race::PlayerCarDriftProvider* DriftProvider() const { return driftProvider_.get(); }
 
     void OnEnable() override;
     void Update() override;
@@ -60,13 +62,13 @@ public:
     void OnDestroy() override;
 
 private:
-    Race::ITrajectoryPrediction* trajectoryPrediction = nullptr;
-    Engine::Weak<Engine::GameObject> trajectoryPredictionObject;
-    std::unique_ptr<Race::PlayerCarDriftProvider> driftProvider;
-    bool controlIsActive = false;
+    Race::ITrajectoryPrediction* trajectoryPrediction_ = nullptr;
+    Engine::Weak<Engine::GameObject> trajectoryPredictionObject_;
+    std::unique_ptr<Race::PlayerCarDriftProvider> driftProvider_;
+    bool controlIsActive_ = false;
     // Control has been active once: the race has started.
     bool raceStarted_ = false;
-    Engine::Weak<Car> _car;
+    Engine::Weak<Car> car_;
 };
 
 } // namespace Tarvio::Cars

@@ -9,6 +9,8 @@
 #include "Runtime/Cars/CarParts.h"
 #include "Runtime/Cars/CarStatsSO.h"
 #include "Runtime/Cars/Channels/SendCarMoveInformationChannel.h"
+#include "Runtime/Cars/Drift/DriftInformation.h"
+#include "Runtime/Cars/Drift/IVehicleDriftProvider.h"
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
 #include "Runtime/Cars/Movement/DriftCarForceCalculator.h"
 #include "Runtime/Cars/Movement/DriftProgressCalculator.h"
@@ -21,9 +23,6 @@
 #include "Runtime/Levels/IRacePath.h"
 #include "Runtime/Levels/Path.h"
 #include "Runtime/Levels/Tile.h"
-#include "Runtime/Race/Drift/DriftInformation.h"
-#include "Runtime/Race/Drift/IVehicleDriftProvider.h"
-#include "Runtime/Race/Prediction/DriftCarTrajectoryPredictionService.h"
 
 #include <limits>
 
@@ -34,213 +33,247 @@ using Engine::Vector3;
 using Engine::Mathf::Clamp01;
 using GameFlow::LeaveGameplayStatus;
 
+namespace {
+// The controller's acceleration is given per hundredth of a second of its frame.
+constexpr float AccelerationDeltaTimeScale = 100.f;
+// A gap to the wanted speed this wide or wider changes the speed at the full acceleration;
+// a narrower one proportionally slower.
+constexpr float FullAccelerationSpeedGap = 1.f;
+// The aim toward the look-ahead point counts as a direction, at most this long.
+constexpr float MaxAimLength = 1.f;
+// A blend whose share along the race line is below this points across or against it.
+constexpr float MinBlendAlongLine = 0.01f;
+// How fast the body's look direction closes on its target, per second.
+constexpr float LookDirFollowRate = 10.f;
+// The off-road push at top speed (velocity change, world units per second).
+constexpr float DeathPushSpeed = 40.f;
+// The respawn stays inside the race line, never wrapping across its start.
+constexpr float MinRespawnPercent = 0.01f;
+constexpr float MaxRespawnPercent = 0.99f;
+// The first placement, from Initialize.
+constexpr float InitialRespawnPercent = 0.01f;
+// Bounds the tile walk even on a path whose links never come back to its start.
+constexpr int MaxTilesWalked = 10000;
+} // namespace
+
 SplineDriftCar::SplineDriftCar() = default;
 SplineDriftCar::~SplineDriftCar() = default;
 
 void SplineDriftCar::Awake() {
-    _rigidbody = GetComponent<Engine::Rigidbody>();
-    _splineProjector = GetComponent<Engine::TrackProjector>();
-    if (_splineProjector) _splineProjector->onEndReached.Add({this, &SplineDriftCar::OnSplineEndReached});
-    carPosition = GetTransform()->Position();
-    carRotation = GetTransform()->Rotation();
+    rigidbody_ = GetComponent<Engine::Rigidbody>();
+    splineProjector_ = GetComponent<Engine::TrackProjector>();
+    if (splineProjector_) splineProjector_->onEndReached.Add({this, &SplineDriftCar::OnSplineEndReached});
+    carPosition_ = GetTransform()->Position();
+    carRotation_ = GetTransform()->Rotation();
 }
 
 void SplineDriftCar::OnDestroy() {
-    if (_splineProjector) _splineProjector->onEndReached.Remove({this, &SplineDriftCar::OnSplineEndReached});
+    if (splineProjector_) splineProjector_->onEndReached.Remove({this, &SplineDriftCar::OnSplineEndReached});
 }
 
 float SplineDriftCar::AccelerationDeltaTime() const {
-    return Engine::Time::DeltaTime() * 100.f;
+    return Engine::Time::DeltaTime() * AccelerationDeltaTimeScale;
 }
 
 void SplineDriftCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,
                                 Levels::IRacePath* racePath) {
-    _stats = stats;
-    _parts = parts;
-    _path = path;
-    _startRacePath = racePath;
+    stats_ = stats;
+    parts_ = parts;
+    path_ = path;
+    startRacePath_ = racePath;
     Levels::Tile* start = path ? path->Start() : nullptr;
-    _currentTile = start;
-    if (carRoadFollower) carRoadFollower->Initialize(start);
-    if (_parts) _parts->Initialize(stats);
+    currentTile_ = start;
+    if (wiring.carRoadFollower) wiring.carRoadFollower->Initialize(start);
+    if (parts_) parts_->Initialize(stats);
 
-    racePathCalculator = std::make_unique<RacePathCalculator>();
-    carDriftForceCalculator =
-        std::make_unique<DriftCarForceCalculator>(stats, _splineProjector, racePathCalculator.get());
+    racePathCalculator_ = std::make_unique<RacePathCalculator>();
+    carDriftForceCalculator_ =
+        std::make_unique<DriftCarForceCalculator>(stats, splineProjector_, racePathCalculator_.get());
     GameFlow::GameFlowLevelSo* level = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
-    carDriftProgressCalculator = std::make_unique<DriftProgressCalculator>(
-        sendProgressChannel, _splineProjector, _startRacePath.Get(), level ? level->FinishCrossesCount() : 1);
-    trajectoryPredictionService = std::make_unique<Race::DriftCarTrajectoryPredictionService>(
-        _splineProjector, carDriftForceCalculator.get());
+    carDriftProgressCalculator_ = std::make_unique<DriftProgressCalculator>(
+        wiring.sendProgressChannel, splineProjector_, startRacePath_.Get(),
+        level ? level->FinishCrossesCount() : 1);
+    trajectoryPredictionService_ =
+        wiring.trajectoryPrediction
+            ? wiring.trajectoryPrediction(splineProjector_, carDriftForceCalculator_.get())
+            : nullptr;
 
-    ResetSplineFollow(_startRacePath.Get());
-    respawnPercent = 0.01f;
+    ResetSplineFollow(startRacePath_.Get());
+    respawnPercent_ = InitialRespawnPercent;
     Respawn();
 }
 
 void SplineDriftCar::Accelerate() {
-    _acceleration = _stats->Acceleration() * AccelerationDeltaTime();
-    _wantedSpeed = _stats->MaxSpeed();
+    acceleration_ = stats_->Acceleration() * AccelerationDeltaTime();
+    wantedSpeed_ = stats_->MaxSpeed();
 }
 
 void SplineDriftCar::Brake() {
-    _acceleration = _stats->Brake() * AccelerationDeltaTime();
-    _wantedSpeed = _stats->MinSpeed();
+    acceleration_ = stats_->Brake() * AccelerationDeltaTime();
+    wantedSpeed_ = stats_->MinSpeed();
 }
 
 void SplineDriftCar::Hold() {
-    _acceleration = 0.f;
-    _wantedSpeed = 0.f;
-    _movementSpeed = 0.f;
+    acceleration_ = 0.f;
+    wantedSpeed_ = 0.f;
+    movementSpeed_ = 0.f;
 }
 
 float SplineDriftCar::GetMovementSpeedPercent() {
-    const float range = _stats->MaxSpeed() - _stats->MinSpeed();
+    const float range = stats_->MaxSpeed() - stats_->MinSpeed();
     if (range == 0.f) return 0.f;
-    return Clamp01((_movementSpeed - _stats->MinSpeed()) / range);
+    return Clamp01((movementSpeed_ - stats_->MinSpeed()) / range);
 }
 
 void SplineDriftCar::SetTrajectoryPrediction(Race::ITrajectoryPrediction* prediction) {
-    if (!trajectoryPredictionService) {
+    if (!trajectoryPredictionService_) {
+        // Initialized without a prediction wired: the car drives, the path ahead stays undrawn.
         Corvex::Scripts::DebugExtensions::DebugMessage(
-            "Trying to initilize trajectory prediction service before creating!",
+            carDriftForceCalculator_
+                ? "This drift car has no trajectory prediction wired: nothing is drawn ahead."
+                : "Trying to initilize trajectory prediction service before creating!",
             Corvex::Scripts::MessageType::Warning);
         return;
     }
-    trajectoryPredictionService->SetTrajectoryPredictionController(prediction, this, carRoadFollower);
+    trajectoryPredictionService_->SetTrajectoryPredictionController(prediction, this, wiring.carRoadFollower);
 }
 
 void SplineDriftCar::FixedUpdate() {
     // Nothing to drive on once the level is gone.
-    Levels::IRacePath* path = splineFollowPath.Get();
-    if (!isAliveCar || !path || !_splineProjector || !_splineProjector->Spline() || !_rigidbody) return;
+    Levels::IRacePath* path = splineFollowPath_.Get();
+    if (!isAliveCar_ || !path || !splineProjector_ || !splineProjector_->Spline() || !rigidbody_) return;
     Move();
-    trajectoryPredictionService->SetSpeedTrend(_acceleration, _wantedSpeed);
-    trajectoryPredictionService->GenerateMovementTrajectory(carPosition, path, movementForwardDirection,
-                                                            movementForceDirection, _movementSpeed);
+    if (trajectoryPredictionService_) {
+        trajectoryPredictionService_->SetSpeedTrend(acceleration_, wantedSpeed_);
+        trajectoryPredictionService_->GenerateMovementTrajectory(
+            carPosition_, path, movementForwardDirection_, movementForceDirection_, movementSpeed_);
+    }
     if (!IsCarInsideTrack()) {
         ApplyDeathState();
         return;
     }
-    if (sendSpeedChannel)
-        sendSpeedChannel->Raise(
-            CarMoveInformation(_movementSpeed, path, static_cast<float>(_splineProjector->Percent())));
+    if (wiring.sendSpeedChannel)
+        wiring.sendSpeedChannel->Raise(
+            CarMoveInformation(movementSpeed_, path, static_cast<float>(splineProjector_->Percent())));
 }
 
 void SplineDriftCar::Move() {
     const float dt = Engine::Time::DeltaTime();
     // The body's placement at the start of the step (it may have been put somewhere directly).
-    carPosition = _rigidbody->Position();
-    carRotation = _rigidbody->Rotation();
-    _rigidbody->SetVelocity({});
-    _rigidbody->SetAngularVelocity({});
-    _movementSpeed += Engine::Mathf::Clamp(_wantedSpeed - _movementSpeed, -1.f, 1.f) * _acceleration * dt;
-    const Vector3 displacement = carDriftForceCalculator->CalculateForceMovement(
-        movementForwardDirection, movementForceDirection, movementInertialDirection, carPosition,
-        _movementSpeed, dt, splineFollowPath.Get());
-    carDriftProgressCalculator->IncreasePathTraveled(carPosition + displacement, splineFollowPath.Get());
-    carPosition += displacement;
-    _rigidbody->MovePosition(carPosition);
-    if (_parts) _parts->UpdatePartsOnCarMoved(movementForceDirection, _movementSpeed);
+    carPosition_ = rigidbody_->Position();
+    carRotation_ = rigidbody_->Rotation();
+    rigidbody_->SetVelocity({});
+    rigidbody_->SetAngularVelocity({});
+    movementSpeed_ += Engine::Mathf::Clamp(wantedSpeed_ - movementSpeed_, -FullAccelerationSpeedGap,
+                                           FullAccelerationSpeedGap) *
+                      acceleration_ * dt;
+    const Vector3 displacement = carDriftForceCalculator_->CalculateForceMovement(
+        movementForwardDirection_, movementForceDirection_, movementInertialDirection_, carPosition_,
+        movementSpeed_, dt, splineFollowPath_.Get());
+    carDriftProgressCalculator_->IncreasePathTraveled(carPosition_ + displacement, splineFollowPath_.Get());
+    carPosition_ += displacement;
+    rigidbody_->MovePosition(carPosition_);
+    if (parts_) parts_->UpdatePartsOnCarMoved(movementForceDirection_, movementSpeed_);
     RotateCar();
     if (displacement == Vector3::Zero()) ResetForces();
-    respawnPercent = static_cast<float>(_splineProjector->Percent());
+    respawnPercent_ = static_cast<float>(splineProjector_->Percent());
 }
 
 void SplineDriftCar::ResetForces() {
-    movementForwardDirection = _splineProjector ? _splineProjector->CurrentSample().forward : Vector3::Zero();
-    movementForceDirection = Vector3::Zero();
-    movementInertialDirection = Vector3::Zero();
+    movementForwardDirection_ =
+        splineProjector_ ? splineProjector_->CurrentSample().forward : Vector3::Zero();
+    movementForceDirection_ = Vector3::Zero();
+    movementInertialDirection_ = Vector3::Zero();
 }
 
 void SplineDriftCar::RotateCar() {
     const float dt = Engine::Time::DeltaTime();
-    const Engine::TrackSample& p = _splineProjector->CurrentSample();
-    targetLookSample =
-        racePathCalculator->CalculateSplineSample(splineFollowPath.Get(), _splineProjector->Percent(),
-                                                  _stats->SpeedDistanceLookCoefficient() * _movementSpeed);
-    Vector3 aim = targetLookSample && _movementSpeed >= MinimumCriticalSpeedDrift
-                      ? targetLookSample->position - carPosition
+    const Engine::TrackSample& p = splineProjector_->CurrentSample();
+    targetLookSample_ =
+        racePathCalculator_->CalculateSplineSample(splineFollowPath_.Get(), splineProjector_->Percent(),
+                                                   stats_->SpeedDistanceLookCoefficient() * movementSpeed_);
+    Vector3 aim = targetLookSample_ && movementSpeed_ >= MinimumCriticalSpeedDrift
+                      ? targetLookSample_->position - carPosition_
                       : p.forward;
-    aim = Vector3::ClampMagnitude(aim, 1.f);
-    const float k = Clamp01(_movementSpeed / _stats->MaxSpeed());
-    const Vector3 blended = movementForceDirection + (aim - movementForceDirection) * k;
+    aim = Vector3::ClampMagnitude(aim, MaxAimLength);
+    const float k = Clamp01(movementSpeed_ / stats_->MaxSpeed());
+    const Vector3 blended = movementForceDirection_ + (aim - movementForceDirection_) * k;
     // A blend across or against the line would turn the body round.
-    const Vector3 target = Vector3::Dot(blended, p.forward) < 0.01f ? p.forward : blended;
-    lookDir += (target - lookDir) * Clamp01(dt * 10.f);
-    if (lookDir == Vector3::Zero()) return;
+    const Vector3 target = Vector3::Dot(blended, p.forward) < MinBlendAlongLine ? p.forward : blended;
+    lookDir_ += (target - lookDir_) * Clamp01(dt * LookDirFollowRate);
+    if (lookDir_ == Vector3::Zero()) return;
 
-    const Quaternion wanted = Quaternion::LookRotation(lookDir, p.up);
-    carRotation = Quaternion::Lerp(carRotation, wanted, dt * AngularSpeedRotationLimit);
-    _rigidbody->MoveRotation(carRotation);
+    const Quaternion wanted = Quaternion::LookRotation(lookDir_, p.up);
+    carRotation_ = Quaternion::Lerp(carRotation_, wanted, dt * AngularSpeedRotationLimit);
+    rigidbody_->MoveRotation(carRotation_);
 
-    const float angle = Vector3::Angle(carRotation * Vector3::Forward(), p.forward);
-    if (_parts) _parts->UpdatePartsOnCarRotated(angle);
-    if (carDriftProvider)
-        carDriftProvider->RaiseDriftAngleInformationSending(Race::DriftInformation(angle, p.forward, p.up));
+    const float angle = Vector3::Angle(carRotation_ * Vector3::Forward(), p.forward);
+    if (parts_) parts_->UpdatePartsOnCarRotated(angle);
+    if (carDriftProvider_)
+        carDriftProvider_->RaiseDriftAngleInformationSending(Race::DriftInformation(angle, p.forward, p.up));
 }
 
 void SplineDriftCar::OnSplineEndReached(double) {
-    Levels::IRacePath* path = splineFollowPath.Get();
+    Levels::IRacePath* path = splineFollowPath_.Get();
     if (!path) return;
     Levels::IRacePath* next = path->SplineEndReached();
     if (!next) {
-        if (leaveGameplayChannel) leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
+        if (wiring.leaveGameplayChannel) wiring.leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
         return;
     }
     Engine::TrackSpline* from = path->GetSpline();
     Engine::TrackSpline* to = next->GetSpline();
     if (from && to)
-        SplineFollowerHelper::SwitchFollowingSpline(*_splineProjector, *from, *to,
-                                                    1.0 - _splineProjector->Percent());
-    if (Levels::Tile* tile = _currentTile.Get(); tile && tile->NextTile()) _currentTile = tile->NextTile();
-    splineFollowPath = next;
+        SplineFollowerHelper::SwitchFollowingSpline(*splineProjector_, *from, *to,
+                                                    1.0 - splineProjector_->Percent());
+    if (Levels::Tile* tile = currentTile_.Get(); tile && tile->NextTile()) currentTile_ = tile->NextTile();
+    splineFollowPath_ = next;
 }
 
 bool SplineDriftCar::IsCarInsideTrack() {
-    if (!isAliveCar) return false;
-    if (!carRoadFollower || carRoadFollower->IsTargetInsideTrack(carPosition)) return true;
+    if (!isAliveCar_) return false;
+    if (!wiring.carRoadFollower || wiring.carRoadFollower->IsTargetInsideTrack(carPosition_)) return true;
     OnChangedAliveState(false);
     return false;
 }
 
 void SplineDriftCar::ApplyDeathState() {
     ChangeCarDeathState(true);
-    _rigidbody->AddForce(movementForceDirection * (40.f * (_movementSpeed / _stats->MaxSpeed())),
+    rigidbody_->AddForce(movementForceDirection_ * (DeathPushSpeed * (movementSpeed_ / stats_->MaxSpeed())),
                          Engine::ForceMode::VelocityChange);
-    if (_parts) _parts->ChangeCarPartsOnAliveStateChanged(false);
-    if (leaveGameplayChannel) leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
+    if (parts_) parts_->ChangeCarPartsOnAliveStateChanged(false);
+    if (wiring.leaveGameplayChannel) wiring.leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
 }
 
 void SplineDriftCar::ChangeCarDeathState(bool isDeadNow) {
-    isAliveCar = !isDeadNow;
-    if (_rigidbody) {
-        _rigidbody->SetIsKinematic(!isDeadNow);
-        _rigidbody->SetUseGravity(isDeadNow);
+    isAliveCar_ = !isDeadNow;
+    if (rigidbody_) {
+        rigidbody_->SetIsKinematic(!isDeadNow);
+        rigidbody_->SetUseGravity(isDeadNow);
     }
 }
 
 void SplineDriftCar::ResetSplineFollow(Levels::IRacePath* path) {
-    if (!path || !_splineProjector) return;
-    splineFollowPath = path;
-    _splineProjector->SetSpline(path->GetSpline());
-    _splineProjector->RebuildImmediate();
+    if (!path || !splineProjector_) return;
+    splineFollowPath_ = path;
+    splineProjector_->SetSpline(path->GetSpline());
+    splineProjector_->RebuildImmediate();
 }
 
 Levels::Tile* SplineDriftCar::FindTileAt(Vector3 position) const {
-    Levels::Path* path = _path.Get();
+    Levels::Path* path = path_.Get();
     Levels::Tile* start = path ? path->Start() : nullptr;
-    if (!carRoadFollower || !start) return _currentTile.Get();
+    if (!wiring.carRoadFollower || !start) return currentTile_.Get();
     const Vector3 ground{position.x, 0.f, position.z};
     Levels::Tile* nearest = nullptr;
     float nearestSqr = std::numeric_limits<float>::max();
     int walked = 0;
     // Bounded: a ring of tiles links back to its start.
-    for (Levels::Tile* tile = start; tile && walked < 10000; tile = tile->NextTile(), ++walked) {
+    for (Levels::Tile* tile = start; tile && walked < MaxTilesWalked; tile = tile->NextTile(), ++walked) {
         if (walked > 0 && tile == start) break;
         if (!tile->Spline()) continue;
         const float sqr = (tile->Spline()->Project(ground).position - ground).SqrMagnitude();
-        const float halfWidth = carRoadFollower->GetMeshWidthSettings(tile) * 0.5f;
+        const float halfWidth = wiring.carRoadFollower->GetMeshWidthSettings(tile) * 0.5f;
         if (sqr < halfWidth * halfWidth) return tile;
         if (sqr < nearestSqr) {
             nearestSqr = sqr;
@@ -251,31 +284,32 @@ Levels::Tile* SplineDriftCar::FindTileAt(Vector3 position) const {
 }
 
 void SplineDriftCar::Respawn() {
-    Levels::IRacePath* followPath = splineFollowPath ? splineFollowPath.Get() : _startRacePath.Get();
+    Levels::IRacePath* followPath = splineFollowPath_ ? splineFollowPath_.Get() : startRacePath_.Get();
     Engine::TrackSpline* line = followPath ? followPath->GetSpline() : nullptr;
-    if (!line || !_splineProjector || !_rigidbody) return;
-    const float newPercent = Engine::Mathf::Clamp(respawnPercent - RevivePercentDelta, 0.01f, 0.99f);
+    if (!line || !splineProjector_ || !rigidbody_) return;
+    const float newPercent =
+        Engine::Mathf::Clamp(respawnPercent_ - RevivePercentDelta, MinRespawnPercent, MaxRespawnPercent);
     const Engine::TrackSample sample = line->Evaluate(newPercent);
     // The road follower starts from the tile under the new place, so a car put back mid-road is
     // tested against the road it stands on.
-    if (respawnPercent > 0.01f) _currentTile = FindTileAt(sample.position);
+    if (respawnPercent_ > InitialRespawnPercent) currentTile_ = FindTileAt(sample.position);
 
-    if (carRoadFollower) carRoadFollower->CarRespawned(_currentTile.Get());
+    if (wiring.carRoadFollower) wiring.carRoadFollower->CarRespawned(currentTile_.Get());
     ResetSplineFollow(followPath);
-    _rigidbody->SetVelocity({});
-    _rigidbody->SetAngularVelocity({});
-    carDriftProgressCalculator->DecreasePathTraveled(newPercent, splineFollowPath.Get());
+    rigidbody_->SetVelocity({});
+    rigidbody_->SetAngularVelocity({});
+    carDriftProgressCalculator_->DecreasePathTraveled(newPercent, splineFollowPath_.Get());
     GetTransform()->SetPositionAndRotation(sample.position, sample.Rotation());
-    carPosition = sample.position;
-    carRotation = sample.Rotation();
+    carPosition_ = sample.position;
+    carRotation_ = sample.Rotation();
     // The projector stands where the car now is.
-    _splineProjector->SetPercent(newPercent, false, false);
-    _movementSpeed = 0.f;
-    if (_parts) _parts->ChangeCarPartsOnAliveStateChanged(true);
+    splineProjector_->SetPercent(newPercent, false, false);
+    movementSpeed_ = 0.f;
+    if (parts_) parts_->ChangeCarPartsOnAliveStateChanged(true);
     ResetForces();
-    lookDir = Vector3::Zero();
-    trajectoryPredictionService->ClearTrajectoryLine();
-    if (!isAliveCar) OnChangedAliveState(true);
+    lookDir_ = Vector3::Zero();
+    if (trajectoryPredictionService_) trajectoryPredictionService_->ClearTrajectoryLine();
+    if (!isAliveCar_) OnChangedAliveState(true);
     ChangeCarDeathState(false);
 }
 

@@ -10,6 +10,7 @@
 #include "Engine/Spline/TrackSample.h"
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Cars/Car.h"
+#include "Runtime/Cars/Drift/ITrajectoryPredictionService.h"
 #include "Runtime/Cars/Movement/RacePathHandle.h"
 
 #include <memory>
@@ -29,10 +30,6 @@ namespace Tarvio::Levels {
 class Tile;
 }
 
-namespace Tarvio::Race {
-class DriftCarTrajectoryPredictionService;
-}
-
 namespace Tarvio::Cars {
 
 namespace Channels {
@@ -50,11 +47,15 @@ public:
     static constexpr float MinimumCriticalSpeedDrift = 7.0f;
     static constexpr float RevivePercentDelta = 0.15f;
 
-    // Authored.
-    CarRoadFollower* carRoadFollower = nullptr;
-    GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
-    Channels::SendCarMoveInformationChannel* sendSpeedChannel = nullptr;
-    SOArchitecture::BaseValueChannel<float>* sendProgressChannel = nullptr;
+    struct Wiring {
+        CarRoadFollower* carRoadFollower = nullptr;
+        GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
+        Channels::SendCarMoveInformationChannel* sendSpeedChannel = nullptr;
+        SOArchitecture::BaseValueChannel<float>* sendProgressChannel = nullptr;
+        // Makes the path prediction in Initialize; without it the car predicts nothing.
+        TrajectoryPredictionServiceFactory trajectoryPrediction;
+    };
+    Wiring wiring;
 
     SplineDriftCar();
     ~SplineDriftCar() override;
@@ -66,9 +67,11 @@ public:
     void Hold() override;
     void Respawn() override;
     float GetMovementSpeedPercent() override;
-    float GetMovementSpeed() override { return _movementSpeed; }
+    float GetMovementSpeed() override { return movementSpeed_; }
     void SetTrajectoryPrediction(Race::ITrajectoryPrediction* prediction) override;
-    void ConnectDriftProvider(Race::IVehicleDriftProvider* provider) override { carDriftProvider = provider; }
+    void ConnectDriftProvider(Race::IVehicleDriftProvider* provider) override {
+        carDriftProvider_ = provider;
+    }
 
     void Move();
     void RotateCar();
@@ -82,17 +85,17 @@ public:
     // Frame rate independent: the controller sets these once per frame.
     float AccelerationDeltaTime() const;
 
-    bool IsAlive() const { return isAliveCar; }
-    Levels::IRacePath* SplineFollowPath() const { return splineFollowPath.Get(); }
-    Levels::Tile* CurrentTile() const { return _currentTile.Get(); }
-    float RespawnPercent() const { return respawnPercent; }
-    Engine::Vector3 MovementForceDirection() const { return movementForceDirection; }
-    Engine::Vector3 MovementForwardDirection() const { return movementForwardDirection; }
-    Engine::TrackProjector* SplineProjector() const { return _splineProjector; }
-    DriftCarForceCalculator* ForceCalculator() const { return carDriftForceCalculator.get(); }
-    DriftProgressCalculator* ProgressCalculator() const { return carDriftProgressCalculator.get(); }
+    bool IsAlive() const { return isAliveCar_; }
+    Levels::IRacePath* SplineFollowPath() const { return splineFollowPath_.Get(); }
+    Levels::Tile* CurrentTile() const { return currentTile_.Get(); }
+    float RespawnPercent() const { return respawnPercent_; }
+    Engine::Vector3 MovementForceDirection() const { return movementForceDirection_; }
+    Engine::Vector3 MovementForwardDirection() const { return movementForwardDirection_; }
+    Engine::TrackProjector* SplineProjector() const { return splineProjector_; }
+    DriftCarForceCalculator* ForceCalculator() const { return carDriftForceCalculator_.get(); }
+    DriftProgressCalculator* ProgressCalculator() const { return carDriftProgressCalculator_.get(); }
     // Where the car stands after this step's move (the body takes it at the end of the step).
-    Engine::Vector3 CarPosition() const { return carPosition; }
+    Engine::Vector3 CarPosition() const { return carPosition_; }
 
     void Awake() override;
     void FixedUpdate() override;
@@ -103,31 +106,31 @@ private:
     // the nearest one.
     Levels::Tile* FindTileAt(Engine::Vector3 position) const;
 
-    float _acceleration = 0.f;
-    float _wantedSpeed = 0.f;
-    float _movementSpeed = 0.f;
-    CarStatsSO* _stats = nullptr;
-    CarParts* _parts = nullptr;
-    Engine::Weak<Levels::Path> _path;
-    RacePathHandle _startRacePath;
-    Engine::Rigidbody* _rigidbody = nullptr;
-    Engine::TrackProjector* _splineProjector = nullptr;
-    Engine::Weak<Levels::Tile> _currentTile;
-    RacePathHandle splineFollowPath;
-    std::unique_ptr<Race::DriftCarTrajectoryPredictionService> trajectoryPredictionService;
-    Race::IVehicleDriftProvider* carDriftProvider = nullptr;
-    std::unique_ptr<DriftCarForceCalculator> carDriftForceCalculator;
-    std::unique_ptr<DriftProgressCalculator> carDriftProgressCalculator;
-    std::unique_ptr<RacePathCalculator> racePathCalculator;
-    Engine::Vector3 movementForwardDirection{};
-    Engine::Vector3 movementInertialDirection{};
-    Engine::Vector3 movementForceDirection{};
-    Engine::Vector3 lookDir{};
-    std::optional<Engine::TrackSample> targetLookSample;
-    bool isAliveCar = true;
-    float respawnPercent = 0.f;
-    Engine::Vector3 carPosition{};
-    Engine::Quaternion carRotation{};
+    float acceleration_ = 0.f;
+    float wantedSpeed_ = 0.f;
+    float movementSpeed_ = 0.f;
+    CarStatsSO* stats_ = nullptr;
+    CarParts* parts_ = nullptr;
+    Engine::Weak<Levels::Path> path_;
+    RacePathHandle startRacePath_;
+    Engine::Rigidbody* rigidbody_ = nullptr;
+    Engine::TrackProjector* splineProjector_ = nullptr;
+    Engine::Weak<Levels::Tile> currentTile_;
+    RacePathHandle splineFollowPath_;
+    std::unique_ptr<ITrajectoryPredictionService> trajectoryPredictionService_;
+    Race::IVehicleDriftProvider* carDriftProvider_ = nullptr;
+    std::unique_ptr<DriftCarForceCalculator> carDriftForceCalculator_;
+    std::unique_ptr<DriftProgressCalculator> carDriftProgressCalculator_;
+    std::unique_ptr<RacePathCalculator> racePathCalculator_;
+    Engine::Vector3 movementForwardDirection_{};
+    Engine::Vector3 movementInertialDirection_{};
+    Engine::Vector3 movementForceDirection_{};
+    Engine::Vector3 lookDir_{};
+    std::optional<Engine::TrackSample> targetLookSample_;
+    bool isAliveCar_ = true;
+    float respawnPercent_ = 0.f;
+    Engine::Vector3 carPosition_{};
+    Engine::Quaternion carRotation_{};
 };
 
 } // namespace Tarvio::Cars

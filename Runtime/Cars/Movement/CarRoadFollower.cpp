@@ -12,48 +12,48 @@ namespace Tarvio::Cars {
 
 const Engine::TrackSample& CarRoadFollower::ResultSample() const {
     static const Engine::TrackSample none{};
-    return roadSplineProjector ? roadSplineProjector->CurrentSample() : none;
+    return wiring.roadSplineProjector ? wiring.roadSplineProjector->CurrentSample() : none;
 }
 
 void CarRoadFollower::OnEnable() {
-    if (roadSplineProjector)
-        roadSplineProjector->onEndReached.Add({this, &CarRoadFollower::OnSplineEndReached});
+    if (wiring.roadSplineProjector)
+        wiring.roadSplineProjector->onEndReached.Add({this, &CarRoadFollower::OnSplineEndReached});
 }
 
 void CarRoadFollower::OnDisable() {
-    if (roadSplineProjector)
-        roadSplineProjector->onEndReached.Remove({this, &CarRoadFollower::OnSplineEndReached});
+    if (wiring.roadSplineProjector)
+        wiring.roadSplineProjector->onEndReached.Remove({this, &CarRoadFollower::OnSplineEndReached});
 }
 
 void CarRoadFollower::Initialize(Levels::Tile* startTile) {
-    currentRoadTile = startTile;
+    currentRoadTile_ = startTile;
     ResetFollowSpline();
 }
 
 void CarRoadFollower::CarRespawned(Levels::Tile* tile) {
-    currentRoadTile = tile;
+    currentRoadTile_ = tile;
     ResetFollowSpline();
 }
 
 void CarRoadFollower::ResetFollowSpline() {
-    Levels::Tile* tile = currentRoadTile.Get();
-    if (!roadSplineProjector || !tile || !tile->Spline()) return;
-    roadSplineProjector->SetSpline(tile->Spline());
-    roadSplineProjector->RebuildImmediate();
+    Levels::Tile* tile = currentRoadTile_.Get();
+    if (!wiring.roadSplineProjector || !tile || !tile->Spline()) return;
+    wiring.roadSplineProjector->SetSpline(tile->Spline());
+    wiring.roadSplineProjector->RebuildImmediate();
 }
 
 void CarRoadFollower::OnSplineEndReached(double) {
-    Levels::Tile* tile = currentRoadTile.Get();
+    Levels::Tile* tile = currentRoadTile_.Get();
     Levels::Tile* next = tile ? tile->NextTile() : nullptr;
     if (!next || !tile->Spline() || !next->Spline()) return;
-    SplineFollowerHelper::SwitchFollowingSpline(*roadSplineProjector, *tile->Spline(), *next->Spline(),
-                                                1.0 - roadSplineProjector->Percent());
-    currentRoadTile = next;
+    SplineFollowerHelper::SwitchFollowingSpline(*wiring.roadSplineProjector, *tile->Spline(), *next->Spline(),
+                                                1.0 - wiring.roadSplineProjector->Percent());
+    currentRoadTile_ = next;
 }
 
 const CarRoadFollower::SplineBounds& CarRoadFollower::BoundsOf(const Engine::TrackSpline& spline) {
     const auto& samples = spline.Samples();
-    SplineBounds& bounds = boundsCache[&spline];
+    SplineBounds& bounds = boundsCache_[&spline];
     if (samples.empty()) return bounds = SplineBounds{};
     // Rebuilt when the spline's samples have changed.
     if (bounds.sampleCount == samples.size() && bounds.first == samples.front().position &&
@@ -76,7 +76,7 @@ const CarRoadFollower::SplineBounds& CarRoadFollower::BoundsOf(const Engine::Tra
 CarRoadFollower::RoadAhead CarRoadFollower::GatherRoadAhead() {
     RoadAhead road;
     int walked = 0;
-    for (Levels::Tile* tile = currentRoadTile.Get(); tile && walked < ProjectionTilesCountCheck;
+    for (Levels::Tile* tile = currentRoadTile_.Get(); tile && walked < ProjectionTilesCountCheck;
          tile = tile->NextTile(), ++walked) {
         const Engine::TrackSpline* spline = tile->Spline();
         if (!spline) break;

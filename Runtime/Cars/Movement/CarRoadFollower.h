@@ -27,11 +27,14 @@ class CarRoadFollower : public Engine::Component {
 public:
     static constexpr int ProjectionTilesCountCheck = 3;
 
-    // Authored: the projector that tracks the car over the road tiles.
-    Engine::TrackProjector* roadSplineProjector = nullptr;
+    struct Wiring {
+        // The projector that tracks the car over the road tiles.
+        Engine::TrackProjector* roadSplineProjector = nullptr;
+    };
+    Wiring wiring;
 
     const Engine::TrackSample& ResultSample() const;
-    Levels::Tile* CurrentRoadTile() const { return currentRoadTile.Get(); }
+    Levels::Tile* CurrentRoadTile() const { return currentRoadTile_.Get(); }
 
     void Initialize(Levels::Tile* startTile);
     void CarRespawned(Levels::Tile* tile);
@@ -82,8 +85,8 @@ private:
     bool IsInside(const RoadAhead& road, Engine::Vector3 targetPos, int& hint) const;
     bool IsNearestInside(const RoadAhead& road, Engine::Vector3 ground) const;
 
-    Engine::Weak<Levels::Tile> currentRoadTile;
-    std::unordered_map<const Engine::TrackSpline*, SplineBounds> boundsCache;
+    Engine::Weak<Levels::Tile> currentRoadTile_;
+    std::unordered_map<const Engine::TrackSpline*, SplineBounds> boundsCache_;
 };
 
 } // namespace Tarvio::Cars

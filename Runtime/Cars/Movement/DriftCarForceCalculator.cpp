@@ -14,7 +14,7 @@ Vector3 DriftCarForceCalculator::CalculateForceMovement(Vector3& movementForward
                                                         Vector3& movementInertialDirection,
                                                         Vector3 moveStartPosition, float movementSpeed,
                                                         float deltaTime, Levels::IRacePath* path) const {
-    const Engine::TrackSample& p = splineProjector->CurrentSample();
+    const Engine::TrackSample& p = splineProjector_->CurrentSample();
 
     // Pull toward the line: short near it, dropped below half a unit so the line's own direction
     // leads there.
@@ -23,15 +23,15 @@ Vector3 DriftCarForceCalculator::CalculateForceMovement(Vector3& movementForward
     if (movementForwardDirection.SqrMagnitude() < CriticalForwardSqrMagnitude)
         movementForwardDirection = Vector3::Zero();
 
-    const auto ahead = pathCalculator->CalculateSplineSample(
-        path, p.percent, stats->RaceLineFollowingInertialOffsetCoefficient() * movementSpeed);
+    const auto ahead = pathCalculator_->CalculateSplineSample(
+        path, p.percent, stats_->RaceLineFollowingInertialOffsetCoefficient() * movementSpeed);
     movementInertialDirection = ahead ? ahead->forward : p.forward;
 
-    const float f = stats->SidewaysFriction();
+    const float f = stats_->SidewaysFriction();
     const Vector3 combined =
         Vector3::ClampMagnitude(movementForwardDirection * f + movementInertialDirection / f, 1.f);
     movementForceDirection +=
-        (combined - movementForceDirection) * Clamp01(stats->MachineHandling() * deltaTime);
+        (combined - movementForceDirection) * Clamp01(stats_->MachineHandling() * deltaTime);
     return movementForceDirection * (movementSpeed * deltaTime);
 }
 

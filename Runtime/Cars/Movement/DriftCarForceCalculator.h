@@ -26,7 +26,7 @@ public:
 
     DriftCarForceCalculator(CarStatsSO* carStats, Engine::TrackProjector* attachedProjector,
                             RacePathCalculator* pathCalculator)
-        : stats(carStats), splineProjector(attachedProjector), pathCalculator(pathCalculator) {}
+        : stats_(carStats), splineProjector_(attachedProjector), pathCalculator_(pathCalculator) {}
 
     // Reads the projector's current sample as the race-line point nearest to `moveStartPosition`.
     Engine::Vector3 CalculateForceMovement(Engine::Vector3& movementForwardDirection,
@@ -36,9 +36,9 @@ public:
                                            float deltaTime, Levels::IRacePath* path) const;
 
 private:
-    CarStatsSO* stats;
-    Engine::TrackProjector* splineProjector;
-    RacePathCalculator* pathCalculator;
+    CarStatsSO* stats_;
+    Engine::TrackProjector* splineProjector_;
+    RacePathCalculator* pathCalculator_;
 };
 
 } // namespace Tarvio::Cars

@@ -12,8 +12,8 @@ namespace Tarvio::Cars {
 DriftProgressCalculator::DriftProgressCalculator(SOArchitecture::BaseValueChannel<float>* sendPercentChannel,
                                                  Engine::TrackProjector* splineProjector,
                                                  Levels::IRacePath* startRacePath, int finishCrossesCount)
-    : sendPercentChannel(sendPercentChannel), splineProjector(splineProjector),
-      totalRaceLength(CalculateRaceLength(startRacePath, finishCrossesCount)) {}
+    : sendPercentChannel_(sendPercentChannel), splineProjector_(splineProjector),
+      totalRaceLength_(CalculateRaceLength(startRacePath, finishCrossesCount)) {}
 
 float DriftProgressCalculator::CalculateRaceLength(Levels::IRacePath* path, int finishCrossesCount) const {
     return CalculatePathLength(path) * static_cast<float>(finishCrossesCount);
@@ -26,13 +26,13 @@ float DriftProgressCalculator::CalculatePathLength(Levels::IRacePath* path) cons
 
 void DriftProgressCalculator::IncreasePathTraveled(Engine::Vector3 afterMovePosition,
                                                    Levels::IRacePath* followPath) {
-    Engine::TrackSpline* projected = splineProjector->Spline();
+    Engine::TrackSpline* projected = splineProjector_->Spline();
     Engine::TrackSpline* followed = followPath ? followPath->GetSpline() : nullptr;
     if (!projected || !followed) return;
     Engine::TrackSample nearest;
     projected->Project(afterMovePosition, nearest, 0.0, 1.0);
     double to = nearest.percent;
-    double from = splineProjector->Percent();
+    double from = splineProjector_->Percent();
     // A step across the seam of the closed line.
     if (std::fabs(from - to) >= 0.5) {
         if (from - to < 0.0)
@@ -40,20 +40,21 @@ void DriftProgressCalculator::IncreasePathTraveled(Engine::Vector3 afterMovePosi
         else
             to = 1.0 - to;
     }
-    currentDistanceTraveled += followed->CalculateLength(from, to);
+    currentDistanceTraveled_ += followed->CalculateLength(from, to);
     Send();
 }
 
 void DriftProgressCalculator::DecreasePathTraveled(float newPercent, Levels::IRacePath* followPath) {
     Engine::TrackSpline* followed = followPath ? followPath->GetSpline() : nullptr;
     if (followed)
-        currentDistanceTraveled = std::max(
-            currentDistanceTraveled - followed->CalculateLength(newPercent, splineProjector->Percent()), 0.f);
+        currentDistanceTraveled_ = std::max(
+            currentDistanceTraveled_ - followed->CalculateLength(newPercent, splineProjector_->Percent()),
+            0.f);
     Send();
 }
 
 void DriftProgressCalculator::Send() const {
-    if (sendPercentChannel) sendPercentChannel->Raise(CalculateCurrentProgress());
+    if (sendPercentChannel_) sendPercentChannel_->Raise(CalculateCurrentProgress());
 }
 
 } // namespace Tarvio::Cars

@@ -24,10 +24,10 @@ public:
 
     // 0 while the race has no length (no line, or no laps).
     float CalculateCurrentProgress() const {
-        return totalRaceLength > 0.f ? currentDistanceTraveled / totalRaceLength : 0.f;
+        return totalRaceLength_ > 0.f ? currentDistanceTraveled_ / totalRaceLength_ : 0.f;
     }
-    float CurrentDistanceTraveled() const { return currentDistanceTraveled; }
-    float TotalRaceLength() const { return totalRaceLength; }
+    float CurrentDistanceTraveled() const { return currentDistanceTraveled_; }
+    float TotalRaceLength() const { return totalRaceLength_; }
 
     float CalculateRaceLength(Levels::IRacePath* path, int finishCrossesCount) const;
     float CalculatePathLength(Levels::IRacePath* path) const;
@@ -39,10 +39,10 @@ public:
 private:
     void Send() const;
 
-    SOArchitecture::BaseValueChannel<float>* sendPercentChannel;
-    Engine::TrackProjector* splineProjector;
-    float totalRaceLength = 0.f;
-    float currentDistanceTraveled = 0.f;
+    SOArchitecture::BaseValueChannel<float>* sendPercentChannel_;
+    Engine::TrackProjector* splineProjector_;
+    float totalRaceLength_ = 0.f;
+    float currentDistanceTraveled_ = 0.f;
 };
 
 } // namespace Tarvio::Cars

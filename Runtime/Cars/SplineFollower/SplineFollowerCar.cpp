@@ -18,116 +18,119 @@ namespace Tarvio::Cars {
 using Engine::Vector3;
 
 void SplineFollowerCar::Awake() {
-    _rigidbody = GetComponent<Engine::Rigidbody>();
-    _splineFollower = GetComponent<Engine::TrackFollower>();
-    if (_splineFollower) _splineFollower->onEndReached.Add({this, &SplineFollowerCar::OnSplineEndReached});
-    if (traceBreakCheckLimiterChannel)
-        traceBreakCheckLimiterChannel->Register(this, &SplineFollowerCar::OnSendNewTraceBreakCheckLimiter);
+    rigidbody_ = GetComponent<Engine::Rigidbody>();
+    splineFollower_ = GetComponent<Engine::TrackFollower>();
+    if (splineFollower_) splineFollower_->onEndReached.Add({this, &SplineFollowerCar::OnSplineEndReached});
+    if (wiring.traceBreakCheckLimiterChannel)
+        wiring.traceBreakCheckLimiterChannel->Register(this,
+                                                       &SplineFollowerCar::OnSendNewTraceBreakCheckLimiter);
 }
 
 void SplineFollowerCar::Start() {
-    if (_splineFollower) _splineFollower->SetFollowSpeed(0.f);
+    if (splineFollower_) splineFollower_->SetFollowSpeed(0.f);
 }
 
 void SplineFollowerCar::OnDestroy() {
-    if (_splineFollower) _splineFollower->onEndReached.Remove({this, &SplineFollowerCar::OnSplineEndReached});
-    if (traceBreakCheckLimiterChannel)
-        traceBreakCheckLimiterChannel->Unregister(this, &SplineFollowerCar::OnSendNewTraceBreakCheckLimiter);
+    if (splineFollower_) splineFollower_->onEndReached.Remove({this, &SplineFollowerCar::OnSplineEndReached});
+    if (wiring.traceBreakCheckLimiterChannel)
+        wiring.traceBreakCheckLimiterChannel->Unregister(this,
+                                                         &SplineFollowerCar::OnSendNewTraceBreakCheckLimiter);
 }
 
 void SplineFollowerCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,
                                    Levels::IRacePath*) {
-    _stats = stats;
-    _parts = parts;
-    _path = path;
+    stats_ = stats;
+    parts_ = parts;
+    path_ = path;
     Respawn();
 }
 
 void SplineFollowerCar::Accelerate() {
-    _acceleration = _stats->Acceleration();
-    _wantedSpeed = _stats->MaxSpeed();
+    acceleration_ = stats_->Acceleration();
+    wantedSpeed_ = stats_->MaxSpeed();
 }
 
 void SplineFollowerCar::Brake() {
-    _acceleration = _stats->Brake();
-    _wantedSpeed = 0.f;
+    acceleration_ = stats_->Brake();
+    wantedSpeed_ = 0.f;
 }
 
 void SplineFollowerCar::Hold() {
-    _acceleration = 0.f;
-    _wantedSpeed = 0.f;
-    if (_splineFollower) _splineFollower->SetFollowSpeed(0.f);
+    acceleration_ = 0.f;
+    wantedSpeed_ = 0.f;
+    if (splineFollower_) splineFollower_->SetFollowSpeed(0.f);
 }
 
 float SplineFollowerCar::GetMovementSpeed() {
-    return _splineFollower ? _splineFollower->FollowSpeed() : 0.f;
+    return splineFollower_ ? splineFollower_->FollowSpeed() : 0.f;
 }
 
 void SplineFollowerCar::FixedUpdate() {
-    if (isBreakOutOffTrack || !_splineFollower) return;
-    const float speed = _splineFollower->FollowSpeed();
-    const float step = Engine::Mathf::Clamp(_wantedSpeed - speed, -1.f, 1.f);
-    _splineFollower->SetFollowSpeed(speed + step * _acceleration * Engine::Time::DeltaTime());
+    if (isBreakOutOffTrack_ || !splineFollower_) return;
+    const float speed = splineFollower_->FollowSpeed();
+    const float step = Engine::Mathf::Clamp(wantedSpeed_ - speed, -1.f, 1.f);
+    splineFollower_->SetFollowSpeed(speed + step * acceleration_ * Engine::Time::DeltaTime());
     // The follower has carried the car for this step already (it comes first on the object).
     CheckBreakFollow();
 }
 
 void SplineFollowerCar::Respawn() {
-    Levels::Path* path = _path.Get();
+    Levels::Path* path = path_.Get();
     Levels::Tile* start = path ? path->Start() : nullptr;
-    if (!start || !start->Spline() || !_splineFollower || !_rigidbody) {
+    if (!start || !start->Spline() || !splineFollower_ || !rigidbody_) {
         Engine::Log::Error("SplineFollowerCar needs a path with a start tile, a follower and a body", this);
         return;
     }
-    _currentTile = start;
-    _splineFollower->SetSpline(start->Spline());
-    _splineFollower->RebuildImmediate();
+    currentTile_ = start;
+    splineFollower_->SetSpline(start->Spline());
+    splineFollower_->RebuildImmediate();
 
-    _rigidbody->SetIsKinematic(true);
-    _rigidbody->SetVelocity({});
-    _rigidbody->SetAngularVelocity({});
+    rigidbody_->SetIsKinematic(true);
+    rigidbody_->SetVelocity({});
+    rigidbody_->SetAngularVelocity({});
 
     const Engine::TrackSample sample = start->Spline()->Evaluate(0.8);
     GetTransform()->SetPositionAndRotation(sample.position + sample.up * 2.f, sample.Rotation());
     // The follower carries the car from the same place.
-    _splineFollower->SetPercent(0.8, false, false);
+    splineFollower_->SetPercent(0.8, false, false);
 
-    _splineFollower->SetWrapMode(Engine::TrackFollower::WrapMode::Loop);
-    _splineFollower->SetFollowSpeed(0.f);
+    splineFollower_->SetWrapMode(Engine::TrackFollower::WrapMode::Loop);
+    splineFollower_->SetFollowSpeed(0.f);
 
-    cachedPrevForwardDirection = GetTransform()->Forward();
-    breakCheckType = BreakCheckType::Horizontal;
-    isBreakOutOffTrack = false;
+    cachedPrevForwardDirection_ = GetTransform()->Forward();
+    breakCheckType_ = BreakCheckType::Horizontal;
+    isBreakOutOffTrack_ = false;
 
-    _splineFollower->SetEnabled(true);
+    splineFollower_->SetEnabled(true);
     OnChangedAliveState(true);
 }
 
 void SplineFollowerCar::OnSplineEndReached(double) {
-    Levels::Tile* tile = _currentTile.Get();
+    Levels::Tile* tile = currentTile_.Get();
     if (!tile) return;
     Levels::Tile* next = tile->NextTile();
     if (!next) {
-        if (leaveGameplayChannel) leaveGameplayChannel->Raise();
+        if (wiring.leaveGameplayChannel) wiring.leaveGameplayChannel->Raise();
         return;
     }
     if (tile->Spline() && next->Spline())
-        SplineFollowerHelper::SwitchFollowingSpline(*_splineFollower, *tile->Spline(), *next->Spline(),
-                                                    _splineFollower->Percent());
-    _currentTile = next;
+        SplineFollowerHelper::SwitchFollowingSpline(*splineFollower_, *tile->Spline(), *next->Spline(),
+                                                    splineFollower_->Percent());
+    currentTile_ = next;
     // The last tile stops the follower at its end instead of looping.
-    if (!next->NextTile()) _splineFollower->SetWrapMode(Engine::TrackFollower::WrapMode::Default);
+    if (!next->NextTile()) splineFollower_->SetWrapMode(Engine::TrackFollower::WrapMode::Default);
 }
 
 void SplineFollowerCar::OnSendNewTraceBreakCheckLimiter(BreakCheckTraceElement element) {
-    if (element.RaisedTile() && element.RaisedTile() == _currentTile.Get())
-        breakCheckType = element.BreakCheckType();
+    if (element.RaisedTile() && element.RaisedTile() == currentTile_.Get())
+        breakCheckType_ = element.BreakCheckType();
 }
 
 void SplineFollowerCar::CheckBreakFollow() {
     const bool horizontal =
-        breakCheckType == BreakCheckType::All || breakCheckType == BreakCheckType::Horizontal;
-    const bool vertical = breakCheckType == BreakCheckType::All || breakCheckType == BreakCheckType::Vertical;
+        breakCheckType_ == BreakCheckType::All || breakCheckType_ == BreakCheckType::Horizontal;
+    const bool vertical =
+        breakCheckType_ == BreakCheckType::All || breakCheckType_ == BreakCheckType::Vertical;
     if (horizontal && !CorrespondsHorizontal()) {
         HandleGoingOffTheTrack(BreakCheckType::Horizontal);
         return;
@@ -136,11 +139,11 @@ void SplineFollowerCar::CheckBreakFollow() {
         HandleGoingOffTheTrack(BreakCheckType::Vertical);
         return;
     }
-    cachedPrevForwardDirection = GetTransform()->Forward();
+    cachedPrevForwardDirection_ = GetTransform()->Forward();
 }
 
 bool SplineFollowerCar::CorrespondsHorizontal() const {
-    Vector3 previous = cachedPrevForwardDirection;
+    Vector3 previous = cachedPrevForwardDirection_;
     Vector3 current = GetTransform()->Forward();
     previous.y = 0.f;
     current.y = 0.f;
@@ -149,37 +152,38 @@ bool SplineFollowerCar::CorrespondsHorizontal() const {
 }
 
 bool SplineFollowerCar::CorrespondsVertical() const {
-    return _splineFollower && _splineFollower->FollowSpeed() >= CriticalLowVerticalSpeed;
+    return splineFollower_ && splineFollower_->FollowSpeed() >= CriticalLowVerticalSpeed;
 }
 
 void SplineFollowerCar::HandleGoingOffTheTrack(BreakCheckType offReason) {
-    const float speed = _splineFollower->FollowSpeed();
-    const Vector3 followVelocity = _splineFollower->CurrentSample().forward * speed;
-    _rigidbody->SetVelocity(followVelocity);
+    const float speed = splineFollower_->FollowSpeed();
+    const Vector3 followVelocity = splineFollower_->CurrentSample().forward * speed;
+    rigidbody_->SetVelocity(followVelocity);
     if (offReason != BreakCheckType::Horizontal && offReason != BreakCheckType::Vertical) {
         Engine::Log::Warning("Wrong track off reason!", this);
         return;
     }
     const float push = offReason == BreakCheckType::Horizontal ? 20.f : 5.f;
     const Engine::Transform* t = GetTransform();
-    _rigidbody->SetVelocity(t->Forward() * push + t->Up() * 10.f + followVelocity);
-    _splineFollower->SetEnabled(false);
-    _rigidbody->SetIsKinematic(false);
-    isBreakOutOffTrack = true;
+    rigidbody_->SetVelocity(t->Forward() * push + t->Up() * 10.f + followVelocity);
+    splineFollower_->SetEnabled(false);
+    rigidbody_->SetIsKinematic(false);
+    isBreakOutOffTrack_ = true;
     OnChangedAliveState(false);
 }
 
 void BreakCheckTraceRaiseHelper::Awake() {
-    if (!attachedTile) attachedTile = GetGameObject()->GetComponentInParent<Levels::Tile>();
+    if (!wiring.attachedTile) wiring.attachedTile = GetGameObject()->GetComponentInParent<Levels::Tile>();
 }
 
 void BreakCheckTraceRaiseHelper::Raise(BreakCheckType checkType) {
-    Levels::Tile* tile = attachedTile.Get();
+    Levels::Tile* tile = wiring.attachedTile.Get();
     if (!tile) {
         Engine::Log::Warning("check break was called with null tile", this);
         return;
     }
-    if (breakCheckTraceChannel) breakCheckTraceChannel->Raise(BreakCheckTraceElement(checkType, tile));
+    if (wiring.breakCheckTraceChannel)
+        wiring.breakCheckTraceChannel->Raise(BreakCheckTraceElement(checkType, tile));
 }
 
 } // namespace Tarvio::Cars

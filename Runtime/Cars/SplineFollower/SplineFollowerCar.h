@@ -34,9 +34,11 @@ public:
     static constexpr float CriticalTurnPerSec = 600.f;
     static constexpr float CriticalLowVerticalSpeed = 30.f;
 
-    // Authored.
-    BreakCheckTraceChannelSO* traceBreakCheckLimiterChannel = nullptr;
-    SOArchitecture::BaseChannelSO* leaveGameplayChannel = nullptr;
+    struct Wiring {
+        BreakCheckTraceChannelSO* traceBreakCheckLimiterChannel = nullptr;
+        SOArchitecture::BaseChannelSO* leaveGameplayChannel = nullptr;
+    };
+    Wiring wiring;
 
     void Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,
                     Levels::IRacePath* racePath) override;
@@ -54,9 +56,9 @@ public:
     void OnSendNewTraceBreakCheckLimiter(BreakCheckTraceElement element);
     void OnSplineEndReached(double percent);
 
-    BreakCheckType CurrentBreakCheckType() const { return breakCheckType; }
-    bool IsBreakOutOffTrack() const { return isBreakOutOffTrack; }
-    Levels::Tile* CurrentTile() const { return _currentTile.Get(); }
+    BreakCheckType CurrentBreakCheckType() const { return breakCheckType_; }
+    bool IsBreakOutOffTrack() const { return isBreakOutOffTrack_; }
+    Levels::Tile* CurrentTile() const { return currentTile_.Get(); }
 
     void Awake() override;
     void Start() override;
@@ -64,25 +66,28 @@ public:
     void OnDestroy() override;
 
 private:
-    float _acceleration = 0.f;
-    float _wantedSpeed = 0.f;
-    CarStatsSO* _stats = nullptr;
-    CarParts* _parts = nullptr;
-    Engine::Weak<Levels::Path> _path;
-    Engine::Rigidbody* _rigidbody = nullptr;
-    Engine::TrackFollower* _splineFollower = nullptr;
-    Engine::Weak<Levels::Tile> _currentTile;
-    BreakCheckType breakCheckType = BreakCheckType::Horizontal;
-    Engine::Vector3 cachedPrevForwardDirection{};
-    bool isBreakOutOffTrack = false;
+    float acceleration_ = 0.f;
+    float wantedSpeed_ = 0.f;
+    CarStatsSO* stats_ = nullptr;
+    CarParts* parts_ = nullptr;
+    Engine::Weak<Levels::Path> path_;
+    Engine::Rigidbody* rigidbody_ = nullptr;
+    Engine::TrackFollower* splineFollower_ = nullptr;
+    Engine::Weak<Levels::Tile> currentTile_;
+    BreakCheckType breakCheckType_ = BreakCheckType::Horizontal;
+    Engine::Vector3 cachedPrevForwardDirection_{};
+    bool isBreakOutOffTrack_ = false;
 };
 
 // On or under a tile: announces which break checks apply on it, from the level's authored events.
 class BreakCheckTraceRaiseHelper : public Engine::Component {
 public:
-    BreakCheckTraceChannelSO* breakCheckTraceChannel = nullptr;
-    // Found on this object or an ancestor when not authored.
-    Engine::Weak<Levels::Tile> attachedTile;
+    struct Wiring {
+        BreakCheckTraceChannelSO* breakCheckTraceChannel = nullptr;
+        // Found on this object or an ancestor when not authored.
+        Engine::Weak<Levels::Tile> attachedTile;
+    };
+    Wiring wiring;
 
     void RaiseCheckHorizontalOnly() { Raise(BreakCheckType::Horizontal); }
     void RaiseCheckVerticalOnly() { Raise(BreakCheckType::Vertical); }

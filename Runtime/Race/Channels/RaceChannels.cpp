@@ -1,6 +1,6 @@
 // Lets channel files name the race's channel types.
+#include "Runtime/Cars/Channels/SendDriftProviderChannelSo.h"
 #include "Runtime/Race/Channels/SendDriftPointsChannelSo.h"
-#include "Runtime/Race/Channels/SendDriftProviderChannelSo.h"
 #include "Runtime/Race/Channels/SendLevelEndTimeDataChannelSo.h"
 #include "Runtime/Race/Channels/SendTimeInformationChannelSo.h"
 

@@ -16,22 +16,22 @@
 namespace Tarvio::Race {
 
 void DriftPointsAnimationController::InitializeController(DriftPointsSettingsSo* settings) {
-    driftPointsSettings = settings;
-    if (pointsText) textColor_ = pointsText->GetColor();
+    driftPointsSettings_ = settings;
+    if (wiring.pointsText) textColor_ = wiring.pointsText->GetColor();
     if (wiring.backing) backingAlpha_ = wiring.backing->GetColor().a;
     SetTextColor(GetTransparencyColor(textColor_, 0.f));
 }
 
 void DriftPointsAnimationController::AnimateDriftPoints(Engine::Vector3 targetPointsPos, int targetValue) {
-    if (!driftPointsSettings) return;
+    if (!driftPointsSettings_) return;
     const float dt = Engine::Time::DeltaTime();
     Engine::Transform* label = LabelTransform();
     label->SetPosition(
         Engine::Vector3::Lerp(label->Position(), targetPointsPos,
-                              Engine::Mathf::Clamp01(driftPointsSettings->PointsPositionLerpSpeed() * dt)));
-    currentPointsValue = Engine::Mathf::Lerp(currentPointsValue, static_cast<float>(targetValue),
-                                             driftPointsSettings->PointsValueLerpSpeed() * dt);
-    SetText(GetPointsString(currentPointsValue));
+                              Engine::Mathf::Clamp01(driftPointsSettings_->PointsPositionLerpSpeed() * dt)));
+    currentPointsValue_ = Engine::Mathf::Lerp(currentPointsValue_, static_cast<float>(targetValue),
+                                              driftPointsSettings_->PointsValueLerpSpeed() * dt);
+    SetText(GetPointsString(currentPointsValue_));
 }
 
 void DriftPointsAnimationController::HandleChangedActivationState(
@@ -50,10 +50,10 @@ void DriftPointsAnimationController::HandleChangedActivationState(
 }
 
 void DriftPointsAnimationController::LateUpdate() {
-    if (!pointsText) return;
+    if (!wiring.pointsText) return;
     Engine::Camera* camera = Engine::Camera::Main();
-    auto* rect = pointsText->GetComponent<Engine::UI::RectTransform>();
-    auto* canvas = pointsText->GetGameObject()->GetComponentInParent<Engine::UI::Canvas>();
+    auto* rect = wiring.pointsText->GetComponent<Engine::UI::RectTransform>();
+    auto* canvas = wiring.pointsText->GetGameObject()->GetComponentInParent<Engine::UI::Canvas>();
     if (!camera || !rect || !canvas || canvas->ScaleFactor() <= 0.f) return;
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());
@@ -71,7 +71,7 @@ void DriftPointsAnimationController::LateUpdate() {
 void DriftPointsAnimationController::ResetDriftPoints(Engine::Vector3 resetPosition, float resetValue) {
     LabelTransform()->SetPosition(resetPosition);
     SetText(GetPointsString(resetValue));
-    currentPointsValue = resetValue;
+    currentPointsValue_ = resetValue;
 }
 
 void DriftPointsAnimationController::ToDefaultState() {
@@ -84,28 +84,28 @@ std::string DriftPointsAnimationController::GetPointsString(float value) {
 
 float DriftPointsAnimationController::GetFadeTime(bool fadeIn) const {
     if (fadeIn) return FadeInTime;
-    return driftPointsSettings ? driftPointsSettings->BonusLossTime() : 0.f;
+    return driftPointsSettings_ ? driftPointsSettings_->BonusLossTime() : 0.f;
 }
 
 bool DriftPointsAnimationController::CheckChangedCurrentActivationState(bool isActive) {
-    const bool changed = isActive != isActiveNow;
-    isActiveNow = isActive;
+    const bool changed = isActive != isActiveNow_;
+    isActiveNow_ = isActive;
     return changed;
 }
 
 Engine::Transform* DriftPointsAnimationController::LabelTransform() const {
-    return pointsTransform ? pointsTransform : GetTransform();
+    return wiring.pointsTransform ? wiring.pointsTransform : GetTransform();
 }
 
 void DriftPointsAnimationController::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    if (pointsText) pointsText->SetText(text_);
+    if (wiring.pointsText) wiring.pointsText->SetText(text_);
 }
 
 void DriftPointsAnimationController::SetTextColor(Engine::Color color) {
     textColor_ = color;
-    if (pointsText) pointsText->SetColor(textColor_);
+    if (wiring.pointsText) wiring.pointsText->SetColor(textColor_);
     if (wiring.backing) {
         Engine::Color panel = wiring.backing->GetColor();
         panel.a = backingAlpha_ * color.a;

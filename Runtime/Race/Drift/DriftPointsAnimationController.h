@@ -45,19 +45,18 @@ public:
     // What the label shows now.
     const std::string& Text() const { return text_; }
     Engine::Color TextColor() const { return textColor_; }
-    bool IsActiveNow() const { return isActiveNow; }
-    float CurrentPointsValue() const { return currentPointsValue; }
+    bool IsActiveNow() const { return isActiveNow_; }
+    float CurrentPointsValue() const { return currentPointsValue_; }
 
     // Keeps the interface text over the label's place in the world.
     void LateUpdate() override;
     void OnDestroy() override { ToDefaultState(); }
 
-    // Authored: where the label floats (this object's transform when unset).
-    Engine::Transform* pointsTransform = nullptr;
-    // Authored: the text that shows the label, if any (anchored at its canvas's lower left).
-    Engine::UI::Text* pointsText = nullptr;
-
     struct Wiring {
+        // Where the label floats (this object's transform when unset).
+        Engine::Transform* pointsTransform = nullptr;
+        // The text that shows the label, if any (anchored at its canvas's lower left).
+        Engine::UI::Text* pointsText = nullptr;
         // A panel kept behind the text, so it reads on any ground; it fades with the text.
         Engine::UI::Image* backing = nullptr;
         // Where on screen the label may float, in fractions of the screen: clear of the HUD.
@@ -70,9 +69,9 @@ private:
     void SetText(std::string text);
     void SetTextColor(Engine::Color color);
 
-    DriftPointsSettingsSo* driftPointsSettings = nullptr;
-    float currentPointsValue = 0.f;
-    bool isActiveNow = false;
+    DriftPointsSettingsSo* driftPointsSettings_ = nullptr;
+    float currentPointsValue_ = 0.f;
+    bool isActiveNow_ = false;
     std::string text_;
     Engine::Color textColor_ = Engine::Color::White();
     float backingAlpha_ = 1.f;

@@ -5,12 +5,12 @@
 #include "Runtime/Architecture/Channels/BoolChannel.h"
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
 #include "Runtime/Cars/Car.h"
+#include "Runtime/Cars/Channels/SendDriftProviderChannelSo.h"
+#include "Runtime/Cars/Drift/IVehicleDriftProvider.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/Race/Channels/SendDriftPointsChannelSo.h"
-#include "Runtime/Race/Channels/SendDriftProviderChannelSo.h"
 #include "Runtime/Race/Drift/DriftPointsAnimationController.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
-#include "Runtime/Race/Drift/IVehicleDriftProvider.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
 
 namespace Tarvio::Race {
@@ -18,107 +18,115 @@ namespace Tarvio::Race {
 using Engine::Vector3;
 
 int DriftPointsController::GetCollectedDriftPoints() {
-    if (auto* live = lastCreated_.Get()) return live->collectedDriftPoints;
+    if (auto* live = lastCreated_.Get()) return live->collectedDriftPoints_;
     return lastCollectedDriftPoints_;
 }
 
 void DriftPointsController::Awake() {
     lastCreated_ = this;
     lastCollectedDriftPoints_ = 0;
-    if (driftPointsSettings) currentDriftPointsMultiplier = driftPointsSettings->MultiplierStartValue();
-    if (animationController) animationController->InitializeController(driftPointsSettings);
-    if (sendDriftProviderChannel)
-        sendDriftProviderChannel->Register(this, &DriftPointsController::ConnectDriftProvider);
-    if (sendDriftPointsChannel)
-        sendDriftPointsChannel->Register(this, &DriftPointsController::OnDriftPointsRequested);
-    if (leaveGameplayChannel)
-        leaveGameplayChannel->Register(this, &DriftPointsController::OnLeaveGameplayChannel);
-    if (playerTouchAccelerationChannel)
-        playerTouchAccelerationChannel->Register(this, &DriftPointsController::OnSendPlayerAccelerationState);
+    if (wiring.driftPointsSettings)
+        currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
+    if (wiring.animationController)
+        wiring.animationController->InitializeController(wiring.driftPointsSettings);
+    if (wiring.sendDriftProviderChannel)
+        wiring.sendDriftProviderChannel->Register(this, &DriftPointsController::ConnectDriftProvider);
+    if (wiring.sendDriftPointsChannel)
+        wiring.sendDriftPointsChannel->Register(this, &DriftPointsController::OnDriftPointsRequested);
+    if (wiring.leaveGameplayChannel)
+        wiring.leaveGameplayChannel->Register(this, &DriftPointsController::OnLeaveGameplayChannel);
+    if (wiring.playerTouchAccelerationChannel)
+        wiring.playerTouchAccelerationChannel->Register(
+            this, &DriftPointsController::OnSendPlayerAccelerationState);
 }
 
 void DriftPointsController::OnDestroy() {
-    if (lastCreated_.Get() == this) lastCollectedDriftPoints_ = collectedDriftPoints;
+    if (lastCreated_.Get() == this) lastCollectedDriftPoints_ = collectedDriftPoints_;
     DisconnectDriftProvider();
-    if (sendDriftProviderChannel)
-        sendDriftProviderChannel->Unregister(this, &DriftPointsController::ConnectDriftProvider);
-    if (sendDriftPointsChannel)
-        sendDriftPointsChannel->Unregister(this, &DriftPointsController::OnDriftPointsRequested);
-    if (leaveGameplayChannel)
-        leaveGameplayChannel->Unregister(this, &DriftPointsController::OnLeaveGameplayChannel);
-    if (playerTouchAccelerationChannel)
-        playerTouchAccelerationChannel->Unregister(this,
-                                                   &DriftPointsController::OnSendPlayerAccelerationState);
+    if (wiring.sendDriftProviderChannel)
+        wiring.sendDriftProviderChannel->Unregister(this, &DriftPointsController::ConnectDriftProvider);
+    if (wiring.sendDriftPointsChannel)
+        wiring.sendDriftPointsChannel->Unregister(this, &DriftPointsController::OnDriftPointsRequested);
+    if (wiring.leaveGameplayChannel)
+        wiring.leaveGameplayChannel->Unregister(this, &DriftPointsController::OnLeaveGameplayChannel);
+    if (wiring.playerTouchAccelerationChannel)
+        wiring.playerTouchAccelerationChannel->Unregister(
+            this, &DriftPointsController::OnSendPlayerAccelerationState);
 }
 
 void DriftPointsController::DisconnectDriftProvider() {
-    if (!vehicleDriftProvider) return;
-    if (auto* car = vehicleDriftProvider->VehicleTarget())
+    if (!vehicleDriftProvider_) return;
+    if (auto* car = vehicleDriftProvider_->VehicleTarget())
         car->RemoveAliveStateHandler({this, &DriftPointsController::HandleChangedAliveState});
-    vehicleDriftProvider->UnregisterCarDriftObserver(
+    vehicleDriftProvider_->UnregisterCarDriftObserver(
         {this, &DriftPointsController::HandleSendProviderDriftInformation});
-    vehicleDriftProvider = nullptr;
+    vehicleDriftProvider_ = nullptr;
 }
 
 void DriftPointsController::ConnectDriftProvider(IVehicleDriftProvider* provider) {
     DisconnectDriftProvider();
-    vehicleDriftProvider = provider;
+    vehicleDriftProvider_ = provider;
     if (!provider) return;
     provider->RegisterCarDriftObserver({this, &DriftPointsController::HandleSendProviderDriftInformation});
     if (auto* car = provider->VehicleTarget())
         car->AddAliveStateHandler({this, &DriftPointsController::HandleChangedAliveState});
-    isAliveCarTarget = true;
+    isAliveCarTarget_ = true;
     ResetLabelAtCar();
-    if (driftPointsSettings) currentDriftPointsMultiplier = driftPointsSettings->MultiplierStartValue();
+    if (wiring.driftPointsSettings)
+        currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
 }
 
 void DriftPointsController::ResetLabelAtCar() {
-    if (!animationController || !vehicleDriftProvider || !vehicleDriftProvider->VehicleTarget()) return;
-    animationController->ResetDriftPoints(vehicleDriftProvider->VehicleTarget()->GetTransform()->Position(),
-                                          0.f);
+    if (!wiring.animationController || !vehicleDriftProvider_ || !vehicleDriftProvider_->VehicleTarget())
+        return;
+    wiring.animationController->ResetDriftPoints(
+        vehicleDriftProvider_->VehicleTarget()->GetTransform()->Position(), 0.f);
 }
 
 void DriftPointsController::HandleSendProviderDriftInformation(DriftInformation info) {
-    if (!isAliveCarTarget || !vehicleDriftProvider) return;
-    Cars::Car* car = vehicleDriftProvider->VehicleTarget();
+    if (!isAliveCarTarget_ || !vehicleDriftProvider_) return;
+    Cars::Car* car = vehicleDriftProvider_->VehicleTarget();
     if (!car) return;
-    targetPosition = car->GetTransform()->Position() +
-                     Vector3::Cross(info.MoveUpDir(), info.MoveForwardDir()) * DriftPointsPosOffset +
-                     Vector3::Up() * VerticalPointsPosOffset;
-    const float minAngle = driftPointsSettings ? driftPointsSettings->MinRegisteredDriftAngle() : 0.f;
-    const float minSpeed = driftVisualSettings ? driftVisualSettings->MinDriftSpeed() : 0.f;
+    targetPosition_ = car->GetTransform()->Position() +
+                      Vector3::Cross(info.MoveUpDir(), info.MoveForwardDir()) * DriftPointsPosOffset +
+                      Vector3::Up() * VerticalPointsPosOffset;
+    const float minAngle =
+        wiring.driftPointsSettings ? wiring.driftPointsSettings->MinRegisteredDriftAngle() : 0.f;
+    const float minSpeed = wiring.driftVisualSettings ? wiring.driftVisualSettings->MinDriftSpeed() : 0.f;
     const bool must =
-        info.DriftDeltaAngle() >= minAngle && car->GetMovementSpeed() >= minSpeed && playerAccelerationState;
+        info.DriftDeltaAngle() >= minAngle && car->GetMovementSpeed() >= minSpeed && playerAccelerationState_;
     HandleCollectingPointsCheck(must);
 }
 
 void DriftPointsController::OnSendPlayerAccelerationState(bool accelerate) {
-    playerAccelerationState = accelerate;
+    playerAccelerationState_ = accelerate;
     HandleCollectingPointsCheck(accelerate);
 }
 
 void DriftPointsController::HandleCollectingPointsCheck(bool must) {
-    if (animationController) {
-        if (collectingDriftPoints && !must)
-            animationController->HandleChangedActivationState(false, FullyDeactivatedCallback());
-        else if (!collectingDriftPoints && must)
-            animationController->HandleChangedActivationState(true, nullptr);
+    if (wiring.animationController) {
+        if (collectingDriftPoints_ && !must)
+            wiring.animationController->HandleChangedActivationState(false, FullyDeactivatedCallback());
+        else if (!collectingDriftPoints_ && must)
+            wiring.animationController->HandleChangedActivationState(true, nullptr);
     }
-    collectingDriftPoints = must;
+    collectingDriftPoints_ = must;
 }
 
 void DriftPointsController::FixedUpdate() {
-    if (!gameplayStateIsActive || !driftPointsSettings) return;
-    if (collectingDriftPoints) {
+    if (!gameplayStateIsActive_ || !wiring.driftPointsSettings) return;
+    if (collectingDriftPoints_) {
         const float dt = Engine::Time::DeltaTime();
-        currentDriftPointsMultiplier += driftPointsSettings->MultiplierGrowingSpeed() * dt;
-        const int gain = static_cast<int>(currentDriftPointsMultiplier *
-                                          driftPointsSettings->PointsPerSecondDefaultValue() * dt);
-        collectedDriftPoints += gain;
-        currentDriftPoints += gain;
-        if (displayUserDriftPointsChannel) displayUserDriftPointsChannel->Raise(collectedDriftPoints);
+        currentDriftPointsMultiplier_ += wiring.driftPointsSettings->MultiplierGrowingSpeed() * dt;
+        const int gain = static_cast<int>(currentDriftPointsMultiplier_ *
+                                          wiring.driftPointsSettings->PointsPerSecondDefaultValue() * dt);
+        collectedDriftPoints_ += gain;
+        currentDriftPoints_ += gain;
+        if (wiring.displayUserDriftPointsChannel)
+            wiring.displayUserDriftPointsChannel->Raise(collectedDriftPoints_);
     }
-    if (animationController) animationController->AnimateDriftPoints(targetPosition, currentDriftPoints);
+    if (wiring.animationController)
+        wiring.animationController->AnimateDriftPoints(targetPosition_, currentDriftPoints_);
 }
 
 std::function<void()> DriftPointsController::FullyDeactivatedCallback() {
@@ -129,29 +137,32 @@ std::function<void()> DriftPointsController::FullyDeactivatedCallback() {
 }
 
 void DriftPointsController::OnFullyDeactivatedDrift() {
-    currentDriftPoints = 0;
-    if (driftPointsSettings) currentDriftPointsMultiplier = driftPointsSettings->MultiplierStartValue();
+    currentDriftPoints_ = 0;
+    if (wiring.driftPointsSettings)
+        currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
 }
 
 void DriftPointsController::HandleChangedAliveState(bool alive) {
-    isAliveCarTarget = alive;
+    isAliveCarTarget_ = alive;
     if (alive) {
-        if (driftPointsSettings) currentDriftPointsMultiplier = driftPointsSettings->MultiplierStartValue();
+        if (wiring.driftPointsSettings)
+            currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
         ResetLabelAtCar();
         return;
     }
-    collectingDriftPoints = false;
-    if (animationController)
-        animationController->HandleChangedActivationState(false, FullyDeactivatedCallback(), true, 0.15f);
+    collectingDriftPoints_ = false;
+    if (wiring.animationController)
+        wiring.animationController->HandleChangedActivationState(false, FullyDeactivatedCallback(), true,
+                                                                 0.15f);
 }
 
 void DriftPointsController::OnLeaveGameplayChannel(GameFlow::LeaveGameplayStatus) {
-    gameplayStateIsActive = false;
+    gameplayStateIsActive_ = false;
     HandleChangedAliveState(false);
 }
 
 void DriftPointsController::OnDriftPointsRequested(Engine::Delegate<void(int)> callback) {
-    if (callback) callback(collectedDriftPoints);
+    if (callback) callback(collectedDriftPoints_);
 }
 
 } // namespace Tarvio::Race

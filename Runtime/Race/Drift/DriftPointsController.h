@@ -7,8 +7,8 @@
 #include "Engine/Core/Delegate.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Math/Vector3.h"
+#include "Runtime/Cars/Drift/DriftInformation.h"
 #include "Runtime/GameFlow/GameStates/LeaveGameplayStatus.h"
-#include "Runtime/Race/Drift/DriftInformation.h"
 
 #include <functional>
 
@@ -48,20 +48,22 @@ public:
 
     void ConnectDriftProvider(IVehicleDriftProvider* provider);
 
-    int CollectedDriftPoints() const { return collectedDriftPoints; }
-    int CurrentDriftPoints() const { return currentDriftPoints; }
-    float CurrentDriftPointsMultiplier() const { return currentDriftPointsMultiplier; }
-    bool CollectingDriftPoints() const { return collectingDriftPoints; }
+    int CollectedDriftPoints() const { return collectedDriftPoints_; }
+    int CurrentDriftPoints() const { return currentDriftPoints_; }
+    float CurrentDriftPointsMultiplier() const { return currentDriftPointsMultiplier_; }
+    bool CollectingDriftPoints() const { return collectingDriftPoints_; }
 
-    // Authored.
-    DriftPointsAnimationController* animationController = nullptr;
-    VFX::DriftVisualSettingsSo* driftVisualSettings = nullptr;
-    DriftPointsSettingsSo* driftPointsSettings = nullptr;
-    Channels::SendDriftProviderChannelSo* sendDriftProviderChannel = nullptr;
-    Channels::SendDriftPointsChannelSo* sendDriftPointsChannel = nullptr;
-    GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
-    SOArchitecture::Channels::BoolChannel* playerTouchAccelerationChannel = nullptr;
-    SOArchitecture::Channels::IntChannelSO* displayUserDriftPointsChannel = nullptr;
+    struct Wiring {
+        DriftPointsAnimationController* animationController = nullptr;
+        VFX::DriftVisualSettingsSo* driftVisualSettings = nullptr;
+        DriftPointsSettingsSo* driftPointsSettings = nullptr;
+        Channels::SendDriftProviderChannelSo* sendDriftProviderChannel = nullptr;
+        Channels::SendDriftPointsChannelSo* sendDriftPointsChannel = nullptr;
+        GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
+        SOArchitecture::Channels::BoolChannel* playerTouchAccelerationChannel = nullptr;
+        SOArchitecture::Channels::IntChannelSO* displayUserDriftPointsChannel = nullptr;
+    };
+    Wiring wiring;
 
 private:
     void DisconnectDriftProvider();
@@ -75,15 +77,15 @@ private:
     void OnDriftPointsRequested(Engine::Delegate<void(int)> callback);
     void ResetLabelAtCar();
 
-    IVehicleDriftProvider* vehicleDriftProvider = nullptr;
-    bool gameplayStateIsActive = true;
-    bool isAliveCarTarget = true;
-    int collectedDriftPoints = 0;
-    int currentDriftPoints = 0;
-    float currentDriftPointsMultiplier = 1.f;
-    bool collectingDriftPoints = false;
-    bool playerAccelerationState = false;
-    Engine::Vector3 targetPosition{};
+    IVehicleDriftProvider* vehicleDriftProvider_ = nullptr;
+    bool gameplayStateIsActive_ = true;
+    bool isAliveCarTarget_ = true;
+    int collectedDriftPoints_ = 0;
+    int currentDriftPoints_ = 0;
+    float currentDriftPointsMultiplier_ = 1.f;
+    bool collectingDriftPoints_ = false;
+    bool playerAccelerationState_ = false;
+    Engine::Vector3 targetPosition_{};
 
     // A destroyed controller leaves its last total behind instead of a dangling reader.
     static inline Engine::Weak<DriftPointsController> lastCreated_;

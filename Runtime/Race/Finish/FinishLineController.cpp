@@ -10,33 +10,36 @@
 namespace Tarvio::Race {
 
 void FinishLineController::OnEnable() {
-    if (sendProgressChannel) sendProgressChannel->Register(this, &FinishLineController::OnProgressChanged);
+    if (wiring.sendProgressChannel)
+        wiring.sendProgressChannel->Register(this, &FinishLineController::OnProgressChanged);
 }
 
 void FinishLineController::OnDisable() {
-    if (sendProgressChannel) sendProgressChannel->Unregister(this, &FinishLineController::OnProgressChanged);
+    if (wiring.sendProgressChannel)
+        wiring.sendProgressChannel->Unregister(this, &FinishLineController::OnProgressChanged);
 }
 
 void FinishLineController::Start() {
     if (auto* level = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation())
-        loopsCount = level->FinishCrossesCount();
+        loopsCount_ = level->FinishCrossesCount();
     else
         Engine::Log::Warning("Finish line without a current level: counting one lap", this);
-    if (finishVisualController)
-        finishVisualController->InitializeFinishVisual(this, loopsCount, currentLoopNumber);
+    if (wiring.finishVisualController)
+        wiring.finishVisualController->InitializeFinishVisual(this, loopsCount_, currentLoopNumber_);
 }
 
 void FinishLineController::OnNewCarCrossedFinishLine(Cars::IVehicleInteractable* vehicle) {
     if (!vehicle || !IsGotMinimalProgress()) return;
     vehicle->GotInteractionWith(this);
-    ++currentLoopNumber;
-    if (finishVisualController) finishVisualController->UpdateVisualInformation(currentLoopNumber);
+    ++currentLoopNumber_;
+    if (wiring.finishVisualController)
+        wiring.finishVisualController->UpdateVisualInformation(currentLoopNumber_);
 }
 
 void FinishLinePhysicsInteraction::OnTriggerEnter(Engine::Collider& other) {
-    if (!finishLineController || !other.GetGameObject()->CompareTag(InteractionTag)) return;
+    if (!wiring.finishLineController || !other.GetGameObject()->CompareTag(InteractionTag)) return;
     if (auto* vehicle = other.GetGameObject()->GetComponent<Cars::IVehicleInteractable>())
-        finishLineController->OnNewCarCrossedFinishLine(vehicle);
+        wiring.finishLineController->OnNewCarCrossedFinishLine(vehicle);
 }
 
 } // namespace Tarvio::Race

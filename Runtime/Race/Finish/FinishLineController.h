@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Physics/Collider.h"
-#include "Runtime/Race/Finish/IFinishInteractable.h"
+#include "Runtime/Cars/Control/IFinishInteractable.h"
 
 namespace SOArchitecture::Channels {
 class FloatChannelSO;
@@ -21,26 +21,28 @@ class FinishLineController : public Engine::Component, public IFinishInteractabl
 public:
     static constexpr float MinInteractionProgressPercent = 0.2f;
 
-    bool IsGotMinimalProgress() const { return currentProgressPercent >= MinInteractionProgressPercent; }
+    bool IsGotMinimalProgress() const { return currentProgressPercent_ >= MinInteractionProgressPercent; }
     void OnNewCarCrossedFinishLine(Cars::IVehicleInteractable* vehicle);
 
-    int CurrentLoopNumber() const { return currentLoopNumber; }
-    int LoopsCount() const { return loopsCount; }
+    int CurrentLoopNumber() const { return currentLoopNumber_; }
+    int LoopsCount() const { return loopsCount_; }
 
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
-    // Authored.
-    FinishVisualController* finishVisualController = nullptr;
-    SOArchitecture::Channels::FloatChannelSO* sendProgressChannel = nullptr;
+    struct Wiring {
+        FinishVisualController* finishVisualController = nullptr;
+        SOArchitecture::Channels::FloatChannelSO* sendProgressChannel = nullptr;
+    };
+    Wiring wiring;
 
 private:
-    void OnProgressChanged(float progress) { currentProgressPercent = progress; }
+    void OnProgressChanged(float progress) { currentProgressPercent_ = progress; }
 
-    int loopsCount = 1;
-    int currentLoopNumber = 1;
-    float currentProgressPercent = 0.f;
+    int loopsCount_ = 1;
+    int currentLoopNumber_ = 1;
+    float currentProgressPercent_ = 0.f;
 };
 
 // On the finish line's trigger volume: reports the cars that cross it.
@@ -50,7 +52,10 @@ public:
 
     void OnTriggerEnter(Engine::Collider& other) override;
 
-    FinishLineController* finishLineController = nullptr;
+    struct Wiring {
+        FinishLineController* finishLineController = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::Race

@@ -14,39 +14,39 @@ using VFX::CustomVFXType;
 
 void FinishVisualController::InitializeFinishVisual(FinishLineController* finishLine, int loops,
                                                     int startLoopNumber) {
-    finishLineController = finishLine;
-    loopsCount = loops;
+    finishLineController_ = finishLine;
+    loopsCount_ = loops;
     UpdateVisualInformation(startLoopNumber);
-    Engine::ObjectTemplate gateConfetti = vfxContainer
-                                              ? vfxContainer->GetVFXPrefab(CustomVFXType::FinishMiniConfetti)
-                                              : Engine::ObjectTemplate{};
-    for (auto* gate : miniFinishAnimationControllers)
+    Engine::ObjectTemplate gateConfetti =
+        wiring.vfxContainer ? wiring.vfxContainer->GetVFXPrefab(CustomVFXType::FinishMiniConfetti)
+                            : Engine::ObjectTemplate{};
+    for (auto* gate : wiring.miniFinishAnimationControllers)
         if (gate) gate->Initialize(this, gateConfetti);
 }
 
 void FinishVisualController::UpdateVisualInformation(int lap) {
-    cachedCurrentLoopsCount = lap;
-    if (lap > loopsCount) {
-        Engine::ObjectTemplate confetti = vfxContainer
-                                              ? vfxContainer->GetVFXPrefab(CustomVFXType::FinishConfetti)
-                                              : Engine::ObjectTemplate{};
+    cachedCurrentLoopsCount_ = lap;
+    if (lap > loopsCount_) {
+        Engine::ObjectTemplate confetti =
+            wiring.vfxContainer ? wiring.vfxContainer->GetVFXPrefab(CustomVFXType::FinishConfetti)
+                                : Engine::ObjectTemplate{};
         if (confetti)
-            for (auto* point : finishConfettiPoints)
+            for (auto* point : wiring.finishConfettiPoints)
                 if (point) confetti.Instantiate(point);
     } else {
-        loopsText = std::to_string(lap) + "/" + std::to_string(loopsCount);
-        if (loopsLabel) loopsLabel->SetText(loopsText);
+        loopsText_ = std::to_string(lap) + "/" + std::to_string(loopsCount_);
+        if (wiring.loopsLabel) wiring.loopsLabel->SetText(loopsText_);
     }
-    if (!finishGfxTransform) return;
-    Engine::TweenRunner::KillAll(finishGfxTransform);
-    finishGfxTransform->SetLocalScale(Engine::Vector3::One());
-    Engine::DOPunchScale(*finishGfxTransform, {0.f, 0.15f, 0.15f}, 0.5f, 1, 1.f)
+    if (!wiring.finishGfxTransform) return;
+    Engine::TweenRunner::KillAll(wiring.finishGfxTransform);
+    wiring.finishGfxTransform->SetLocalScale(Engine::Vector3::One());
+    Engine::DOPunchScale(*wiring.finishGfxTransform, {0.f, 0.15f, 0.15f}, 0.5f, 1, 1.f)
         .SetEase(Engine::Ease::OutQuad);
 }
 
 bool FinishVisualController::IsLastLoop(int deltaLoop) const {
-    return deltaLoop + cachedCurrentLoopsCount >= loopsCount && finishLineController &&
-           finishLineController->IsGotMinimalProgress();
+    return deltaLoop + cachedCurrentLoopsCount_ >= loopsCount_ && finishLineController_ &&
+           finishLineController_->IsGotMinimalProgress();
 }
 
 } // namespace Tarvio::Race

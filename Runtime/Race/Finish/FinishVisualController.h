@@ -30,24 +30,26 @@ public:
     // True on the laps from `deltaLoop` before the last one on, once a fifth of the race is done.
     bool IsLastLoop(int deltaLoop) const;
 
-    int CachedCurrentLoopsCount() const { return cachedCurrentLoopsCount; }
-    int LoopsCount() const { return loopsCount; }
-    FinishLineController* FinishLine() const { return finishLineController; }
-    const std::string& LoopsText() const { return loopsText; }
+    int CachedCurrentLoopsCount() const { return cachedCurrentLoopsCount_; }
+    int LoopsCount() const { return loopsCount_; }
+    FinishLineController* FinishLine() const { return finishLineController_; }
+    const std::string& LoopsText() const { return loopsText_; }
 
-    // Authored.
-    VFX::VFXContainerSo* vfxContainer = nullptr;
-    std::vector<MiniFinishAnimationController*> miniFinishAnimationControllers;
-    std::vector<Engine::Transform*> finishConfettiPoints;
-    Engine::Transform* finishGfxTransform = nullptr;
-    // Authored: where the lap counter is shown, if anywhere.
-    Engine::UI::Text* loopsLabel = nullptr;
+    struct Wiring {
+        VFX::VFXContainerSo* vfxContainer = nullptr;
+        std::vector<MiniFinishAnimationController*> miniFinishAnimationControllers;
+        std::vector<Engine::Transform*> finishConfettiPoints;
+        Engine::Transform* finishGfxTransform = nullptr;
+        // Where the lap counter is shown, if anywhere.
+        Engine::UI::Text* loopsLabel = nullptr;
+    };
+    Wiring wiring;
 
 private:
-    std::string loopsText;
-    int cachedCurrentLoopsCount = 0;
-    int loopsCount = 0;
-    FinishLineController* finishLineController = nullptr;
+    std::string loopsText_;
+    int cachedCurrentLoopsCount_ = 0;
+    int loopsCount_ = 0;
+    FinishLineController* finishLineController_ = nullptr;
 };
 
 } // namespace Tarvio::Race

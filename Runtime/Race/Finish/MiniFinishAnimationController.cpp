@@ -7,20 +7,20 @@ namespace Tarvio::Race {
 
 void MiniFinishAnimationController::Initialize(FinishVisualController* visualController,
                                                Engine::ObjectTemplate prefab) {
-    finishVisualController = visualController;
-    vfxPrefab = std::move(prefab);
+    finishVisualController_ = visualController;
+    vfxPrefab_ = std::move(prefab);
 }
 
 void MiniFinishAnimationController::HandleInteractionDetected() {
-    if (!finishVisualController || !finishVisualController->IsLastLoop(deltaLoops)) return;
-    if (!vfxPrefab) return;
-    for (auto* point : animationPoints)
-        if (point) vfxPrefab.Instantiate(point);
+    if (!finishVisualController_ || !finishVisualController_->IsLastLoop(wiring.deltaLoops)) return;
+    if (!vfxPrefab_) return;
+    for (auto* point : wiring.animationPoints)
+        if (point) vfxPrefab_.Instantiate(point);
 }
 
 void MiniFinishPhysicsInteraction::OnTriggerEnter(Engine::Collider& other) {
-    if (!miniFinishController || !other.GetGameObject()->CompareTag(InteractionTag)) return;
-    miniFinishController->HandleInteractionDetected();
+    if (!wiring.miniFinishController || !other.GetGameObject()->CompareTag(InteractionTag)) return;
+    wiring.miniFinishController->HandleInteractionDetected();
 }
 
 } // namespace Tarvio::Race

@@ -23,13 +23,15 @@ public:
     void Initialize(FinishVisualController* visualController, Engine::ObjectTemplate prefab);
     void HandleInteractionDetected();
 
-    // Authored.
-    std::vector<Engine::Transform*> animationPoints;
-    int deltaLoops = 0;
+    struct Wiring {
+        std::vector<Engine::Transform*> animationPoints;
+        int deltaLoops = 0;
+    };
+    Wiring wiring;
 
 private:
-    Engine::ObjectTemplate vfxPrefab;
-    FinishVisualController* finishVisualController = nullptr;
+    Engine::ObjectTemplate vfxPrefab_;
+    FinishVisualController* finishVisualController_ = nullptr;
 };
 
 // On the gate's trigger volume: reports cars passing through.
@@ -39,7 +41,10 @@ public:
 
     void OnTriggerEnter(Engine::Collider& other) override;
 
-    MiniFinishAnimationController* miniFinishController = nullptr;
+    struct Wiring {
+        MiniFinishAnimationController* miniFinishController = nullptr;
+    };
+    Wiring wiring;
 };
 
 } // namespace Tarvio::Race

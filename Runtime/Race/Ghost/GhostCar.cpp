@@ -38,7 +38,7 @@ void GhostCar::BuildShape(const Engine::GameObject& car) {
     shape_ = shape;
     std::vector<Engine::GameObject*> wheels, front;
     if (auto* controller = car.GetComponentInChildren<VFX::WheelsController>()) {
-        for (auto& [type, wheel] : controller->wheels) {
+        for (auto& [type, wheel] : controller->wiring.wheels) {
             if (!wheel) continue;
             wheels.push_back(wheel);
             if (type == VFX::CarWheelType::ForwardLeft || type == VFX::CarWheelType::ForwardRight)

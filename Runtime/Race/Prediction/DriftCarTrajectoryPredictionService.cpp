@@ -4,9 +4,9 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Spline/TrackProjector.h"
 #include "Engine/Spline/TrackSpline.h"
+#include "Runtime/Cars/Drift/ITrajectoryPrediction.h"
 #include "Runtime/Cars/Movement/DriftCarForceCalculator.h"
 #include "Runtime/Levels/IRacePath.h"
-#include "Runtime/Race/Prediction/ITrajectoryPrediction.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 
 namespace Tarvio::Race {

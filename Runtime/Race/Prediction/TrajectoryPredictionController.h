@@ -6,7 +6,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Math/Color.h"
-#include "Runtime/Race/Prediction/ITrajectoryPrediction.h"
+#include "Runtime/Cars/Drift/ITrajectoryPrediction.h"
 
 #include <vector>
 

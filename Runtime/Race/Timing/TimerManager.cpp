@@ -17,43 +17,46 @@ using SOArchitecture::StateMachine::StateSO;
 
 void TimerManager::Awake() {
     StateMachineRunner::StateChanged.Add({this, &TimerManager::OnStateChanged});
-    if (leaveGameplayChannel) leaveGameplayChannel->Register(this, &TimerManager::OnLeaveGameplayState);
-    if (sendLevelEndTimeDataChannel)
-        sendLevelEndTimeDataChannel->Register(this, &TimerManager::OnLevelEndTimeDataRequested);
+    if (wiring.leaveGameplayChannel)
+        wiring.leaveGameplayChannel->Register(this, &TimerManager::OnLeaveGameplayState);
+    if (wiring.sendLevelEndTimeDataChannel)
+        wiring.sendLevelEndTimeDataChannel->Register(this, &TimerManager::OnLevelEndTimeDataRequested);
 }
 
 void TimerManager::OnDestroy() {
     StateMachineRunner::StateChanged.Remove({this, &TimerManager::OnStateChanged});
-    if (leaveGameplayChannel) leaveGameplayChannel->Unregister(this, &TimerManager::OnLeaveGameplayState);
-    if (sendLevelEndTimeDataChannel)
-        sendLevelEndTimeDataChannel->Unregister(this, &TimerManager::OnLevelEndTimeDataRequested);
+    if (wiring.leaveGameplayChannel)
+        wiring.leaveGameplayChannel->Unregister(this, &TimerManager::OnLeaveGameplayState);
+    if (wiring.sendLevelEndTimeDataChannel)
+        wiring.sendLevelEndTimeDataChannel->Unregister(this, &TimerManager::OnLevelEndTimeDataRequested);
 }
 
 void TimerManager::OnStateChanged(StateSO*, StateSO* to) {
-    if (to != activeState || initialized) return;
-    levelInformation = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
-    if (!levelInformation) {
+    if (to != wiring.activeState || initialized_) return;
+    levelInformation_ = GameFlow::GameFlowLevelsManager::SendCurrentLevelInformation();
+    if (!levelInformation_) {
         // Counting down from nothing would lose at once; a race without a level is not timed.
         Engine::Log::Warning("No current level: the race is not timed", this);
         return;
     }
-    initialized = true;
-    timeLeft = levelInformation->maximumTimeToCompleteLevel;
-    timeSinceLevelStart = 0.f;
-    countingRoutine = StartRoutine(CountTime());
+    initialized_ = true;
+    timeLeft_ = levelInformation_->maximumTimeToCompleteLevel;
+    timeSinceLevelStart_ = 0.f;
+    countingRoutine_ = StartRoutine(CountTime());
 }
 
 Engine::Routine TimerManager::CountTime() {
     while (true) {
-        if (timeLeft <= 0.f) {
-            if (leaveGameplayChannel) leaveGameplayChannel->Raise(GameFlow::LeaveGameplayStatus::Lose);
+        if (timeLeft_ <= 0.f) {
+            if (wiring.leaveGameplayChannel)
+                wiring.leaveGameplayChannel->Raise(GameFlow::LeaveGameplayStatus::Lose);
             co_return;
         }
         const float dt = Engine::Time::DeltaTime();
-        timeSinceLevelStart += dt;
-        timeLeft -= dt;
-        timeDataUnit.ResetData(timeLeft, timeSinceLevelStart);
-        if (sendTimeInformationChannel) sendTimeInformationChannel->Raise(&timeDataUnit);
+        timeSinceLevelStart_ += dt;
+        timeLeft_ -= dt;
+        timeDataUnit_.ResetData(timeLeft_, timeSinceLevelStart_);
+        if (wiring.sendTimeInformationChannel) wiring.sendTimeInformationChannel->Raise(&timeDataUnit_);
         co_await Engine::NextFrame{};
     }
 }
@@ -61,16 +64,16 @@ Engine::Routine TimerManager::CountTime() {
 void TimerManager::OnLeaveGameplayState(GameFlow::LeaveGameplayStatus status) {
     const int levelIndex = GameFlow::GameDataManager::CurrentRaceLevelIndex();
     bool store = false;
-    bestLevelTime =
-        LevelBestTimes::Resolve(LevelBestTimes::Load(levelIndex), timeSinceLevelStart,
-                                initialized && status == GameFlow::LeaveGameplayStatus::Win, store);
-    if (store) LevelBestTimes::Store(levelIndex, bestLevelTime);
-    StopRoutine(countingRoutine);
-    countingRoutine = {};
+    bestLevelTime_ =
+        LevelBestTimes::Resolve(LevelBestTimes::Load(levelIndex), timeSinceLevelStart_,
+                                initialized_ && status == GameFlow::LeaveGameplayStatus::Win, store);
+    if (store) LevelBestTimes::Store(levelIndex, bestLevelTime_);
+    StopRoutine(countingRoutine_);
+    countingRoutine_ = {};
 }
 
 void TimerManager::OnLevelEndTimeDataRequested(Engine::Delegate<void(LevelEndTimeDataUnit)> callback) {
-    if (callback) callback(LevelEndTimeDataUnit(timeSinceLevelStart, bestLevelTime));
+    if (callback) callback(LevelEndTimeDataUnit(timeSinceLevelStart_, bestLevelTime_));
 }
 
 } // namespace Tarvio::Race

@@ -30,16 +30,18 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    float TimeLeft() const { return timeLeft; }
-    float TimeSinceLevelStart() const { return timeSinceLevelStart; }
-    float BestLevelTime() const { return bestLevelTime; }
-    bool Initialized() const { return initialized; }
+    float TimeLeft() const { return timeLeft_; }
+    float TimeSinceLevelStart() const { return timeSinceLevelStart_; }
+    float BestLevelTime() const { return bestLevelTime_; }
+    bool Initialized() const { return initialized_; }
 
-    // Authored.
-    SOArchitecture::StateMachine::StateSO* activeState = nullptr;
-    Channels::SendLevelEndTimeDataChannelSo* sendLevelEndTimeDataChannel = nullptr;
-    GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
-    Channels::SendTimeInformationChannelSo* sendTimeInformationChannel = nullptr;
+    struct Wiring {
+        SOArchitecture::StateMachine::StateSO* activeState = nullptr;
+        Channels::SendLevelEndTimeDataChannelSo* sendLevelEndTimeDataChannel = nullptr;
+        GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;
+        Channels::SendTimeInformationChannelSo* sendTimeInformationChannel = nullptr;
+    };
+    Wiring wiring;
 
 private:
     void OnStateChanged(SOArchitecture::StateMachine::StateSO* from,
@@ -48,13 +50,13 @@ private:
     void OnLevelEndTimeDataRequested(Engine::Delegate<void(LevelEndTimeDataUnit)> callback);
     Engine::Routine CountTime();
 
-    GameFlow::GameFlowLevelSo* levelInformation = nullptr;
-    bool initialized = false;
-    float timeLeft = 0.f;
-    float timeSinceLevelStart = 0.f;
-    float bestLevelTime = -10.f;
-    Engine::RoutineHandle countingRoutine;
-    LevelTimeDataUnit timeDataUnit;
+    GameFlow::GameFlowLevelSo* levelInformation_ = nullptr;
+    bool initialized_ = false;
+    float timeLeft_ = 0.f;
+    float timeSinceLevelStart_ = 0.f;
+    float bestLevelTime_ = -10.f;
+    Engine::RoutineHandle countingRoutine_;
+    LevelTimeDataUnit timeDataUnit_;
 };
 
 } // namespace Tarvio::Race

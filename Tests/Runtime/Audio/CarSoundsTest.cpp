@@ -29,9 +29,9 @@ protected:
             s->SetVolume(1.f);
         }
         sounds = body->AddComponent<Audio::CarSoundsController>();
-        sounds->carSoundsSettings = settings;
-        sounds->engineAudioSource = engine;
-        sounds->skidmarksAudioSource = skid;
+        sounds->wiring.carSoundsSettings = settings;
+        sounds->wiring.engineAudioSource = engine;
+        sounds->wiring.skidmarksAudioSource = skid;
     }
 
     std::unique_ptr<Engine::AudioClip> clip;
@@ -77,7 +77,7 @@ TEST_F(CarSoundsTest, SkidVolumeNeedsAngleAndSpeed) {
 
 TEST_F(CarSoundsTest, EqualLimitsGiveSilenceNotNaN) {
     settings->minSoundAngle = settings->maxSoundAngle = 10.f;
-    stats->_minSpeed = 205.f; // engine range from 200 to 200
+    stats->minSpeed = 205.f; // engine range from 200 to 200
     sounds->Initialize(stats);
     sounds->OnCarMoved(200.f);
     sounds->OnCarRotated(30.f);

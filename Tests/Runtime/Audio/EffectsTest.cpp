@@ -37,9 +37,9 @@ protected:
     void NewManager() {
         Engine::ConstructionScope building;
         auto* manager = Engine::GameObject::Create("Sounds")->AddComponent<Audio::SoundsManager>();
-        manager->soundsMixer = mixer;
-        manager->availableSoundStates = {gameplay};
-        manager->playDbVolume = -2.f;
+        manager->wiring.soundsMixer = mixer;
+        manager->wiring.availableSoundStates = {gameplay};
+        manager->wiring.playDbVolume = -2.f;
     }
 
     float SoundsDb() const {
@@ -127,9 +127,9 @@ TEST_F(EffectsVolumeTest, ARaceEndsWithItsStingOnlyWhenWonOrLost) {
     {
         Engine::ConstructionScope building;
         auto* stings = Engine::GameObject::Create("Stings")->AddComponent<Audio::RaceEndSounds>();
-        stings->leaveGameplayChannel = channel;
-        stings->winClip = win.get();
-        stings->loseClip = lose.get();
+        stings->wiring.leaveGameplayChannel = channel;
+        stings->wiring.winClip = win.get();
+        stings->wiring.loseClip = lose.get();
     }
     const struct {
         LeaveGameplayStatus status;

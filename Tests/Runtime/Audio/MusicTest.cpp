@@ -46,11 +46,11 @@ protected:
         auto* go = Engine::GameObject::Create("Music");
         source = go->AddComponent<Engine::AudioSource>();
         auto* manager = go->AddComponent<Audio::AudioManager>();
-        manager->musicContainer = container;
-        manager->musicSource = source;
-        manager->switchTrackChannel = switchTrack;
-        manager->switchMusicVolumeChannel = switchVolume;
-        manager->musicVolumeAnimation = animation;
+        manager->wiring.musicContainer = container;
+        manager->wiring.musicSource = source;
+        manager->wiring.switchTrackChannel = switchTrack;
+        manager->wiring.switchMusicVolumeChannel = switchVolume;
+        manager->wiring.musicVolumeAnimation = animation;
         return manager;
     }
 

@@ -51,15 +51,16 @@ protected:
         ConstructionScope scope;
         auto* operatorObject = GameObject::Create("Camera Operator");
         op = operatorObject->AddComponent<Cars::CameraOperator>();
-        op->_gameplayCamera = vcam;
-        op->cameraBrain = brain;
-        op->pointOnDistance = GameObject::Create("Point", operatorObject->GetTransform());
-        op->_playerSpawned = spawned;
-        op->changedFollowSettings = follow;
-        op->carSpeedChannel = moves;
+        op->wiring.gameplayCamera = vcam;
+        op->wiring.cameraBrain = brain;
+        op->wiring.pointOnDistance = GameObject::Create("Point", operatorObject->GetTransform());
+        op->wiring.playerSpawned = spawned;
+        op->wiring.changedFollowSettings = follow;
+        op->wiring.carSpeedChannel = moves;
         startRace = AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("start race");
         settings = AssetDatabase::Create<Cars::CameraFramingSettingsSO>("framing");
-        op->wiring = {.framing = settings, .startRace = startRace};
+        op->wiring.framing = settings;
+        op->wiring.startRace = startRace;
     }
     Cars::Car* SpawnCar(Vector3 at) {
         auto* car = GameObject::Create("Car")->AddComponent<StillCar>();
@@ -125,10 +126,10 @@ TEST_F(CameraOperatorTest, ARaceStartedDuringTheFlyInCutsItShort) {
 TEST_F(CameraOperatorTest, FramingShiftsTowardThePointAheadOnTheLine) {
     Testing::TestRoad road = Testing::BuildStraightRoad(1, 200.f);
     Cars::Car* car = SpawnCar({0.f, 0.f, 0.f});
-    op->pointOnDistance->GetTransform()->SetPosition({0.f, 4.f, 0.f});
+    op->wiring.pointOnDistance->GetTransform()->SetPosition({0.f, 4.f, 0.f});
     // 50 units per second: the point 30 units ahead; 5 % of the way there per 0.02 s step.
     moves->Raise(Cars::CarMoveInformation(50.f, road.raceLine, 0.f));
-    const Vector3 point = op->pointOnDistance->GetTransform()->Position();
+    const Vector3 point = op->wiring.pointOnDistance->GetTransform()->Position();
     EXPECT_NEAR(point.z, 0.05f * 30.f, 0.05f);
     EXPECT_NEAR(point.y, 0.95f * 4.f, 1e-4f);
     EXPECT_NEAR(framing->trackedObjectOffset.z, 0.8f * point.z, 1e-4f);
@@ -157,7 +158,7 @@ TEST_F(CameraOperatorTest, FollowSettingsRetargetAndResetTheFraming) {
     EXPECT_EQ(vcam->Follow(), car->GetTransform());
     EXPECT_EQ(brain->UpdateMethod(), CameraUpdateMethod::LateUpdate);
     EXPECT_EQ(framing->trackedObjectOffset, Vector3::Zero());
-    EXPECT_EQ(op->pointOnDistance->GetTransform()->Position(), car->GetTransform()->Position());
+    EXPECT_EQ(op->wiring.pointOnDistance->GetTransform()->Position(), car->GetTransform()->Position());
 }
 
 TEST_F(CameraOperatorTest, LookAtOperatorFacesTheWayTheCameraFaces) {

@@ -8,12 +8,12 @@
 #include "Runtime/Architecture/StateMachine/StateSO.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/Cars/Channels/ChangeFollowSettingsSO.h"
+#include "Runtime/Cars/Channels/SendDriftProviderChannelSo.h"
 #include "Runtime/Cars/Control/CarInteractionController.h"
 #include "Runtime/Cars/Control/CarPlayerController.h"
+#include "Runtime/Cars/Drift/PlayerCarDriftProvider.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelSo.h"
-#include "Runtime/Race/Channels/SendDriftProviderChannelSo.h"
-#include "Runtime/Race/Drift/PlayerCarDriftProvider.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <string>
@@ -75,10 +75,10 @@ protected:
             ConstructionScope scope;
             controller = GameObject::Create("Controller", carObject->GetTransform())
                              ->AddComponent<Cars::CarPlayerController>();
-            controller->activeControlState = raceState;
-            controller->changeFollowSettingsChannel = follow;
-            controller->sendDriftProviderChannel = providers;
-            controller->playerTouchAccelerationChannel = touch;
+            controller->wiring.activeControlState = raceState;
+            controller->wiring.changeFollowSettingsChannel = follow;
+            controller->wiring.sendDriftProviderChannel = providers;
+            controller->wiring.playerTouchAccelerationChannel = touch;
         }
         controller->Initialize(car);
     }
@@ -191,9 +191,9 @@ protected:
         ConstructionScope scope;
         finish = GameObject::Create("Collider", car->GetTransform())
                      ->AddComponent<Cars::CarInteractionController>();
-        finish->attachedCar = car;
-        finish->crossedFinishLineChannel = crossed;
-        finish->leaveGameplayChannel = leave;
+        finish->wiring.attachedCar = car;
+        finish->wiring.crossedFinishLineChannel = crossed;
+        finish->wiring.leaveGameplayChannel = leave;
     }
     void Cross() { finish->GotInteractionWith(nullptr); }
     GameFlow::GameFlowLoopLevelSo* laps = nullptr;

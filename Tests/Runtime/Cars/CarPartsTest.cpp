@@ -27,19 +27,20 @@ protected:
         ConstructionScope scope;
         auto* body = GameObject::Create("Body");
         parts = body->AddComponent<Cars::CarParts>();
-        parts->wheelsController = body->AddComponent<VFX::WheelsController>();
-        parts->wheelsTrailController = body->AddComponent<VFX::CarWheelsTrailController>();
-        parts->carSoundsController = body->AddComponent<Runtime::Systems::Audio::CarSoundsController>();
-        parts->carSoundsController->carSoundsSettings = soundSettings;
+        parts->wiring.wheelsController = body->AddComponent<VFX::WheelsController>();
+        parts->wiring.wheelsTrailController = body->AddComponent<VFX::CarWheelsTrailController>();
+        parts->wiring.carSoundsController =
+            body->AddComponent<Runtime::Systems::Audio::CarSoundsController>();
+        parts->wiring.carSoundsController->wiring.carSoundsSettings = soundSettings;
         engine = GameObject::Create("Engine", body->GetTransform())->AddComponent<AudioSource>();
         skid = GameObject::Create("Skid", body->GetTransform())->AddComponent<AudioSource>();
         for (AudioSource* source : {engine, skid}) {
             source->SetClip(&loop);
             source->SetLoop(true);
         }
-        parts->carSoundsController->engineAudioSource = engine;
-        parts->carSoundsController->skidmarksAudioSource = skid;
-        parts->driftVisualSettings = visuals;
+        parts->wiring.carSoundsController->wiring.engineAudioSource = engine;
+        parts->wiring.carSoundsController->wiring.skidmarksAudioSource = skid;
+        parts->wiring.driftVisualSettings = visuals;
     }
     VFX::DriftVisualSettingsSo* visuals = nullptr;
     Runtime::Systems::Audio::CarSoundsSettingsSo* soundSettings = nullptr;
@@ -54,7 +55,7 @@ TEST_F(CarPartsTest, TrailsFollowTheDriftAngleThreshold) {
     parts->Initialize(&stats);
     for (auto [angle, trails] : {std::pair{9.9f, false}, {10.f, true}, {25.f, true}, {3.f, false}}) {
         parts->UpdatePartsOnCarRotated(angle);
-        EXPECT_EQ(parts->wheelsTrailController->IsActiveTrails(), trails) << angle;
+        EXPECT_EQ(parts->wiring.wheelsTrailController->IsActiveTrails(), trails) << angle;
     }
 }
 
@@ -66,14 +67,14 @@ TEST_F(CarPartsTest, DeathSilencesAndDetachesAndRespawnRestartsSilent) {
     parts->ChangeCarPartsOnAliveStateChanged(false);
     EXPECT_FALSE(engine->IsPlaying());
     EXPECT_FALSE(skid->IsPlaying());
-    EXPECT_FALSE(parts->wheelsTrailController->IsActiveTrails());
+    EXPECT_FALSE(parts->wiring.wheelsTrailController->IsActiveTrails());
 
     engine->SetVolume(0.7f);
     parts->ChangeCarPartsOnAliveStateChanged(true);
     EXPECT_TRUE(engine->IsPlaying());
     EXPECT_TRUE(skid->IsPlaying());
     EXPECT_EQ(engine->Volume(), 0.f);
-    EXPECT_EQ(parts->wheelsTrailController->TrailsOnTheRoadCount(), 0u);
+    EXPECT_EQ(parts->wiring.wheelsTrailController->TrailsOnTheRoadCount(), 0u);
 }
 
 TEST_F(CarPartsTest, ABodyWithoutPartsIsHarmless) {

@@ -25,7 +25,7 @@ protected:
         projector = go->AddComponent<TrackProjector>();
         follower = go->AddComponent<CarRoadFollower>();
         follower->SetEnabled(false);
-        follower->roadSplineProjector = projector;
+        follower->wiring.roadSplineProjector = projector;
         follower->SetEnabled(true);
         follower->Initialize(road.tiles[0]);
     }
@@ -145,7 +145,7 @@ protected:
         road = Testing::BuildRingRoad(50.f, 12, 9.f);
         auto* go = GameObject::Create("RoadFollower");
         follower = go->AddComponent<CarRoadFollower>();
-        follower->roadSplineProjector = go->AddComponent<TrackProjector>();
+        follower->wiring.roadSplineProjector = go->AddComponent<TrackProjector>();
         Random::InitState(3);
     }
     void TearDown() override { Testing::ResetEngine(); }

@@ -45,12 +45,12 @@ protected:
     Cars::CarSpawner* MakeSpawner() {
         ConstructionScope scope;
         auto* spawner = GameObject::Create("Spawner")->AddComponent<Cars::CarSpawner>();
-        spawner->_stats = AssetDatabase::Load<Cars::CarStatsSO>(Scenes::CarAssetNames::Stats);
-        spawner->_car = {Scenes::CarTemplateNames::DriftCar};
-        spawner->_controller = {"Test/Controller"};
-        spawner->_defaultCarParts = {"Test/Parts"};
-        spawner->playerCarIdChanged = carChanged;
-        spawner->_playerSpawned = spawnedChannel;
+        spawner->wiring.stats = AssetDatabase::Load<Cars::CarStatsSO>(Scenes::CarAssetNames::Stats);
+        spawner->wiring.car = {Scenes::CarTemplateNames::DriftCar};
+        spawner->wiring.controller = {"Test/Controller"};
+        spawner->wiring.defaultCarParts = {"Test/Parts"};
+        spawner->wiring.playerCarIdChanged = carChanged;
+        spawner->wiring.playerSpawned = spawnedChannel;
         return spawner;
     }
     // A second path beside the first one, under the same level.

@@ -2,11 +2,11 @@
 // lets go when the car goes fast keeps it on the road for a lap, drifting visibly in the bends.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/SceneManager.h"
+#include "Runtime/Cars/Drift/DriftInformation.h"
+#include "Runtime/Cars/Drift/PlayerCarDriftProvider.h"
 #include "Runtime/Levels/Level.h"
 #include "Runtime/Levels/Path.h"
 #include "Runtime/Levels/RaceLinePath.h"
-#include "Runtime/Race/Drift/DriftInformation.h"
-#include "Runtime/Race/Drift/PlayerCarDriftProvider.h"
 #include "Scenes/Locations/LocationScene.h"
 #include "Tests/Runtime/Cars/DriftCarWorld.h"
 #include "Tests/Support/EngineFixture.h"

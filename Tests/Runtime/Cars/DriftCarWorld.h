@@ -11,6 +11,7 @@
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
+#include "Runtime/Race/DriftCarPrediction.h"
 #include "Tests/Runtime/Cars/TestRoad.h"
 
 namespace Testing {
@@ -30,8 +31,8 @@ struct DriftCarWorld {
         using namespace Tarvio;
         stats = Engine::AssetDatabase::Create<Cars::CarStatsSO>("test stats");
         // Scaled by the frame time x 100 each frame: about 17 units per second squared at 60 Hz.
-        stats->_acceleration = 10.f;
-        stats->_brake = 10.f;
+        stats->acceleration = 10.f;
+        stats->brake = 10.f;
         stats->machineHandling = 2.f;
         leave = Engine::AssetDatabase::Create<GameFlow::Channels::LeaveGameplayChannelSo>("test leave");
         moves = Engine::AssetDatabase::Create<Cars::Channels::SendCarMoveInformationChannel>("test moves");
@@ -48,11 +49,12 @@ struct DriftCarWorld {
         roadProjector->SetUpdateTiming(Engine::TrackTracer::UpdateTiming::PhysicsStep);
         roadProjector->SetProjectTarget(go->GetTransform());
         roadFollower = followerObject->AddComponent<Cars::CarRoadFollower>();
-        roadFollower->roadSplineProjector = roadProjector;
-        car->carRoadFollower = roadFollower;
-        car->leaveGameplayChannel = leave;
-        car->sendSpeedChannel = moves;
-        car->sendProgressChannel = progress;
+        roadFollower->wiring.roadSplineProjector = roadProjector;
+        car->wiring = {.carRoadFollower = roadFollower,
+                       .leaveGameplayChannel = leave,
+                       .sendSpeedChannel = moves,
+                       .sendProgressChannel = progress,
+                       .trajectoryPrediction = Race::DriftCarPrediction::Factory()};
     }
 
     void Initialize(TestRoad& road) { car->Initialize(stats, nullptr, road.path, road.raceLine); }

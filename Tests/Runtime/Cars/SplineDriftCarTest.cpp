@@ -2,8 +2,8 @@
 // the closed race line, respawn placement and the drift it reports.
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
-#include "Runtime/Race/Drift/DriftInformation.h"
-#include "Runtime/Race/Drift/PlayerCarDriftProvider.h"
+#include "Runtime/Cars/Drift/DriftInformation.h"
+#include "Runtime/Cars/Drift/PlayerCarDriftProvider.h"
 #include "Tests/Runtime/Cars/DriftCarWorld.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -70,6 +70,19 @@ TEST_F(SplineDriftCarTest, APredictionHandedOverBeforeInitializeIsRefusedWithAWa
         LogContains("<color=yellow>Trying to initilize trajectory prediction service before creating!"));
 }
 
+TEST_F(SplineDriftCarTest, WithoutAPredictionWiredTheCarDrivesAndSaysWhyNothingIsDrawn) {
+    Make(60.f, 10.f);
+    world.car->wiring.trajectoryPrediction = nullptr;
+    world.Initialize(road);
+    CaptureLog();
+    world.car->SetTrajectoryPrediction(nullptr);
+    EXPECT_TRUE(LogContains("<color=yellow>This drift car has no trajectory prediction wired"));
+    RunFrames(30);
+    EXPECT_GT(world.car->GetMovementSpeed(), 0.f);
+    world.car->Respawn();
+    EXPECT_TRUE(world.car->IsAlive());
+}
+
 TEST_F(SplineDriftCarTest, InitializePutsTheCarAtTheLinesStartAliveAndAtRest) {
     Make(60.f, 10.f);
     world.Initialize(road);
@@ -86,15 +99,15 @@ TEST_F(SplineDriftCarTest, InitializePutsTheCarAtTheLinesStartAliveAndAtRest) {
 
 TEST_F(SplineDriftCarTest, SpeedStepsByAtMostOneUnitsWorthOfTheRate) {
     Make(60.f, 16.f);
-    world.stats->_minSpeed = 0.f;
-    world.stats->_maxSpeed = 0.4f;
+    world.stats->minSpeed = 0.f;
+    world.stats->maxSpeed = 0.4f;
     world.Initialize(road);
     // The rate is set in the frame: 10 x (0.02 s x 100) = 20 per second squared.
     RunFrames(1, 0.02f);
     const float before = world.car->GetMovementSpeed();
     RunFrames(1, 0.02f);
     EXPECT_NEAR(world.car->GetMovementSpeed() - before, 0.4f * 20.f * 0.02f, 1e-5f);
-    world.stats->_maxSpeed = 50.f;
+    world.stats->maxSpeed = 50.f;
     RunFrames(1, 0.02f); // the frame update asks for the new top speed after this frame's step
     const float next = world.car->GetMovementSpeed();
     RunFrames(1, 0.02f);
@@ -122,8 +135,8 @@ TEST_F(SplineDriftCarTest, LeavingTheRoadRaisesTheAliveEventBeforeLoseAndNoMoveT
 
 TEST_F(SplineDriftCarTest, ASlowCarRunsPastTheSeamWithoutEndingTheRace) {
     Make(60.f, 16.f);
-    world.stats->_maxSpeed = 25.f;
-    world.stats->_minSpeed = 20.f;
+    world.stats->maxSpeed = 25.f;
+    world.stats->minSpeed = 20.f;
     world.Initialize(road);
     const float lap = road.raceLine->GetSpline()->CalculateLength();
     // 1.3 laps at up to 25 units per second.
@@ -139,7 +152,7 @@ TEST_F(SplineDriftCarTest, ASlowCarRunsPastTheSeamWithoutEndingTheRace) {
 
 TEST_F(SplineDriftCarTest, RespawnGoesBackFifteenPercentAtRestNeverBeforeTheStart) {
     Make(60.f, 16.f);
-    world.stats->_maxSpeed = 25.f;
+    world.stats->maxSpeed = 25.f;
     world.Initialize(road);
     TrackSpline* line = road.raceLine->GetSpline();
     const float lap = line->CalculateLength();

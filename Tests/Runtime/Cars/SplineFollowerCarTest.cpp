@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         road = Testing::BuildStraightRoad(3, 50.f);
-        stats._acceleration = 10.f;
-        stats._brake = 10.f;
+        stats.acceleration = 10.f;
+        stats.brake = 10.f;
         breakChannel = AssetDatabase::Create<Channels::BreakCheckTraceChannelSO>("break checks");
         leaveChannel = AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("leave");
         leaveChannel->Register(Delegate<void()>::Bind(this, [this] { ++leaveRaises; }));
@@ -33,8 +33,8 @@ protected:
             follower = go->AddComponent<TrackFollower>();
             follower->SetUpdateTiming(TrackTracer::UpdateTiming::PhysicsStep);
             car = go->AddComponent<SplineFollowerCar>();
-            car->traceBreakCheckLimiterChannel = breakChannel;
-            car->leaveGameplayChannel = leaveChannel;
+            car->wiring.traceBreakCheckLimiterChannel = breakChannel;
+            car->wiring.leaveGameplayChannel = leaveChannel;
         }
         car->AddAliveStateHandler(
             Delegate<void(bool)>::Bind(this, [this](bool alive) { aliveEvents.push_back(alive); }));
@@ -193,9 +193,9 @@ TEST_F(SplineFollowerCarTest, AHelperAnnouncesForTheTileItSitsUnder) {
         ConstructionScope scope;
         onTile = GameObject::Create("Trigger", road.tiles[0]->GetTransform())
                      ->AddComponent<BreakCheckTraceRaiseHelper>();
-        onTile->breakCheckTraceChannel = breakChannel;
+        onTile->wiring.breakCheckTraceChannel = breakChannel;
         loose = GameObject::Create("Loose")->AddComponent<BreakCheckTraceRaiseHelper>();
-        loose->breakCheckTraceChannel = breakChannel;
+        loose->wiring.breakCheckTraceChannel = breakChannel;
     }
     onTile->RaiseCheckVerticalOnly();
     EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::Vertical);

@@ -3,12 +3,12 @@
 #include "Runtime/Race/Drift/DriftPointsController.h"
 #include "Runtime/Architecture/Channels/BoolChannel.h"
 #include "Runtime/Architecture/Channels/IntChannelSO.h"
+#include "Runtime/Cars/Channels/SendDriftProviderChannelSo.h"
+#include "Runtime/Cars/Drift/PlayerCarDriftProvider.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/Race/Channels/SendDriftPointsChannelSo.h"
-#include "Runtime/Race/Channels/SendDriftProviderChannelSo.h"
 #include "Runtime/Race/Drift/DriftPointsAnimationController.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
-#include "Runtime/Race/Drift/PlayerCarDriftProvider.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
 #include "Tests/Runtime/Race/RaceTestSupport.h"
 
@@ -30,14 +30,14 @@ protected:
         label = Engine::GameObject::Create("Label", go->GetTransform())
                     ->AddComponent<DriftPointsAnimationController>();
         controller = go->AddComponent<DriftPointsController>();
-        controller->animationController = label;
-        controller->driftVisualSettings = &visual;
-        controller->driftPointsSettings = &points;
-        controller->sendDriftProviderChannel = &providerChannel;
-        controller->sendDriftPointsChannel = &pointsRequest;
-        controller->leaveGameplayChannel = &leave;
-        controller->playerTouchAccelerationChannel = &touch;
-        controller->displayUserDriftPointsChannel = &display;
+        controller->wiring.animationController = label;
+        controller->wiring.driftVisualSettings = &visual;
+        controller->wiring.driftPointsSettings = &points;
+        controller->wiring.sendDriftProviderChannel = &providerChannel;
+        controller->wiring.sendDriftPointsChannel = &pointsRequest;
+        controller->wiring.leaveGameplayChannel = &leave;
+        controller->wiring.playerTouchAccelerationChannel = &touch;
+        controller->wiring.displayUserDriftPointsChannel = &display;
     }
     void Connect() { providerChannel.Raise(provider.get()); }
     // One physics step under the touch state published by the frame before: the car reports its

@@ -1,8 +1,8 @@
 // The player's drift provider and the floating label's own rules.
 #include "Engine/Core/GameObject.h"
+#include "Runtime/Cars/Drift/PlayerCarDriftProvider.h"
 #include "Runtime/Race/Drift/DriftPointsAnimationController.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
-#include "Runtime/Race/Drift/PlayerCarDriftProvider.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <gtest/gtest.h>

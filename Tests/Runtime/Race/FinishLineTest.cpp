@@ -32,17 +32,17 @@ protected:
         confettiPoint = Engine::GameObject::Create("ConfettiPoint", root->GetTransform())->GetTransform();
         gatePoint = Engine::GameObject::Create("GatePoint", root->GetTransform())->GetTransform();
         visual = root->AddComponent<FinishVisualController>();
-        visual->vfxContainer = &vfx;
-        visual->finishConfettiPoints = {confettiPoint};
-        visual->finishGfxTransform = root->GetTransform();
+        visual->wiring.vfxContainer = &vfx;
+        visual->wiring.finishConfettiPoints = {confettiPoint};
+        visual->wiring.finishGfxTransform = root->GetTransform();
         gate = Engine::GameObject::Create("Gate", root->GetTransform())
                    ->AddComponent<MiniFinishAnimationController>();
-        gate->animationPoints = {gatePoint};
-        gate->deltaLoops = 1;
-        visual->miniFinishAnimationControllers = {gate};
+        gate->wiring.animationPoints = {gatePoint};
+        gate->wiring.deltaLoops = 1;
+        visual->wiring.miniFinishAnimationControllers = {gate};
         finish = root->AddComponent<FinishLineController>();
-        finish->finishVisualController = visual;
-        finish->sendProgressChannel = &progress;
+        finish->wiring.finishVisualController = visual;
+        finish->wiring.sendProgressChannel = &progress;
         vehicle = Engine::GameObject::Create("Car")->AddComponent<CountingVehicle>();
     }
     void Cross(float atProgress) {
@@ -105,7 +105,7 @@ TEST_F(FinishLineTest, AGateOneLapAheadCelebratesOnTheLastTwoLaps) {
 TEST_F(FinishLineTest, OnlyTaggedCollidersWithAnInteractionCount) {
     Build(1);
     auto* trigger = Engine::GameObject::Create("Trigger")->AddComponent<FinishLinePhysicsInteraction>();
-    trigger->finishLineController = finish;
+    trigger->wiring.finishLineController = finish;
     RunFrames(1);
     progress.Raise(0.5f);
     auto* untagged = vehicle->GetGameObject()->AddComponent<Engine::BoxCollider>();

@@ -20,10 +20,10 @@ protected:
         RaceFixture::SetUp();
         Engine::ConstructionScope scope;
         timer = Engine::GameObject::Create("Timer")->AddComponent<TimerManager>();
-        timer->activeState = &gameplay;
-        timer->leaveGameplayChannel = &leave;
-        timer->sendTimeInformationChannel = &timeChannel;
-        timer->sendLevelEndTimeDataChannel = &endTimeChannel;
+        timer->wiring.activeState = &gameplay;
+        timer->wiring.leaveGameplayChannel = &leave;
+        timer->wiring.sendTimeInformationChannel = &timeChannel;
+        timer->wiring.sendLevelEndTimeDataChannel = &endTimeChannel;
     }
     void OnLeave(LeaveGameplayStatus status) { leaves.push_back(status); }
     void OnTime(LevelTimeDataUnit* unit) { lastTimeLeft = unit->TimeLeft; }

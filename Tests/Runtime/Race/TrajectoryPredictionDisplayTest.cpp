@@ -40,7 +40,7 @@ protected:
         auto* followerObject = Engine::GameObject::Create("RoadFollower");
         auto* projector = followerObject->AddComponent<Engine::TrackProjector>();
         follower = followerObject->AddComponent<Tarvio::Cars::CarRoadFollower>();
-        follower->roadSplineProjector = projector;
+        follower->wiring.roadSplineProjector = projector;
         follower->Initialize(road.tiles[0]);
 
         Engine::ConstructionScope scope;

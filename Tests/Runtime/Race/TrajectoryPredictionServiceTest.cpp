@@ -2,10 +2,10 @@
 // and the car's projector left exactly as it was.
 #include "Engine/Spline/TrackProjector.h"
 #include "Runtime/Cars/CarStatsSO.h"
+#include "Runtime/Cars/Drift/ITrajectoryPrediction.h"
 #include "Runtime/Cars/Movement/DriftCarForceCalculator.h"
 #include "Runtime/Cars/Movement/RacePathCalculator.h"
 #include "Runtime/Race/Prediction/DriftCarTrajectoryPredictionService.h"
-#include "Runtime/Race/Prediction/ITrajectoryPrediction.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Tests/Runtime/Cars/TestRoad.h"
 #include "Tests/Support/EngineFixture.h"

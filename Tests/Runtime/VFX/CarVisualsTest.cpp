@@ -32,7 +32,7 @@ protected:
         for (int i = 0; i < 4; ++i) {
             auto* wheel = GameObject::Create(names[i], body->GetTransform());
             wheel->GetTransform()->SetLocalPosition({i % 2 ? -1.f : 1.f, 0.4f, i < 2 ? 1.5f : -1.5f});
-            wheels->wheels.emplace_back(static_cast<CarWheelType>(i), wheel);
+            wheels->wiring.wheels.emplace_back(static_cast<CarWheelType>(i), wheel);
         }
         wheels->Initialize(&settings);
         Engine::Templates::Register("Test/Trail",
@@ -40,7 +40,7 @@ protected:
         Engine::Templates::Register("Test/Puff", [](GameObject&) {});
     }
     float SteerAngle(CarWheelType type) {
-        auto* wheel = wheels->wheels[static_cast<size_t>(type)].second;
+        auto* wheel = wheels->wiring.wheels[static_cast<size_t>(type)].second;
         return Vector3::SignedAngle(Vector3::Forward(), wheel->GetTransform()->Forward(), Vector3::Up());
     }
     int CountObjects(const std::string& name) {
@@ -73,8 +73,8 @@ TEST_F(CarVisualsTest, FrontWheelsStopAtTheSteeringLimitOnEachSide) {
 
 TEST_F(CarVisualsTest, TrailsStartOnceAndAreLeftOnTheRoadWhenTheDriftEnds) {
     auto* trails = body->AddComponent<CarWheelsTrailController>();
-    trails->wheelTrailPrefab = {"Test/Trail"};
-    trails->followTime = 0.5f;
+    trails->wiring.wheelTrailPrefab = {"Test/Trail"};
+    trails->wiring.followTime = 0.5f;
     trails->Initialize(wheels);
     RunFrames(1);
     settings.minDriftDeltaAngle = 10.f;
@@ -100,8 +100,8 @@ TEST_F(CarVisualsTest, TrailsStartOnceAndAreLeftOnTheRoadWhenTheDriftEnds) {
 
 TEST_F(CarVisualsTest, ClearAllTrailsRemovesThoseWaitingOnTheRoadToo) {
     auto* trails = body->AddComponent<CarWheelsTrailController>();
-    trails->wheelTrailPrefab = {"Test/Trail"};
-    trails->followTime = 5.f;
+    trails->wiring.wheelTrailPrefab = {"Test/Trail"};
+    trails->wiring.followTime = 5.f;
     trails->Initialize(wheels);
     trails->ChangeTrailsState(true);
     trails->ChangeTrailsState(false);
@@ -121,8 +121,8 @@ protected:
         container.Set(CustomVFXType::CarSmokeParticle, {"Test/Puff"});
         point = GameObject::Create("RearPoint", body->GetTransform());
         smoke = body->AddComponent<CarSmokeController>();
-        smoke->vfxContainer = &container;
-        smoke->smokeSpawnPoints = {point};
+        smoke->wiring.vfxContainer = &container;
+        smoke->wiring.smokeSpawnPoints = {point};
         smoke->Initialize(15.f, 1000.f, 1000.f);
         smoke->OnPlayerTouchAcceleration(true);
     }
@@ -156,7 +156,7 @@ TEST_F(SmokeTest, PuffsComeEveryHalfSecondAndAreLeftBehind) {
 
 TEST_F(SmokeTest, NoTemplateSpawnsNothingVisible) {
     VFXContainerSo empty;
-    smoke->vfxContainer = &empty;
+    smoke->wiring.vfxContainer = &empty;
     smoke->OnCarMoved(1.f);
     EXPECT_EQ(point->GetTransform()->ChildCount(), 0);
     EXPECT_FALSE(empty.GetVFXPrefab(CustomVFXType::CarSmokeParticle));

@@ -26,7 +26,7 @@ TEST_F(ShadowProjectorTest, VerticesDropOntoTheGroundAndFadeWithHeight) {
     shadow->GetTransform()->SetPosition({0.f, 2.f, 0.f});
     auto* renderer = shadow->AddComponent<Engine::MeshRenderer>(&quad, nullptr);
     auto* projector = shadow->AddComponent<Tarvio::VFX::ShadowProjector>();
-    projector->_fade = Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
+    projector->wiring.fade = Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
     RunFrames(1);
 
     const Engine::Mesh* mesh = renderer->GetMesh();
@@ -51,7 +51,7 @@ TEST_F(ShadowProjectorTest, TheMeshsOwnSoftRimIsScaledByTheFade) {
     auto* shadow = Engine::GameObject::Create("Shadow");
     shadow->GetTransform()->SetPosition({0.f, 2.f, 0.f});
     auto* renderer = shadow->AddComponent<Engine::MeshRenderer>(&quad, nullptr);
-    shadow->AddComponent<Tarvio::VFX::ShadowProjector>()->_fade =
+    shadow->AddComponent<Tarvio::VFX::ShadowProjector>()->wiring.fade =
         Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
     RunFrames(1);
     const auto& colors = renderer->GetMesh()->colors;

@@ -187,7 +187,7 @@ Engine::AudioSource* MusicSource() {
         for (auto* root : Engine::SceneManager::GetSceneAt(i)->GetRootGameObjects())
             for (auto* audio :
                  root->GetComponentsInChildren<Tarvio::Runtime::Systems::Audio::AudioManager>(true))
-                return audio->musicSource;
+                return audio->wiring.musicSource;
     return nullptr;
 }
 

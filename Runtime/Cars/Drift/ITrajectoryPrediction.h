@@ -1,5 +1,6 @@
 // What draws the predicted path ahead of a car: the drift car's prediction service hands it the
 // predicted positions every physics step and clears it when the car respawns.
+// It lives with the cars, below the race that uses it, and keeps the race's namespace.
 #pragma once
 
 #include "Engine/Math/Vector3.h"

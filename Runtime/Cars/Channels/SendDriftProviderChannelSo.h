@@ -1,4 +1,5 @@
 // Hands the player's drift provider to the drift points.
+// It lives with the cars, below the race that uses it, and keeps the race's namespace.
 #pragma once
 
 #include "Runtime/Architecture/BaseValueChannel.h"

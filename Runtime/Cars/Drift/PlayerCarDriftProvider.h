@@ -1,7 +1,8 @@
 // The player's car's drift provider: a plain list of observers called in registration order.
+// It lives with the cars, below the race that uses it, and keeps the race's namespace.
 #pragma once
 
-#include "Runtime/Race/Drift/IVehicleDriftProvider.h"
+#include "Runtime/Cars/Drift/IVehicleDriftProvider.h"
 
 #include <vector>
 
@@ -17,11 +18,11 @@ public:
     // Removes the last registration of `observer`.
     void UnregisterCarDriftObserver(const Observer& observer) override;
 
-    size_t ObserverCount() const { return sendCarDriftAngleInformation.size(); }
+    size_t ObserverCount() const { return sendCarDriftAngleInformation_.size(); }
 
 private:
     Cars::Car* vehicleTarget_;
-    std::vector<Observer> sendCarDriftAngleInformation;
+    std::vector<Observer> sendCarDriftAngleInformation_;
 };
 
 } // namespace Tarvio::Race

@@ -1,5 +1,6 @@
 // One physics step's drift report: the angle between the car's body and the road, and the
 // road's forward and up directions at the car.
+// It lives with the cars, below the race that uses it, and keeps the race's namespace.
 #pragma once
 
 #include "Engine/Math/Vector3.h"

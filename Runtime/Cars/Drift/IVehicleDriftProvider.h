@@ -1,9 +1,10 @@
 // Where a car reports its drift each physics step, and where observers (the drift points)
 // listen for it.
+// It lives with the cars, below the race that uses it, and keeps the race's namespace.
 #pragma once
 
 #include "Engine/Core/Delegate.h"
-#include "Runtime/Race/Drift/DriftInformation.h"
+#include "Runtime/Cars/Drift/DriftInformation.h"
 
 namespace Tarvio::Cars {
 class Car;
