@@ -51,8 +51,11 @@ struct State {
     Scene* persistent = nullptr;
     std::vector<Scene*> building;
 };
+// Never destroyed: a process that exits without the orderly Reset (a library calling exit(),
+// as Xlib does when the display goes away) must not tear scenes down after the routines, tweens
+// and systems their components reach have been destroyed before them.
 State& S() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 

@@ -6,6 +6,8 @@
 #include "Engine/Core/Weak.h"
 #include "Tests/Support/EngineFixture.h"
 
+#include <cstdlib>
+
 namespace {
 
 class Waiter : public Engine::Component {
@@ -89,6 +91,19 @@ TEST_F(RoutineTest, WaitUntilResumesInTheFrameThePredicateHolds) {
     flag = true;
     RunFrames(1);
     EXPECT_EQ(waiter->steps, 1);
+}
+
+// A library may end the process with exit() in the middle of a frame (Xlib does when the display
+// goes away): the scenes still loaded must not be torn down after the routine runner is gone.
+TEST_F(RoutineTest, ExitingWithScenesAndRoutinesStillRunningEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            waiter->StartRoutine(waiter->Frames());
+            RunFrames(2);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
 }
 
 } // namespace
