@@ -32,6 +32,18 @@ protected:
         }
     }
 
+    // A tap at `at` (pixels): pressed for one frame, released, then `settleFrames` frames for what
+    // the tap starts (fades, screen changes) to play out.
+    void TapAt(Engine::Vector2 at, int settleFrames) {
+        Engine::Input::SetPointerPosition(at);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetPointerDown(true);
+        RunFrames(1);
+        Engine::Input::BeginFrame();
+        Engine::Input::SetPointerDown(false);
+        RunFrames(settleFrames);
+    }
+
     // Collects log lines from here on.
     void CaptureLog() {
         Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {

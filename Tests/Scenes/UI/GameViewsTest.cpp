@@ -89,15 +89,7 @@ protected:
         return Find(name, view)->GetComponent<Engine::UI::Text>()->GetText();
     }
 
-    void TapAt(Engine::Vector2 at) {
-        Engine::Input::SetPointerPosition(at);
-        Engine::Input::BeginFrame();
-        Engine::Input::SetPointerDown(true);
-        RunFrames(1);
-        Engine::Input::BeginFrame();
-        Engine::Input::SetPointerDown(false);
-        RunFrames(60);
-    }
+    void TapAt(Engine::Vector2 at) { EngineFixture::TapAt(at, 60); }
     // Ends the race; the result screen waits for its beat (the flight, the celebration) while
     // the game state has already moved on, then shows.
     void Leave(LeaveGameplayStatus status, const std::string& resultState, const std::string& resultView) {

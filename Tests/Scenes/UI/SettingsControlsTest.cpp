@@ -49,15 +49,7 @@ protected:
     }
     static std::string State() { return StateMachineRunner::GetCurrentState()->Name(); }
 
-    void TapAt(Engine::Vector2 at) {
-        Engine::Input::SetPointerPosition(at);
-        Engine::Input::BeginFrame();
-        Engine::Input::SetPointerDown(true);
-        RunFrames(1);
-        Engine::Input::BeginFrame();
-        Engine::Input::SetPointerDown(false);
-        RunFrames(30);
-    }
+    void TapAt(Engine::Vector2 at) { EngineFixture::TapAt(at, 30); }
     void TapOn(const std::string& name) {
         TapAt(Find(name)->GetComponent<Engine::UI::RectTransform>()->ScreenBounds().Center());
     }
