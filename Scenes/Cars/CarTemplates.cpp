@@ -17,7 +17,7 @@
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
-#include "Runtime/Race/DriftCarPrediction.h"
+#include "Runtime/Race/Prediction/DriftCarTrajectoryPredictionService.h"
 #include "Scenes/Wire.h"
 
 namespace Scenes {
@@ -42,7 +42,7 @@ void BuildDriftCar(Engine::GameObject& root) {
     roadFollower->wiring.roadSplineProjector = roadProjector;
 
     car->wiring = {.carRoadFollower = roadFollower,
-                   .trajectoryPrediction = Race::DriftCarPrediction::Factory()};
+                   .trajectoryPrediction = Race::DriftCarTrajectoryPredictionService::Factory()};
     Wire(car->wiring.leaveGameplayChannel, CarAssetNames::LeaveGameplay);
     Wire(car->wiring.sendSpeedChannel, CarAssetNames::MoveInformation);
     Wire(car->wiring.sendProgressChannel, CarAssetNames::RaceProgress);

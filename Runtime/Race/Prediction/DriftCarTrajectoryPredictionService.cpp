@@ -21,19 +21,19 @@ struct DriftCarTrajectoryPredictionService::SavedProjector {
 
 void DriftCarTrajectoryPredictionService::SetTrajectoryPredictionController(
     ITrajectoryPrediction* controller, Cars::Car* car, Cars::CarRoadFollower* roadFollower) {
-    trajectoryPrediction = controller;
+    trajectoryPrediction_ = controller;
     auto* object = dynamic_cast<Engine::Object*>(controller);
-    trajectoryPredictionLife = Engine::Weak<Engine::Object>(object);
+    trajectoryPredictionLife_ = Engine::Weak<Engine::Object>(object);
     if (!controller) return;
     controller->Initialize(car, roadFollower);
-    trajectoryPredictionAccuracySettings = controller->TrajectoryPredictionAccuracySettings();
+    trajectoryPredictionAccuracySettings_ = controller->TrajectoryPredictionAccuracySettings();
 }
 
 ITrajectoryPrediction* DriftCarTrajectoryPredictionService::Display() const {
-    if (!trajectoryPrediction) return nullptr;
+    if (!trajectoryPrediction_) return nullptr;
     // A display that is not an engine object has no life token and lives as long as it was set.
-    if (dynamic_cast<Engine::Object*>(trajectoryPrediction) && !trajectoryPredictionLife) return nullptr;
-    return trajectoryPrediction;
+    if (dynamic_cast<Engine::Object*>(trajectoryPrediction_) && !trajectoryPredictionLife_) return nullptr;
+    return trajectoryPrediction_;
 }
 
 void DriftCarTrajectoryPredictionService::GenerateMovementTrajectory(Vector3 targetStartPos,
@@ -42,10 +42,10 @@ void DriftCarTrajectoryPredictionService::GenerateMovementTrajectory(Vector3 tar
                                                                      Vector3 startForceDirection,
                                                                      float movementSpeed) {
     ITrajectoryPrediction* display = Display();
-    if (!display || !trajectoryPredictionAccuracySettings || !splineProjector || !carDriftForceCalculator)
+    if (!display || !trajectoryPredictionAccuracySettings_ || !splineProjector_ || !carDriftForceCalculator_)
         return;
     std::vector<Vector3> positions =
-        trajectoryPredictionAccuracySettings->CheckByDistance()
+        trajectoryPredictionAccuracySettings_->CheckByDistance()
             ? PredicateTrajectoryDistance(targetStartPos, currentPath, startForwardDirection,
                                           startForceDirection, movementSpeed)
             : PredicateTrajectoryTime(targetStartPos, currentPath, startForwardDirection, startForceDirection,
@@ -58,39 +58,39 @@ void DriftCarTrajectoryPredictionService::ClearTrajectoryLine() {
 }
 
 DriftCarTrajectoryPredictionService::SavedProjector DriftCarTrajectoryPredictionService::SaveProjector() {
-    SavedProjector saved{splineProjector->Spline(), splineProjector->Percent(),
-                         splineProjector->TriggersEnabled()};
-    splineProjector->SetTriggersEnabled(false);
+    SavedProjector saved{splineProjector_->Spline(), splineProjector_->Percent(),
+                         splineProjector_->TriggersEnabled()};
+    splineProjector_->SetTriggersEnabled(false);
     return saved;
 }
 
 void DriftCarTrajectoryPredictionService::RestoreProjector(const SavedProjector& saved) {
     // Re-evaluating the sample is all the car needs; rebuilding the spline's own samples every
     // step would cost far more and notify the spline's listeners for nothing.
-    if (splineProjector->Spline() != saved.spline) splineProjector->SetSpline(saved.spline);
-    splineProjector->SetPercent(saved.percent, false, false);
-    splineProjector->SetTriggersEnabled(saved.triggers);
+    if (splineProjector_->Spline() != saved.spline) splineProjector_->SetSpline(saved.spline);
+    splineProjector_->SetPercent(saved.percent, false, false);
+    splineProjector_->SetTriggersEnabled(saved.triggers);
 }
 
 void DriftCarTrajectoryPredictionService::TravelProjector(double fromPercent, float distance) {
-    const double to = distance >= 0.f
-                          ? splineProjector->Travel(fromPercent, distance, Engine::TrackDirection::Forward)
-                          : splineProjector->Travel(fromPercent, -distance, Engine::TrackDirection::Backward);
+    const double to =
+        distance >= 0.f ? splineProjector_->Travel(fromPercent, distance, Engine::TrackDirection::Forward)
+                        : splineProjector_->Travel(fromPercent, -distance, Engine::TrackDirection::Backward);
     // The walk reads only the sample's place and direction; RestoreProjector evaluates it whole.
-    splineProjector->ScrubTo(to);
+    splineProjector_->ScrubTo(to);
 }
 
 bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(
     float deltaTime, Vector3& forward, Vector3& force, Vector3& position, Levels::IRacePath* path,
     std::vector<Vector3>& positions, float speed, double prevPercent, float& moveDistanceAlongSpline) {
     Vector3 inertial{};
-    const Vector3 move = carDriftForceCalculator->CalculateForceMovement(forward, force, inertial, position,
-                                                                         speed, deltaTime, path);
+    const Vector3 move = carDriftForceCalculator_->CalculateForceMovement(forward, force, inertial, position,
+                                                                          speed, deltaTime, path);
     position += move;
     positions.push_back(position);
     moveDistanceAlongSpline = 0.f;
     if (move.SqrMagnitude() < 1e-10f) return false;
-    const float along = Vector3::Dot(move, splineProjector->CurrentSample().forward);
+    const float along = Vector3::Dot(move, splineProjector_->CurrentSample().forward);
     moveDistanceAlongSpline = along;
     TravelProjector(prevPercent, along);
     return true;
@@ -99,22 +99,22 @@ bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(
 Levels::IRacePath* DriftCarTrajectoryPredictionService::CheckSplineIsAvailable(Levels::IRacePath* path,
                                                                                float tolerance) {
     if (!path) return nullptr;
-    const double p = splineProjector->Percent();
+    const double p = splineProjector_->Percent();
     if (1.0 - p > tolerance) return path;
     Levels::IRacePath* next = path->SplineEndReached();
     if (!next || !next->GetSpline()) return nullptr;
     // Carried onto the next spline at the distance that was still ahead on this one.
     Engine::TrackSpline* from = path->GetSpline();
     const float ahead = from ? from->CalculateLength() * static_cast<float>(1.0 - p) : 0.f;
-    splineProjector->SetSpline(next->GetSpline());
-    splineProjector->SetPercent(splineProjector->Travel(0.0, ahead, Engine::TrackDirection::Forward), false,
-                                false);
+    splineProjector_->SetSpline(next->GetSpline());
+    splineProjector_->SetPercent(splineProjector_->Travel(0.0, ahead, Engine::TrackDirection::Forward), false,
+                                 false);
     return next;
 }
 
 float DriftCarTrajectoryPredictionService::SpeedAfterStep(float speed, float deltaTime) const {
     const float change =
-        speedChangePerSecond_ * trajectoryPredictionAccuracySettings->InputTrendShare() * deltaTime;
+        speedChangePerSecond_ * trajectoryPredictionAccuracySettings_->InputTrendShare() * deltaTime;
     return Engine::Mathf::MoveTowards(speed, trendTargetSpeed_, change);
 }
 
@@ -122,7 +122,7 @@ template <class StepTime>
 std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
     Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
     Vector3 startForceDirection, float movementSpeed, StepTime stepTime, float centreStepDistance) {
-    const int steps = trajectoryPredictionAccuracySettings->AccuracyStepsCount();
+    const int steps = trajectoryPredictionAccuracySettings_->AccuracyStepsCount();
     std::vector<Vector3> positions;
     positions.reserve(static_cast<size_t>(steps));
     positions.push_back(targetStartPos);
@@ -139,7 +139,7 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
                                                      speed, prevPercent, along);
         path = CheckSplineIsAvailable(path);
         if (!path || !moved) break;
-        prevPercent = splineProjector->Percent();
+        prevPercent = splineProjector_->Percent();
         speed = SpeedAfterStep(speed, deltaTime);
     }
     // Where the car's own motion stops advancing along the road, the line goes on along its centre.
@@ -147,8 +147,8 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
         TravelProjector(prevPercent, centreStepDistance);
         path = CheckSplineIsAvailable(path);
         if (!path) break;
-        positions.push_back(splineProjector->CurrentSample().position);
-        prevPercent = splineProjector->Percent();
+        positions.push_back(splineProjector_->CurrentSample().position);
+        prevPercent = splineProjector_->Percent();
     }
     RestoreProjector(saved);
     return positions;
@@ -157,8 +157,8 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
 std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTime(
     Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
     Vector3 startForceDirection, float movementSpeed) {
-    const float stepTime = trajectoryPredictionAccuracySettings->PredictionTimeFuture() /
-                           static_cast<float>(trajectoryPredictionAccuracySettings->AccuracyStepsCount());
+    const float stepTime = trajectoryPredictionAccuracySettings_->PredictionTimeFuture() /
+                           static_cast<float>(trajectoryPredictionAccuracySettings_->AccuracyStepsCount());
     return Predict(
         targetStartPos, currentPath, startForwardDirection, startForceDirection, movementSpeed,
         [stepTime](Vector3, float) { return stepTime; }, 0.f);
@@ -167,11 +167,12 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryTim
 std::vector<Vector3> DriftCarTrajectoryPredictionService::PredicateTrajectoryDistance(
     Vector3 targetStartPos, Levels::IRacePath* currentPath, Vector3 startForwardDirection,
     Vector3 startForceDirection, float movementSpeed) {
-    const float stepDistance = trajectoryPredictionAccuracySettings->PredictionDistanceFuture() /
-                               static_cast<float>(trajectoryPredictionAccuracySettings->AccuracyStepsCount());
+    const float stepDistance =
+        trajectoryPredictionAccuracySettings_->PredictionDistanceFuture() /
+        static_cast<float>(trajectoryPredictionAccuracySettings_->AccuracyStepsCount());
     // Each step lasts as long as the car takes to cover the step's distance along the road.
     auto stepTime = [this, stepDistance](Vector3 force, float speed) {
-        const float speedAlong = Vector3::Dot(force * speed, splineProjector->CurrentSample().forward);
+        const float speedAlong = Vector3::Dot(force * speed, splineProjector_->CurrentSample().forward);
         return speedAlong > 0.f ? stepDistance / speedAlong : 0.f;
     };
     return Predict(targetStartPos, currentPath, startForwardDirection, startForceDirection, movementSpeed,

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Weak.h"
 #include "Engine/Math/Vector3.h"
+#include "Runtime/Cars/Drift/ITrajectoryPredictionService.h"
 
 #include <vector>
 
@@ -27,22 +28,29 @@ namespace Tarvio::Race {
 class ITrajectoryPrediction;
 class TrajectoryPredictionAccuracyInformationSo;
 
-class DriftCarTrajectoryPredictionService {
+class DriftCarTrajectoryPredictionService final : public Cars::ITrajectoryPredictionService {
 public:
     DriftCarTrajectoryPredictionService(Engine::TrackProjector* projector,
                                         Cars::DriftCarForceCalculator* calculator)
-        : splineProjector(projector), carDriftForceCalculator(calculator) {}
+        : splineProjector_(projector), carDriftForceCalculator_(calculator) {}
+
+    // What a builder hands the drift car, which makes its service with it in Initialize.
+    static Cars::TrajectoryPredictionServiceFactory Factory() {
+        return [](Engine::TrackProjector* projector, Cars::DriftCarForceCalculator* calculator) {
+            return std::make_unique<DriftCarTrajectoryPredictionService>(projector, calculator);
+        };
+    }
 
     void SetTrajectoryPredictionController(ITrajectoryPrediction* controller, Cars::Car* car,
-                                           Cars::CarRoadFollower* roadFollower);
+                                           Cars::CarRoadFollower* roadFollower) override;
     // Nothing without a display.
     void GenerateMovementTrajectory(Engine::Vector3 targetStartPos, Levels::IRacePath* currentPath,
                                     Engine::Vector3 startForwardDirection,
-                                    Engine::Vector3 startForceDirection, float movementSpeed);
-    void ClearTrajectoryLine();
+                                    Engine::Vector3 startForceDirection, float movementSpeed) override;
+    void ClearTrajectoryLine() override;
     // How the car's speed is changing now (units per second, toward `towardSpeed`): the
     // prediction carries that change on through its horizon by the settings' input trend share.
-    void SetSpeedTrend(float changePerSecond, float towardSpeed) {
+    void SetSpeedTrend(float changePerSecond, float towardSpeed) override {
         speedChangePerSecond_ = changePerSecond;
         trendTargetSpeed_ = towardSpeed;
     }
@@ -60,7 +68,7 @@ public:
 
     ITrajectoryPrediction* Display() const;
     void SetAccuracySettings(TrajectoryPredictionAccuracyInformationSo* settings) {
-        trajectoryPredictionAccuracySettings = settings;
+        trajectoryPredictionAccuracySettings_ = settings;
     }
 
 private:
@@ -84,14 +92,14 @@ private:
     Levels::IRacePath* CheckSplineIsAvailable(Levels::IRacePath* path, float tolerance = 0.01f);
     void TravelProjector(double fromPercent, float distance);
 
-    Engine::TrackProjector* splineProjector;
-    Cars::DriftCarForceCalculator* carDriftForceCalculator;
+    Engine::TrackProjector* splineProjector_;
+    Cars::DriftCarForceCalculator* carDriftForceCalculator_;
     float speedChangePerSecond_ = 0.f;
     float trendTargetSpeed_ = 0.f;
-    ITrajectoryPrediction* trajectoryPrediction = nullptr;
+    ITrajectoryPrediction* trajectoryPrediction_ = nullptr;
     // The display is a scene object of its own; once it is gone the service draws nothing.
-    Engine::Weak<Engine::Object> trajectoryPredictionLife;
-    TrajectoryPredictionAccuracyInformationSo* trajectoryPredictionAccuracySettings = nullptr;
+    Engine::Weak<Engine::Object> trajectoryPredictionLife_;
+    TrajectoryPredictionAccuracyInformationSo* trajectoryPredictionAccuracySettings_ = nullptr;
 };
 
 } // namespace Tarvio::Race

@@ -18,26 +18,26 @@ using Engine::Vector3;
 namespace Shaping = TrajectoryLineShaping;
 
 void TrajectoryPredictionController::Awake() {
-    isActiveState = trajectoryLine && trajectoryLine->GetGameObject()->ActiveSelf();
+    isActiveState_ = trajectoryLine && trajectoryLine->GetGameObject()->ActiveSelf();
     SetTrajectoryLineVisualState(false);
-    accuracyInformation = TrajectoryPredictionHelper::TrajectoryPredictionAccuracyInformation();
-    outOfTrackInformation = TrajectoryPredictionHelper::PredictionOutOfTrackSettingsSo();
-    if (accuracyInformation) {
-        trajectoryLinePositions.resize(static_cast<size_t>(accuracyInformation->AccuracyStepsCount()));
-        cachedTrajectoryPositions.reserve(trajectoryLinePositions.size());
+    accuracyInformation_ = TrajectoryPredictionHelper::TrajectoryPredictionAccuracyInformation();
+    outOfTrackInformation_ = TrajectoryPredictionHelper::PredictionOutOfTrackSettingsSo();
+    if (accuracyInformation_) {
+        trajectoryLinePositions_.resize(static_cast<size_t>(accuracyInformation_->AccuracyStepsCount()));
+        cachedTrajectoryPositions_.reserve(trajectoryLinePositions_.size());
         if (trailRenderer) {
-            trailRenderer->time = accuracyInformation->PredictionTimePast();
-            trailRenderer->minVertexDistance = accuracyInformation->BackTrajectoryMinPositionsDistance();
+            trailRenderer->time = accuracyInformation_->PredictionTimePast();
+            trailRenderer->minVertexDistance = accuracyInformation_->BackTrajectoryMinPositionsDistance();
         }
     }
     if (trailRenderer && trajectoryLine) trailRenderer->colorGradient = trajectoryLine->colorGradient;
-    if (outOfTrackInformation)
-        cachedTrajectoryLineColour = outOfTrackInformation->ColourGradient().Evaluate(1.f);
+    if (outOfTrackInformation_)
+        cachedTrajectoryLineColour_ = outOfTrackInformation_->ColourGradient().Evaluate(1.f);
 }
 
 void TrajectoryPredictionController::Initialize(Cars::Car* car, Cars::CarRoadFollower* roadFollower) {
-    playerCar = car;
-    carRoadFollower = roadFollower;
+    playerCar_ = car;
+    carRoadFollower_ = roadFollower;
     if (!car) return;
     const Vector3 carPosition = car->GetTransform()->Position();
     if (trailRenderer) {
@@ -45,90 +45,90 @@ void TrajectoryPredictionController::Initialize(Cars::Car* car, Cars::CarRoadFol
                                                    Vector3::Up() * VerticalTrajectoryLineTargetOffset);
         trailRenderer->GetTransform()->SetParent(car->GetTransform(), true);
     }
-    cachedTargetPosition = carPosition;
+    cachedTargetPosition_ = carPosition;
 }
 
 void TrajectoryPredictionController::SetTrajectoryLineVisualState(bool active) {
-    if (trajectoryLine && active != isActiveState) trajectoryLine->GetGameObject()->SetActive(active);
-    isActiveState = active;
+    if (trajectoryLine && active != isActiveState_) trajectoryLine->GetGameObject()->SetActive(active);
+    isActiveState_ = active;
 }
 
 void TrajectoryPredictionController::CreateTrajectory(Vector3 direction, float speed) {
-    Cars::Car* car = playerCar.Get();
+    Cars::Car* car = playerCar_.Get();
     const Vector3 velocity = direction * speed;
-    if (!car || velocity.SqrMagnitude() < 1e-10f || !accuracyInformation) {
+    if (!car || velocity.SqrMagnitude() < 1e-10f || !accuracyInformation_) {
         SetTrajectoryLineVisualState(false);
         return;
     }
     SetTrajectoryLineVisualState(true);
     const Vector3 start =
         car->GetTransform()->Position() + Vector3::Up() * VerticalTrajectoryLineTargetOffset;
-    const float stepTime = accuracyInformation->PredictionTimeFuture() /
-                           static_cast<float>(accuracyInformation->AccuracyStepsCount());
-    for (size_t i = 0; i < trajectoryLinePositions.size(); ++i)
-        trajectoryLinePositions[i] = start + velocity * (stepTime * static_cast<float>(i));
-    if (trajectoryLine) trajectoryLine->SetPositions(trajectoryLinePositions);
+    const float stepTime = accuracyInformation_->PredictionTimeFuture() /
+                           static_cast<float>(accuracyInformation_->AccuracyStepsCount());
+    for (size_t i = 0; i < trajectoryLinePositions_.size(); ++i)
+        trajectoryLinePositions_[i] = start + velocity * (stepTime * static_cast<float>(i));
+    if (trajectoryLine) trajectoryLine->SetPositions(trajectoryLinePositions_);
 }
 
 void TrajectoryPredictionController::CreateTrajectory(const std::vector<Vector3>& positions,
                                                       Vector3 targetPosition) {
     SetTrajectoryLineVisualState(true);
-    if (!accuracyInformation) return;
+    if (!accuracyInformation_) return;
     const float dt = Engine::Time::DeltaTime();
-    Cars::Car* car = playerCar.Get();
+    Cars::Car* car = playerCar_.Get();
 
-    targetPositions.assign(positions.begin(), positions.end());
-    Shaping::Flatten(targetPositions, VerticalTrajectoryLineTargetOffset);
-    Shaping::LimitGaps(targetPositions, accuracyInformation->GetMaxBetweenPointsDistance());
+    targetPositions_.assign(positions.begin(), positions.end());
+    Shaping::Flatten(targetPositions_, VerticalTrajectoryLineTargetOffset);
+    Shaping::LimitGaps(targetPositions_, accuracyInformation_->GetMaxBetweenPointsDistance());
 
-    const float lerpSpeed = Engine::Mathf::Lerp(accuracyInformation->TrajectoryMinLerpSpeed(),
-                                                accuracyInformation->TrajectoryMaxLerpSpeed(),
+    const float lerpSpeed = Engine::Mathf::Lerp(accuracyInformation_->TrajectoryMinLerpSpeed(),
+                                                accuracyInformation_->TrajectoryMaxLerpSpeed(),
                                                 car ? car->GetMovementSpeedPercent() : 0.f);
-    Shaping::Smooth(cachedTrajectoryPositions, targetPositions, targetPosition - cachedTargetPosition,
-                    lerpSpeed * dt, accuracyInformation->CutPositionsAddLerpSpeed() * dt);
-    cachedTargetPosition = targetPosition;
+    Shaping::Smooth(cachedTrajectoryPositions_, targetPositions_, targetPosition - cachedTargetPosition_,
+                    lerpSpeed * dt, accuracyInformation_->CutPositionsAddLerpSpeed() * dt);
+    cachedTargetPosition_ = targetPosition;
     // Nearly still, the trail behind would only be a spike at the car.
     if (trailRenderer) trailRenderer->emitting = car && car->GetMovementSpeed() >= MinTrailSpeed;
 
     // Right after a respawn the line is empty and grows back over the next steps: nothing to cut,
     // measure or colour yet.
-    if (!cachedTrajectoryPositions.empty() && carRoadFollower)
+    if (!cachedTrajectoryPositions_.empty() && carRoadFollower_)
         HandleFoundOutOfTrackPosition(CheckHasOutOfTrackPositions());
 
     if (trajectoryLine) {
-        trajectoryLine->SetPositions(cachedTrajectoryPositions);
+        trajectoryLine->SetPositions(cachedTrajectoryPositions_);
         const float scroll =
-            accuracyInformation->LineOffsetMoveSpeed() * (car ? car->GetMovementSpeed() : 0.f) * dt;
+            accuracyInformation_->LineOffsetMoveSpeed() * (car ? car->GetMovementSpeed() : 0.f) * dt;
         if (scroll != 0.f) trajectoryLine->GetMaterial().textureOffset.x += scroll;
     }
 }
 
 int TrajectoryPredictionController::CheckHasOutOfTrackPositions() {
-    int index = carRoadFollower->FindClosestTrackOutPointIndex(
-        cachedTrajectoryPositions, accuracyInformation ? accuracyInformation->RoadEdgeMargin() : 0.f);
+    int index = carRoadFollower_->FindClosestTrackOutPointIndex(
+        cachedTrajectoryPositions_, accuracyInformation_ ? accuracyInformation_->RoadEdgeMargin() : 0.f);
     if (index < 0)
-        index = static_cast<int>(cachedTrajectoryPositions.size()) - 1;
+        index = static_cast<int>(cachedTrajectoryPositions_.size()) - 1;
     else
-        cachedTrajectoryPositions.resize(static_cast<size_t>(index) + 1);
+        cachedTrajectoryPositions_.resize(static_cast<size_t>(index) + 1);
     return index;
 }
 
 void TrajectoryPredictionController::HandleFoundOutOfTrackPosition(int index) {
-    if (!outOfTrackInformation) return;
-    Cars::Car* car = playerCar.Get();
-    const Vector3 from = car ? car->GetTransform()->Position() : cachedTargetPosition;
-    const float distance = Shaping::PathLengthBefore(from, cachedTrajectoryPositions, index);
-    const Engine::Color wanted = outOfTrackInformation->GetColorByDistance(distance);
-    cachedTrajectoryLineColour =
-        Engine::Color::Lerp(cachedTrajectoryLineColour, wanted,
-                            outOfTrackInformation->ColorLerpSpeed() * Engine::Time::DeltaTime());
-    if (trajectoryLine) trajectoryLine->GetMaterial().color = cachedTrajectoryLineColour;
+    if (!outOfTrackInformation_) return;
+    Cars::Car* car = playerCar_.Get();
+    const Vector3 from = car ? car->GetTransform()->Position() : cachedTargetPosition_;
+    const float distance = Shaping::PathLengthBefore(from, cachedTrajectoryPositions_, index);
+    const Engine::Color wanted = outOfTrackInformation_->GetColorByDistance(distance);
+    cachedTrajectoryLineColour_ =
+        Engine::Color::Lerp(cachedTrajectoryLineColour_, wanted,
+                            outOfTrackInformation_->ColorLerpSpeed() * Engine::Time::DeltaTime());
+    if (trajectoryLine) trajectoryLine->GetMaterial().color = cachedTrajectoryLineColour_;
 }
 
 void TrajectoryPredictionController::ClearTrajectory() {
-    cachedTrajectoryPositions.clear();
+    cachedTrajectoryPositions_.clear();
     if (trailRenderer) trailRenderer->Clear();
-    if (Cars::Car* car = playerCar.Get()) cachedTargetPosition = car->GetTransform()->Position();
+    if (Cars::Car* car = playerCar_.Get()) cachedTargetPosition_ = car->GetTransform()->Position();
 }
 
 } // namespace Tarvio::Race

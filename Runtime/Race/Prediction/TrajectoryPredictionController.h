@@ -28,7 +28,7 @@ public:
     void Awake() override;
 
     TrajectoryPredictionAccuracyInformationSo* TrajectoryPredictionAccuracySettings() const override {
-        return accuracyInformation;
+        return accuracyInformation_;
     }
     void Initialize(Cars::Car* car, Cars::CarRoadFollower* roadFollower) override;
     void CreateTrajectory(Engine::Vector3 direction, float speed) override;
@@ -37,10 +37,10 @@ public:
     void SetTrajectoryLineVisualState(bool active);
 
     const std::vector<Engine::Vector3>& CachedTrajectoryPositions() const {
-        return cachedTrajectoryPositions;
+        return cachedTrajectoryPositions_;
     }
-    Engine::Color CachedTrajectoryLineColour() const { return cachedTrajectoryLineColour; }
-    bool IsActiveState() const { return isActiveState; }
+    Engine::Color CachedTrajectoryLineColour() const { return cachedTrajectoryLineColour_; }
+    bool IsActiveState() const { return isActiveState_; }
 
     // Authored.
     Engine::LineRenderer* trajectoryLine = nullptr;
@@ -51,16 +51,16 @@ private:
     int CheckHasOutOfTrackPositions();
     void HandleFoundOutOfTrackPosition(int index);
 
-    Engine::Weak<Cars::Car> playerCar;
-    Engine::Weak<Cars::CarRoadFollower> carRoadFollower;
-    bool isActiveState = false;
-    TrajectoryPredictionAccuracyInformationSo* accuracyInformation = nullptr;
-    TrajectoryPredictionOutOfTrackSettingsSo* outOfTrackInformation = nullptr;
-    std::vector<Engine::Vector3> trajectoryLinePositions;
-    std::vector<Engine::Vector3> cachedTrajectoryPositions;
-    std::vector<Engine::Vector3> targetPositions;
-    Engine::Vector3 cachedTargetPosition{};
-    Engine::Color cachedTrajectoryLineColour = Engine::Color::White();
+    Engine::Weak<Cars::Car> playerCar_;
+    Engine::Weak<Cars::CarRoadFollower> carRoadFollower_;
+    bool isActiveState_ = false;
+    TrajectoryPredictionAccuracyInformationSo* accuracyInformation_ = nullptr;
+    TrajectoryPredictionOutOfTrackSettingsSo* outOfTrackInformation_ = nullptr;
+    std::vector<Engine::Vector3> trajectoryLinePositions_;
+    std::vector<Engine::Vector3> cachedTrajectoryPositions_;
+    std::vector<Engine::Vector3> targetPositions_;
+    Engine::Vector3 cachedTargetPosition_{};
+    Engine::Color cachedTrajectoryLineColour_ = Engine::Color::White();
 };
 
 } // namespace Tarvio::Race

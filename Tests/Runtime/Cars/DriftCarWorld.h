@@ -11,7 +11,7 @@
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
 #include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
-#include "Runtime/Race/DriftCarPrediction.h"
+#include "Runtime/Race/Prediction/DriftCarTrajectoryPredictionService.h"
 #include "Tests/Runtime/Cars/TestRoad.h"
 
 namespace Testing {
@@ -54,7 +54,7 @@ struct DriftCarWorld {
                        .leaveGameplayChannel = leave,
                        .sendSpeedChannel = moves,
                        .sendProgressChannel = progress,
-                       .trajectoryPrediction = Race::DriftCarPrediction::Factory()};
+                       .trajectoryPrediction = Race::DriftCarTrajectoryPredictionService::Factory()};
     }
 
     void Initialize(TestRoad& road) { car->Initialize(stats, nullptr, road.path, road.raceLine); }
