@@ -35,10 +35,21 @@ void Image::BuildGeometry(const Rect& rect, TriangleList& out) const {
 
 void Image::Populate(UiMesh& mesh, const Rect& rect, const Affine2& toScreen, float alpha) {
     scratch_.Clear();
-    BuildGeometry(rect, scratch_);
     Engine::Color c = GetColor();
     c.a *= alpha;
-    mesh.SetTexture(EffectiveSprite().texture.get());
+    const Sprite& sprite = EffectiveSprite();
+    if (type_ == ImageType::Sliced && sprite.whiteCentre) {
+        // The same pixels as sampling the middle: it is white, so only the colour is left.
+        centreScratch_.Clear();
+        ImageGeometry::Sliced(rect, sprite, pixelsPerUnit_, scratch_, &centreScratch_);
+        mesh.SetTexture(sprite.texture.get());
+        mesh.AddTriangles(scratch_, toScreen, c);
+        mesh.SetTexture(Sprites::White()->texture.get());
+        mesh.AddTriangles(centreScratch_, toScreen, c);
+        return;
+    }
+    BuildGeometry(rect, scratch_);
+    mesh.SetTexture(sprite.texture.get());
     mesh.AddTriangles(scratch_, toScreen, c);
 }
 

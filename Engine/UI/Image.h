@@ -50,6 +50,7 @@ private:
     bool preserveAspect_ = false;
     float pixelsPerUnit_ = 1.f;
     TriangleList scratch_;
+    TriangleList centreScratch_; // a sliced image's untextured middle
 };
 
 } // namespace Engine::UI

@@ -10,7 +10,8 @@ void Simple(const Rect& rect, const Rect& uv, TriangleList& out) {
     out.AddQuad(rect, uv);
 }
 
-void Sliced(const Rect& rect, const Sprite& sprite, float pixelsPerUnit, TriangleList& out) {
+void Sliced(const Rect& rect, const Sprite& sprite, float pixelsPerUnit, TriangleList& out,
+            TriangleList* centre) {
     const float ppu = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
     float bl = sprite.border.x / ppu, bb = sprite.border.y / ppu;
     float br = sprite.border.z / ppu, bt = sprite.border.w / ppu;
@@ -34,8 +35,9 @@ void Sliced(const Rect& rect, const Sprite& sprite, float pixelsPerUnit, Triangl
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0.f || ys[j + 1] - ys[j] <= 0.f) continue;
-            out.AddQuad(Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
-                        Rect::MinMax({us[i], vs[j]}, {us[i + 1], vs[j + 1]}));
+            (centre && i == 1 && j == 1 ? *centre : out)
+                .AddQuad(Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
+                         Rect::MinMax({us[i], vs[j]}, {us[i + 1], vs[j + 1]}));
         }
 }
 

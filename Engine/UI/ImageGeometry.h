@@ -19,8 +19,9 @@ namespace ImageGeometry {
 
 void Simple(const Rect& rect, const Rect& uv, TriangleList& out);
 // Corners keep `sprite.border / pixelsPerUnit` units; they shrink together when the rect is
-// smaller than both borders.
-void Sliced(const Rect& rect, const Sprite& sprite, float pixelsPerUnit, TriangleList& out);
+// smaller than both borders. With `centre` given, the middle goes there instead of into `out`.
+void Sliced(const Rect& rect, const Sprite& sprite, float pixelsPerUnit, TriangleList& out,
+            TriangleList* centre = nullptr);
 // Horizontal or vertical bar covering `amount` (0..1) of the rect from `origin`.
 void LinearFill(const Rect& rect, const Rect& uv, FillMethod method, float amount, int origin,
                 TriangleList& out);

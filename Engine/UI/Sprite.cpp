@@ -21,12 +21,33 @@ template <class F> std::shared_ptr<UiTexture> WhiteShape(int size, F alphaAt) {
         }
     return texture;
 }
+
+// Every texel a bilinear lookup between the borders reaches (the middle and the row or column
+// of border texels beside it) is opaque white. An alpha texture reads as white with the alpha.
+bool WhiteBetweenBorders(const UiTexture& texture, Vector4 border) {
+    if (border.x <= 0.f && border.y <= 0.f && border.z <= 0.f && border.w <= 0.f) return false;
+    const int w = texture.Width(), h = texture.Height();
+    const int x0 = std::max(static_cast<int>(std::floor(border.x)) - 1, 0);
+    const int y0 = std::max(static_cast<int>(std::floor(border.y)) - 1, 0);
+    const int x1 = std::min(w - static_cast<int>(std::floor(border.z)), w - 1);
+    const int y1 = std::min(h - static_cast<int>(std::floor(border.w)), h - 1);
+    if (x0 > x1 || y0 > y1) return false;
+    const int bytes = texture.BytesPerPixel();
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const uint8_t* p = &texture.Pixels()[(static_cast<size_t>(y) * w + x) * bytes];
+            for (int c = 0; c < bytes; ++c)
+                if (p[c] != 255) return false;
+        }
+    return true;
+}
 } // namespace
 
 std::shared_ptr<const Sprite> Sprite::FromTexture(std::shared_ptr<UiTexture> texture, Vector4 border) {
     auto sprite = std::make_shared<Sprite>();
     sprite->size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     sprite->border = border;
+    sprite->whiteCentre = WhiteBetweenBorders(*texture, border);
     sprite->texture = std::move(texture);
     return sprite;
 }

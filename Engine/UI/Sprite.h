@@ -16,8 +16,12 @@ struct Sprite {
     Rect uv{0.f, 0.f, 1.f, 1.f}; // texture coordinates, v up
     Vector2 size{1.f, 1.f};      // pixels
     Vector4 border{};            // left, bottom, right, top, in pixels
+    // Filtering anywhere between the borders gives opaque white: a sliced image then draws its
+    // middle untextured, which costs a software rasteriser far less over a large panel. Worked
+    // out from the pixels by FromTexture.
+    bool whiteCentre = false;
 
-    // A whole texture as a sprite.
+    // A whole texture as a sprite; its pixels are read for `whiteCentre` (not again later).
     static std::shared_ptr<const Sprite> FromTexture(std::shared_ptr<UiTexture> texture, Vector4 border = {});
 };
 

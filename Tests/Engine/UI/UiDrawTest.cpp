@@ -100,4 +100,29 @@ TEST_F(UiDrawTest, PlainAndTexturedImagesInTurnKeepTheirLook) {
     EXPECT_TRUE(Testing::Near(Pixel(5, 85), Color::Red()));
 }
 
+// A rounded panel's middle drawn untextured puts down the very pixels that filtering its white
+// middle does, edges and corners included.
+TEST_F(UiDrawTest, ASlicedPanelsPlainMiddleMatchesItsTexturedOne) {
+    const auto rounded = Sprites::RoundedRect(6);
+    auto textured = std::make_shared<Sprite>(*rounded);
+    textured->whiteCentre = false;
+    const Color tint{0.2f, 0.4f, 0.7f, 0.8f};
+    const std::pair<Vector2, std::shared_ptr<const Sprite>> panels[] = {{{0.f, 0.f}, rounded},
+                                                                        {{1.f, 0.f}, textured}};
+    for (const auto& [anchor, sprite] : panels) {
+        Image* image = Box(anchor, {560.f, 600.f}, tint)->GetGameObject()->GetComponent<Image>();
+        image->SetSprite(sprite);
+        image->SetType(ImageType::Sliced);
+    }
+    DrawInterface();
+    // 70x75 pixels each, the left one at x 0, the right one at x 90.
+    for (int y = 0; y < 75; ++y)
+        for (int x = 0; x < 70; ++x) {
+            const Color plain = Pixel(x, y), sampled = Pixel(90 + x, y);
+            ASSERT_TRUE(plain.r == sampled.r && plain.g == sampled.g && plain.b == sampled.b)
+                << x << "," << y;
+        }
+    EXPECT_FALSE(Testing::Near(Pixel(35, 37), Color::Blue()));
+}
+
 } // namespace
