@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -46,16 +47,30 @@ public:
         return raw;
     }
 
+    // The first component that is a T and not marked for destruction. Remembered until the
+    // object's components change, as the interface walk and many updates ask every frame.
     template <class T> T* GetComponent() const {
+        const void* key = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return static_cast<T*>(const_cast<void*>(l.found));
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) return t;
-        return nullptr;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({key, found});
+        return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
+    }
+    // GetComponents without the list: `f` must not add or remove components.
+    template <class T, class F> void ForEachComponent(F&& f) const {
+        for (const auto& c : components_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) f(t);
     }
     // Depth first: this object, then its children in order.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -71,6 +86,8 @@ public:
     // Engine side.
     void RefreshActiveInHierarchy();
     void MoveToScene(Scene* scene);
+    // A component was added, marked for destruction or freed: lookups start afresh.
+    void ComponentsChanged() { lookups_.clear(); }
 
 protected:
     void DestroyNow() override;
@@ -86,6 +103,12 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent answers since the components last changed, keyed by the type asked for.
+    struct Lookup {
+        const void* key;
+        const void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -2,17 +2,25 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/Quaternion.h"
 #include "Engine/UI/Canvas.h"
 
 namespace Engine::UI {
 
 namespace {
 Affine2 RotationScale(const Transform& t) {
-    // A 3D rotation seen flat on the screen: the upper-left 2x2 of its matrix.
-    const Matrix4x4 r = Matrix4x4::Rotate(t.LocalRotation());
+    // A 3D rotation seen flat on the screen: the upper-left 2x2 of its matrix, worked out as
+    // Matrix4x4::Rotate does (the same operations, so the same bits) without the rest of it.
+    const Quaternion q = t.LocalRotation();
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, wz = q.w * q.z;
     const Vector3 s = t.LocalScale();
-    return {r(0, 0) * s.x, r(1, 0) * s.x, r(0, 1) * s.y, r(1, 1) * s.y, 0.f, 0.f};
+    return {(1.0f - 2.0f * (yy + zz)) * s.x,
+            2.0f * (xy + wz) * s.x,
+            2.0f * (xy - wz) * s.y,
+            (1.0f - 2.0f * (xx + zz)) * s.y,
+            0.f,
+            0.f};
 }
 
 Rect ScreenRect() {

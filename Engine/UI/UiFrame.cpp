@@ -21,8 +21,10 @@ void Visit(GameObject& object, const Affine2& parentToScreen, const Rect& parent
     const Affine2 toScreen = parentToScreen * rt->ApplyLayout(parentRect);
     const Rect rect = rt->RectWithin(parentRect);
     group = CanvasGroup::Apply(object, group);
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->Enabled()) out.push_back({g, toScreen, rect, group});
+    if (object.GetComponent<Graphic>())
+        object.ForEachComponent<Graphic>([&](Graphic* g) {
+            if (g->Enabled()) out.push_back({g, toScreen, rect, group});
+        });
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.ChildAt(i);
         if (child->GetComponent<Canvas>()) continue; // a canvas draws on its own
