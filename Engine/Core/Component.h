@@ -76,5 +76,6 @@ private:
 
 } // namespace Engine
 
-// Component::GetComponent is defined there, once GameObject is complete.
+// Component::GetComponent, GetTransform and IsActiveAndEnabled are defined there, once
+// GameObject is complete.
 #include "Engine/Core/GameObject.h"

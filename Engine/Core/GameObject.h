@@ -50,17 +50,7 @@ public:
     // The first component that is a T and not marked for destruction. Remembered until the
     // object's components change, as the interface walk and many updates ask every frame.
     template <class T> T* GetComponent() const {
-        const void* key = &typeid(T);
-        for (const Lookup& l : lookups_)
-            if (l.key == key) return static_cast<T*>(const_cast<void*>(l.found));
-        T* found = nullptr;
-        for (const auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) {
-                found = t;
-                break;
-            }
-        lookups_.push_back({key, found});
-        return found;
+        return static_cast<T*>(const_cast<void*>(First<T>().found));
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -69,8 +59,13 @@ public:
     }
     // GetComponents without the list: `f` must not add or remove components.
     template <class T, class F> void ForEachComponent(F&& f) const {
-        for (const auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) f(t);
+        const Lookup first = First<T>();
+        if (!first.found) return;
+        f(static_cast<T*>(const_cast<void*>(first.found)));
+        for (size_t i = first.index + 1; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (auto* t = ComponentCast<T>(c); t && !c->IsMarkedForDestroy()) f(t);
+        }
     }
     // Depth first: this object, then its children in order.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -103,12 +98,30 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    // GetComponent answers since the components last changed, keyed by the type asked for.
+    // GetComponent answers since the components last changed, keyed by the type asked for:
+    // the first match (null for none) and its place in `components_`.
     struct Lookup {
         const void* key;
         const void* found;
+        size_t index;
     };
     mutable std::vector<Lookup> lookups_;
+    template <class T> Lookup First() const {
+        const void* key = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return l;
+        Lookup first{key, nullptr, 0};
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (T* t = ComponentCast<T>(c); t && !c->IsMarkedForDestroy()) {
+                first.found = t;
+                first.index = i;
+                break;
+            }
+        }
+        lookups_.push_back(first);
+        return first;
+    }
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -121,6 +134,15 @@ namespace Engine {
 
 template <class T> T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
+}
+
+inline Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsMarkedForDestroy() &&
+           !gameObject_->IsMarkedForDestroy();
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

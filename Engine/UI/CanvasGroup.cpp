@@ -26,7 +26,6 @@ void CanvasGroup::SetIgnoreParentGroups(bool v) {
 }
 
 GroupState CanvasGroup::Apply(const GameObject& object, GroupState state) {
-    if (!object.GetComponent<CanvasGroup>()) return state; // most elements have none
     bool reset = false;
     object.ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
         if (g->IsActiveAndEnabled() && g->ignoreParentGroups_) reset = true;

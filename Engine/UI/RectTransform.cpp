@@ -110,10 +110,14 @@ Rect RectTransform::RectWithin(const Rect& parentRect) const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::PivotInParent(const Rect& parentRect) const {
+Vector2 RectTransform::AnchorPoint(const Rect& parentRect) const {
     const Vector2 anchorMin = parentRect.Min() + Vector2::Scale(parentRect.Size(), anchorMin_);
     const Vector2 anchorMax = parentRect.Min() + Vector2::Scale(parentRect.Size(), anchorMax_);
-    return anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot_) + AnchoredPosition();
+    return anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot_);
+}
+
+Vector2 RectTransform::PivotInParent(const Rect& parentRect) const {
+    return AnchorPoint(parentRect) + AnchoredPosition();
 }
 
 Affine2 RectTransform::LocalToParent(const Rect& parentRect) const {
@@ -138,20 +142,28 @@ Affine2 RectTransform::LocalToScreen() const {
 }
 
 Affine2 RectTransform::ApplyLayout(const Rect& parentRect) {
+    // Returns what LocalToParent would once the layout is written, from the values at hand.
     Transform* t = GetTransform();
     if (const Canvas* canvas = GetComponent<Canvas>()) {
         const float s = canvas->ScaleFactor();
         const Vector2 half = canvas->Size() * (0.5f * s);
         t->SetLocalPosition({half.x, half.y, t->LocalPosition().z});
         t->SetLocalScale({s, s, 1.f});
-    } else {
-        anchoredPosition_ = AnchoredPosition();
-        const Vector2 p = PivotInParent(parentRect);
-        t->SetLocalPosition({p.x, p.y, t->LocalPosition().z});
-        writtenPosition_ = p;
-        written_ = true;
+        return {s, 0.f, 0.f, s, half.x, half.y};
     }
-    return LocalToParent(parentRect);
+    anchoredPosition_ = AnchoredPosition();
+    const Vector2 anchor = AnchorPoint(parentRect);
+    const Vector2 p = anchor + AnchoredPosition();
+    t->SetLocalPosition({p.x, p.y, t->LocalPosition().z});
+    writtenPosition_ = p;
+    written_ = true;
+    // AnchoredPosition() now adds the Transform's move since the write: p - p, kept as such so
+    // the result has the very bits a fresh PivotInParent gives.
+    const Vector2 pivot = anchor + (anchoredPosition_ + Vector2{p.x - p.x, p.y - p.y});
+    Affine2 m = RotationScale(*t);
+    m.tx = pivot.x;
+    m.ty = pivot.y;
+    return m;
 }
 
 std::array<Vector2, 4> RectTransform::ScreenCorners() const {

@@ -72,6 +72,8 @@ public:
 private:
     Affine2 LocalToParent(const Rect& parentRect) const;
     Vector2 PivotInParent(const Rect& parentRect) const;
+    // Where the pivot sits in `parentRect` before the anchored position moves it.
+    Vector2 AnchorPoint(const Rect& parentRect) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -21,10 +21,9 @@ void Visit(GameObject& object, const Affine2& parentToScreen, const Rect& parent
     const Affine2 toScreen = parentToScreen * rt->ApplyLayout(parentRect);
     const Rect rect = rt->RectWithin(parentRect);
     group = CanvasGroup::Apply(object, group);
-    if (object.GetComponent<Graphic>())
-        object.ForEachComponent<Graphic>([&](Graphic* g) {
-            if (g->Enabled()) out.push_back({g, toScreen, rect, group});
-        });
+    object.ForEachComponent<Graphic>([&](Graphic* g) {
+        if (g->Enabled()) out.push_back({g, toScreen, rect, group});
+    });
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.ChildAt(i);
         if (child->GetComponent<Canvas>()) continue; // a canvas draws on its own
@@ -34,7 +33,10 @@ void Visit(GameObject& object, const Affine2& parentToScreen, const Rect& parent
 } // namespace
 
 std::vector<DrawnElement> UiFrame::Collect() {
+    // The interface changes little from frame to frame: room for as many as last time.
+    static size_t lastCount = 0;
     std::vector<DrawnElement> out;
+    out.reserve(lastCount);
     const Rect screen{0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
         if (!canvas->IsActiveAndEnabled()) continue;
@@ -43,6 +45,7 @@ std::vector<DrawnElement> UiFrame::Collect() {
         const GameObject* parent = root.ParentObject();
         Visit(root, Affine2{}, screen, parent ? CanvasGroup::Resolve(*parent) : GroupState{}, out);
     }
+    lastCount = out.size();
     return out;
 }
 

@@ -1,5 +1,6 @@
 // The interface walk after the interface changed under it: groups and graphics added, changed,
-// disabled, destroyed or moved since the last walk show in the next one.
+// disabled, destroyed or moved since the last walk show in the next one, and the placement the
+// walk works out is the one the element reports itself.
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/UiFrame.h"
 #include "Tests/Engine/UI/UiFixture.h"
@@ -100,5 +101,39 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"BranchDeactivated", [](Interface& ui) { ui.other->GetGameObject()->SetActive(false); }, 0,
                    0.f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+using WalkPlacement = Testing::UiFixture;
+
+// Rotated, scaled, off-centre elements moved through their Transform between walks (as a tween
+// does): each walk puts every element exactly (to the bit) where LocalToScreen says it is.
+TEST_F(WalkPlacement, MatchesLocalToScreenAfterOutsideMoves) {
+    RectTransform* root = MakeCanvas()->GetRectTransform();
+    RectTransform* panel = Element(root, "Panel", {0.25f, 0.75f}, {300.f, 120.f}, {13.3f, -7.1f});
+    panel->SetPivot({0.3f, 0.6f});
+    panel->GetTransform()->SetLocalEulerAngles({0.f, 0.f, 17.f});
+    RectTransform* icon = Element(panel, "Icon", {1.f, 0.f}, {40.f, 40.f}, {-3.7f, 5.9f});
+    icon->GetTransform()->SetLocalScale({1.5f, 0.75f, 1.f});
+    icon->GetTransform()->SetLocalEulerAngles({0.f, 0.f, -41.f});
+    AddImage(panel);
+    AddImage(icon);
+    for (int frame = 0; frame < 4; ++frame) {
+        const auto elements = UiFrame::Collect();
+        ASSERT_EQ(elements.size(), 2u);
+        for (const DrawnElement& e : elements) {
+            const auto* rt = e.graphic->GetComponent<RectTransform>();
+            const Affine2 expected = rt->LocalToScreen();
+            EXPECT_EQ(e.toScreen.a, expected.a);
+            EXPECT_EQ(e.toScreen.b, expected.b);
+            EXPECT_EQ(e.toScreen.c, expected.c);
+            EXPECT_EQ(e.toScreen.d, expected.d);
+            EXPECT_EQ(e.toScreen.tx, expected.tx) << rt->GetGameObject()->Name() << " frame " << frame;
+            EXPECT_EQ(e.toScreen.ty, expected.ty) << rt->GetGameObject()->Name() << " frame " << frame;
+        }
+        for (RectTransform* rt : {panel, icon}) {
+            Transform* t = rt->GetTransform();
+            t->SetLocalPosition(t->LocalPosition() + Vector3{2.35f * frame, -1.1f, 0.f});
+        }
+    }
+}
 
 } // namespace
