@@ -6,6 +6,7 @@
 #include "Engine/Core/ComponentCast.h"
 #include "Engine/Core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -82,7 +83,13 @@ public:
     void RefreshActiveInHierarchy();
     void MoveToScene(Scene* scene);
     // A component was added, marked for destruction or freed: lookups start afresh.
-    void ComponentsChanged() { lookups_.clear(); }
+    void ComponentsChanged() {
+        lookups_.clear();
+        ++componentsVersion_;
+    }
+    // Changes with every such change, so a component can keep answers of its own about its
+    // object's other components.
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
 
 protected:
     void DestroyNow() override;
@@ -106,6 +113,7 @@ private:
         size_t index;
     };
     mutable std::vector<Lookup> lookups_;
+    uint64_t componentsVersion_ = 1;
     template <class T> Lookup First() const {
         const void* key = &typeid(T);
         for (const Lookup& l : lookups_)

@@ -4,6 +4,9 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/WorldAnchor.h"
 
 namespace Engine::UI {
 
@@ -82,9 +85,19 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
 }
 
+const RectTransform::Siblings& RectTransform::SiblingParts() const {
+    const GameObject* go = GetGameObject();
+    if (siblingsVersion_ != go->ComponentsVersion()) {
+        siblings_ = {go->GetComponent<Canvas>(), go->GetComponent<WorldAnchor>(),
+                     go->GetComponent<CanvasGroup>() != nullptr, go->GetComponent<Graphic>() != nullptr};
+        siblingsVersion_ = go->ComponentsVersion();
+    }
+    return siblings_;
+}
+
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform()->Parent();
-    if (!parent || GetComponent<Canvas>()) return nullptr; // a canvas is a root on the screen
+    if (!parent || SiblingParts().canvas) return nullptr; // a canvas is a root on the screen
     return parent->GetComponent<RectTransform>();
 }
 
@@ -92,17 +105,17 @@ Canvas* RectTransform::RootCanvas() const {
     const RectTransform* rt = this;
     while (const RectTransform* parent = rt->ParentRect())
         rt = parent;
-    return rt->GetComponent<Canvas>();
+    return rt->SiblingParts().canvas;
 }
 
 Rect RectTransform::GetRect() const {
-    if (GetComponent<Canvas>()) return RectWithin(ScreenRect());
+    if (SiblingParts().canvas) return RectWithin(ScreenRect());
     const RectTransform* parent = ParentRect();
     return RectWithin(parent ? parent->GetRect() : ScreenRect());
 }
 
 Rect RectTransform::RectWithin(const Rect& parentRect) const {
-    if (const Canvas* canvas = GetComponent<Canvas>()) {
+    if (const Canvas* canvas = SiblingParts().canvas) {
         const Vector2 size = canvas->Size();
         return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
     }
@@ -121,7 +134,7 @@ Vector2 RectTransform::PivotInParent(const Rect& parentRect) const {
 }
 
 Affine2 RectTransform::LocalToParent(const Rect& parentRect) const {
-    if (const Canvas* canvas = GetComponent<Canvas>()) {
+    if (const Canvas* canvas = SiblingParts().canvas) {
         // The canvas covers the screen: its centre at the screen's centre, scaled to the window.
         const float s = canvas->ScaleFactor();
         const Vector2 half = canvas->Size() * (0.5f * s);
@@ -144,7 +157,7 @@ Affine2 RectTransform::LocalToScreen() const {
 Affine2 RectTransform::ApplyLayout(const Rect& parentRect) {
     // Returns what LocalToParent would once the layout is written, from the values at hand.
     Transform* t = GetTransform();
-    if (const Canvas* canvas = GetComponent<Canvas>()) {
+    if (const Canvas* canvas = SiblingParts().canvas) {
         const float s = canvas->ScaleFactor();
         const Vector2 half = canvas->Size() * (0.5f * s);
         t->SetLocalPosition({half.x, half.y, t->LocalPosition().z});
