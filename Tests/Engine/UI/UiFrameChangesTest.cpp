@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                        ui.panel->GetGameObject()->AddComponent<Image>();
                    },
                    1, 0.5f},
+        // Drawn once, by its own canvas, not also as part of the canvas above.
+        ChangeCase{"BranchBecomesACanvas",
+                   [](Interface& ui) { ui.other->GetGameObject()->AddComponent<Canvas>(); }, 1, 1.f},
         ChangeCase{"BranchDeactivated", [](Interface& ui) { ui.other->GetGameObject()->SetActive(false); }, 0,
                    0.f}),
     [](const auto& info) { return std::string(info.param.name); });
