@@ -33,7 +33,8 @@ size_t PhaseIndex(unsigned phase) {
 struct State {
     std::vector<Entry> live;      // null where destroyed
     std::vector<Entry> unstarted; // null where destroyed or started
-    // Per phase, the components that may use it: all but those whose class has shown it does not.
+    // Per phase, the started components that may use it: all but those whose class has shown
+    // it does not. The rest could not be called yet, and walking past them cost a frame dearly.
     std::array<std::vector<Entry>, kPhases.size()> phases;
     std::vector<std::pair<Component*, std::weak_ptr<bool>>> awaitingAwake;
     uint64_t nextOrder = 0;
@@ -89,7 +90,7 @@ template <class F> void Walk(unsigned phase, F&& f) {
     auto& s = S();
     auto& list = s.phases[PhaseIndex(phase)];
     ++s.walking;
-    // Components added while walking are appended; they join from the next phase on.
+    // Components start, and so join, only between walks; added ones wait for their start.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i].component;
@@ -116,10 +117,21 @@ void Lifecycle::Register(Component* component) {
     s.unstarted.push_back(entry);
     ++s.liveCount;
     s.startsPending = true;
+}
+
+void Lifecycle::JoinPhases(Component* component) {
+    auto& s = S();
     const auto known = UnusedByClass().find(&typeid(*component));
     if (known != UnusedByClass().end()) component->unusedPhases_ |= known->second;
-    for (size_t i = 0; i < kPhases.size(); ++i)
-        if (component->UsesPhase(kPhases[i])) s.phases[i].push_back(entry);
+    const Entry entry{component->lifecycleOrder_, component};
+    for (size_t i = 0; i < kPhases.size(); ++i) {
+        if (!component->UsesPhase(kPhases[i])) continue;
+        auto& list = s.phases[i];
+        // Usually the newest; an older one that only now could start goes back to its place.
+        auto at = std::upper_bound(list.begin(), list.end(), entry.order,
+                                   [](uint64_t o, const Entry& e) { return o < e.order; });
+        list.insert(at, entry);
+    }
 }
 
 void Lifecycle::Unregister(Component* component) {
@@ -194,7 +206,16 @@ void Lifecycle::RunPendingStarts() {
             --s.walking;
         }
     }
-    std::erase_if(s.unstarted, [](const Entry& e) { return !e.component || e.component->Started(); });
+    // The started join the walks (from the next one on: starts run between walks).
+    size_t kept = 0;
+    for (const Entry& e : s.unstarted) {
+        if (!e.component) continue;
+        if (e.component->Started())
+            JoinPhases(e.component);
+        else
+            s.unstarted[kept++] = e;
+    }
+    s.unstarted.resize(kept);
     Compact();
 }
 

@@ -33,6 +33,7 @@ private:
     friend class ConstructionScope;
     static void BeginConstruction();
     static void EndConstruction();
+    static void JoinPhases(Component* component);
 };
 
 // While one of these lives, newly added components wait for it to close before Awake.

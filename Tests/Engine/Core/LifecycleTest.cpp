@@ -294,4 +294,19 @@ TEST_F(LifecycleTest, ChangesDuringAWalkKeepCreationOrder) {
     EXPECT_EQ(g_calls, expected);
 }
 
+// Created first but started last: from its start on it is called in its place, before the
+// components created after it.
+TEST_F(LifecycleTest, ALateStarterIsCalledInCreationOrder) {
+    auto* held = Engine::GameObject::Create("Held");
+    held->SetActive(false);
+    held->AddComponent<Recorder>("T");
+    Engine::GameObject::Create("B")->AddComponent<Recorder>("B");
+    RunFrames(2, 0.01f);
+    held->SetActive(true);
+    g_calls.clear();
+    RunFrames(1, 0.01f);
+    EXPECT_EQ(CallsOf(),
+              (std::vector<std::string>{"T.Start", "T.Update", "B.Update", "T.LateUpdate", "B.LateUpdate"}));
+}
+
 } // namespace
