@@ -8,18 +8,10 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const {
-    return gameObject_ ? gameObject_->GetTransform() : nullptr;
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsMarkedForDestroy() &&
-           !gameObject_->IsMarkedForDestroy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) Lifecycle::NoteMayStart();
     if (!awoken_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled)
         RunEnable();
@@ -30,6 +22,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::RunAwake() {
     if (awoken_ || leaving_) return;
     awoken_ = true;
+    Lifecycle::NoteMayStart();
     Awake();
 }
 
@@ -49,6 +42,11 @@ void Component::RunDisable() {
     if (!enabledCalled_) return;
     enabledCalled_ = false;
     OnDisable();
+}
+
+void Component::Marked() {
+    // Lookups on the object no longer find this component.
+    if (gameObject_) gameObject_->ComponentsChanged();
 }
 
 void Component::DestroyNow() {

@@ -6,6 +6,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 
+#include <cstdint>
+
 namespace Engine {
 
 class GameObject;
@@ -54,11 +56,14 @@ public:
 
 protected:
     void DestroyNow() override;
+    void Marked() override;
 
 private:
     friend class GameObject;
+    friend class Lifecycle;
     friend class Teardown;
     GameObject* gameObject_ = nullptr;
+    uint64_t lifecycleOrder_ = 0; // place in creation order, given at registration
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -71,5 +76,6 @@ private:
 
 } // namespace Engine
 
-// Component::GetComponent is defined there, once GameObject is complete.
+// Component::GetComponent, GetTransform and IsActiveAndEnabled are defined there, once
+// GameObject is complete.
 #include "Engine/Core/GameObject.h"

@@ -41,12 +41,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     Lifecycle::Register(c);
     Lifecycle::RequestAwake(c);
 }
 
 void GameObject::Free(Component* component) {
     std::erase_if(components_, [&](const auto& c) { return c.get() == component; });
+    ComponentsChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -60,6 +62,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent || parent->activeInHierarchy_);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        if (now) Lifecycle::NoteMayStart();
         // Components are called in order; each child follows after its parent's components.
         const size_t count = components_.size();
         for (size_t i = 0; i < count && i < components_.size(); ++i) {

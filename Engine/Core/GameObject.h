@@ -6,8 +6,10 @@
 #include "Engine/Core/ComponentCast.h"
 #include "Engine/Core/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -46,16 +48,25 @@ public:
         return raw;
     }
 
+    // The first component that is a T and not marked for destruction. Remembered until the
+    // object's components change, as the interface walk and many updates ask every frame.
     template <class T> T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) return t;
-        return nullptr;
+        return static_cast<T*>(const_cast<void*>(First<T>().found));
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = ComponentCast<T>(c.get()); t && !c->IsMarkedForDestroy()) out.push_back(t);
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
+    }
+    // GetComponents without the list: `f` must not add or remove components.
+    template <class T, class F> void ForEachComponent(F&& f) const {
+        const Lookup first = First<T>();
+        if (!first.found) return;
+        f(static_cast<T*>(const_cast<void*>(first.found)));
+        for (size_t i = first.index + 1; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (auto* t = ComponentCast<T>(c); t && !c->IsMarkedForDestroy()) f(t);
+        }
     }
     // Depth first: this object, then its children in order.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -71,6 +82,14 @@ public:
     // Engine side.
     void RefreshActiveInHierarchy();
     void MoveToScene(Scene* scene);
+    // A component was added, marked for destruction or freed: lookups start afresh.
+    void ComponentsChanged() {
+        lookups_.clear();
+        ++componentsVersion_;
+    }
+    // Changes with every such change, so a component can keep answers of its own about its
+    // object's other components.
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
 
 protected:
     void DestroyNow() override;
@@ -86,6 +105,31 @@ private:
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent answers since the components last changed, keyed by the type asked for:
+    // the first match (null for none) and its place in `components_`.
+    struct Lookup {
+        const void* key;
+        const void* found;
+        size_t index;
+    };
+    mutable std::vector<Lookup> lookups_;
+    uint64_t componentsVersion_ = 1;
+    template <class T> Lookup First() const {
+        const void* key = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return l;
+        Lookup first{key, nullptr, 0};
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (T* t = ComponentCast<T>(c); t && !c->IsMarkedForDestroy()) {
+                first.found = t;
+                first.index = i;
+                break;
+            }
+        }
+        lookups_.push_back(first);
+        return first;
+    }
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
@@ -98,6 +142,15 @@ namespace Engine {
 
 template <class T> T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
+}
+
+inline Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy() && !IsMarkedForDestroy() &&
+           !gameObject_->IsMarkedForDestroy();
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {

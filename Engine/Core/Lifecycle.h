@@ -14,6 +14,8 @@ class Lifecycle {
 public:
     static void Register(Component* component);
     static void Unregister(Component* component);
+    // A component was woken, enabled or activated: one that could not start may now.
+    static void NoteMayStart();
 
     // Awake and OnEnable now, or when the outermost construction scope closes.
     static void RequestAwake(Component* component);
@@ -31,6 +33,7 @@ private:
     friend class ConstructionScope;
     static void BeginConstruction();
     static void EndConstruction();
+    static void JoinPhases(Component* component);
 };
 
 // While one of these lives, newly added components wait for it to close before Awake.

@@ -31,13 +31,17 @@ Object::~Object() {
 void Object::Destroy(Object* object) {
     if (!object || object->marked_) return;
     object->marked_ = true;
+    object->Marked();
     Pending().push_back(object);
     PendingTokens().push_back(object->alive_);
 }
 
 void Object::DestroyImmediate(Object* object) {
     if (!object) return;
-    object->marked_ = true;
+    if (!object->marked_) {
+        object->marked_ = true;
+        object->Marked();
+    }
     Teardown teardown;
     teardown.Add(object);
     teardown.Run();

@@ -36,6 +36,8 @@ public:
 protected:
     // Subclasses tear themselves down (callbacks, removal from their owner, freeing).
     virtual void DestroyNow() = 0;
+    // Called once when the object is first marked.
+    virtual void Marked() {}
 
 private:
     friend class Teardown;

@@ -27,15 +27,16 @@ void CanvasGroup::SetIgnoreParentGroups(bool v) {
 
 GroupState CanvasGroup::Apply(const GameObject& object, GroupState state) {
     bool reset = false;
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>())
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
         if (g->IsActiveAndEnabled() && g->ignoreParentGroups_) reset = true;
+    });
     if (reset) state = {};
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-        if (!g->IsActiveAndEnabled()) continue;
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup* g) {
+        if (!g->IsActiveAndEnabled()) return;
         state.alpha *= g->alpha_;
         state.interactable = state.interactable && g->interactable_;
         state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts_;
-    }
+    });
     return state;
 }
 

@@ -32,7 +32,7 @@ template <class H> H* FindHandler(GameObject* object, GameObject** owner = nullp
     for (GameObject* o = object; o; o = o->ParentObject()) {
         if (!o->ActiveInHierarchy()) continue;
         for (const auto& c : o->Components()) {
-            auto* h = dynamic_cast<H*>(c.get());
+            auto* h = ComponentCast<H>(c.get());
             if (h && !c->IsMarkedForDestroy() && c->IsActiveAndEnabled()) {
                 if (owner) *owner = o;
                 return h;

@@ -2,17 +2,28 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/Quaternion.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/WorldAnchor.h"
 
 namespace Engine::UI {
 
 namespace {
 Affine2 RotationScale(const Transform& t) {
-    // A 3D rotation seen flat on the screen: the upper-left 2x2 of its matrix.
-    const Matrix4x4 r = Matrix4x4::Rotate(t.LocalRotation());
+    // A 3D rotation seen flat on the screen: the upper-left 2x2 of its matrix, worked out as
+    // Matrix4x4::Rotate does (the same operations, so the same bits) without the rest of it.
+    const Quaternion q = t.LocalRotation();
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, wz = q.w * q.z;
     const Vector3 s = t.LocalScale();
-    return {r(0, 0) * s.x, r(1, 0) * s.x, r(0, 1) * s.y, r(1, 1) * s.y, 0.f, 0.f};
+    return {(1.0f - 2.0f * (yy + zz)) * s.x,
+            2.0f * (xy + wz) * s.x,
+            2.0f * (xy - wz) * s.y,
+            (1.0f - 2.0f * (xx + zz)) * s.y,
+            0.f,
+            0.f};
 }
 
 Rect ScreenRect() {
@@ -74,9 +85,19 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     sizeDelta_[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
 }
 
+const RectTransform::Siblings& RectTransform::SiblingParts() const {
+    const GameObject* go = GetGameObject();
+    if (siblingsVersion_ != go->ComponentsVersion()) {
+        siblings_ = {go->GetComponent<Canvas>(), go->GetComponent<WorldAnchor>(),
+                     go->GetComponent<CanvasGroup>() != nullptr, go->GetComponent<Graphic>() != nullptr};
+        siblingsVersion_ = go->ComponentsVersion();
+    }
+    return siblings_;
+}
+
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform()->Parent();
-    if (!parent || GetComponent<Canvas>()) return nullptr; // a canvas is a root on the screen
+    if (!parent || SiblingParts().canvas) return nullptr; // a canvas is a root on the screen
     return parent->GetComponent<RectTransform>();
 }
 
@@ -84,17 +105,17 @@ Canvas* RectTransform::RootCanvas() const {
     const RectTransform* rt = this;
     while (const RectTransform* parent = rt->ParentRect())
         rt = parent;
-    return rt->GetComponent<Canvas>();
+    return rt->SiblingParts().canvas;
 }
 
 Rect RectTransform::GetRect() const {
-    if (GetComponent<Canvas>()) return RectWithin(ScreenRect());
+    if (SiblingParts().canvas) return RectWithin(ScreenRect());
     const RectTransform* parent = ParentRect();
     return RectWithin(parent ? parent->GetRect() : ScreenRect());
 }
 
 Rect RectTransform::RectWithin(const Rect& parentRect) const {
-    if (const Canvas* canvas = GetComponent<Canvas>()) {
+    if (const Canvas* canvas = SiblingParts().canvas) {
         const Vector2 size = canvas->Size();
         return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
     }
@@ -102,14 +123,18 @@ Rect RectTransform::RectWithin(const Rect& parentRect) const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::PivotInParent(const Rect& parentRect) const {
+Vector2 RectTransform::AnchorPoint(const Rect& parentRect) const {
     const Vector2 anchorMin = parentRect.Min() + Vector2::Scale(parentRect.Size(), anchorMin_);
     const Vector2 anchorMax = parentRect.Min() + Vector2::Scale(parentRect.Size(), anchorMax_);
-    return anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot_) + AnchoredPosition();
+    return anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot_);
+}
+
+Vector2 RectTransform::PivotInParent(const Rect& parentRect) const {
+    return AnchorPoint(parentRect) + AnchoredPosition();
 }
 
 Affine2 RectTransform::LocalToParent(const Rect& parentRect) const {
-    if (const Canvas* canvas = GetComponent<Canvas>()) {
+    if (const Canvas* canvas = SiblingParts().canvas) {
         // The canvas covers the screen: its centre at the screen's centre, scaled to the window.
         const float s = canvas->ScaleFactor();
         const Vector2 half = canvas->Size() * (0.5f * s);
@@ -130,20 +155,28 @@ Affine2 RectTransform::LocalToScreen() const {
 }
 
 Affine2 RectTransform::ApplyLayout(const Rect& parentRect) {
+    // Returns what LocalToParent would once the layout is written, from the values at hand.
     Transform* t = GetTransform();
-    if (const Canvas* canvas = GetComponent<Canvas>()) {
+    if (const Canvas* canvas = SiblingParts().canvas) {
         const float s = canvas->ScaleFactor();
         const Vector2 half = canvas->Size() * (0.5f * s);
         t->SetLocalPosition({half.x, half.y, t->LocalPosition().z});
         t->SetLocalScale({s, s, 1.f});
-    } else {
-        anchoredPosition_ = AnchoredPosition();
-        const Vector2 p = PivotInParent(parentRect);
-        t->SetLocalPosition({p.x, p.y, t->LocalPosition().z});
-        writtenPosition_ = p;
-        written_ = true;
+        return {s, 0.f, 0.f, s, half.x, half.y};
     }
-    return LocalToParent(parentRect);
+    anchoredPosition_ = AnchoredPosition();
+    const Vector2 anchor = AnchorPoint(parentRect);
+    const Vector2 p = anchor + AnchoredPosition();
+    t->SetLocalPosition({p.x, p.y, t->LocalPosition().z});
+    writtenPosition_ = p;
+    written_ = true;
+    // AnchoredPosition() now adds the Transform's move since the write: p - p, kept as such so
+    // the result has the very bits a fresh PivotInParent gives.
+    const Vector2 pivot = anchor + (anchoredPosition_ + Vector2{p.x - p.x, p.y - p.y});
+    Affine2 m = RotationScale(*t);
+    m.tx = pivot.x;
+    m.ty = pivot.y;
+    return m;
 }
 
 std::array<Vector2, 4> RectTransform::ScreenCorners() const {

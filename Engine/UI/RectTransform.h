@@ -9,11 +9,13 @@
 #include "Engine/UI/UiGeometry.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace Engine::UI {
 
 class Canvas;
+class WorldAnchor;
 
 enum class Axis { Horizontal, Vertical };
 
@@ -65,6 +67,16 @@ public:
     // Moves the element so that its pivot lands on `screenPoint` (pixels), by its anchored position.
     void SetScreenPosition(Vector2 screenPoint);
 
+    // The interface parts beside this one on its object, as lookups would find them now;
+    // remembered until the object's components change (the layout walk asks for every element).
+    struct Siblings {
+        Canvas* canvas = nullptr;
+        WorldAnchor* worldAnchor = nullptr;
+        bool groups = false;   // a CanvasGroup
+        bool graphics = false; // a Graphic
+    };
+    const Siblings& SiblingParts() const;
+
     // Layout side: the map from this element's local units to its parent's, placing the pivot
     // in `parentRect`. Writes the pivot's place into the Transform's local position.
     Affine2 ApplyLayout(const Rect& parentRect);
@@ -72,6 +84,8 @@ public:
 private:
     Affine2 LocalToParent(const Rect& parentRect) const;
     Vector2 PivotInParent(const Rect& parentRect) const;
+    // Where the pivot sits in `parentRect` before the anchored position moves it.
+    Vector2 AnchorPoint(const Rect& parentRect) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -81,6 +95,8 @@ private:
     // The Transform position the layout last wrote; a difference is an outside move.
     Vector2 writtenPosition_{};
     bool written_ = false;
+    mutable Siblings siblings_;
+    mutable uint64_t siblingsVersion_ = 0; // the object's ComponentsVersion siblings_ is for
 };
 
 } // namespace Engine::UI

@@ -11,36 +11,41 @@
 namespace Engine::UI {
 
 namespace {
+// `nested` objects that hold a canvas are skipped: a canvas draws on its own.
 void Visit(GameObject& object, const Affine2& parentToScreen, const Rect& parentRect, GroupState group,
-           std::vector<DrawnElement>& out) {
+           std::vector<DrawnElement>& out, bool nested) {
     if (!object.ActiveInHierarchy()) return;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt) return; // not part of the interface
-    if (WorldAnchor* anchor = object.GetComponent<WorldAnchor>(); anchor && anchor->Enabled())
-        anchor->Place();
+    const RectTransform::Siblings parts = rt->SiblingParts();
+    if (nested && parts.canvas) return;
+    if (parts.worldAnchor && parts.worldAnchor->Enabled()) parts.worldAnchor->Place();
     const Affine2 toScreen = parentToScreen * rt->ApplyLayout(parentRect);
     const Rect rect = rt->RectWithin(parentRect);
-    group = CanvasGroup::Apply(object, group);
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->Enabled()) out.push_back({g, toScreen, rect, group});
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        GameObject* child = object.ChildAt(i);
-        if (child->GetComponent<Canvas>()) continue; // a canvas draws on its own
-        Visit(*child, toScreen, rect, group, out);
-    }
+    if (parts.groups) group = CanvasGroup::Apply(object, group);
+    if (parts.graphics)
+        object.ForEachComponent<Graphic>([&](Graphic* g) {
+            if (g->Enabled()) out.push_back({g, toScreen, rect, group});
+        });
+    for (int i = 0; i < object.ChildCount(); ++i)
+        Visit(*object.ChildAt(i), toScreen, rect, group, out, true);
 }
 } // namespace
 
 std::vector<DrawnElement> UiFrame::Collect() {
+    // The interface changes little from frame to frame: room for as many as last time.
+    static size_t lastCount = 0;
     std::vector<DrawnElement> out;
+    out.reserve(lastCount);
     const Rect screen{0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
         if (!canvas->IsActiveAndEnabled()) continue;
         GameObject& root = *canvas->GetGameObject();
         // A canvas placed under other objects still answers to the groups above it.
         const GameObject* parent = root.ParentObject();
-        Visit(root, Affine2{}, screen, parent ? CanvasGroup::Resolve(*parent) : GroupState{}, out);
+        Visit(root, Affine2{}, screen, parent ? CanvasGroup::Resolve(*parent) : GroupState{}, out, false);
     }
+    lastCount = out.size();
     return out;
 }
 

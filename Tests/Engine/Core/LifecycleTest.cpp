@@ -6,6 +6,8 @@
 #include "Engine/Core/Weak.h"
 #include "Tests/Support/EngineFixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +136,177 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     Engine::Time::SetTimeScale(1.f);
     RunFrames(5, 0.04f); // two steps a frame
     EXPECT_EQ(steps(), 10);
+}
+
+// The calls made (to components tagged `tag`, when given), physics steps left out.
+std::vector<std::string> CallsOf(const std::string& tag = "") {
+    std::vector<std::string> out;
+    for (const auto& call : g_calls)
+        if (call.starts_with(tag) && !call.ends_with(".FixedUpdate")) out.push_back(call);
+    return out;
+}
+
+// A component that could not start, through quiet frames, until something lets it: it starts
+// in the next frame, before its first update, however it came to be startable.
+struct StartableCase {
+    const char* name;
+    // Builds the component T held back; returns what lets it start.
+    std::function<std::function<void()>(Engine::GameObject* active)> build;
+    std::vector<std::string> expected;
+};
+
+class BecomesStartable : public LifecycleTest, public ::testing::WithParamInterface<StartableCase> {};
+
+TEST_P(BecomesStartable, AfterQuietFrames) {
+    auto* active = Engine::GameObject::Create("Active");
+    active->AddComponent<Recorder>("A");
+    const auto let = GetParam().build(active);
+    RunFrames(3);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "T.Start"), 0);
+    g_calls.clear();
+    let();
+    RunFrames(1);
+    EXPECT_EQ(CallsOf("T."), GetParam().expected);
+}
+
+const std::vector<std::string> kWokenAndStarted = {"T.Awake", "T.OnEnable", "T.Start", "T.Update",
+                                                   "T.LateUpdate"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, BecomesStartable,
+    ::testing::Values(StartableCase{"Enabled",
+                                    [](Engine::GameObject*) -> std::function<void()> {
+                                        auto* r =
+                                            Engine::GameObject::Create("O")->AddComponent<Recorder>("T");
+                                        r->SetEnabled(false);
+                                        g_calls.clear();
+                                        return [r] { r->SetEnabled(true); };
+                                    },
+                                    {"T.OnEnable", "T.Start", "T.Update", "T.LateUpdate"}},
+                      StartableCase{"ObjectActivated",
+                                    [](Engine::GameObject*) -> std::function<void()> {
+                                        auto* go = Engine::GameObject::Create("O");
+                                        go->SetActive(false);
+                                        go->AddComponent<Recorder>("T");
+                                        return [go] { go->SetActive(true); };
+                                    },
+                                    kWokenAndStarted},
+                      StartableCase{"ReactivatedBeforeItsFirstStart",
+                                    [](Engine::GameObject*) -> std::function<void()> {
+                                        auto* go = Engine::GameObject::Create("O");
+                                        go->AddComponent<Recorder>("T");
+                                        go->SetActive(false);
+                                        g_calls.clear();
+                                        return [go] { go->SetActive(true); };
+                                    },
+                                    {"T.OnEnable", "T.Start", "T.Update", "T.LateUpdate"}},
+                      StartableCase{"ParentActivated",
+                                    [](Engine::GameObject*) -> std::function<void()> {
+                                        auto* parent = Engine::GameObject::Create("P");
+                                        parent->SetActive(false);
+                                        Engine::GameObject::Create("C", parent->GetTransform())
+                                            ->AddComponent<Recorder>("T");
+                                        return [parent] { parent->SetActive(true); };
+                                    },
+                                    kWokenAndStarted},
+                      StartableCase{"MovedUnderAnActiveParent",
+                                    [](Engine::GameObject* active) -> std::function<void()> {
+                                        auto* parent = Engine::GameObject::Create("P");
+                                        parent->SetActive(false);
+                                        auto* child = Engine::GameObject::Create("C", parent->GetTransform());
+                                        child->AddComponent<Recorder>("T");
+                                        return [child, active] {
+                                            child->GetTransform()->SetParent(active->GetTransform());
+                                        };
+                                    },
+                                    kWokenAndStarted},
+                      StartableCase{"AddedToAnActiveObject",
+                                    [](Engine::GameObject* active) -> std::function<void()> {
+                                        return [active] { active->AddComponent<Recorder>("T"); };
+                                    },
+                                    kWokenAndStarted}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, EnabledDuringAnUpdateStartsInTheNextFrame) {
+    auto* go = Engine::GameObject::Create("A");
+    auto* first = go->AddComponent<Recorder>("A");
+    auto* late = go->AddComponent<Recorder>("T");
+    late->SetEnabled(false);
+    RunFrames(3, 0.01f);
+    first->onUpdate = [late](Recorder& self) {
+        late->SetEnabled(true);
+        self.onUpdate = nullptr; // last: this ends the lambda and its captures
+    };
+    g_calls.clear();
+    RunFrames(1, 0.01f);
+    EXPECT_EQ(CallsOf("T."), (std::vector<std::string>{"T.OnEnable"}));
+    RunFrames(1, 0.01f);
+    EXPECT_EQ(CallsOf("T."), (std::vector<std::string>{"T.OnEnable", "T.Start", "T.Update", "T.LateUpdate"}));
+}
+
+// No per-frame phases of its own; the frame loop learns that from the first one it calls.
+class Quiet : public Engine::Component {};
+// The same class with an update: learning about Quiet must not silence it.
+class LoudQuiet : public Quiet {
+public:
+    void Update() override { g_calls.push_back("L.Update"); }
+};
+
+TEST_F(LifecycleTest, AClassWithoutAPhaseDoesNotSilenceItsSubclasses) {
+    auto* go = Engine::GameObject::Create("A");
+    go->AddComponent<Quiet>();
+    RunFrames(2);
+    go->AddComponent<Quiet>();
+    go->AddComponent<LoudQuiet>();
+    go->AddComponent<Recorder>("R");
+    g_calls.clear();
+    RunFrames(1);
+    EXPECT_EQ(CallsOf(), (std::vector<std::string>{"R.Start", "L.Update", "R.Update", "R.LateUpdate"}));
+}
+
+// One update changes the components after it: what is disabled or destroyed is skipped at
+// once, what is enabled is called in its place, what is added waits for the next frame, and
+// the order stays the order of creation.
+TEST_F(LifecycleTest, ChangesDuringAWalkKeepCreationOrder) {
+    auto* go = Engine::GameObject::Create("A");
+    auto* a = go->AddComponent<Recorder>("A");
+    auto* b = go->AddComponent<Recorder>("B");
+    auto* c = go->AddComponent<Recorder>("C");
+    auto* d = Engine::GameObject::Create("D")->AddComponent<Recorder>("D");
+    go->AddComponent<Quiet>();
+    RunFrames(2, 0.01f);
+    c->SetEnabled(false);
+    a->onUpdate = [b, c, d](Recorder& self) {
+        b->SetEnabled(false);
+        c->SetEnabled(true);
+        Engine::Object::Destroy(d->GetGameObject());
+        self.GetGameObject()->AddComponent<Recorder>("E");
+        self.onUpdate = nullptr; // last: this ends the lambda and its captures
+    };
+    g_calls.clear();
+    RunFrames(1, 0.01f); // no physics step
+    RunFrames(1, 0.01f); // one step
+    const std::vector<std::string> expected = {
+        "A.Update", "B.OnDisable",   "C.OnEnable",    "E.Awake",       "E.OnEnable",
+        "C.Update", "A.LateUpdate",  "C.LateUpdate",  "D.OnDisable",   "D.OnDestroy",
+        "E.Start",  "A.FixedUpdate", "C.FixedUpdate", "E.FixedUpdate", "A.Update",
+        "C.Update", "E.Update",      "A.LateUpdate",  "C.LateUpdate",  "E.LateUpdate"};
+    EXPECT_EQ(g_calls, expected);
+}
+
+// Created first but started last: from its start on it is called in its place, before the
+// components created after it.
+TEST_F(LifecycleTest, ALateStarterIsCalledInCreationOrder) {
+    auto* held = Engine::GameObject::Create("Held");
+    held->SetActive(false);
+    held->AddComponent<Recorder>("T");
+    Engine::GameObject::Create("B")->AddComponent<Recorder>("B");
+    RunFrames(2, 0.01f);
+    held->SetActive(true);
+    g_calls.clear();
+    RunFrames(1, 0.01f);
+    EXPECT_EQ(CallsOf(),
+              (std::vector<std::string>{"T.Start", "T.Update", "B.Update", "T.LateUpdate", "B.LateUpdate"}));
 }
 
 } // namespace
