@@ -96,22 +96,21 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
                       uint32_t layerMask) {
     const Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || maxDistance < 0.f) return false;
-    const Ray ray{origin, dir};
-    bool found = false;
-    float best = maxDistance;
+    RayCast cast{{origin, dir}, maxDistance};
+    RaycastBatch({&cast, 1}, layerMask);
+    if (cast.found) hit = cast.hit;
+    return cast.found;
+}
+
+void Physics::RaycastBatch(std::span<RayCast> casts, uint32_t layerMask) {
+    if (casts.empty()) return;
+    // Colliders in the same order for every ray, so each ray keeps the hit a cast of its own keeps.
     for (Collider* c : W().colliders) {
         if (c->isTrigger) continue;
         const int layer = c->GetGameObject()->Layer();
         if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) continue;
-        float d;
-        Vector3 n;
-        if (c->Raycast(ray, best, d, n) && (!found || d < best)) {
-            found = true;
-            best = d;
-            hit = {ray.GetPoint(d), n, d, c};
-        }
+        c->CastRays(casts);
     }
-    return found;
 }
 
 void Physics::Step(float dt) {
