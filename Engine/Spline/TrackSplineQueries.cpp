@@ -238,9 +238,10 @@ TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double
     // that verdict too; the intervals around the hint (where the previous point of a run was
     // settled) usually hold one. What they find is not kept, so a miss leaves the scan as it was.
     if (asked && hint) {
-        const int begin = std::max(first, *hint - 1), end = std::min(last, *hint + 2);
-        for (int k = begin; k <= end; ++k) {
+        // The hint first, then on along the run, then one back.
+        for (const int k : {*hint, *hint + 1, *hint + 2, *hint - 1}) {
             float t;
+            if (k < first || k > last) continue;
             if (std::sqrt(static_cast<double>(measure(k, t))) + slack < limit) {
                 *hint = k;
                 return {uFrom, uFrom, uTo, {}, Verdict::Within};
