@@ -162,6 +162,7 @@ void TrackSpline::Update() {
 }
 
 void TrackSpline::Build() {
+    lastProjection_.valid = false;
     builtMatrix_ = CurrentMatrix();
     RecordPlacement();
     worldPoints_.clear();

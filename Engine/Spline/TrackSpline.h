@@ -207,6 +207,16 @@ private:
     // interpolation error bound, from the curve's second derivative).
     double maxBulge_ = 0.0;
 
+    // The last projection asked and its answer, until the next build: a car's projector asks
+    // for the very point its progress was measured at in the step before.
+    struct ProjectionMemo {
+        bool valid = false;
+        Vector3 point{};
+        double from = 0.0, to = 0.0;
+        TrackSample result{};
+    };
+    mutable ProjectionMemo lastProjection_;
+
     std::vector<std::unique_ptr<TrackTrigger>> triggers_;
     std::vector<NodeLink> nodeLinks_;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -321,9 +322,16 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
     from = ClampPercent(from);
     to = ClampPercent(to);
     if (from > to) std::swap(from, to);
+    ProjectionMemo& memo = lastProjection_;
+    if (memo.valid && std::memcmp(&memo.point, &point, sizeof point) == 0 && memo.from == from &&
+        memo.to == to) {
+        result = memo.result;
+        return;
+    }
     const Nearest n = FindNearest(point, from, to);
     const double percent = n.u >= n.uTo && to >= 1.0 ? 1.0 : (n.u <= n.uFrom ? from : UToPercent(n.u));
     SampleAt(n.u, n.curve, std::clamp(percent, from, to), result);
+    memo = {true, point, from, to, result};
 }
 
 bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to, int* hint) const {
