@@ -150,7 +150,10 @@ private:
     double SearchPercentToU(double percent, int& interval) const;
     double UToPercent(double u) const;
     int IntervalAt(double percent) const;
-    void EnsureBuilt() const;
+    // The cache is logically part of the spline's value, so const queries may refresh it.
+    void EnsureBuilt() const {
+        if (dirty_) const_cast<TrackSpline*>(this)->RebuildImmediate();
+    }
     void Build();
     Matrix4x4 CurrentMatrix() const;
     // The world matrix is a function of the local placements from this object up to the root, so

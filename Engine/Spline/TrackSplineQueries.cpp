@@ -165,7 +165,9 @@ void TrackSpline::Evaluate(double percent, TrackSample& result) const {
     SampleAt(u, percent, result);
 }
 
-bool TrackSpline::EvaluateAlong(double percent, Vector3& position, Vector3& forward) const {
+// The walks ahead of the race (the path prediction, the look-ahead) ask this many times a
+// step: its helpers are inlined into it.
+[[gnu::flatten]] bool TrackSpline::EvaluateAlong(double percent, Vector3& position, Vector3& forward) const {
     EnsureBuilt();
     if (samples_.empty()) return false;
     if (segments_.empty()) {
