@@ -197,8 +197,9 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     return PointAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
-TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to, float within,
-                                              int* hint) const {
+// Every projection and road test runs this; its helpers are inlined into it.
+[[gnu::flatten]] TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to,
+                                                               float within, int* hint) const {
     int first = 0, last = 0;
     const double uFrom = PercentToU(from, first);
     const double uTo = PercentToU(to, last);

@@ -97,6 +97,31 @@ TEST_F(PhysicsTest, TriggerReportsABodyEnteringOnceUntilItLeaves) {
     EXPECT_EQ(carListener->entered, (std::vector<std::string>{"gate", "gate"}));
 }
 
+// Two gates and two cars in one world: each pair is told apart within a step, and a car that
+// moves is seen where it is at every step, not where an earlier step found it.
+TEST_F(PhysicsTest, EveryTriggerSeesEveryBodyWhereItIsThisStep) {
+    EntryCounter* gates[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* gate = GameObject::Create(i == 0 ? "near gate" : "far gate");
+        gate->GetTransform()->SetPosition({0.f, 0.f, i == 0 ? 0.f : 10.f});
+        gate->AddComponent<BoxCollider>(Vector3{10.f, 10.f, 1.f})->isTrigger = true;
+        gates[i] = gate->AddComponent<EntryCounter>();
+    }
+    GameObject::Create("wall")->AddComponent<BoxCollider>(Vector3{10.f, 10.f, 30.f});
+    Rigidbody* slow = MakeBody("slow", {0.f, 0.f, -5.f}, true);
+    slow->GetGameObject()->AddComponent<BoxCollider>();
+    Rigidbody* fast = MakeBody("fast", {0.f, 0.f, -5.f}, true);
+    fast->GetGameObject()->AddComponent<BoxCollider>();
+
+    for (float z : {-1.f, 0.f, 5.f, 10.f, 20.f}) {
+        slow->MovePosition({0.f, 0.f, z * 0.5f});
+        fast->MovePosition({0.f, 0.f, z});
+        OneStep();
+    }
+    EXPECT_EQ(gates[0]->entered, (std::vector<std::string>{"slow", "fast"}));
+    EXPECT_EQ(gates[1]->entered, (std::vector<std::string>{"fast", "slow"}));
+}
+
 TEST_F(PhysicsTest, StaticShapesNeverTriggerEachOther) {
     auto* gate = GameObject::Create("gate");
     gate->AddComponent<BoxCollider>()->isTrigger = true;
