@@ -243,9 +243,10 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     // settled) usually hold one. What they find is not kept, so a miss leaves the scan as it was.
     if (asked && hint) {
         // The hint first, then on along the run, then one back.
-        for (const int k : {*hint, *hint + 1, *hint + 2, *hint - 1}) {
-            float t;
+        const int h = std::clamp(*hint, first, last);
+        for (const int k : {h, h + 1, h + 2, h - 1}) {
             if (k < first || k > last) continue;
+            float t;
             if (std::sqrt(static_cast<double>(measure(k, t))) + slack < limit) {
                 *hint = k;
                 return {uFrom, uFrom, uTo, {}, Verdict::Within};

@@ -1,6 +1,8 @@
 // Lengths, evaluation, projection and travel on shapes with known answers.
 #include "Tests/Engine/Spline/SplineFixture.h"
 
+#include <limits>
+
 using namespace Engine;
 
 namespace {
@@ -139,7 +141,7 @@ TEST_F(TrackSplineShapeTest, ProjectsWithinAgreesWithMeasuringTheProjection) {
                     << angle << " " << r.from << " " << limit;
                 // A hint only speeds the answer up: any hint, carried on, out of the range or
                 // off the spline altogether, gives the same one.
-                for (int hint : {carried, 0, 3, -7, 1 << 20}) {
+                for (int hint : {carried, 0, 3, -7, std::numeric_limits<int>::max()}) {
                     EXPECT_EQ(circle->ProjectsWithin(point, limit, r.from, r.to, &hint), expected)
                         << angle << " " << r.from << " " << limit << " hint " << hint;
                 }
