@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -72,7 +73,9 @@ void BM_LevelFlythrough(benchmark::State& state) {
     Gpu& gpu = SharedGpu();
     if (!gpu.context) return state.SkipWithError(gpu.error.c_str());
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    constexpr int Frames = 900; // fifteen seconds of racing
+    // Fifteen seconds of racing; FLYTHROUGH_FRAMES shortens the run, e.g. under an instruction counter.
+    const char* framesSetting = std::getenv("FLYTHROUGH_FRAMES");
+    const int Frames = framesSetting ? std::clamp(std::atoi(framesSetting), 1, 900) : 900;
     Engine::RenderTarget target;
     std::string error;
     if (!target.Create(width, height, error)) return state.SkipWithError(error.c_str());

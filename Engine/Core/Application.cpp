@@ -300,9 +300,14 @@ int Application::Run() {
     const auto start = Clock::now();
     auto last = start;
     bool shotTakenOnce = false;
-    // The end of the last frame (its buffer swap) and the pacing sleep after it.
-    std::optional<Clock::time_point> lastSwap;
-    double lastSleep = 0.0;
+    lastSwap_.reset();
+    lastSleep_ = 0.0;
+    presentPending_ = false;
+    // Between the update and the drawing of each frame: see PresentPending.
+    if (window_)
+        FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] {
+            if (current_) current_->PresentPending();
+        });
     while (!quitRequested_) {
         const auto frameStart = Clock::now();
         if (recorder_) recorder_->SetFrame(Time::FrameCount());
@@ -336,23 +341,29 @@ int Application::Run() {
             if (!WriteScreenshot(config_.screenshotPath, Screen::Width(), Screen::Height())) return 1;
             shotTaken = true;
         }
-        if (window_) SDL_GL_SwapWindow(window_);
-        // A software GL driver finishes drawing inside the swap, so the frame is measured swap to swap.
-        const auto swapped = Clock::now();
-        if (lastSwap) {
-            const double interval = Seconds(swapped - *lastSwap);
-            RecordFrame(static_cast<float>(interval * 1000.0),
-                        static_cast<float>((interval - lastSleep) * 1000.0));
+        // The frame is shown once the next frame's update has run (PresentPending): the drawing
+        // it asked for runs meanwhile, on a software driver's own threads too, and during the
+        // pacing sleep. The fence tells when it is done, so the sleep counts only the idle rest.
+        GLsync drawn = nullptr;
+        if (window_) {
+            drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+            glFlush();
+            presentPending_ = true;
         }
-        lastSwap = swapped;
         // Without vsync (switched off, or a virtual display), pace to the target by hand.
-        lastSleep =
-            window_ && config_.paced && targetFrameRate_ > 0 && SDL_GL_GetSwapInterval() == 0 ? Pace() : 0.0;
+        const bool paced = window_ && config_.paced && targetFrameRate_ > 0 && SDL_GL_GetSwapInterval() == 0;
+        lastSleep_ = paced ? Pace([drawn](Clock::time_point deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
+            if (drawn && left.count() > 0) glClientWaitSync(drawn, 0, static_cast<GLuint64>(left.count()));
+        })
+                           : 0.0;
+        if (drawn) glDeleteSync(drawn);
 
         if (shotTaken && config_.maxFrames < 0 && config_.maxSeconds < 0) break;
         if (config_.maxFrames >= 0 && Time::FrameCount() >= config_.maxFrames) break;
         if (config_.maxSeconds >= 0 && Time::UnscaledTime() >= config_.maxSeconds) break;
     }
+    PresentPending(); // the last frame drawn
     if (recorder_) {
         recorder_->SetFrame(Time::FrameCount());
         recorder_->Record(InputScript::QuitEvent());
@@ -386,12 +397,26 @@ void Application::SetResolution(int width, int height, bool fullScreen) {
     Screen::SetSize(w, h);
 }
 
+void Application::PresentPending() {
+    if (!presentPending_ || !window_) return;
+    presentPending_ = false;
+    SDL_GL_SwapWindow(window_);
+    // A software GL driver finishes drawing inside the swap, so the frame is measured swap to swap.
+    const auto swapped = Clock::now();
+    if (lastSwap_) {
+        const double interval = Seconds(swapped - *lastSwap_);
+        RecordFrame(static_cast<float>(interval * 1000.0),
+                    static_cast<float>((interval - lastSleep_) * 1000.0));
+    }
+    lastSwap_ = swapped;
+}
+
 void Application::RecordFrame(float intervalMs, float busyMs) {
     lastBusyMs_ = busyMs;
     if (stats_) stats_->Add(intervalMs, busyMs);
 }
 
-double Application::Pace() {
+double Application::Pace(const std::function<void(Clock::time_point)>& waitForDrawing) {
     if (targetFrameRate_ <= 0) return 0.0;
     // Deadlines a period apart, not a period after each frame, so sleeping late once does not
     // push every later frame back; a frame that ran past its deadline starts the count again.
@@ -403,8 +428,10 @@ double Application::Pace() {
         deadline_ = now;
         return 0.0;
     }
+    waitForDrawing(deadline_);
+    const auto idleFrom = Clock::now();
     std::this_thread::sleep_until(deadline_);
-    return Seconds(Clock::now() - now);
+    return Seconds(Clock::now() - idleFrom);
 }
 
 std::filesystem::path DefaultDataDirectory() {

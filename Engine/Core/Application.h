@@ -117,15 +117,22 @@ private:
     void OnScriptWindowEvent(const InputScript::Event& event);
     void UpdateScreenSize();
     bool ApplyFullscreen(bool fullscreen);
+    // Swaps the frame drawn last, if it is not shown yet, and records its interval.
+    void PresentPending();
     void RecordFrame(float intervalMs, float busyMs);
-    // Sleeps until the next deadline at the target frame rate; returns the time slept.
-    double Pace();
+    // Waits for the frame's drawing (`waitForDrawing`, given the deadline) and sleeps until the
+    // next deadline at the target frame rate; returns the idle time after the drawing was done.
+    double Pace(const std::function<void(std::chrono::steady_clock::time_point)>& waitForDrawing);
 
     ApplicationConfig config_;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     std::unique_ptr<FrameStats> stats_;
     float lastBusyMs_ = 0.f;
+    // The last buffer swap, and the pacing sleep after the frame it showed.
+    std::optional<std::chrono::steady_clock::time_point> lastSwap_;
+    double lastSleep_ = 0.0;
+    bool presentPending_ = false;
     std::chrono::steady_clock::time_point deadline_{};
     std::unique_ptr<Gamepads> gamepads_;
     std::unique_ptr<SessionRecorder> recorder_;
