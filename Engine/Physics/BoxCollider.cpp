@@ -25,4 +25,14 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance, Ve
     return Geometry::RayBox(ray, box, maxDistance, distance, normal);
 }
 
+void BoxCollider::CastRays(std::span<RayCast> casts) {
+    OrientedBox box;
+    WorldBox(box);
+    for (RayCast& cast : casts) {
+        float distance;
+        Vector3 normal;
+        if (Geometry::RayBox(cast.ray, box, cast.reach, distance, normal)) cast.Offer(distance, normal, this);
+    }
+}
+
 } // namespace Engine

@@ -15,6 +15,7 @@ public:
 
     bool Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const override;
     bool WorldBox(OrientedBox& box) const override;
+    void CastRays(std::span<RayCast> casts) override;
 };
 
 } // namespace Engine

@@ -10,6 +10,14 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return GetGameObject()->GetComponentInParent<Rigidbody>();
 }
 
+void Collider::CastRays(std::span<RayCast> casts) {
+    for (RayCast& cast : casts) {
+        float distance;
+        Vector3 normal;
+        if (Raycast(cast.ray, cast.reach, distance, normal)) cast.Offer(distance, normal, this);
+    }
+}
+
 void Collider::OnEnable() {
     Physics::RegisterCollider(this);
 }

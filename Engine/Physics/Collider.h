@@ -5,6 +5,9 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Physics/Geometry.h"
+#include "Engine/Physics/Physics.h"
+
+#include <span>
 
 namespace Engine {
 
@@ -18,6 +21,9 @@ public:
 
     // Nearest hit along the ray within maxDistance.
     virtual bool Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const = 0;
+    // Offers each cast its hit on this collider within the cast's reach, as Raycast finds it.
+    // Shapes override it to place themselves once for the whole batch.
+    virtual void CastRays(std::span<RayCast> casts);
     // The world-space box used for trigger overlaps; false for shapes that take no part in them.
     virtual bool WorldBox(OrientedBox& box) const = 0;
 

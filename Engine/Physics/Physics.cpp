@@ -15,12 +15,38 @@
 namespace Engine {
 
 namespace {
+// A collider during one trigger check: its box and body are asked for at most once, not once
+// for every trigger it is tested against.
+class Shape {
+public:
+    explicit Shape(Collider* collider) : collider_(collider) {}
+    Collider* Get() const { return collider_; }
+    const OrientedBox* Box() {
+        if (!boxAsked_) placed_ = collider_->WorldBox(box_);
+        boxAsked_ = true;
+        return placed_ ? &box_ : nullptr;
+    }
+    Rigidbody* Body() {
+        if (!bodyAsked_) body_ = collider_->AttachedRigidbody();
+        bodyAsked_ = true;
+        return body_;
+    }
+
+private:
+    Collider* collider_;
+    OrientedBox box_;
+    Rigidbody* body_ = nullptr;
+    bool boxAsked_ = false, placed_ = false, bodyAsked_ = false;
+};
+
 struct World {
     Vector3 gravity{0.f, -9.81f, 0.f};
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> colliders;
     // Trigger and collider ids that overlapped at the last step.
     std::set<std::pair<uint64_t, uint64_t>> touching;
+    // The trigger check's scratch list, kept between steps.
+    std::vector<Shape> shapes;
 };
 World& W() {
     static World w;
@@ -50,22 +76,27 @@ void Notify(Collider& at, Collider& other) {
 
 void ReportTriggers() {
     auto& w = W();
-    const std::vector<Collider*> colliders = w.colliders;
+    // Nothing below calls out of the engine until the listeners are told, so the list stays.
+    std::vector<Shape>& shapes = w.shapes;
+    shapes.clear();
+    for (Collider* c : w.colliders)
+        shapes.emplace_back(c);
     std::set<std::pair<uint64_t, uint64_t>> now;
     std::vector<std::pair<std::weak_ptr<bool>, std::weak_ptr<bool>>> tokens;
     std::vector<std::pair<Collider*, Collider*>> entered;
-    OrientedBox triggerBox;
-    OrientedBox otherBox;
-    for (Collider* trigger : colliders) {
-        if (!trigger->isTrigger || !trigger->WorldBox(triggerBox)) continue;
-        Rigidbody* triggerBody = trigger->AttachedRigidbody();
-        for (Collider* other : colliders) {
-            if (other == trigger || other->isTrigger) continue;
-            if (!triggerBody && !other->AttachedRigidbody()) continue; // two static shapes never meet
-            if (!other->WorldBox(otherBox) || !Geometry::BoxesOverlap(triggerBox, otherBox)) continue;
-            const auto key = std::make_pair(trigger->InstanceId(), other->InstanceId());
+    for (Shape& trigger : shapes) {
+        if (!trigger.Get()->isTrigger) continue;
+        const OrientedBox* triggerBox = trigger.Box();
+        if (!triggerBox) continue;
+        Rigidbody* triggerBody = trigger.Body();
+        for (Shape& other : shapes) {
+            if (&other == &trigger || other.Get()->isTrigger) continue;
+            if (!triggerBody && !other.Body()) continue; // two static shapes never meet
+            const OrientedBox* otherBox = other.Box();
+            if (!otherBox || !Geometry::BoxesOverlap(*triggerBox, *otherBox)) continue;
+            const auto key = std::make_pair(trigger.Get()->InstanceId(), other.Get()->InstanceId());
             now.insert(key);
-            if (!w.touching.contains(key)) entered.emplace_back(trigger, other);
+            if (!w.touching.contains(key)) entered.emplace_back(trigger.Get(), other.Get());
         }
     }
     w.touching = std::move(now);
@@ -96,22 +127,21 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
                       uint32_t layerMask) {
     const Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || maxDistance < 0.f) return false;
-    const Ray ray{origin, dir};
-    bool found = false;
-    float best = maxDistance;
+    RayCast cast{{origin, dir}, maxDistance};
+    RaycastBatch({&cast, 1}, layerMask);
+    if (cast.found) hit = cast.hit;
+    return cast.found;
+}
+
+void Physics::RaycastBatch(std::span<RayCast> casts, uint32_t layerMask) {
+    if (casts.empty()) return;
+    // Colliders in the same order for every ray, so each ray keeps the hit a cast of its own keeps.
     for (Collider* c : W().colliders) {
         if (c->isTrigger) continue;
         const int layer = c->GetGameObject()->Layer();
         if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) continue;
-        float d;
-        Vector3 n;
-        if (c->Raycast(ray, best, d, n) && (!found || d < best)) {
-            found = true;
-            best = d;
-            hit = {ray.GetPoint(d), n, d, c};
-        }
+        c->CastRays(casts);
     }
-    return found;
 }
 
 void Physics::Step(float dt) {

@@ -7,6 +7,7 @@
 #include "Engine/Physics/Geometry.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Engine {
 
@@ -20,6 +21,23 @@ struct RaycastHit {
     Collider* collider = nullptr;
 };
 
+// One ray of a cast and the nearest hit found for it so far. `reach` starts as the ray's length
+// and shrinks to the distance of each nearer hit.
+struct RayCast {
+    Ray ray;
+    float reach = 0.f;
+    bool found = false;
+    RaycastHit hit{};
+
+    // Keeps the hit when it is the first or nearer than the nearest so far.
+    void Offer(float distance, Vector3 normal, Collider* collider) {
+        if (found && distance >= reach) return;
+        found = true;
+        reach = distance;
+        hit = {ray.GetPoint(distance), normal, distance, collider};
+    }
+};
+
 class Physics {
 public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -31,6 +49,9 @@ public:
     // Nearest non-trigger collider on a layer in `layerMask` (bit n for layer n).
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                         uint32_t layerMask = kAllLayers);
+    // Every ray of `casts` (unit directions) at once, each with the answer Raycast would give it:
+    // a collider works out where it stands once for the whole batch instead of once a ray.
+    static void RaycastBatch(std::span<RayCast> casts, uint32_t layerMask = kAllLayers);
 
     // Moves every body by `dt`, then reports each collider that has entered a trigger since the
     // last step, once until it leaves again.

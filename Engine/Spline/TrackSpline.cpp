@@ -118,11 +118,6 @@ void TrackSpline::RebuildImmediate() {
     onRebuild.Invoke();
 }
 
-void TrackSpline::EnsureBuilt() const {
-    // The cache is logically part of the spline's value, so const queries may refresh it.
-    if (dirty_) const_cast<TrackSpline*>(this)->RebuildImmediate();
-}
-
 TrackSpline::Placement TrackSpline::PlacementOf(const Transform& transform) {
     const Vector3 p = transform.LocalPosition(), s = transform.LocalScale();
     const Quaternion q = transform.LocalRotation();
@@ -162,6 +157,7 @@ void TrackSpline::Update() {
 }
 
 void TrackSpline::Build() {
+    lastProjection_.valid = false;
     builtMatrix_ = CurrentMatrix();
     RecordPlacement();
     worldPoints_.clear();

@@ -76,8 +76,10 @@ public:
     // Whether the point Project finds lies less than sqrt(`sqrDistance`) from `point`, exactly
     // as measuring (point - Project(point, from, to).position).SqrMagnitude() would say, but
     // settled early when the sample polyline puts the answer beyond doubt. False for an empty
-    // spline.
-    bool ProjectsWithin(Vector3 point, float sqrDistance, double from = 0.0, double to = 1.0) const;
+    // spline. A run of nearby points can pass a `hint` (start it at 0): it is tried first and
+    // set to where a point was found within, which spares most of the search for the next one.
+    bool ProjectsWithin(Vector3 point, float sqrDistance, double from = 0.0, double to = 1.0,
+                        int* hint = nullptr) const;
     // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
     // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
     double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const;
@@ -135,18 +137,23 @@ private:
     // The nearest point of the curve between two clamped, ordered percents: its parameter, the
     // range's parameters and the curve there. Given a `within` distance (squared, above 0), the
     // search may stop early once the answer to ProjectsWithin is certain; `verdict` says so.
+    // `hint` is ProjectsWithin's.
     enum class Verdict { Open, Within, Beyond };
     struct Nearest {
         double u, uFrom, uTo;
         CurvePoint curve;
         Verdict verdict = Verdict::Open;
     };
-    Nearest FindNearest(Vector3 point, double from, double to, float within = 0.0f) const;
+    Nearest FindNearest(Vector3 point, double from, double to, float within = 0.0f,
+                        int* hint = nullptr) const;
     double PercentToU(double percent, int& interval) const;
     double SearchPercentToU(double percent, int& interval) const;
     double UToPercent(double u) const;
     int IntervalAt(double percent) const;
-    void EnsureBuilt() const;
+    // The cache is logically part of the spline's value, so const queries may refresh it.
+    void EnsureBuilt() const {
+        if (dirty_) const_cast<TrackSpline*>(this)->RebuildImmediate();
+    }
     void Build();
     Matrix4x4 CurrentMatrix() const;
     // The world matrix is a function of the local placements from this object up to the root, so
@@ -202,6 +209,16 @@ private:
     // The most the curve strays from the chord between two neighbouring samples (the linear
     // interpolation error bound, from the curve's second derivative).
     double maxBulge_ = 0.0;
+
+    // The last projection asked and its answer, until the next build: a car's projector asks
+    // for the very point its progress was measured at in the step before.
+    struct ProjectionMemo {
+        bool valid = false;
+        Vector3 point{};
+        double from = 0.0, to = 0.0;
+        TrackSample result{};
+    };
+    mutable ProjectionMemo lastProjection_;
 
     std::vector<std::unique_ptr<TrackTrigger>> triggers_;
     std::vector<NodeLink> nodeLinks_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -164,7 +165,9 @@ void TrackSpline::Evaluate(double percent, TrackSample& result) const {
     SampleAt(u, percent, result);
 }
 
-bool TrackSpline::EvaluateAlong(double percent, Vector3& position, Vector3& forward) const {
+// The walks ahead of the race (the path prediction, the look-ahead) ask this many times a
+// step: its helpers are inlined into it.
+[[gnu::flatten]] bool TrackSpline::EvaluateAlong(double percent, Vector3& position, Vector3& forward) const {
     EnsureBuilt();
     if (samples_.empty()) return false;
     if (segments_.empty()) {
@@ -194,7 +197,9 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     return PointAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
-TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to, float within) const {
+// Every projection and road test runs this; its helpers are inlined into it.
+[[gnu::flatten]] TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to,
+                                                               float within, int* hint) const {
     int first = 0, last = 0;
     const double uFrom = PercentToU(from, first);
     const double uTo = PercentToU(to, last);
@@ -205,21 +210,49 @@ TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double
     // nearer point.
     float best = std::numeric_limits<float>::max();
     double bestU = uFrom;
-    const auto scan = [&](int k) {
+    int bestInterval = first;
+    // Squared distance to the polyline within interval k, and the fraction `t` along it there.
+    const auto measure = [&](int k, float& t) {
         const Vector3 a = samplePositions_[static_cast<size_t>(k)];
         const Vector3 ab = samplePositions_[static_cast<size_t>(k) + 1] - a;
         const double uk = sampleU_[static_cast<size_t>(k)];
         const float tMin = k == first ? static_cast<float>((uFrom - uk) * sampleRate_) : 0.0f;
         const float tMax = k == last ? static_cast<float>((uTo - uk) * sampleRate_) : 1.0f;
         const float len2 = ab.SqrMagnitude();
-        float t = len2 > 0.0f ? Vector3::Dot(point - a, ab) / len2 : 0.0f;
+        t = len2 > 0.0f ? Vector3::Dot(point - a, ab) / len2 : 0.0f;
         t = std::clamp(t, tMin, tMax);
-        const float d = (a + ab * t - point).SqrMagnitude();
+        return (a + ab * t - point).SqrMagnitude();
+    };
+    const auto scan = [&](int k) {
+        float t;
+        const float d = measure(k, t);
         if (d < best) {
             best = d;
-            bestU = uk + t * du;
+            bestU = sampleU_[static_cast<size_t>(k)] + t * du;
+            bestInterval = k;
         }
     };
+    // The curve lies within maxBulge_ of the polyline, and the refinement below only ever moves
+    // nearer than the curve point it starts from: a polyline distance clear of `within` by more
+    // than the bulge (and a little for rounding) settles whether the projection lies within it.
+    const bool asked = within > 0.0f;
+    const double limit = asked ? std::sqrt(static_cast<double>(within)) : 0.0;
+    const double slack = maxBulge_ + 1e-3 + 1e-6 * static_cast<double>(point.Magnitude());
+    // Any polyline point clear inside the limit settles Within, and the scan below would reach
+    // that verdict too; the intervals around the hint (where the previous point of a run was
+    // settled) usually hold one. What they find is not kept, so a miss leaves the scan as it was.
+    if (asked && hint) {
+        // The hint first, then on along the run, then one back.
+        const int h = std::clamp(*hint, first, last);
+        for (const int k : {h, h + 1, h + 2, h - 1}) {
+            if (k < first || k > last) continue;
+            float t;
+            if (std::sqrt(static_cast<double>(measure(k, t))) + slack < limit) {
+                *hint = k;
+                return {uFrom, uFrom, uTo, {}, Verdict::Within};
+            }
+        }
+    }
     const int firstChunk = first / kChunkIntervals, lastChunk = last / kChunkIntervals;
     const int chunkCount = lastChunk - firstChunk + 1;
     float boundsStack[64];
@@ -234,12 +267,6 @@ TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double
         const float gap = std::max(Vector3::Distance(point, chunk.center) - chunk.radius, 0.0f);
         bounds[c] = gap * gap;
     }
-    // The curve lies within maxBulge_ of the polyline, and the refinement below only ever moves
-    // nearer than the curve point it starts from: a polyline distance clear of `within` by more
-    // than the bulge (and a little for rounding) settles whether the projection lies within it.
-    const bool asked = within > 0.0f;
-    const double limit = asked ? std::sqrt(static_cast<double>(within)) : 0.0;
-    const double slack = maxBulge_ + 1e-3 + 1e-6 * static_cast<double>(point.Magnitude());
     for (;;) {
         int nearest = -1;
         for (int c = 0; c < chunkCount; ++c)
@@ -251,8 +278,10 @@ TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double
         const int end = std::min(last, chunk * kChunkIntervals + kChunkIntervals - 1);
         for (int k = begin; k <= end; ++k)
             scan(k);
-        if (asked && std::sqrt(static_cast<double>(best)) + slack < limit)
+        if (asked && std::sqrt(static_cast<double>(best)) + slack < limit) {
+            if (hint) *hint = bestInterval;
             return {bestU, uFrom, uTo, {}, Verdict::Within};
+        }
     }
     if (asked && std::sqrt(static_cast<double>(best)) - slack >= limit)
         return {bestU, uFrom, uTo, {}, Verdict::Beyond};
@@ -297,12 +326,19 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
     from = ClampPercent(from);
     to = ClampPercent(to);
     if (from > to) std::swap(from, to);
+    ProjectionMemo& memo = lastProjection_;
+    if (memo.valid && std::memcmp(&memo.point, &point, sizeof point) == 0 && memo.from == from &&
+        memo.to == to) {
+        result = memo.result;
+        return;
+    }
     const Nearest n = FindNearest(point, from, to);
     const double percent = n.u >= n.uTo && to >= 1.0 ? 1.0 : (n.u <= n.uFrom ? from : UToPercent(n.u));
     SampleAt(n.u, n.curve, std::clamp(percent, from, to), result);
+    memo = {true, point, from, to, result};
 }
 
-bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to) const {
+bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to, int* hint) const {
     EnsureBuilt();
     if (samples_.empty()) return false;
     if (samples_.size() == 1) return (point - samples_.front().position).SqrMagnitude() < sqrDistance;
@@ -310,7 +346,7 @@ bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, 
     from = ClampPercent(from);
     to = ClampPercent(to);
     if (from > to) std::swap(from, to);
-    const Nearest n = FindNearest(point, from, to, sqrDistance);
+    const Nearest n = FindNearest(point, from, to, sqrDistance, hint);
     if (n.verdict != Verdict::Open) return n.verdict == Verdict::Within;
     return (point - n.curve.position).SqrMagnitude() < sqrDistance;
 }

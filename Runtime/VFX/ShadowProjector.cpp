@@ -27,18 +27,24 @@ void ShadowProjector::Awake() {
 void ShadowProjector::LateUpdate() {
     if (!mesh_ || mesh_->VertexCount() != count_) return;
     const Engine::Vector3 up = transform_->Up();
-    const Engine::Vector3 down = -up;
+    const Engine::Vector3 down = (-up).Normalized();
     // One placement per frame instead of walking the parents for every vertex.
     const Engine::Matrix4x4 toWorld = transform_->LocalToWorldMatrix();
     const Engine::Matrix4x4 toLocal = toWorld.Inverse();
+    casts_.resize(count_);
+    for (size_t i = 0; i < count_; ++i)
+        casts_[i] = {{toWorld.MultiplyPoint3x4(originalVertices_[i]), down}, wiring.rayDistance};
+    // Without a direction or a reach there is nothing to cast: no vertex finds anything below.
+    if (down != Engine::Vector3::Zero() && wiring.rayDistance >= 0.f)
+        Engine::Physics::RaycastBatch(casts_, wiring.mask);
     std::vector<Engine::Vector3>& vertices = mesh_->vertices;
     for (size_t i = 0; i < count_; ++i) {
-        Engine::RaycastHit hit;
-        const Engine::Vector3 origin = toWorld.MultiplyPoint3x4(originalVertices_[i]);
-        if (Engine::Physics::Raycast(origin, down, hit, wiring.rayDistance, wiring.mask)) {
-            vertices[i] = toLocal.MultiplyPoint3x4(hit.point + up * wiring.shadowOffset);
-            colors_[i].a = baseAlpha_[i] *
-                           wiring.fade.Evaluate(Engine::Mathf::Clamp01(hit.distance / wiring.rayDistance));
+        const Engine::RayCast& cast = casts_[i];
+        if (cast.found) {
+            vertices[i] = toLocal.MultiplyPoint3x4(cast.hit.point + up * wiring.shadowOffset);
+            colors_[i].a =
+                baseAlpha_[i] *
+                wiring.fade.Evaluate(Engine::Mathf::Clamp01(cast.hit.distance / wiring.rayDistance));
         } else {
             colors_[i].a = 0.f;
         }

@@ -40,6 +40,8 @@ private:
     std::vector<Engine::Color> colors_;
     // The mesh's own vertex alpha (its soft rim), scaled by the fade.
     std::vector<float> baseAlpha_;
+    // One ray a vertex, cast together each frame.
+    std::vector<Engine::RayCast> casts_;
 };
 
 } // namespace Tarvio::VFX

@@ -190,8 +190,8 @@ void SplineDriftCar::RotateCar() {
     const float dt = Engine::Time::DeltaTime();
     const Engine::TrackSample& p = splineProjector_->CurrentSample();
     targetLookSample_ =
-        racePathCalculator_->CalculateSplineSample(splineFollowPath_.Get(), splineProjector_->Percent(),
-                                                   stats_->SpeedDistanceLookCoefficient() * movementSpeed_);
+        racePathCalculator_->CalculateSplinePoint(splineFollowPath_.Get(), splineProjector_->Percent(),
+                                                  stats_->SpeedDistanceLookCoefficient() * movementSpeed_);
     Vector3 aim = targetLookSample_ && movementSpeed_ >= MinimumCriticalSpeedDrift
                       ? targetLookSample_->position - carPosition_
                       : p.forward;

@@ -11,6 +11,7 @@
 #include "Runtime/Architecture/BaseValueChannel.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/Cars/Drift/ITrajectoryPredictionService.h"
+#include "Runtime/Cars/Movement/RacePathCalculator.h"
 #include "Runtime/Cars/Movement/RacePathHandle.h"
 
 #include <memory>
@@ -39,7 +40,6 @@ class SendCarMoveInformationChannel;
 class CarRoadFollower;
 class DriftCarForceCalculator;
 class DriftProgressCalculator;
-class RacePathCalculator;
 
 class SplineDriftCar : public Car {
 public:
@@ -126,7 +126,7 @@ private:
     Engine::Vector3 movementInertialDirection_{};
     Engine::Vector3 movementForceDirection_{};
     Engine::Vector3 lookDir_{};
-    std::optional<Engine::TrackSample> targetLookSample_;
+    std::optional<RacePathCalculator::PointAhead> targetLookSample_;
     bool isAliveCar_ = true;
     float respawnPercent_ = 0.f;
     Engine::Vector3 carPosition_{};

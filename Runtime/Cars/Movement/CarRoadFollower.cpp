@@ -94,7 +94,7 @@ CarRoadFollower::RoadAhead CarRoadFollower::GatherRoadAhead() {
     return road;
 }
 
-bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos, int& hint) const {
+bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos, RunHint& hint) const {
     if (road.count == 0) return true;
     const Engine::Vector3 ground{targetPos.x, 0.f, targetPos.z};
     if (!road.sameWidth) return IsNearestInside(road, ground);
@@ -105,12 +105,12 @@ bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos,
     const float half = std::max(road.halfWidth - road.margin, 0.f);
     const float limit = half * half;
     for (int step = 0; step < road.count; ++step) {
-        const int i = (hint + step) % road.count;
+        const int i = (hint.tile + step) % road.count;
         const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
         const float gap = Engine::Vector3::Distance(ground, tile.center) - tile.radius;
         if (gap > 0.f && gap * gap >= limit) continue;
-        if (tile.spline->ProjectsWithin(ground, limit, 0.0, 1.0)) {
-            hint = i;
+        if (tile.spline->ProjectsWithin(ground, limit, 0.0, 1.0, &hint.along[static_cast<size_t>(i)])) {
+            hint.tile = i;
             return true;
         }
     }
@@ -139,7 +139,7 @@ bool CarRoadFollower::IsNearestInside(const RoadAhead& road, Engine::Vector3 gro
 }
 
 bool CarRoadFollower::IsTargetInsideTrack(Engine::Vector3 targetPos) {
-    int hint = 0;
+    RunHint hint;
     return IsInside(GatherRoadAhead(), targetPos, hint);
 }
 
@@ -149,7 +149,7 @@ int CarRoadFollower::FindClosestTrackOutPointIndex(const std::vector<Engine::Vec
     // The tiles ahead do not change while the positions are tested.
     RoadAhead road = GatherRoadAhead();
     road.margin = std::max(edgeMargin, 0.f);
-    int hint = 0;
+    RunHint hint;
     for (size_t i = 0; i < points.size(); ++i)
         if (!IsInside(road, points[i], hint)) return static_cast<int>(i);
     return -1;

@@ -81,8 +81,13 @@ private:
         float margin = 0.f;
     };
     RoadAhead GatherRoadAhead();
-    // `hint` is the tile that held the previous position of a run, tried first.
-    bool IsInside(const RoadAhead& road, Engine::Vector3 targetPos, int& hint) const;
+    // Where the previous position of a run was found on the road: its tile, tried first, and on
+    // each tile the place along the centre line (TrackSpline::ProjectsWithin's hint).
+    struct RunHint {
+        int tile = 0;
+        std::array<int, ProjectionTilesCountCheck> along{};
+    };
+    bool IsInside(const RoadAhead& road, Engine::Vector3 targetPos, RunHint& hint) const;
     bool IsNearestInside(const RoadAhead& road, Engine::Vector3 ground) const;
 
     Engine::Weak<Levels::Tile> currentRoadTile_;

@@ -23,7 +23,7 @@ Vector3 DriftCarForceCalculator::CalculateForceMovement(Vector3& movementForward
     if (movementForwardDirection.SqrMagnitude() < CriticalForwardSqrMagnitude)
         movementForwardDirection = Vector3::Zero();
 
-    const auto ahead = pathCalculator_->CalculateSplineSample(
+    const auto ahead = pathCalculator_->CalculateSplinePoint(
         path, p.percent, stats_->RaceLineFollowingInertialOffsetCoefficient() * movementSpeed);
     movementInertialDirection = ahead ? ahead->forward : p.forward;
 

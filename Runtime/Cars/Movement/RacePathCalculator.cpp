@@ -5,23 +5,38 @@
 
 namespace Tarvio::Cars {
 
-std::optional<Engine::TrackSample> RacePathCalculator::CalculateSplineSample(Levels::IRacePath* path,
-                                                                             double startPercent,
-                                                                             float offsetDistance) const {
+std::optional<RacePathCalculator::Found>
+RacePathCalculator::FindAhead(Levels::IRacePath* path, double startPercent, float offsetDistance) const {
     if (offsetDistance < 0.f) return std::nullopt;
     float sum = 0.f;
     for (int i = 0; i < MaxPathsInChain && path; ++i) {
-        Engine::TrackSpline* spline = path->GetSpline();
+        const Engine::TrackSpline* spline = path->GetSpline();
         if (!spline) return std::nullopt;
         sum += spline->CalculateLength(i == 0 ? startPercent : 0.0, 1.0);
-        if (sum >= offsetDistance) {
-            const double percent =
-                spline->Travel(1.0, sum - offsetDistance, Engine::TrackDirection::Backward);
-            return spline->Evaluate(percent);
-        }
+        if (sum >= offsetDistance)
+            return Found{spline, spline->Travel(1.0, sum - offsetDistance, Engine::TrackDirection::Backward)};
         path = path->SplineEndReached();
     }
     return std::nullopt;
+}
+
+std::optional<Engine::TrackSample> RacePathCalculator::CalculateSplineSample(Levels::IRacePath* path,
+                                                                             double startPercent,
+                                                                             float offsetDistance) const {
+    const auto found = FindAhead(path, startPercent, offsetDistance);
+    if (!found) return std::nullopt;
+    return found->spline->Evaluate(found->percent);
+}
+
+std::optional<RacePathCalculator::PointAhead>
+RacePathCalculator::CalculateSplinePoint(Levels::IRacePath* path, double startPercent,
+                                         float offsetDistance) const {
+    const auto found = FindAhead(path, startPercent, offsetDistance);
+    if (!found) return std::nullopt;
+    // An empty spline's sample is the default one, and so is this point.
+    PointAhead point;
+    found->spline->EvaluateAlong(found->percent, point.position, point.forward);
+    return point;
 }
 
 } // namespace Tarvio::Cars

@@ -8,6 +8,7 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Tests/Support/EngineFixture.h"
 
+#include <set>
 #include <vector>
 
 using namespace Engine;
@@ -96,6 +97,31 @@ TEST_F(PhysicsTest, TriggerReportsABodyEnteringOnceUntilItLeaves) {
     EXPECT_EQ(carListener->entered, (std::vector<std::string>{"gate", "gate"}));
 }
 
+// Two gates and two cars in one world: each pair is told apart within a step, and a car that
+// moves is seen where it is at every step, not where an earlier step found it.
+TEST_F(PhysicsTest, EveryTriggerSeesEveryBodyWhereItIsThisStep) {
+    EntryCounter* gates[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* gate = GameObject::Create(i == 0 ? "near gate" : "far gate");
+        gate->GetTransform()->SetPosition({0.f, 0.f, i == 0 ? 0.f : 10.f});
+        gate->AddComponent<BoxCollider>(Vector3{10.f, 10.f, 1.f})->isTrigger = true;
+        gates[i] = gate->AddComponent<EntryCounter>();
+    }
+    GameObject::Create("wall")->AddComponent<BoxCollider>(Vector3{10.f, 10.f, 30.f});
+    Rigidbody* slow = MakeBody("slow", {0.f, 0.f, -5.f}, true);
+    slow->GetGameObject()->AddComponent<BoxCollider>();
+    Rigidbody* fast = MakeBody("fast", {0.f, 0.f, -5.f}, true);
+    fast->GetGameObject()->AddComponent<BoxCollider>();
+
+    for (float z : {-1.f, 0.f, 5.f, 10.f, 20.f}) {
+        slow->MovePosition({0.f, 0.f, z * 0.5f});
+        fast->MovePosition({0.f, 0.f, z});
+        OneStep();
+    }
+    EXPECT_EQ(gates[0]->entered, (std::vector<std::string>{"slow", "fast"}));
+    EXPECT_EQ(gates[1]->entered, (std::vector<std::string>{"fast", "slow"}));
+}
+
 TEST_F(PhysicsTest, StaticShapesNeverTriggerEachOther) {
     auto* gate = GameObject::Create("gate");
     gate->AddComponent<BoxCollider>()->isTrigger = true;
@@ -144,6 +170,100 @@ TEST_F(PhysicsTest, RaycastHitsAPlacedMesh) {
     EXPECT_EQ(hit.normal, Vector3::Up());
     EXPECT_EQ(hit.point, (Vector3{13.f, -2.f, 3.f}));
     EXPECT_FALSE(Physics::Raycast({15.f, 5.f, 0.f}, Vector3::Down(), hit)); // past the scaled edge
+}
+
+// The nearest hit of one ray over `colliders` in order, each asked on its own: how a ray cast
+// has always found it.
+RayCast CastOneByOne(const std::vector<Collider*>& colliders, RayCast cast, uint32_t mask) {
+    for (Collider* c : colliders) {
+        if (c->isTrigger || !(mask & (1u << c->GetGameObject()->Layer()))) continue;
+        float distance;
+        Vector3 normal;
+        if (c->Raycast(cast.ray, cast.reach, distance, normal) && (!cast.found || distance < cast.reach)) {
+            cast.found = true;
+            cast.reach = distance;
+            cast.hit = {cast.ray.GetPoint(distance), normal, distance, c};
+        }
+    }
+    return cast;
+}
+
+// A batch must give every ray what a cast of its own gives, hit for hit: nearest of overlapping
+// and turned shapes, masked layers, triggers, a mesh, origins inside a box, misses, and a box
+// moved between two batches.
+TEST_F(PhysicsTest, ABatchGivesEachRayItsOwnCastsAnswer) {
+    Mesh quad;
+    quad.vertices = {{-1.f, 0.f, -1.f}, {-1.f, 0.f, 1.f}, {1.f, 0.f, 1.f}, {1.f, 0.f, -1.f}};
+    quad.triangles = {0, 1, 2, 0, 2, 3};
+    auto* road = GameObject::Create("road");
+    road->GetTransform()->SetLocalScale({6.f, 1.f, 6.f});
+    road->AddComponent<MeshCollider>(&quad);
+    auto* parent = GameObject::Create("parent");
+    parent->GetTransform()->SetPosition({1.f, 0.5f, -1.f});
+    parent->GetTransform()->SetLocalScale({1.5f, 1.f, 0.5f});
+    auto* turned = GameObject::Create("turned", parent->GetTransform());
+    turned->GetTransform()->SetLocalRotation(Quaternion::Euler({10.f, 35.f, 0.f}));
+    turned->AddComponent<BoxCollider>(Vector3{2.f, 1.f, 3.f}, Vector3{0.f, 0.5f, 0.f});
+    auto* low = GameObject::Create("low");
+    low->GetTransform()->SetPosition({-2.f, 0.2f, 1.f});
+    low->AddComponent<BoxCollider>(Vector3{3.f, 0.4f, 3.f});
+    auto* masked = GameObject::Create("masked");
+    masked->SetLayer(5);
+    masked->GetTransform()->SetPosition({0.8f, 1.5f, 0.3f});
+    masked->AddComponent<BoxCollider>(Vector3{1.2f, 0.2f, 1.2f});
+    auto* trigger = GameObject::Create("trigger");
+    trigger->GetTransform()->SetPosition({0.f, 2.f, 0.f});
+    trigger->AddComponent<BoxCollider>(Vector3{8.f, 1.f, 8.f})->isTrigger = true;
+
+    std::vector<Collider*> colliders;
+    for (GameObject* object : {road, turned, low, masked, trigger})
+        colliders.push_back(object->GetComponent<Collider>());
+
+    // Raycast makes the direction unit length itself; the batch takes it so.
+    const Vector3 slanted{0.1f, -1.f, 0.05f};
+    const Vector3 down = slanted.Normalized();
+    std::vector<RayCast> casts;
+    for (float x = -7.f; x <= 7.f; x += 0.7f)
+        for (float z = -7.f; z <= 7.f; z += 0.9f)
+            casts.push_back({{{x, x > 0.f ? 3.f : 0.3f, z}, down}, x < -5.f ? 0.5f : 4.f});
+    struct Case {
+        const char* what;
+        uint32_t mask;
+        Vector3 moveLow;
+    };
+    int misses = 0;
+    std::set<const GameObject*> hit;
+    for (const Case c : {Case{"all layers", Physics::kAllLayers, {-2.f, 0.2f, 1.f}},
+                         Case{"without layer 5", ~(1u << 5), {-2.f, 0.2f, 1.f}},
+                         Case{"the low box moved", Physics::kAllLayers, {2.f, 0.6f, -2.f}}}) {
+        low->GetTransform()->SetPosition(c.moveLow);
+        std::vector<RayCast> batch = casts;
+        Physics::RaycastBatch(batch, c.mask);
+        for (size_t i = 0; i < batch.size(); ++i) {
+            SCOPED_TRACE(std::string(c.what) + " ray " + std::to_string(i));
+            const RayCast expected = CastOneByOne(colliders, casts[i], c.mask);
+            RaycastHit alone;
+            ASSERT_EQ(Physics::Raycast(casts[i].ray.origin, slanted, alone, casts[i].reach, c.mask),
+                      expected.found);
+            ASSERT_EQ(batch[i].found, expected.found);
+            if (!expected.found) {
+                ++misses;
+                continue;
+            }
+            hit.insert(expected.hit.collider->GetGameObject());
+            for (const RaycastHit& got : {batch[i].hit, alone}) {
+                EXPECT_EQ(got.collider, expected.hit.collider);
+                EXPECT_EQ(got.distance, expected.hit.distance);
+                for (int axis = 0; axis < 3; ++axis) {
+                    EXPECT_EQ(got.point[axis], expected.hit.point[axis]);
+                    EXPECT_EQ(got.normal[axis], expected.hit.normal[axis]);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(hit, (std::set<const GameObject*>{road, turned, low, masked}));
+    EXPECT_GT(misses, 20);
+    Physics::RaycastBatch({}); // nothing to cast
 }
 
 TEST_F(PhysicsTest, InterpolationDrawsBetweenStepsWhileTheStepSeesThePhysicsPlacement) {

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Transform.h"
 
+#include <functional>
 #include <limits>
 
 using namespace Engine;
@@ -99,6 +100,46 @@ TEST_F(TrackSplineCacheTest, RebuildIfChangedRebuildsOnlyAChangedSpline) {
     parent->SetLocalScale({1, 1, 1});
     RunFrames(2);
     EXPECT_EQ(rebuilds, 3) << "changed and back before the frame";
+}
+
+// Asking for the projection of the same point again may reuse the last answer, but only until
+// the spline changes: after each change the answer is the one a spline built that way gives.
+TEST_F(TrackSplineCacheTest, AProjectionAskedAgainFollowsEveryChangeOfTheSpline) {
+    struct Case {
+        const char* change;
+        std::function<void(TrackSpline&)> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [](TrackSpline&) {}},
+        {"a point moved",
+         [](TrackSpline& s) {
+             s.SetPoint(1, TrackPoint::At({0.f, 0.f, 14.f}));
+         }},
+        {"opened", [](TrackSpline& s) { s.SetClosed(false); }},
+        {"sample rate", [](TrackSpline& s) { s.SetSampleRate(3); }},
+        {"moved and updated",
+         [](TrackSpline& s) {
+             s.GetTransform()->SetPosition({2.f, 0.f, -3.f});
+             s.Update();
+         }},
+    };
+    const Vector3 point{3.f, 1.f, 11.f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TrackSpline* spline = MakeCircle(10.f);
+        const TrackSample before = spline->Project(point, 0.1, 0.6);
+        spline->Project(point); // another question in between
+        EXPECT_EQ(spline->Project(point, 0.1, 0.6).percent, before.percent);
+        spline->Project(point, 0.1, 0.6);
+        c.apply(*spline);
+        TrackSpline* fresh = MakeCircle(10.f);
+        c.apply(*fresh);
+        const TrackSample again = spline->Project(point, 0.1, 0.6),
+                          expected = fresh->Project(point, 0.1, 0.6);
+        EXPECT_EQ(again.percent, expected.percent);
+        EXPECT_EQ(again.position, expected.position);
+        EXPECT_EQ(again.forward, expected.forward);
+    }
 }
 
 TEST_F(TrackSplineCacheTest, RewritingThePointsItHoldsDoesNotRebuild) {

@@ -1,6 +1,8 @@
 // Lengths, evaluation, projection and travel on shapes with known answers.
 #include "Tests/Engine/Spline/SplineFixture.h"
 
+#include <limits>
+
 using namespace Engine;
 
 namespace {
@@ -124,7 +126,7 @@ TEST_F(TrackSplineShapeTest, ProjectsWithinAgreesWithMeasuringTheProjection) {
     struct Range {
         double from, to;
     };
-    int within = 0, beyond = 0;
+    int within = 0, beyond = 0, carried = 0;
     for (const Range r : {Range{0.0, 1.0}, Range{0.2, 0.7}, Range{0.9, 0.1}, Range{0.5, 0.5}}) {
         for (float angle = 0.0f; angle < 6.3f; angle += 0.37f) {
             const float distance = 3.0f + angle * 3.0f;
@@ -137,6 +139,13 @@ TEST_F(TrackSplineShapeTest, ProjectsWithinAgreesWithMeasuringTheProjection) {
                 beyond += !expected;
                 EXPECT_EQ(circle->ProjectsWithin(point, limit, r.from, r.to), expected)
                     << angle << " " << r.from << " " << limit;
+                // A hint only speeds the answer up: any hint, carried on, out of the range or
+                // off the spline altogether, gives the same one.
+                for (int hint : {carried, 0, 3, -7, std::numeric_limits<int>::max()}) {
+                    EXPECT_EQ(circle->ProjectsWithin(point, limit, r.from, r.to, &hint), expected)
+                        << angle << " " << r.from << " " << limit << " hint " << hint;
+                }
+                circle->ProjectsWithin(point, limit, r.from, r.to, &carried);
             }
         }
     }

@@ -28,14 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> LevelFiles() {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(TARVIO_ASSET_DIR) / "Levels"))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // Same structure and text, numbers equal to a millimetre: small changes in how splines are
 // evaluated must not make every level file stale.
 bool SameLevel(const nlohmann::json& a, const nlohmann::json& b, std::string& where) {
@@ -73,7 +65,7 @@ class AuthoredLevelsTest : public Testing::LevelsFixture, public ::testing::With
 class LocationContentTest : public Testing::LevelsFixture {};
 
 TEST(AuthoredLevels, AtLeastEightLevelsAreListedInPlayingOrder) {
-    const auto files = LevelFiles();
+    const auto files = Testing::AuthoredLevelFiles();
     EXPECT_GE(files.size(), 8u);
     auto* list =
         Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>(Scenes::Assets::LevelList);
@@ -164,7 +156,7 @@ TEST_P(AuthoredLevelsTest, FileIsWhatTheBuilderMakesFromItsDescription) {
         << "differs at " << where << "; run level-builder to refresh " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLevelsTest, ::testing::ValuesIn(LevelFiles()),
+INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLevelsTest, ::testing::ValuesIn(Testing::AuthoredLevelFiles()),
                          [](const auto& info) { return info.param.stem().string(); });
 
 TEST_F(LocationContentTest, InvisibleTileHasTheRoadWidthButNoMesh) {

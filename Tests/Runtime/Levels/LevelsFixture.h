@@ -11,10 +11,22 @@
 #include "Runtime/Levels/Tile.h"
 #include "Tests/Support/EngineFixture.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace Testing {
+
+// The authored level files, in name order.
+inline std::vector<std::filesystem::path> AuthoredLevelFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(TARVIO_ASSET_DIR) / "Levels"))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 class LevelsFixture : public EngineFixture {
 protected:

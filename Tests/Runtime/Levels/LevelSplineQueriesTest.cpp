@@ -1,0 +1,129 @@
+// The cheap spline queries the race runs every physics step must answer exactly what the full
+// ones do, bit for bit, on the splines of every authored level: EvaluateAlong is Evaluate's
+// position and forward, the look-ahead point is the look-ahead sample's, and the road test of a
+// run of points with its hint is the one without.
+#include "Engine/Spline/TrackSpline.h"
+#include "Runtime/Cars/Movement/RacePathCalculator.h"
+#include "Runtime/Levels/Level.h"
+#include "Runtime/Levels/Meshes/TileMesh.h"
+#include "Runtime/Levels/RaceLinePath.h"
+#include "Scenes/Locations/LocationScene.h"
+#include "Tests/Runtime/Levels/LevelsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace Tarvio::Levels;
+using Engine::TrackSpline;
+using Engine::Vector3;
+
+namespace {
+
+bool Same(Vector3 a, Vector3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class LevelSplineQueriesTest : public Testing::LevelsFixture,
+                               public ::testing::WithParamInterface<std::filesystem::path> {
+protected:
+    void SetUp() override {
+        LevelsFixture::SetUp();
+        Scenes::BuildLocationContent(*scene_, GetParam().string());
+        level_ = Level::Data().Level();
+        ASSERT_NE(level_, nullptr);
+        ASSERT_EQ(level_->Paths().size(), 1u);
+        Tile* start = level_->Paths()[0]->Start();
+        for (Tile* tile = start; tile && tiles_.size() < 1000; tile = tile->NextTile()) {
+            tiles_.push_back(tile);
+            if (tile->NextTile() == start) break;
+        }
+        ASSERT_GT(tiles_.size(), 4u);
+    }
+
+    Level* level_ = nullptr;
+    std::vector<Tile*> tiles_;
+};
+
+TEST_P(LevelSplineQueriesTest, EvaluateAlongGivesEvaluatesPositionAndForward) {
+    std::vector<const TrackSpline*> splines{level_->RacePath()->GetSpline()};
+    for (Tile* tile : tiles_)
+        splines.push_back(tile->Spline());
+    for (const TrackSpline* spline : splines) {
+        SCOPED_TRACE(spline->GetGameObject()->Name());
+        // Evenly spread percents, every sample's own, and the clamped ones beyond both ends.
+        std::vector<double> percents{-0.25, 0.0, 1.0, 1.5};
+        for (int i = 1; i < 1500; ++i)
+            percents.push_back(i / 1500.0 + 1e-7 * (i % 7));
+        for (const auto& sample : spline->Samples())
+            percents.push_back(sample.percent);
+        for (double percent : percents) {
+            const Engine::TrackSample full = spline->Evaluate(percent);
+            Vector3 position, forward;
+            ASSERT_TRUE(spline->EvaluateAlong(percent, position, forward));
+            ASSERT_TRUE(Same(position, full.position) && Same(forward, full.forward)) << percent;
+        }
+    }
+}
+
+TEST_P(LevelSplineQueriesTest, TheLookAheadPointIsTheLookAheadSamples) {
+    const Tarvio::Cars::RacePathCalculator calculator;
+    const float lapLength = level_->RacePath()->GetSpline()->CalculateLength();
+    int found = 0;
+    for (IRacePath* path :
+         {static_cast<IRacePath*>(level_->RacePath()), static_cast<IRacePath*>(tiles_[1])}) {
+        for (double start = 0.0; start <= 1.0; start += 0.0125) {
+            for (float distance : {-1.f, 0.f, 0.37f, 4.f, 18.5f, 61.f, 1.5f * lapLength}) {
+                const auto sample = calculator.CalculateSplineSample(path, start, distance);
+                const auto point = calculator.CalculateSplinePoint(path, start, distance);
+                ASSERT_EQ(point.has_value(), sample.has_value()) << start << " " << distance;
+                if (!sample) continue;
+                ++found;
+                ASSERT_TRUE(Same(point->position, sample->position) && Same(point->forward, sample->forward))
+                    << start << " " << distance;
+            }
+        }
+    }
+    EXPECT_GT(found, 300);
+}
+
+// A run of points along one tile and on along the next, tested against both tiles' centre lines
+// with a hint carried through the run, as the prediction's points are: across the road, near
+// both edges and off it, for the full half width and one with a warning margin.
+TEST_P(LevelSplineQueriesTest, TheRoadTestOfARunAgreesWithTestingEachPointAlone) {
+    int within = 0, beyond = 0;
+    for (size_t i = 0; i + 1 < tiles_.size(); ++i) {
+        const TrackSpline* here = tiles_[i]->Spline();
+        const TrackSpline* next = tiles_[i + 1]->Spline();
+        const float half = tiles_[i]->FirstOrClosestTileMesh()->MeshXSize() * 0.5f;
+        for (float side :
+             {0.f, 0.6f * half, half - 1.05f, half - 0.95f, -half + 0.02f, half + 0.3f, 2.f * half}) {
+            for (float limit : {half * half, (half - 1.f) * (half - 1.f)}) {
+                int hintHere = 0, hintNext = 0;
+                for (const TrackSpline* along : {here, next}) {
+                    const float length = along->CalculateLength();
+                    for (float d = 0.f; d <= length; d += 1.3f) {
+                        const Engine::TrackSample s = along->Evaluate(d / length);
+                        Vector3 point = s.position + s.right * side;
+                        point.y = 0.f;
+                        const bool alone = here->ProjectsWithin(point, limit);
+                        ASSERT_EQ(here->ProjectsWithin(point, limit, 0.0, 1.0, &hintHere), alone)
+                            << "tile " << i << " side " << side << " at " << d;
+                        ASSERT_EQ(next->ProjectsWithin(point, limit, 0.0, 1.0, &hintNext),
+                                  next->ProjectsWithin(point, limit))
+                            << "tile " << i + 1 << " side " << side << " at " << d;
+                        within += alone;
+                        beyond += !alone;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(within, 500);
+    EXPECT_GT(beyond, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSplineQueriesTest, ::testing::ValuesIn(Testing::AuthoredLevelFiles()),
+                         [](const auto& info) { return info.param.stem().string(); });
+
+} // namespace
