@@ -6,6 +6,12 @@ set -eu
 program=$1
 work=$2
 command -v xvfb-run >/dev/null 2>&1 || { echo "no xvfb-run: skipped"; exit 77; }
+# SDL unloads the GL driver before a leak check at exit could name its frames, so a sanitizer
+# run would blame the driver's own leftovers on nobody; every other check stays on.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+    export ASAN_OPTIONS
+fi
 rm -rf "$work"
 mkdir -p "$work"
 xvfb-run -a -s "-screen 0 640x360x24" "$program" --frames 90 --frame-stats --width 640 --height 360 \
