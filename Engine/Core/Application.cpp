@@ -343,15 +343,14 @@ int Application::Run() {
         }
         // The frame is shown once the next frame's update has run (PresentPending): the drawing
         // it asked for runs meanwhile, on a software driver's own threads too, and during the
-        // pacing sleep. The fence tells when it is done, so the sleep counts only the idle rest.
-        GLsync drawn = nullptr;
+        // pacing sleep. When pacing, a fence tells when it is done, so the sleep counts only the
+        // idle rest. Without vsync (switched off, or a virtual display), pace to the target by hand.
+        const bool paced = window_ && config_.paced && targetFrameRate_ > 0 && SDL_GL_GetSwapInterval() == 0;
+        const GLsync drawn = paced ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
         if (window_) {
-            drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
             glFlush();
             presentPending_ = true;
         }
-        // Without vsync (switched off, or a virtual display), pace to the target by hand.
-        const bool paced = window_ && config_.paced && targetFrameRate_ > 0 && SDL_GL_GetSwapInterval() == 0;
         lastSleep_ = paced ? Pace([drawn](Clock::time_point deadline) {
             const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
             if (drawn && left.count() > 0) glClientWaitSync(drawn, 0, static_cast<GLuint64>(left.count()));
