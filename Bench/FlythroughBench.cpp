@@ -91,6 +91,7 @@ void BM_LevelFlythrough(benchmark::State& state) {
         // and the fade, as a window's frame hooks draw them (the game's other hooks stay).
         Engine::DrawnFrames::Set(true);
         Engine::Renderer::InstallFrameHook();
+        const int prepass = Engine::Renderer::AddScenePrepass([] { Engine::UI::UiSystem::Prepare(); });
         const int overlay = Engine::Renderer::AddOverlayPass([] { Engine::UI::UiSystem::Render(); });
         Engine::Renderer::InstallFadeHook();
         Engine::Renderer::SetRenderScale(static_cast<int>(state.range(2)));
@@ -116,6 +117,7 @@ void BM_LevelFlythrough(benchmark::State& state) {
         }
         Engine::RenderTarget::Unbind();
         Engine::Renderer::RemoveOverlayPass(overlay);
+        Engine::Renderer::RemoveScenePrepass(prepass);
         state.SetIterationTime(total / 1000.0);
     }
     Engine::Renderer::SetRenderScale(100);
