@@ -74,10 +74,17 @@ void SetColor3(GlProgram& p, const char* name, Color c) {
     glUniform3f(p.Uniform(name), c.r, c.g, c.b);
 }
 
-void SetSky(GlProgram& p, const RenderSettings& rs) {
-    SetColor3(p, "uSkyTop", rs.skyTop);
-    SetColor3(p, "uSkyHorizon", rs.skyHorizon);
-    SetColor3(p, "uSkyBelow", rs.skyBelow);
+// `c` under this frame's cover, where the colour is mixed before the cover would be.
+Color Covered(Color c) {
+    const Color cover = S().sceneCover;
+    return cover.a > 0.f ? Color::LerpUnclamped(c, cover, cover.a) : c;
+}
+
+// The sky's colours are mixed into it, so a covered sky is the sky of covered colours.
+void SetSky(GlProgram& p, const RenderSettings& rs, bool covered) {
+    SetColor3(p, "uSkyTop", covered ? Covered(rs.skyTop) : rs.skyTop);
+    SetColor3(p, "uSkyHorizon", covered ? Covered(rs.skyHorizon) : rs.skyHorizon);
+    SetColor3(p, "uSkyBelow", covered ? Covered(rs.skyBelow) : rs.skyBelow);
 }
 
 // What the camera sees this frame; without a camera the sky still shows, seen from the origin.
@@ -110,16 +117,14 @@ CameraSetup SetUpCamera(int width, int height) {
     return c;
 }
 
-void SetCover(GlProgram& p) {
-    const Color c = S().sceneCover;
-    glUniform4f(p.Uniform("uCover"), c.r, c.g, c.b, c.a);
-}
-
-void SetFrameUniforms(GlProgram& p, const CameraSetup& c) {
+// Untextured programs mix the cover in per vertex and fog towards covered colours; textured ones
+// cover their fogged colour last.
+void SetFrameUniforms(GlProgram& p, const CameraSetup& c, bool textured) {
     const RenderSettings& rs = RenderSettings::Current();
-    SetCover(p);
+    const Color cover = S().sceneCover;
+    glUniform4f(p.Uniform("uCover"), cover.r, cover.g, cover.b, cover.a);
     glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, c.view.viewProjection.Data());
-    SetSky(p, rs);
+    SetSky(p, rs, !textured);
     const Light* light = Light::Main();
     const Vector3 lightDir = (light ? light->Direction() : rs.defaultSunDirection).Normalized();
     const Color lightColor = light ? light->color * light->intensity : rs.defaultSunColor;
@@ -131,7 +136,7 @@ void SetFrameUniforms(GlProgram& p, const CameraSetup& c) {
     const float fogScale = 1.f / std::max(rs.fogEnd - rs.fogStart, 0.001f);
     glUniform2f(p.Uniform("uFog"), fogScale, -rs.fogStart * fogScale);
     glUniform1i(p.Uniform("uSolidBackground"), c.solid ? 1 : 0);
-    SetColor3(p, "uBackground", c.background);
+    SetColor3(p, "uBackground", textured ? c.background : Covered(c.background));
 }
 
 unsigned Features(const Material& m, bool fogOn) {
@@ -153,7 +158,8 @@ bool ApplyMaterial(const Material& m, bool fogOn) {
         p->Use();
         s.current = p;
     }
-    if (s.surfaces.FirstUseIn(features, s.frame)) SetFrameUniforms(*p, *s.camera);
+    if (s.surfaces.FirstUseIn(features, s.frame))
+        SetFrameUniforms(*p, *s.camera, (features & Shaders::kTextured) != 0);
     glUniform4f(p->Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     if (m.texture) {
         glActiveTexture(GL_TEXTURE0);
@@ -198,8 +204,7 @@ void DrawSky(const CameraSetup& c) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     s.sky.Use();
-    SetSky(s.sky, RenderSettings::Current());
-    SetCover(s.sky);
+    SetSky(s.sky, RenderSettings::Current(), true);
     glUniformMatrix4fv(s.sky.Uniform("uInverseViewProjection"), 1, GL_FALSE,
                        c.view.viewProjection.Inverse().Data());
     SetVec3(s.sky, "uCameraPosition", c.view.cameraPosition);
@@ -369,7 +374,7 @@ void Renderer::RenderScene(int width, int height) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    const Color clear = Color::LerpUnclamped(camera.background, s.sceneCover, s.sceneCover.a);
+    const Color clear = Covered(camera.background);
     glClearColor(clear.r, clear.g, clear.b, 1.f);
     glClearDepth(1.0);
     // The sky covers every pixel the scene leaves empty, so only a solid background needs the colour.

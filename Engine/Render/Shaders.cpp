@@ -25,6 +25,7 @@ layout(location = 9) in vec4 aNormalY;
 layout(location = 10) in vec4 aNormalZ;
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
+uniform vec4 uCover;
 out vec4 vShade; // colour times light, and alpha
 #ifdef TEXTURED
 uniform vec4 uTextureTransform; // scale xy, offset zw
@@ -55,6 +56,12 @@ void main() {
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     shade.rgb *= mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * diffuse;
 #endif
+#ifndef TEXTURED
+    // A cover over the scene, mixed in per vertex (clamped first, as the framebuffer keeps the
+    // colour): the fog then mixes covered colours with a covered fog colour, which is the covered
+    // fogged colour, and blended draws blend covered colours, which is the covered blend.
+    if (uCover.a > 0.0) shade.rgb = mix(clamp(shade.rgb, 0.0, 1.0), uCover.rgb, uCover.a);
+#endif
     vShade = shade;
 #ifdef TEXTURED
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
@@ -81,7 +88,9 @@ uniform sampler2D uTexture;
 in vec3 vFogColor;
 in float vFog;
 #endif
+#ifdef TEXTURED
 uniform vec4 uCover;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 color = vShade;
@@ -92,10 +101,11 @@ void main() {
     float f = clamp(vFog, 0.0, 1.0);
     color.rgb = mix(color.rgb, vFogColor, f * f * (3.0 - 2.0 * f));
 #endif
-    // A full-screen cover over the scene, mixed into the colour as the framebuffer would keep it
-    // (clamped; without a cover this is exactly what is written). Blended draws take it too:
-    // blending two covered colours gives the covered blend.
+#ifdef TEXTURED
+    // A texel scales the colour, so the cover goes on last here, clamped as the framebuffer would
+    // keep the colour (without a cover this is exactly what is written).
     color.rgb = mix(clamp(color.rgb, 0.0, 1.0), uCover.rgb, uCover.a);
+#endif
     fragColor = color;
 }
 )";
@@ -135,13 +145,11 @@ void main() {
 
 const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
 in vec3 vRay;
-uniform vec4 uCover;
 out vec4 fragColor;
 void main() {
     // A touch of ordered noise hides the 8-bit steps of the wide, slow gradient.
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-    vec3 sky = clamp(SkyColor(normalize(vRay)) + (noise - 0.5) / 255.0, 0.0, 1.0);
-    fragColor = vec4(mix(sky, uCover.rgb, uCover.a), 1.0);
+    fragColor = vec4(SkyColor(normalize(vRay)) + (noise - 0.5) / 255.0, 1.0);
 }
 )";
 
