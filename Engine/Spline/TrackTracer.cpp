@@ -19,9 +19,17 @@ void TrackTracer::SetPercent(double percent, bool checkTriggers, bool handleJunc
 }
 
 void TrackTracer::ScrubTo(double percent) {
+    Scrub(Spline(), percent);
+}
+
+void TrackTracer::ScrubAlong(double start, float distance, TrackDirection direction) {
+    const TrackSpline* spline = Spline();
+    Scrub(spline, spline ? spline->Travel(start, distance, direction) : start);
+}
+
+void TrackTracer::Scrub(const TrackSpline* spline, double percent) {
     percent_ = ClampPercent(percent);
     placed_ = true;
-    const TrackSpline* spline = Spline();
     if (spline && spline->EvaluateAlong(percent_, sample_.position, sample_.forward))
         sample_.percent = percent_;
 }

@@ -39,6 +39,9 @@ public:
     // its last values. For a walk ahead that reads no more and puts the tracer back with
     // SetPercent when it is done.
     void ScrubTo(double percent);
+    // ScrubTo(Travel(start, distance, direction)), the same move, finding the spline once: a walk
+    // ahead runs this every step.
+    void ScrubAlong(double start, float distance, TrackDirection direction);
     // The percent `distance` metres from `start` along this tracer's spline (the start itself
     // without a spline).
     double Travel(double start, float distance, TrackDirection direction) const;
@@ -86,6 +89,8 @@ protected:
     bool placed_ = false;
 
 private:
+    // ScrubTo on `spline`, this tracer's spline as looked up by the caller.
+    void Scrub(const TrackSpline* spline, double percent);
     void FireTriggers(double from, double to);
     void FireNodes(double from, double to);
 

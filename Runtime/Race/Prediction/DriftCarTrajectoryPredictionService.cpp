@@ -73,11 +73,11 @@ void DriftCarTrajectoryPredictionService::RestoreProjector(const SavedProjector&
 }
 
 void DriftCarTrajectoryPredictionService::TravelProjector(double fromPercent, float distance) {
-    const double to =
-        distance >= 0.f ? splineProjector_->Travel(fromPercent, distance, Engine::TrackDirection::Forward)
-                        : splineProjector_->Travel(fromPercent, -distance, Engine::TrackDirection::Backward);
     // The walk reads only the sample's place and direction; RestoreProjector evaluates it whole.
-    splineProjector_->ScrubTo(to);
+    if (distance >= 0.f)
+        splineProjector_->ScrubAlong(fromPercent, distance, Engine::TrackDirection::Forward);
+    else
+        splineProjector_->ScrubAlong(fromPercent, -distance, Engine::TrackDirection::Backward);
 }
 
 bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(
