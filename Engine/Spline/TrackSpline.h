@@ -79,11 +79,8 @@ public:
     // settled early when the sample polyline puts the answer beyond doubt. False for an empty
     // spline. A run of nearby points can pass a `hint` (start it at 0): it is tried first and
     // set to where a point was found within, which spares most of the search for the next one.
-    // A `reach`, when given, is set to a distance (0 when there is none) such that every point
-    // nearer than it to `point` projects within too, with this very `hint`: the next point of
-    // the run that near need not be asked at all.
     bool ProjectsWithin(Vector3 point, float sqrDistance, double from = 0.0, double to = 1.0,
-                        int* hint = nullptr, float* reach = nullptr) const;
+                        int* hint = nullptr) const;
     // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
     // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
     double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const;
@@ -147,7 +144,6 @@ private:
         double u, uFrom, uTo;
         CurvePoint curve;
         Verdict verdict = Verdict::Open;
-        double reach = 0.0; // ProjectsWithin's, for a Within verdict
     };
     Nearest FindNearest(Vector3 point, double from, double to, float within = 0.0f,
                         int* hint = nullptr) const;

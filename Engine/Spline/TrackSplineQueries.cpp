@@ -237,15 +237,7 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     // than the bulge (and a little for rounding) settles whether the projection lies within it.
     const bool asked = within > 0.0f;
     const double limit = asked ? std::sqrt(static_cast<double>(within)) : 0.0;
-    const double size = static_cast<double>(point.Magnitude());
-    const double slack = maxBulge_ + 1e-3 + 1e-6 * size;
-    // Distance to one interval's chord moves by at most as much as the point does, so a point
-    // nearer to this one than the room left inside the limit is settled Within by the same
-    // interval; the room is kept short by a rounding allowance far above the slack's own.
-    const auto settled = [&](float d) {
-        const double room = limit - (std::sqrt(static_cast<double>(d)) + slack) - (2e-3 + 1e-5 * size);
-        return Nearest{uFrom, uFrom, uTo, {}, Verdict::Within, std::max(room, 0.0)};
-    };
+    const double slack = maxBulge_ + 1e-3 + 1e-6 * static_cast<double>(point.Magnitude());
     // Any polyline point clear inside the limit settles Within, and the scan below would reach
     // that verdict too; the intervals around the hint (where the previous point of a run was
     // settled) usually hold one. What they find is not kept, so a miss leaves the scan as it was.
@@ -255,10 +247,9 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
         for (const int k : {h, h + 1, h + 2, h - 1}) {
             if (k < first || k > last) continue;
             float t;
-            const float d = measure(k, t);
-            if (std::sqrt(static_cast<double>(d)) + slack < limit) {
+            if (std::sqrt(static_cast<double>(measure(k, t))) + slack < limit) {
                 *hint = k;
-                return settled(d);
+                return {uFrom, uFrom, uTo, {}, Verdict::Within};
             }
         }
     }
@@ -288,9 +279,8 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
         for (int k = begin; k <= end; ++k)
             scan(k);
         if (asked && std::sqrt(static_cast<double>(best)) + slack < limit) {
-            if (!hint) return {bestU, uFrom, uTo, {}, Verdict::Within};
-            *hint = bestInterval;
-            return settled(best);
+            if (hint) *hint = bestInterval;
+            return {bestU, uFrom, uTo, {}, Verdict::Within};
         }
     }
     if (asked && std::sqrt(static_cast<double>(best)) - slack >= limit)
@@ -348,9 +338,7 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
     memo = {true, point, from, to, result};
 }
 
-bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to, int* hint,
-                                 float* reach) const {
-    if (reach) *reach = 0.0f;
+bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to, int* hint) const {
     EnsureBuilt();
     if (samples_.empty()) return false;
     if (samples_.size() == 1) return (point - samples_.front().position).SqrMagnitude() < sqrDistance;
@@ -359,9 +347,6 @@ bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, 
     to = ClampPercent(to);
     if (from > to) std::swap(from, to);
     const Nearest n = FindNearest(point, from, to, sqrDistance, hint);
-    // Rounded down: the reach must not grow on the way to float.
-    if (reach && hint && n.verdict == Verdict::Within)
-        *reach = std::nextafter(static_cast<float>(n.reach), 0.0f);
     if (n.verdict != Verdict::Open) return n.verdict == Verdict::Within;
     return (point - n.curve.position).SqrMagnitude() < sqrDistance;
 }

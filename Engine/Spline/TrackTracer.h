@@ -10,7 +10,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Core/Weak.h"
+#include "Engine/Spline/SplineHandle.h"
 #include "Engine/Spline/TrackPoint.h"
 #include "Engine/Spline/TrackSample.h"
 
@@ -94,7 +94,7 @@ private:
     void FireTriggers(double from, double to);
     void FireNodes(double from, double to);
 
-    Weak<TrackSpline> spline_;
+    SplineHandle spline_;
     TrackDirection direction_ = TrackDirection::Forward;
     bool triggersEnabled_ = true;
     UpdateTiming timing_ = UpdateTiming::Frame;

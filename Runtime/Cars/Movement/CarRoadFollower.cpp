@@ -102,9 +102,6 @@ bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos,
     // first tile found near enough settles it, and tiles whose bounds lie beyond the half width
     // need no projection. The previous position's tile goes first: a run of positions mostly
     // stays on one tile.
-    // Within the reach the tile tried first would answer yes at once, and leave the hints as
-    // they are.
-    if (hint.reach > 0.f && Engine::Vector3::Distance(ground, hint.anchor) < hint.reach) return true;
     const float half = std::max(road.halfWidth - road.margin, 0.f);
     const float limit = half * half;
     for (int step = 0; step < road.count; ++step) {
@@ -112,10 +109,8 @@ bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos,
         const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
         const float gap = Engine::Vector3::Distance(ground, tile.center) - tile.radius;
         if (gap > 0.f && gap * gap >= limit) continue;
-        if (tile.spline->ProjectsWithin(ground, limit, 0.0, 1.0, &hint.along[static_cast<size_t>(i)],
-                                        &hint.reach)) {
+        if (tile.spline->ProjectsWithin(ground, limit, 0.0, 1.0, &hint.along[static_cast<size_t>(i)])) {
             hint.tile = i;
-            hint.anchor = ground;
             return true;
         }
     }

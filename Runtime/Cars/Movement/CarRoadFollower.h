@@ -82,14 +82,10 @@ private:
     };
     RoadAhead GatherRoadAhead();
     // Where the previous position of a run was found on the road: its tile, tried first, and on
-    // each tile the place along the centre line (TrackSpline::ProjectsWithin's hint). The last
-    // position asked of a tile, and its reach there: a later one nearer to it than that is on
-    // the road without asking.
+    // each tile the place along the centre line (TrackSpline::ProjectsWithin's hint).
     struct RunHint {
         int tile = 0;
         std::array<int, ProjectionTilesCountCheck> along{};
-        Engine::Vector3 anchor{};
-        float reach = 0.f;
     };
     bool IsInside(const RoadAhead& road, Engine::Vector3 targetPos, RunHint& hint) const;
     bool IsNearestInside(const RoadAhead& road, Engine::Vector3 ground) const;
