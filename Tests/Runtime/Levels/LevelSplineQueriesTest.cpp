@@ -1,7 +1,8 @@
 // The cheap spline queries the race runs every physics step must answer exactly what the full
 // ones do, bit for bit, on the splines of every authored level: EvaluateAlong is Evaluate's
-// position and forward, the look-ahead point is the look-ahead sample's, and the road test of a
-// run of points with its hint is the one without.
+// position and forward, the look-ahead point is the look-ahead sample's, a walk's scrub along is
+// its travel and scrub, and the road test of a run of points with its hint is the one without.
+#include "Engine/Spline/TrackProjector.h"
 #include "Engine/Spline/TrackSpline.h"
 #include "Runtime/Cars/Movement/RacePathCalculator.h"
 #include "Runtime/Levels/Level.h"
@@ -85,6 +86,32 @@ TEST_P(LevelSplineQueriesTest, TheLookAheadPointIsTheLookAheadSamples) {
         }
     }
     EXPECT_GT(found, 300);
+}
+
+// The prediction's walk moves the car's projector by a distance from a percent in one call;
+// it lands exactly where travelling there and then scrubbing does.
+TEST_P(LevelSplineQueriesTest, ScrubbingAlongIsTravellingThenScrubbing) {
+    auto* along = MakeObject("Along")->AddComponent<Engine::TrackProjector>();
+    auto* stepwise = MakeObject("Stepwise")->AddComponent<Engine::TrackProjector>();
+    const std::vector<TrackSpline*> splines{level_->RacePath()->GetSpline(), tiles_[0]->Spline(),
+                                            tiles_[tiles_.size() / 2]->Spline()};
+    for (TrackSpline* spline : splines) {
+        along->SetSpline(spline);
+        stepwise->SetSpline(spline);
+        for (double start = 0.0; start <= 1.0; start += 0.0037) {
+            for (float distance : {0.f, 0.05f, 2.f, 2.0001f, 17.f, 300.f}) {
+                for (auto direction : {Engine::TrackDirection::Forward, Engine::TrackDirection::Backward}) {
+                    along->ScrubAlong(start, distance, direction);
+                    stepwise->ScrubTo(stepwise->Travel(start, distance, direction));
+                    const Engine::TrackSample& a = along->CurrentSample();
+                    const Engine::TrackSample& b = stepwise->CurrentSample();
+                    ASSERT_TRUE(along->Percent() == stepwise->Percent() && a.percent == b.percent &&
+                                Same(a.position, b.position) && Same(a.forward, b.forward))
+                        << start << " " << distance;
+                }
+            }
+        }
+    }
 }
 
 // A run of points along one tile and on along the next, tested against both tiles' centre lines
