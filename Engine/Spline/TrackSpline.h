@@ -70,6 +70,10 @@ public:
     // Only the position and forward of Evaluate's sample, the same values, for walks along the
     // spline that read no more. False (both left alone) for an empty spline.
     bool EvaluateAlong(double percent, Vector3& position, Vector3& forward) const;
+    // EvaluateAlong at two percents, each answer the same as alone, worked out side by side: a
+    // walk that knows its next two questions gets both for little more than the time of one.
+    bool EvaluateAlong(double percentA, Vector3& positionA, Vector3& forwardA, double percentB,
+                       Vector3& positionB, Vector3& forwardB) const;
     // The nearest point of the spline to `point` between percents `from` and `to` (not just the
     // nearest sample). An empty spline leaves `result` unchanged.
     void Project(Vector3 point, TrackSample& result, double from = 0.0, double to = 1.0) const;
@@ -149,6 +153,12 @@ private:
                         int* hint = nullptr) const;
     double PercentToU(double percent, int& interval) const;
     double SearchPercentToU(double percent, int& interval) const;
+    struct PercentQuery;
+    // PercentToU in halves, so that two can run side by side: where the percent lies (with or
+    // without the shortcut at 0 and 1), then the inversion of the arc length there.
+    PercentQuery BeginPercentToU(double percent) const;
+    PercentQuery BeginSearchPercentToU(double percent) const;
+    double FinishPercentToU(const PercentQuery& query) const;
     double UToPercent(double u) const;
     int IntervalAt(double percent) const;
     // The cache is logically part of the spline's value, so const queries may refresh it.
@@ -188,6 +198,21 @@ private:
         double percentScale; // 1 / (percent span), 0 for an empty interval
         double DistanceAt(double tau) const;
         double ParameterAt(double distance) const;
+        // ParameterAt one Newton step at a time.
+        struct Inversion {
+            double distance, lo = 0.0, hi = 1.0, tau = 0.0;
+            int steps = 0;
+            bool settled = false;
+        };
+        Inversion BeginInversion(double distance) const;
+        void Step(Inversion& inversion) const;
+    };
+    struct PercentQuery {
+        int interval = 0;
+        double u = 0.0;                  // the answer where no inversion is needed
+        const Interval* shape = nullptr; // where one is
+        Interval::Inversion inversion{0.0, 0.0, 0.0, 0.0, 0, true};
+        bool Settled() const { return inversion.settled; }
     };
     std::vector<Interval> intervals_;
     std::vector<double> segmentPercentScale_; // 1 / (percent span) of each segment

@@ -27,6 +27,14 @@ void TrackTracer::ScrubAlong(double start, float distance, TrackDirection direct
     Scrub(spline, spline ? spline->Travel(start, distance, direction) : start);
 }
 
+void TrackTracer::ScrubTo(double percent, Vector3 position, Vector3 forward) {
+    percent_ = ClampPercent(percent);
+    placed_ = true;
+    sample_.position = position;
+    sample_.forward = forward;
+    sample_.percent = percent_;
+}
+
 void TrackTracer::Scrub(const TrackSpline* spline, double percent) {
     percent_ = ClampPercent(percent);
     placed_ = true;

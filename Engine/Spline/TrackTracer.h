@@ -42,6 +42,9 @@ public:
     // ScrubTo(Travel(start, distance, direction)), the same move, finding the spline once: a walk
     // ahead runs this every step.
     void ScrubAlong(double start, float distance, TrackDirection direction);
+    // ScrubTo with the position and forward at `percent` that the caller has already evaluated
+    // on this tracer's spline (TrackSpline::EvaluateAlong's).
+    void ScrubTo(double percent, Vector3 position, Vector3 forward);
     // The percent `distance` metres from `start` along this tracer's spline (the start itself
     // without a spline).
     double Travel(double start, float distance, TrackDirection direction) const;
