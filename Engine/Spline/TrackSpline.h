@@ -153,9 +153,12 @@ private:
                         int* hint = nullptr) const;
     double PercentToU(double percent, int& interval) const;
     double SearchPercentToU(double percent, int& interval) const;
+    // The interval holding `percent` and the distance into it; false without intervals.
+    bool Locate(double percent, int& interval, double& distance) const;
     struct PercentQuery;
     // PercentToU in halves, so that two can run side by side: where the percent lies (with or
-    // without the shortcut at 0 and 1), then the inversion of the arc length there.
+    // without the shortcut at 0 and 1), then the inversion of the arc length there. A single
+    // query keeps to PercentToU, which compiles to less.
     PercentQuery BeginPercentToU(double percent) const;
     PercentQuery BeginSearchPercentToU(double percent) const;
     double FinishPercentToU(const PercentQuery& query) const;

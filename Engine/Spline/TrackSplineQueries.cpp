@@ -119,19 +119,34 @@ void TrackSpline::SampleAt(double u, const CurvePoint& c, double percent, TrackS
 }
 
 double TrackSpline::PercentToU(double percent, int& interval) const {
-    PercentQuery query = BeginPercentToU(percent);
-    while (!query.Settled())
-        query.shape->Step(query.inversion);
-    interval = query.interval;
-    return FinishPercentToU(query);
+    // The two ends are asked for on every whole-spline projection; Build worked them out once.
+    if (percent == 0.0 || percent == 1.0) {
+        const RangeEnd& end = percent == 0.0 ? startEnd_ : finishEnd_;
+        interval = end.interval;
+        return end.u;
+    }
+    return SearchPercentToU(percent, interval);
 }
 
 double TrackSpline::SearchPercentToU(double percent, int& interval) const {
-    PercentQuery query = BeginSearchPercentToU(percent);
-    while (!query.Settled())
-        query.shape->Step(query.inversion);
-    interval = query.interval;
-    return FinishPercentToU(query);
+    double distance = 0.0;
+    if (!Locate(percent, interval, distance)) return 0.0;
+    return sampleU_[static_cast<size_t>(interval)] +
+           intervals_[static_cast<size_t>(interval)].ParameterAt(distance) / sampleRate_;
+}
+
+inline bool TrackSpline::Locate(double percent, int& interval, double& distance) const {
+    if (samplePercent_.size() < 2) {
+        interval = 0;
+        return false;
+    }
+    const int i = IntervalAt(percent);
+    interval = i;
+    const Interval& shape = intervals_[static_cast<size_t>(i)];
+    const double f =
+        std::clamp((percent - samplePercent_[static_cast<size_t>(i)]) * shape.percentScale, 0.0, 1.0);
+    distance = f * shape.length;
+    return true;
 }
 
 TrackSpline::PercentQuery TrackSpline::BeginPercentToU(double percent) const {
@@ -148,13 +163,10 @@ TrackSpline::PercentQuery TrackSpline::BeginPercentToU(double percent) const {
 
 TrackSpline::PercentQuery TrackSpline::BeginSearchPercentToU(double percent) const {
     PercentQuery query;
-    if (samplePercent_.size() < 2) return query;
-    const int i = IntervalAt(percent);
-    query.interval = i;
-    query.shape = &intervals_[static_cast<size_t>(i)];
-    const double f =
-        std::clamp((percent - samplePercent_[static_cast<size_t>(i)]) * query.shape->percentScale, 0.0, 1.0);
-    query.inversion = query.shape->BeginInversion(f * query.shape->length);
+    double distance = 0.0;
+    if (!Locate(percent, query.interval, distance)) return query;
+    query.shape = &intervals_[static_cast<size_t>(query.interval)];
+    query.inversion = query.shape->BeginInversion(distance);
     return query;
 }
 
