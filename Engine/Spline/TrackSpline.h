@@ -23,6 +23,7 @@
 #include "Engine/Spline/TrackSample.h"
 #include "Engine/Spline/TrackTrigger.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -87,9 +88,22 @@ public:
                         int* hint = nullptr) const;
     // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
     // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
-    double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const;
+    // Inline, as the walks ahead ask it for every step.
+    double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const {
+        EnsureBuilt();
+        start = ClampPercent(start);
+        if (length_ <= 0.0) return start;
+        const double p = start + static_cast<double>(distance) / length_ * static_cast<int>(direction);
+        if (p >= 0.0 && p <= 1.0) return p;
+        if (!std::isfinite(p)) return start;
+        if (closed_) return p - std::floor(p);
+        return ClampPercent(p);
+    }
     // Metres between two percents, in either order (never across the seam).
-    float CalculateLength(double from = 0.0, double to = 1.0) const;
+    float CalculateLength(double from = 0.0, double to = 1.0) const {
+        EnsureBuilt();
+        return static_cast<float>(std::abs(ClampPercent(to) - ClampPercent(from)) * length_);
+    }
 
     // The cached samples, in order.
     const std::vector<TrackSample>& Samples() const;

@@ -423,20 +423,4 @@ TrackSample TrackSpline::Project(Vector3 point, double from, double to) const {
     return s;
 }
 
-double TrackSpline::Travel(double start, float distance, TrackDirection direction) const {
-    EnsureBuilt();
-    start = ClampPercent(start);
-    if (length_ <= 0.0) return start;
-    double p = start + static_cast<double>(distance) / length_ * static_cast<int>(direction);
-    if (p >= 0.0 && p <= 1.0) return p;
-    if (!std::isfinite(p)) return start;
-    if (closed_) return p - std::floor(p);
-    return ClampPercent(p);
-}
-
-float TrackSpline::CalculateLength(double from, double to) const {
-    EnsureBuilt();
-    return static_cast<float>(std::abs(ClampPercent(to) - ClampPercent(from)) * length_);
-}
-
 } // namespace Engine
