@@ -12,6 +12,7 @@
 #include "Engine/Core/FrameStats.h"
 #include "Engine/Core/RasterizerThreads.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/DrawnFrames.h"
 #include "Engine/Render/OffscreenContext.h"
 #include "Engine/Render/RenderTarget.h"
 #include "Engine/Render/Renderer.h"
@@ -88,6 +89,7 @@ void BM_LevelFlythrough(benchmark::State& state) {
         if (!InRace()) return state.SkipWithError("the race did not start");
         // Drawing from here on, into the target at its size: the scene, the interface over it
         // and the fade, as a window's frame hooks draw them (the game's other hooks stay).
+        Engine::DrawnFrames::Set(true);
         Engine::Renderer::InstallFrameHook();
         const int overlay = Engine::Renderer::AddOverlayPass([] { Engine::UI::UiSystem::Render(); });
         Engine::Renderer::InstallFadeHook();

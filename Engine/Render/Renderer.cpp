@@ -48,6 +48,8 @@ struct State {
     StaticBatches batches;
     FrameDraws draws;
     std::map<int, std::pair<int, std::function<void()>>> overlays; // id -> (order, pass)
+    std::map<int, std::function<void()>> prepasses;                // id -> pass, before the scene
+    Color sceneCover{0.f, 0.f, 0.f, 0.f};                          // this frame's, from a prepass
     int nextOverlayId = 1;
     Color fadeColor{0.f, 0.f, 0.f, 0.f};
     RenderStats stats;
@@ -108,8 +110,14 @@ CameraSetup SetUpCamera(int width, int height) {
     return c;
 }
 
+void SetCover(GlProgram& p) {
+    const Color c = S().sceneCover;
+    glUniform4f(p.Uniform("uCover"), c.r, c.g, c.b, c.a);
+}
+
 void SetFrameUniforms(GlProgram& p, const CameraSetup& c) {
     const RenderSettings& rs = RenderSettings::Current();
+    SetCover(p);
     glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, c.view.viewProjection.Data());
     SetSky(p, rs);
     const Light* light = Light::Main();
@@ -191,11 +199,21 @@ void DrawSky(const CameraSetup& c) {
     glDepthMask(GL_FALSE);
     s.sky.Use();
     SetSky(s.sky, RenderSettings::Current());
+    SetCover(s.sky);
     glUniformMatrix4fv(s.sky.Uniform("uInverseViewProjection"), 1, GL_FALSE,
                        c.view.viewProjection.Inverse().Data());
     SetVec3(s.sky, "uCameraPosition", c.view.cameraPosition);
     DrawFullScreen(s.sky);
     glDepthMask(GL_TRUE);
+}
+
+void RunPrepasses() {
+    // Copies, so a pass may add or remove passes while they run.
+    std::vector<std::function<void()>> passes;
+    for (const auto& [id, pass] : S().prepasses)
+        passes.push_back(pass);
+    for (const auto& pass : passes)
+        pass();
 }
 
 void DrawOverlays(int width, int height) {
@@ -330,6 +348,9 @@ void Renderer::RenderScene(int width, int height) {
     if (!s.initialized || width <= 0 || height <= 0) return;
     ++s.frame;
     s.stats = {};
+    s.sceneCover = Color::Clear();
+    RunPrepasses();
+    s.stats.sceneCovered = s.sceneCover.a > 0.f;
     const bool fog = RenderSettings::Current().fog;
     const CameraSetup camera = SetUpCamera(width, height);
     s.camera = &camera;
@@ -348,7 +369,8 @@ void Renderer::RenderScene(int width, int height) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1.f);
+    const Color clear = Color::LerpUnclamped(camera.background, s.sceneCover, s.sceneCover.a);
+    glClearColor(clear.r, clear.g, clear.b, 1.f);
     glClearDepth(1.0);
     // The sky covers every pixel the scene leaves empty, so only a solid background needs the colour.
     glClear(camera.solid ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
@@ -389,6 +411,7 @@ void Renderer::RenderScene(int width, int height) {
     s.current = nullptr;
     if (scaled) ScaleUpScene(static_cast<unsigned>(frameBuffer), width, height);
     DrawOverlays(width, height);
+    s.sceneCover = Color::Clear();
     ReportGlErrors();
     EvictUnused();
 }
@@ -424,6 +447,21 @@ int Renderer::AddOverlayPass(std::function<void()> pass, int order) {
 
 void Renderer::RemoveOverlayPass(int id) {
     S().overlays.erase(id);
+}
+
+int Renderer::AddScenePrepass(std::function<void()> pass) {
+    State& s = S();
+    const int id = s.nextOverlayId++;
+    s.prepasses[id] = std::move(pass);
+    return id;
+}
+
+void Renderer::RemoveScenePrepass(int id) {
+    S().prepasses.erase(id);
+}
+
+void Renderer::SetSceneCover(Color color) {
+    S().sceneCover = {color.r, color.g, color.b, Mathf::Clamp01(color.a)};
 }
 
 void Renderer::SetFadeColor(Color color) {

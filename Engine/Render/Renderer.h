@@ -29,6 +29,7 @@ struct RenderStats {
     int renderersDrawn = 0; // mesh renderers drawn (static and moving)
     int sceneWidth = 0;     // pixels the 3D scene was drawn at (below the target's at a render scale)
     int sceneHeight = 0;
+    bool sceneCovered = false; // drawn with a cover (SetSceneCover)
 };
 
 class Renderer {
@@ -51,6 +52,14 @@ public:
     // Registers drawing to do after the 3D scene (see above); returns an id for RemoveOverlayPass.
     static int AddOverlayPass(std::function<void()> pass, int order = 0);
     static void RemoveOverlayPass(int id);
+    // Registers work to run at the start of each RenderScene, before anything is drawn: the
+    // interface lays out its frame there, to hand a full-screen cover to SetSceneCover.
+    static int AddScenePrepass(std::function<void()> pass);
+    static void RemoveScenePrepass(int id);
+    // For the frame being drawn (a prepass sets it; it is cleared after the frame): a colour the
+    // scene is drawn covered by, as if a full-screen quad of it had been blended over the scene
+    // before the overlays, without the cost of blending that quad's pixels (alpha 0: none).
+    static void SetSceneCover(Color color);
 
     // A colour laid over the whole frame, interface included (alpha 0: none). Screen fades set it.
     static void SetFadeColor(Color color);

@@ -81,6 +81,7 @@ uniform sampler2D uTexture;
 in vec3 vFogColor;
 in float vFog;
 #endif
+uniform vec4 uCover;
 out vec4 fragColor;
 void main() {
     vec4 color = vShade;
@@ -91,6 +92,10 @@ void main() {
     float f = clamp(vFog, 0.0, 1.0);
     color.rgb = mix(color.rgb, vFogColor, f * f * (3.0 - 2.0 * f));
 #endif
+    // A full-screen cover over the scene, mixed into the colour as the framebuffer would keep it
+    // (clamped; without a cover this is exactly what is written). Blended draws take it too:
+    // blending two covered colours gives the covered blend.
+    color.rgb = mix(clamp(color.rgb, 0.0, 1.0), uCover.rgb, uCover.a);
     fragColor = color;
 }
 )";
@@ -130,11 +135,13 @@ void main() {
 
 const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
 in vec3 vRay;
+uniform vec4 uCover;
 out vec4 fragColor;
 void main() {
     // A touch of ordered noise hides the 8-bit steps of the wide, slow gradient.
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-    fragColor = vec4(SkyColor(normalize(vRay)) + (noise - 0.5) / 255.0, 1.0);
+    vec3 sky = clamp(SkyColor(normalize(vRay)) + (noise - 0.5) / 255.0, 0.0, 1.0);
+    fragColor = vec4(mix(sky, uCover.rgb, uCover.a), 1.0);
 }
 )";
 

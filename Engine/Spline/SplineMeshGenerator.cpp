@@ -2,6 +2,7 @@
 // SplineMeshBuild.cpp).
 #include "Engine/Spline/SplineMeshGenerator.h"
 
+#include "Engine/Render/DrawnFrames.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Spline/TrackSpline.h"
 
@@ -47,12 +48,19 @@ void SplineMeshGenerator::Awake() {
 }
 
 void SplineMeshGenerator::LateUpdate() {
-    if (dirty_) RebuildImmediate();
+    if (dirty_ && DrawnFrames::On()) RebuildImmediate();
 }
 
 void SplineMeshGenerator::OnDestroy() {
     Unsubscribe();
     spline_.Reset();
+}
+
+void SplineMeshGenerator::RebuildWhenDrawn() {
+    if (DrawnFrames::On())
+        RebuildImmediate();
+    else
+        dirty_ = true;
 }
 
 void SplineMeshGenerator::RebuildImmediate() {

@@ -5,7 +5,8 @@
 // MeshRenderer on the same object, if there is one.
 //
 // The generator follows its spline: a spline rebuild regenerates the mesh in the same frame's late
-// update; RebuildImmediate regenerates now.
+// update; RebuildImmediate regenerates now. Only drawing reads the mesh, so while frames are not
+// drawn (Engine::DrawnFrames) the late update leaves it for the first drawn frame.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -35,6 +36,10 @@ public:
     void RemoveChannel(int index);
 
     void RebuildImmediate();
+    // Regenerates now when frames are drawn, else at the late update of the first drawn frame.
+    void RebuildWhenDrawn();
+    // A change is waiting for the next (drawn) late update.
+    bool IsDirty() const { return dirty_; }
     const Mesh& GeneratedMesh() const { return mesh_; }
 
     void Awake() override;

@@ -37,8 +37,7 @@ float Canvas::ScaleFactor() const {
     return std::exp2(logW + (logH - logW) * match_);
 }
 
-Vector2 Canvas::Size() const {
-    const float s = ScaleFactor();
+Vector2 Canvas::SizeAtScale(float s) const {
     if (s <= 0.f) return Vector2::Zero();
     return {static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
 }

@@ -44,7 +44,9 @@ public:
     // Screen pixels per canvas unit for the current window.
     float ScaleFactor() const;
     // The canvas size in its own units.
-    Vector2 Size() const;
+    Vector2 Size() const { return SizeAtScale(ScaleFactor()); }
+    // The same for a ScaleFactor already at hand.
+    Vector2 SizeAtScale(float scaleFactor) const;
     RectTransform* GetRectTransform() const;
 
     // Enabled canvases in drawing order (ascending sorting order, then enabling order).

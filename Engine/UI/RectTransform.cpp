@@ -114,11 +114,19 @@ Rect RectTransform::GetRect() const {
     return RectWithin(parent ? parent->GetRect() : ScreenRect());
 }
 
+namespace {
+// A canvas covers the screen, centred on its pivot.
+Rect CanvasRect(Vector2 size) {
+    return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
+}
+} // namespace
+
 Rect RectTransform::RectWithin(const Rect& parentRect) const {
-    if (const Canvas* canvas = SiblingParts().canvas) {
-        const Vector2 size = canvas->Size();
-        return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
-    }
+    if (const Canvas* canvas = SiblingParts().canvas) return CanvasRect(canvas->Size());
+    return RectInParent(parentRect);
+}
+
+Rect RectTransform::RectInParent(const Rect& parentRect) const {
     const Vector2 size = Vector2::Scale(parentRect.Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
@@ -154,16 +162,20 @@ Affine2 RectTransform::LocalToScreen() const {
     return parent ? parent->LocalToScreen() * local : local;
 }
 
-Affine2 RectTransform::ApplyLayout(const Rect& parentRect) {
+Affine2 RectTransform::ApplyLayout(const Rect& parentRect, Rect& rect) {
     // Returns what LocalToParent would once the layout is written, from the values at hand.
     Transform* t = GetTransform();
     if (const Canvas* canvas = SiblingParts().canvas) {
+        // The scale worked out once for the placement and the size alike.
         const float s = canvas->ScaleFactor();
-        const Vector2 half = canvas->Size() * (0.5f * s);
+        const Vector2 size = canvas->SizeAtScale(s);
+        rect = CanvasRect(size);
+        const Vector2 half = size * (0.5f * s);
         t->SetLocalPosition({half.x, half.y, t->LocalPosition().z});
         t->SetLocalScale({s, s, 1.f});
         return {s, 0.f, 0.f, s, half.x, half.y};
     }
+    rect = RectInParent(parentRect);
     anchoredPosition_ = AnchoredPosition();
     const Vector2 anchor = AnchorPoint(parentRect);
     const Vector2 p = anchor + AnchoredPosition();

@@ -78,10 +78,13 @@ public:
     const Siblings& SiblingParts() const;
 
     // Layout side: the map from this element's local units to its parent's, placing the pivot
-    // in `parentRect`. Writes the pivot's place into the Transform's local position.
-    Affine2 ApplyLayout(const Rect& parentRect);
+    // in `parentRect`, with the element's rectangle (RectWithin) in `rect`. Writes the pivot's
+    // place into the Transform's local position.
+    Affine2 ApplyLayout(const Rect& parentRect, Rect& rect);
 
 private:
+    // RectWithin for an element that is not a canvas.
+    Rect RectInParent(const Rect& parentRect) const;
     Affine2 LocalToParent(const Rect& parentRect) const;
     Vector2 PivotInParent(const Rect& parentRect) const;
     // Where the pivot sits in `parentRect` before the anchored position moves it.

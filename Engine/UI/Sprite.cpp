@@ -60,6 +60,10 @@ const std::shared_ptr<const Sprite>& White() {
     return white;
 }
 
+bool IsPlain(const UiTexture* texture) {
+    return !texture || texture == White()->texture.get();
+}
+
 std::shared_ptr<const Sprite> RoundedRect(int radius) {
     radius = std::max(radius, 1);
     const int size = radius * 2 + 2;

@@ -28,6 +28,8 @@ struct Sprite {
 namespace Sprites {
 // One white pixel: an image without a sprite draws with it.
 const std::shared_ptr<const Sprite>& White();
+// No texture, or White's: such triangles draw their vertex colour alone.
+bool IsPlain(const UiTexture* texture);
 // A white rounded rectangle with anti-aliased corners of `radius` pixels, sliced at the corners.
 std::shared_ptr<const Sprite> RoundedRect(int radius);
 // A white disc of `diameter` pixels (radial fills, round icons).

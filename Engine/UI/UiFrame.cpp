@@ -17,11 +17,12 @@ void Visit(GameObject& object, const Affine2& parentToScreen, const Rect& parent
     if (!object.ActiveInHierarchy()) return;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (!rt) return; // not part of the interface
-    const RectTransform::Siblings parts = rt->SiblingParts();
+    // Valid until the object's components change, which nothing below does.
+    const RectTransform::Siblings& parts = rt->SiblingParts();
     if (nested && parts.canvas) return;
     if (parts.worldAnchor && parts.worldAnchor->Enabled()) parts.worldAnchor->Place();
-    const Affine2 toScreen = parentToScreen * rt->ApplyLayout(parentRect);
-    const Rect rect = rt->RectWithin(parentRect);
+    Rect rect;
+    const Affine2 toScreen = parentToScreen * rt->ApplyLayout(parentRect, rect);
     if (parts.groups) group = CanvasGroup::Apply(object, group);
     if (parts.graphics)
         object.ForEachComponent<Graphic>([&](Graphic* g) {

@@ -1,5 +1,7 @@
 #include "Engine/UI/UiMesh.h"
 
+#include "Engine/UI/Sprite.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -65,6 +67,38 @@ void UiMesh::AddTriangles(const TriangleList& triangles, const Affine2& toScreen
     for (size_t i = 0; i < triangles.positions.size(); ++i)
         indices_.push_back(AddVertex(toScreen.Apply(triangles.positions[i]), triangles.uvs[i], rgba));
     Extend(static_cast<uint32_t>(triangles.positions.size()));
+}
+
+bool UiMesh::LeadingCover(float width, float height, Color& color) const {
+    if (commands_.empty() || !Sprites::IsPlain(commands_.front().texture) ||
+        commands_.front().indexCount < kCoverIndices)
+        return false;
+    const uint32_t first = commands_.front().firstIndex;
+    const UiVertex& a = vertices_[indices_[first]];
+    float minX = a.x, maxX = a.x, minY = a.y, maxY = a.y;
+    for (uint32_t k = 0; k < kCoverIndices; ++k) {
+        const UiVertex& v = vertices_[indices_[first + k]];
+        if (v.r != a.r || v.g != a.g || v.b != a.b || v.a != a.a) return false;
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+    if (minX > 0.f || minY > 0.f || maxX < width || maxY < height) return false;
+    // Every vertex on a corner of that rectangle, each triangle on three different corners, and
+    // the corners the two leave out diagonally opposite: then they tile it, each half once.
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        unsigned used = 0;
+        for (uint32_t k = 0; k < 3; ++k) {
+            const UiVertex& v = vertices_[indices_[first + 3 * t + k]];
+            if ((v.x != minX && v.x != maxX) || (v.y != minY && v.y != maxY)) return false;
+            used |= 1u << ((v.x == maxX ? 1 : 0) | (v.y == maxY ? 2 : 0));
+        }
+        if (__builtin_popcount(used) != 3) return false;
+        missing[t] = __builtin_ctz(~used & 15u);
+    }
+    if ((missing[0] ^ missing[1]) != 3) return false;
+    color = {a.r / 255.f, a.g / 255.f, a.b / 255.f, a.a / 255.f};
+    return true;
 }
 
 void UiMesh::AddQuad(const Vector2 corners[4], const Rect& uv, Color color) {

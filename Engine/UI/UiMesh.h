@@ -52,6 +52,13 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const std::vector<UiDrawCommand>& Commands() const { return commands_; }
 
+    // True with its colour when the first two triangles are untextured, of one colour and tile a
+    // rectangle that covers the whole `width` x `height` screen: what they do to the scene below
+    // is the same everywhere, so the scene can be drawn with it instead (the renderer's cover).
+    bool LeadingCover(float width, float height, Color& color) const;
+    // Index count of that cover: the first command's first two triangles.
+    static constexpr uint32_t kCoverIndices = 6;
+
 private:
     uint32_t AddVertex(Vector2 p, Vector2 uv, const uint8_t rgba[4]);
     void Extend(uint32_t indexCount);

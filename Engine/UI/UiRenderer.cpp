@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -44,10 +45,6 @@ void main() {
     fragColor = vColor;
 }
 )";
-
-bool Plain(const UiTexture* texture) {
-    return !texture || texture == Sprites::White()->texture.get();
-}
 } // namespace
 
 bool UiRenderer::Init() {
@@ -106,7 +103,7 @@ unsigned UiRenderer::Bind(const UiTexture* texture) {
     return handle;
 }
 
-void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
+void UiRenderer::Draw(const UiMesh& mesh, int width, int height, uint32_t skipIndices) {
     for (unsigned handle : UiTexture::TakeReleasedHandles())
         glDeleteTextures(1, &handle);
     if (mesh.Commands().empty() || failed_) return;
@@ -137,8 +134,13 @@ void UiRenderer::Draw(const UiMesh& mesh, int width, int height) {
                  mesh.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
                  mesh.Indices().data(), GL_STREAM_DRAW);
-    for (const UiDrawCommand& command : mesh.Commands()) {
-        if (Plain(command.texture) != plain) {
+    for (UiDrawCommand command : mesh.Commands()) {
+        const uint32_t skip = std::min(skipIndices, command.indexCount);
+        command.firstIndex += skip;
+        command.indexCount -= skip;
+        skipIndices -= skip;
+        if (command.indexCount == 0) continue;
+        if (Sprites::IsPlain(command.texture) != plain) {
             plain = !plain;
             (plain ? plainProgram_ : program_).Use();
         }

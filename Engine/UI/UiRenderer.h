@@ -15,8 +15,9 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // Draws `mesh` into the current framebuffer of `width` x `height` pixels.
-    void Draw(const UiMesh& mesh, int width, int height);
+    // Draws `mesh` into the current framebuffer of `width` x `height` pixels, leaving out its
+    // first `skipIndices` indices (a cover the scene was drawn with instead).
+    void Draw(const UiMesh& mesh, int width, int height, uint32_t skipIndices = 0);
 
 private:
     bool Init();

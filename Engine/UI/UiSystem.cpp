@@ -25,6 +25,15 @@ UiRenderer& Renderer() {
     static auto* renderer = new UiRenderer();
     return *renderer;
 }
+// The frame built before the scene was drawn, and whether the scene took its leading cover.
+struct PreparedFrame {
+    bool built = false;
+    bool covered = false;
+};
+PreparedFrame& Prepared() {
+    static PreparedFrame prepared;
+    return prepared;
+}
 std::map<int, std::function<void(UiMesh&)>>& Painters() {
     static std::map<int, std::function<void(UiMesh&)>> painters;
     return painters;
@@ -46,12 +55,16 @@ void UiSystem::Install(bool graphics) {
         FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::Process(); });
     else
         FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::ProcessChanges(); });
-    // Installing again (a restart, tests) replaces the pass rather than drawing twice.
-    static int overlayPass = -1;
+    // Installing again (a restart, tests) replaces the passes rather than drawing twice.
+    static int overlayPass = -1, prepass = -1;
     if (overlayPass >= 0) Renderer::RemoveOverlayPass(overlayPass);
-    overlayPass = -1;
+    if (prepass >= 0) Renderer::RemoveScenePrepass(prepass);
+    overlayPass = prepass = -1;
     // Headless, the pointer dispatch's own layout walk each frame is the only one needed.
-    if (graphics) overlayPass = Renderer::AddOverlayPass([] { Render(); });
+    if (graphics) {
+        prepass = Renderer::AddScenePrepass([] { Prepare(); });
+        overlayPass = Renderer::AddOverlayPass([] { Render(); });
+    }
 }
 
 const UiMesh& UiSystem::BuildFrame() {
@@ -64,13 +77,28 @@ const UiMesh& UiSystem::BuildFrame() {
     return mesh;
 }
 
-void UiSystem::Render() {
+void UiSystem::Prepare() {
+    PreparedFrame& prepared = Prepared();
     const UiMesh& mesh = BuildFrame();
-    Renderer().Draw(mesh, Screen::Width(), Screen::Height());
+    prepared.built = true;
+    // A full-screen dim under a screen is the scene's cover: the scene's own shaders mix it in,
+    // rather than blending every pixel of the screen once more.
+    Color cover;
+    prepared.covered =
+        mesh.LeadingCover(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()), cover);
+    if (prepared.covered) Renderer::SetSceneCover(cover);
+}
+
+void UiSystem::Render() {
+    PreparedFrame& prepared = Prepared();
+    const UiMesh& mesh = prepared.built ? FrameMesh() : BuildFrame();
+    Renderer().Draw(mesh, Screen::Width(), Screen::Height(), prepared.covered ? UiMesh::kCoverIndices : 0);
+    prepared = {};
 }
 
 void UiSystem::Reset() {
     EventSystem::Reset();
+    Prepared() = {};
     FrameMesh().Clear();
     GlyphAtlas::Shared().Clear();
 }

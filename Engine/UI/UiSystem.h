@@ -1,6 +1,8 @@
 // The interface's place in the frame: pointer events after the frame update, then layout and,
-// with a graphics context, drawing as the renderer's overlay pass after the 3D scene (under the
-// full-screen fade). Headless runs lay out only in the pointer dispatch and skip the drawing.
+// with a graphics context, drawing: the frame is built before the 3D scene (a full-screen dim it
+// starts with becomes the scene's cover) and drawn as the renderer's overlay pass after it
+// (under the full-screen fade). Headless runs lay out only in the pointer dispatch and skip the
+// drawing.
 #pragma once
 
 #include <functional>
@@ -15,7 +17,11 @@ public:
     static void Install(bool graphics);
     // Lays out and builds this frame's mesh (what Render draws).
     static const UiMesh& BuildFrame();
-    // Draws the interface into the current framebuffer (the overlay pass after the scene).
+    // Builds the frame before the scene is drawn and hands its leading cover, if any, to the
+    // renderer (the scene prepass).
+    static void Prepare();
+    // Draws the interface into the current framebuffer (the overlay pass after the scene): the
+    // frame Prepare built, without the cover the scene took, or else a frame built now.
     static void Render();
     // Drawing added after every canvas each frame (full-screen covers over the interface), in
     // the order added; returns an id for RemoveOverlayPainter.

@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Matrix4x4.h"
+#include "Engine/Render/DrawnFrames.h"
 #include "Engine/Render/MeshRenderer.h"
 
 namespace Tarvio::VFX {
@@ -25,6 +26,9 @@ void ShadowProjector::Awake() {
 }
 
 void ShadowProjector::LateUpdate() {
+    // Only drawing reads the dropped mesh, and each frame drops it afresh from the car's
+    // placement: an undrawn frame needs none, the first drawn one builds it whole.
+    if (!Engine::DrawnFrames::On()) return;
     if (!mesh_ || mesh_->VertexCount() != count_) return;
     const Engine::Vector3 up = transform_->Up();
     const Engine::Vector3 down = (-up).Normalized();

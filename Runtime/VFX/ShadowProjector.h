@@ -1,6 +1,7 @@
 // A blob shadow: every vertex of its mesh is dropped by a ray onto whatever lies below within
 // reach and fades with the drop height; vertices over nothing vanish. The mesh's own vertex
-// colours (a soft rim) are kept and scaled by the fade.
+// colours (a soft rim) are kept and scaled by the fade. Nothing is dropped while frames are not
+// drawn (Engine::DrawnFrames); a vertex over nothing keeps the place it last found.
 #pragma once
 
 #include "Engine/Core/Component.h"

@@ -1,7 +1,8 @@
 // The whole game run in-process without a window, the way the program runs it headless: the
 // framework start-up, the boot scene, and frames of 1/60 s with input taken at each frame's
 // start. Starts at a chosen level with an empty save (or the one in a data folder); the autopilot
-// plays.
+// plays. Nothing is drawn, so what only drawing reads is not built (Engine::DrawnFrames) until a
+// caller that draws switches drawing on.
 #pragma once
 
 #include "Engine/Core/Application.h"
@@ -10,6 +11,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/DrawnFrames.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/GameFlow/Data/GameDataConstants.h"
@@ -43,6 +45,7 @@ public:
     HeadlessGame(int level, Tarvio::Race::RaceAutopilot::Options options, const Launch& launch = {},
                  int width = 1280, int height = 720) {
         Clean();
+        Engine::DrawnFrames::Set(false);
         if (launch.logSink) Engine::Log::SetSink(launch.logSink);
         if (!launch.dataDir.empty()) Engine::SaveStore::OpenMain(launch.dataDir);
         Engine::Screen::SetSize(width, height);

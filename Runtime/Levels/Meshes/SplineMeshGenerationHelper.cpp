@@ -38,8 +38,9 @@ void SplineMeshGenerationHelper::EditorLoadData() {
 
 std::optional<MeshInformationCell> SplineMeshGenerationHelper::GetTileMesh(TileType type) {
     EditorLoadData();
-    if (!tileMeshesContainerSo_) return std::nullopt;
-    return tileMeshesContainerSo_->GetTileMesh(type);
+    // One look through the weak handle: the road test asks every step.
+    const TileMeshesContainerSo* container = tileMeshesContainerSo_.Get();
+    return container ? container->GetTileMesh(type) : std::nullopt;
 }
 
 std::optional<SplineMeshGenerationInformationCell>
@@ -51,8 +52,8 @@ SplineMeshGenerationHelper::GetSimpleGenerationSettings(TileType type) {
 
 std::optional<SplineMeshGenerationInformationCell>
 SplineMeshGenerationHelper::GetSimpleGenerationSettingsPreload(TileType type) {
-    if (!simpleMeshGenerationSettingsSo_) return std::nullopt;
-    return simpleMeshGenerationSettingsSo_->GetMeshGenerationSetting(type);
+    const SimpleMeshGenerationSettingsSo* settings = simpleMeshGenerationSettingsSo_.Get();
+    return settings ? settings->GetMeshGenerationSetting(type) : std::nullopt;
 }
 
 std::optional<SplineMeshGenerationInformationCell>

@@ -36,7 +36,7 @@ void TileMeshGenerator::ApplyGenerationSettings(TileType type) {
     Engine::SplineMeshDefinition& definition = channel->GetMesh(0);
     definition.scale = {settings->xScale, settings->yScale, settings->zScale};
     definition.offset = Engine::Vector3::Up() * settings->yOffset;
-    meshGenerator_->RebuildImmediate();
+    meshGenerator_->RebuildWhenDrawn();
 }
 
 Engine::SplineMeshChannel* TileMeshGenerator::GetOrCreateAvailableChannelToApplySettings(int layer) {
@@ -57,8 +57,8 @@ void TileMeshGenerator::Refresh(Engine::TrackSpline* spline) {
     auto* generator = meshGenerator_.Get();
     if (!generator) return;
     generator->SetSpline(spline);
-    // Built while the level loads, never in the middle of a race.
-    generator->RebuildImmediate();
+    // Built while the level loads, never in the middle of a race (headless: when drawing starts).
+    generator->RebuildWhenDrawn();
 }
 
 void TileMeshGenerator::SetMaterial(Engine::Material* material) {

@@ -74,6 +74,7 @@ TEST(ProgramStateRegistry, ResetsTheEngineInItsOrder) {
         "Engine::UI::UiSystem",
         "Engine::Physics",
         "Engine::CameraBrain",
+        "Engine::DrawnFrames",
         "Tarvio::Levels::SplineMeshGenerationHelper",
         "Tarvio::Collection::PlayerCarCustomizationController",
         "Tarvio::Collection::RewardedAds",

@@ -3,10 +3,12 @@
 #include "Tests/Engine/Spline/SplineFixture.h"
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/DrawnFrames.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Spline/SplineMeshGenerator.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace Engine;
 
@@ -174,3 +176,61 @@ TEST_F(SplineMeshGeneratorTest, NoSplineOrEmptySplineGivesAnEmptyMesh) {
 }
 
 } // namespace
+
+// Only drawing reads the mesh: undrawn frames leave every change for the first drawn frame, which
+// builds exactly what a generator that never waited built.
+TEST_F(SplineMeshGeneratorTest, UndrawnFramesLeaveTheMeshForTheFirstDrawnFrame) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 20});
+    auto* generator = MakeGenerator(spline);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"a new spline point",
+         [&] {
+             spline->SetPoint(1, TrackPoint::At({6, 0, 30}));
+         }},
+        {"a rebuild asked for", [&] { generator->RebuildWhenDrawn(); }},
+        {"a new channel",
+         [&] {
+             generator->AddChannel(&piece, "Kerb").GetMesh(0).offset = {3, 0, 0};
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        DrawnFrames::Set(true);
+        RunFrames(1);
+        const uint64_t version = generator->GeneratedMesh().Version();
+        DrawnFrames::Set(false);
+        c.change();
+        RunFrames(2);
+        EXPECT_EQ(generator->GeneratedMesh().Version(), version) << "built while undrawn";
+        EXPECT_TRUE(generator->IsDirty());
+
+        DrawnFrames::Set(true);
+        RunFrames(1);
+        EXPECT_FALSE(generator->IsDirty());
+        auto* fresh = MakeGenerator(spline);
+        for (int i = 1; i < generator->ChannelCount(); ++i)
+            fresh->AddChannel(&piece, "Kerb").GetMesh(0).offset = generator->GetChannel(i).GetMesh(0).offset;
+        fresh->RebuildImmediate();
+        const Mesh& built = generator->GeneratedMesh();
+        const Mesh& expected = fresh->GeneratedMesh();
+        ASSERT_EQ(built.VertexCount(), expected.VertexCount());
+        EXPECT_EQ(built.triangles, expected.triangles);
+        for (size_t i = 0; i < built.VertexCount(); ++i) {
+            EXPECT_EQ(built.vertices[i].x, expected.vertices[i].x);
+            EXPECT_EQ(built.vertices[i].y, expected.vertices[i].y);
+            EXPECT_EQ(built.vertices[i].z, expected.vertices[i].z);
+            EXPECT_EQ(built.uvs[i].x, expected.uvs[i].x);
+            EXPECT_EQ(built.uvs[i].y, expected.uvs[i].y);
+        }
+    }
+}
+
+TEST_F(SplineMeshGeneratorTest, RebuildWhenDrawnBuildsAtOnceWhileFramesAreDrawn) {
+    auto* generator = MakeGenerator(MakeStraight({0, 0, 0}, {0, 0, 20}));
+    generator->RebuildWhenDrawn();
+    EXPECT_EQ(generator->GeneratedMesh().VertexCount(), 60u);
+    EXPECT_FALSE(generator->IsDirty());
+}
