@@ -8,6 +8,7 @@
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -17,13 +18,22 @@ public:
     ~Transform() override;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        Touch();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 p);
@@ -62,16 +72,25 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Renewed whenever the local placement may have changed, from one count that all transforms
+    // share, so equal stamps mean the same transform still has the same local placement (one made
+    // where a destroyed one was gets a fresh stamp too). Caches of world placement compare them
+    // instead of the values.
+    std::uint64_t PlacementStamp() const { return stamp_; }
+
 private:
     friend class GameObject;
     friend class Teardown;
     void DetachFromParent();
+    void Touch() { stamp_ = ++stampSource_; }
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline std::uint64_t stampSource_ = 0;
+    std::uint64_t stamp_ = ++stampSource_;
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 // Arriving at percent 0 moving backward raises onBeginningReached the same way.
 #pragma once
 
+#include "Engine/Core/Weak.h"
 #include "Engine/Spline/TrackTracer.h"
 
 namespace Engine {

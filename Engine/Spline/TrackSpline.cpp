@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 namespace Engine {
@@ -118,20 +117,12 @@ void TrackSpline::RebuildImmediate() {
     onRebuild.Invoke();
 }
 
-TrackSpline::Placement TrackSpline::PlacementOf(const Transform& transform) {
-    const Vector3 p = transform.LocalPosition(), s = transform.LocalScale();
-    const Quaternion q = transform.LocalRotation();
-    return {&transform, {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}};
-}
-
 bool TrackSpline::PlacementUnchanged() const {
     size_t i = 0;
     for (const Transform* t = GetTransform(); t; t = t->Parent(), ++i) {
         if (i == builtPlacement_.size()) return false;
-        const Placement now = PlacementOf(*t);
         const Placement& built = builtPlacement_[i];
-        if (built.transform != t || std::memcmp(built.values, now.values, sizeof now.values) != 0)
-            return false;
+        if (built.transform != t || built.stamp != t->PlacementStamp()) return false;
     }
     return i == builtPlacement_.size();
 }
@@ -139,7 +130,7 @@ bool TrackSpline::PlacementUnchanged() const {
 void TrackSpline::RecordPlacement() {
     builtPlacement_.clear();
     for (const Transform* t = GetTransform(); t; t = t->Parent())
-        builtPlacement_.push_back(PlacementOf(*t));
+        builtPlacement_.push_back({t, t->PlacementStamp()});
 }
 
 void TrackSpline::RebuildIfChanged() {

@@ -23,6 +23,8 @@
 #include "Engine/Spline/TrackSample.h"
 #include "Engine/Spline/TrackTrigger.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,6 +71,10 @@ public:
     // Only the position and forward of Evaluate's sample, the same values, for walks along the
     // spline that read no more. False (both left alone) for an empty spline.
     bool EvaluateAlong(double percent, Vector3& position, Vector3& forward) const;
+    // EvaluateAlong at two percents, each answer the same as alone, worked out side by side: a
+    // walk that knows its next two questions gets both for little more than the time of one.
+    bool EvaluateAlong(double percentA, Vector3& positionA, Vector3& forwardA, double percentB,
+                       Vector3& positionB, Vector3& forwardB) const;
     // The nearest point of the spline to `point` between percents `from` and `to` (not just the
     // nearest sample). An empty spline leaves `result` unchanged.
     void Project(Vector3 point, TrackSample& result, double from = 0.0, double to = 1.0) const;
@@ -82,9 +88,22 @@ public:
                         int* hint = nullptr) const;
     // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
     // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
-    double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const;
+    // Inline, as the walks ahead ask it for every step.
+    double Travel(double start, float distance, TrackDirection direction = TrackDirection::Forward) const {
+        EnsureBuilt();
+        start = ClampPercent(start);
+        if (length_ <= 0.0) return start;
+        const double p = start + static_cast<double>(distance) / length_ * static_cast<int>(direction);
+        if (p >= 0.0 && p <= 1.0) return p;
+        if (!std::isfinite(p)) return start;
+        if (closed_) return p - std::floor(p);
+        return ClampPercent(p);
+    }
     // Metres between two percents, in either order (never across the seam).
-    float CalculateLength(double from = 0.0, double to = 1.0) const;
+    float CalculateLength(double from = 0.0, double to = 1.0) const {
+        EnsureBuilt();
+        return static_cast<float>(std::abs(ClampPercent(to) - ClampPercent(from)) * length_);
+    }
 
     // The cached samples, in order.
     const std::vector<TrackSample>& Samples() const;
@@ -148,6 +167,15 @@ private:
                         int* hint = nullptr) const;
     double PercentToU(double percent, int& interval) const;
     double SearchPercentToU(double percent, int& interval) const;
+    // The interval holding `percent` and the distance into it; false without intervals.
+    bool Locate(double percent, int& interval, double& distance) const;
+    struct PercentQuery;
+    // PercentToU in halves, so that two can run side by side: where the percent lies (with or
+    // without the shortcut at 0 and 1), then the inversion of the arc length there. A single
+    // query keeps to PercentToU, which compiles to less.
+    PercentQuery BeginPercentToU(double percent) const;
+    PercentQuery BeginSearchPercentToU(double percent) const;
+    double FinishPercentToU(const PercentQuery& query) const;
     double UToPercent(double u) const;
     int IntervalAt(double percent) const;
     // The cache is logically part of the spline's value, so const queries may refresh it.
@@ -157,13 +185,12 @@ private:
     void Build();
     Matrix4x4 CurrentMatrix() const;
     // The world matrix is a function of the local placements from this object up to the root, so
-    // while they are all bit for bit as they were at the last build the matrix is too: checking
-    // them each frame is far cheaper than working the matrix out.
+    // while none of them has changed since the last build the matrix is the same: checking their
+    // stamps each frame is far cheaper than working the matrix out.
     struct Placement {
         const Transform* transform; // compared, never followed
-        float values[10];           // position, rotation, scale
+        std::uint64_t stamp;
     };
-    static Placement PlacementOf(const Transform& transform);
     bool PlacementUnchanged() const;
     void RecordPlacement();
 
@@ -188,6 +215,21 @@ private:
         double percentScale; // 1 / (percent span), 0 for an empty interval
         double DistanceAt(double tau) const;
         double ParameterAt(double distance) const;
+        // ParameterAt one Newton step at a time.
+        struct Inversion {
+            double distance, lo = 0.0, hi = 1.0, tau = 0.0;
+            int steps = 0;
+            bool settled = false;
+        };
+        Inversion BeginInversion(double distance) const;
+        void Step(Inversion& inversion) const;
+    };
+    struct PercentQuery {
+        int interval = 0;
+        double u = 0.0;                  // the answer where no inversion is needed
+        const Interval* shape = nullptr; // where one is
+        Interval::Inversion inversion{0.0, 0.0, 0.0, 0.0, 0, true};
+        bool Settled() const { return inversion.settled; }
     };
     std::vector<Interval> intervals_;
     std::vector<double> segmentPercentScale_; // 1 / (percent span) of each segment

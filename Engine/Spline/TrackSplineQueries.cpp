@@ -16,20 +16,31 @@ double TrackSpline::Interval::DistanceAt(double tau) const {
 }
 
 double TrackSpline::Interval::ParameterAt(double distance) const {
-    if (length <= 0.0) return 0.0;
-    // Newton on the monotonic cubic, kept inside a shrinking bracket.
-    double lo = 0.0, hi = 1.0, tau = distance / length;
-    for (int i = 0; i < 6; ++i) {
-        const double error = DistanceAt(tau) - distance;
-        if (std::abs(error) < 1e-6 * length) break;
-        (error > 0.0 ? hi : lo) = tau;
-        const double t2 = tau * tau;
-        const double slope = (3.0 * t2 - 4.0 * tau + 1.0) * startSpeed + (6.0 * tau - 6.0 * t2) * length +
-                             (3.0 * t2 - 2.0 * tau) * endSpeed;
-        const double next = slope > 1e-12 ? tau - error / slope : -1.0;
-        tau = next > lo && next < hi ? next : 0.5 * (lo + hi);
+    Inversion inversion = BeginInversion(distance);
+    while (!inversion.settled)
+        Step(inversion);
+    return inversion.tau;
+}
+
+TrackSpline::Interval::Inversion TrackSpline::Interval::BeginInversion(double distance) const {
+    if (length <= 0.0) return {distance, 0.0, 1.0, 0.0, 0, true};
+    return {distance, 0.0, 1.0, distance / length, 0, false};
+}
+
+void TrackSpline::Interval::Step(Inversion& n) const {
+    // Newton on the monotonic cubic, kept inside a shrinking bracket, at most six steps.
+    const double error = DistanceAt(n.tau) - n.distance;
+    if (std::abs(error) < 1e-6 * length) {
+        n.settled = true;
+        return;
     }
-    return tau;
+    (error > 0.0 ? n.hi : n.lo) = n.tau;
+    const double tau = n.tau, t2 = tau * tau;
+    const double slope = (3.0 * t2 - 4.0 * tau + 1.0) * startSpeed + (6.0 * tau - 6.0 * t2) * length +
+                         (3.0 * t2 - 2.0 * tau) * endSpeed;
+    const double next = slope > 1e-12 ? tau - error / slope : -1.0;
+    n.tau = next > n.lo && next < n.hi ? next : 0.5 * (n.lo + n.hi);
+    n.settled = ++n.steps == 6;
 }
 
 TrackSpline::CurvePoint TrackSpline::PointAt(double u) const {
@@ -118,17 +129,50 @@ double TrackSpline::PercentToU(double percent, int& interval) const {
 }
 
 double TrackSpline::SearchPercentToU(double percent, int& interval) const {
-    const int count = static_cast<int>(samplePercent_.size());
-    if (count < 2) {
+    double distance = 0.0;
+    if (!Locate(percent, interval, distance)) return 0.0;
+    return sampleU_[static_cast<size_t>(interval)] +
+           intervals_[static_cast<size_t>(interval)].ParameterAt(distance) / sampleRate_;
+}
+
+inline bool TrackSpline::Locate(double percent, int& interval, double& distance) const {
+    if (samplePercent_.size() < 2) {
         interval = 0;
-        return 0.0;
+        return false;
     }
     const int i = IntervalAt(percent);
     interval = i;
     const Interval& shape = intervals_[static_cast<size_t>(i)];
     const double f =
         std::clamp((percent - samplePercent_[static_cast<size_t>(i)]) * shape.percentScale, 0.0, 1.0);
-    return sampleU_[static_cast<size_t>(i)] + shape.ParameterAt(f * shape.length) / sampleRate_;
+    distance = f * shape.length;
+    return true;
+}
+
+TrackSpline::PercentQuery TrackSpline::BeginPercentToU(double percent) const {
+    // The two ends are asked for on every whole-spline projection; Build worked them out once.
+    if (percent == 0.0 || percent == 1.0) {
+        const RangeEnd& end = percent == 0.0 ? startEnd_ : finishEnd_;
+        PercentQuery query;
+        query.interval = end.interval;
+        query.u = end.u;
+        return query;
+    }
+    return BeginSearchPercentToU(percent);
+}
+
+TrackSpline::PercentQuery TrackSpline::BeginSearchPercentToU(double percent) const {
+    PercentQuery query;
+    double distance = 0.0;
+    if (!Locate(percent, query.interval, distance)) return query;
+    query.shape = &intervals_[static_cast<size_t>(query.interval)];
+    query.inversion = query.shape->BeginInversion(distance);
+    return query;
+}
+
+double TrackSpline::FinishPercentToU(const PercentQuery& query) const {
+    if (!query.shape) return query.u;
+    return sampleU_[static_cast<size_t>(query.interval)] + query.inversion.tau / sampleRate_;
 }
 
 int TrackSpline::IntervalAt(double percent) const {
@@ -180,6 +224,28 @@ void TrackSpline::Evaluate(double percent, TrackSample& result) const {
     const CurvePoint c = PointAt(u);
     position = c.position;
     forward = ForwardAt(u, c);
+    return true;
+}
+
+[[gnu::flatten]] bool TrackSpline::EvaluateAlong(double percentA, Vector3& positionA, Vector3& forwardA,
+                                                 double percentB, Vector3& positionB,
+                                                 Vector3& forwardB) const {
+    EnsureBuilt();
+    if (samples_.empty()) return false;
+    if (segments_.empty())
+        return EvaluateAlong(percentA, positionA, forwardA) && EvaluateAlong(percentB, positionB, forwardB);
+    // The same steps as two calls, interleaved: neither inversion waits on the other's divisions.
+    PercentQuery a = BeginPercentToU(ClampPercent(percentA)), b = BeginPercentToU(ClampPercent(percentB));
+    while (!a.Settled() || !b.Settled()) {
+        if (!a.Settled()) a.shape->Step(a.inversion);
+        if (!b.Settled()) b.shape->Step(b.inversion);
+    }
+    const double uA = FinishPercentToU(a), uB = FinishPercentToU(b);
+    const CurvePoint cA = PointAt(uA), cB = PointAt(uB);
+    positionA = cA.position;
+    positionB = cB.position;
+    forwardA = ForwardAt(uA, cA);
+    forwardB = ForwardAt(uB, cB);
     return true;
 }
 
@@ -355,22 +421,6 @@ TrackSample TrackSpline::Project(Vector3 point, double from, double to) const {
     TrackSample s;
     Project(point, s, from, to);
     return s;
-}
-
-double TrackSpline::Travel(double start, float distance, TrackDirection direction) const {
-    EnsureBuilt();
-    start = ClampPercent(start);
-    if (length_ <= 0.0) return start;
-    double p = start + static_cast<double>(distance) / length_ * static_cast<int>(direction);
-    if (p >= 0.0 && p <= 1.0) return p;
-    if (!std::isfinite(p)) return start;
-    if (closed_) return p - std::floor(p);
-    return ClampPercent(p);
-}
-
-float TrackSpline::CalculateLength(double from, double to) const {
-    EnsureBuilt();
-    return static_cast<float>(std::abs(ClampPercent(to) - ClampPercent(from)) * length_);
 }
 
 } // namespace Engine

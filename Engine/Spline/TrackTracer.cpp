@@ -8,7 +8,7 @@
 namespace Engine {
 
 void TrackTracer::SetSpline(TrackSpline* spline) {
-    spline_ = Weak<TrackSpline>(spline);
+    spline_ = SplineHandle(spline);
     placed_ = false;
     EvaluateSample();
 }
@@ -19,9 +19,25 @@ void TrackTracer::SetPercent(double percent, bool checkTriggers, bool handleJunc
 }
 
 void TrackTracer::ScrubTo(double percent) {
+    Scrub(Spline(), percent);
+}
+
+void TrackTracer::ScrubAlong(double start, float distance, TrackDirection direction) {
+    const TrackSpline* spline = Spline();
+    Scrub(spline, spline ? spline->Travel(start, distance, direction) : start);
+}
+
+void TrackTracer::ScrubTo(double percent, Vector3 position, Vector3 forward) {
     percent_ = ClampPercent(percent);
     placed_ = true;
-    const TrackSpline* spline = Spline();
+    sample_.position = position;
+    sample_.forward = forward;
+    sample_.percent = percent_;
+}
+
+void TrackTracer::Scrub(const TrackSpline* spline, double percent) {
+    percent_ = ClampPercent(percent);
+    placed_ = true;
     if (spline && spline->EvaluateAlong(percent_, sample_.position, sample_.forward))
         sample_.percent = percent_;
 }

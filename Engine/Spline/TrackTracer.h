@@ -10,7 +10,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Core/Weak.h"
+#include "Engine/Spline/SplineHandle.h"
 #include "Engine/Spline/TrackPoint.h"
 #include "Engine/Spline/TrackSample.h"
 
@@ -39,6 +39,12 @@ public:
     // its last values. For a walk ahead that reads no more and puts the tracer back with
     // SetPercent when it is done.
     void ScrubTo(double percent);
+    // ScrubTo(Travel(start, distance, direction)), the same move, finding the spline once: a walk
+    // ahead runs this every step.
+    void ScrubAlong(double start, float distance, TrackDirection direction);
+    // ScrubTo with the position and forward at `percent` that the caller has already evaluated
+    // on this tracer's spline (TrackSpline::EvaluateAlong's).
+    void ScrubTo(double percent, Vector3 position, Vector3 forward);
     // The percent `distance` metres from `start` along this tracer's spline (the start itself
     // without a spline).
     double Travel(double start, float distance, TrackDirection direction) const;
@@ -86,10 +92,12 @@ protected:
     bool placed_ = false;
 
 private:
+    // ScrubTo on `spline`, this tracer's spline as looked up by the caller.
+    void Scrub(const TrackSpline* spline, double percent);
     void FireTriggers(double from, double to);
     void FireNodes(double from, double to);
 
-    Weak<TrackSpline> spline_;
+    SplineHandle spline_;
     TrackDirection direction_ = TrackDirection::Forward;
     bool triggersEnabled_ = true;
     UpdateTiming timing_ = UpdateTiming::Frame;

@@ -6,7 +6,7 @@
 namespace Tarvio::Levels {
 
 void RaceLinePath::SetSpline(Engine::TrackSpline* spline) {
-    spline_ = spline;
+    spline_ = Engine::SplineHandle(spline);
 }
 
 void RaceLinePath::Awake() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Weak.h"
+#include "Engine/Spline/SplineHandle.h"
 #include "Runtime/Levels/IRacePath.h"
 
 namespace Tarvio::Levels {
@@ -21,7 +21,7 @@ public:
     void Awake() override;
 
 private:
-    Engine::Weak<Engine::TrackSpline> spline_;
+    Engine::SplineHandle spline_;
 };
 
 } // namespace Tarvio::Levels

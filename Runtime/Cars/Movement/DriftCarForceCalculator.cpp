@@ -2,7 +2,6 @@
 
 #include "Engine/Spline/TrackProjector.h"
 #include "Runtime/Cars/CarStatsSO.h"
-#include "Runtime/Cars/Movement/RacePathCalculator.h"
 
 namespace Tarvio::Cars {
 
@@ -14,6 +13,20 @@ Vector3 DriftCarForceCalculator::CalculateForceMovement(Vector3& movementForward
                                                         Vector3& movementInertialDirection,
                                                         Vector3 moveStartPosition, float movementSpeed,
                                                         float deltaTime, Levels::IRacePath* path) const {
+    const auto ahead = pathCalculator_->CalculateSplinePoint(path, splineProjector_->CurrentSample().percent,
+                                                             LookAheadDistance(movementSpeed));
+    return CalculateForceMovement(movementForwardDirection, movementForceDirection, movementInertialDirection,
+                                  moveStartPosition, movementSpeed, deltaTime, ahead);
+}
+
+float DriftCarForceCalculator::LookAheadDistance(float movementSpeed) const {
+    return stats_->RaceLineFollowingInertialOffsetCoefficient() * movementSpeed;
+}
+
+Vector3 DriftCarForceCalculator::CalculateForceMovement(
+    Vector3& movementForwardDirection, Vector3& movementForceDirection, Vector3& movementInertialDirection,
+    Vector3 moveStartPosition, float movementSpeed, float deltaTime,
+    const std::optional<RacePathCalculator::PointAhead>& ahead) const {
     const Engine::TrackSample& p = splineProjector_->CurrentSample();
 
     // Pull toward the line: short near it, dropped below half a unit so the line's own direction
@@ -23,8 +36,6 @@ Vector3 DriftCarForceCalculator::CalculateForceMovement(Vector3& movementForward
     if (movementForwardDirection.SqrMagnitude() < CriticalForwardSqrMagnitude)
         movementForwardDirection = Vector3::Zero();
 
-    const auto ahead = pathCalculator_->CalculateSplinePoint(
-        path, p.percent, stats_->RaceLineFollowingInertialOffsetCoefficient() * movementSpeed);
     movementInertialDirection = ahead ? ahead->forward : p.forward;
 
     const float f = stats_->SidewaysFriction();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "Engine/Math/Vector3.h"
+#include "Runtime/Cars/Movement/RacePathCalculator.h"
+
+#include <optional>
 
 namespace Engine {
 class TrackProjector;
@@ -17,7 +20,6 @@ class IRacePath;
 namespace Tarvio::Cars {
 
 class CarStatsSO;
-class RacePathCalculator;
 
 class DriftCarForceCalculator {
 public:
@@ -34,6 +36,17 @@ public:
                                            Engine::Vector3& movementInertialDirection,
                                            Engine::Vector3 moveStartPosition, float movementSpeed,
                                            float deltaTime, Levels::IRacePath* path) const;
+    // The same step with its look-ahead (LookAheadDistance metres on from the projector's
+    // percent) already found: `ahead` is CalculateSplinePoint's answer there.
+    Engine::Vector3 CalculateForceMovement(Engine::Vector3& movementForwardDirection,
+                                           Engine::Vector3& movementForceDirection,
+                                           Engine::Vector3& movementInertialDirection,
+                                           Engine::Vector3 moveStartPosition, float movementSpeed,
+                                           float deltaTime,
+                                           const std::optional<RacePathCalculator::PointAhead>& ahead) const;
+    // How far ahead of the projector's percent the step looks, at `movementSpeed`.
+    float LookAheadDistance(float movementSpeed) const;
+    RacePathCalculator* PathCalculator() const { return pathCalculator_; }
 
 private:
     CarStatsSO* stats_;

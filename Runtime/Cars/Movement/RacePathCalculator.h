@@ -35,7 +35,7 @@ public:
     std::optional<PointAhead> CalculateSplinePoint(Levels::IRacePath* path, double startPercent,
                                                    float offsetDistance) const;
 
-private:
+    // Where CalculateSplinePoint's point lies: the spline and the percent on it.
     struct Found {
         const Engine::TrackSpline* spline;
         double percent;

@@ -6,6 +6,7 @@
 #include "Engine/Spline/TrackSpline.h"
 #include "Runtime/Cars/Drift/ITrajectoryPrediction.h"
 #include "Runtime/Cars/Movement/DriftCarForceCalculator.h"
+#include "Runtime/Cars/Movement/RacePathCalculator.h"
 #include "Runtime/Levels/IRacePath.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 
@@ -73,34 +74,69 @@ void DriftCarTrajectoryPredictionService::RestoreProjector(const SavedProjector&
 }
 
 void DriftCarTrajectoryPredictionService::TravelProjector(double fromPercent, float distance) {
-    const double to =
-        distance >= 0.f ? splineProjector_->Travel(fromPercent, distance, Engine::TrackDirection::Forward)
-                        : splineProjector_->Travel(fromPercent, -distance, Engine::TrackDirection::Backward);
     // The walk reads only the sample's place and direction; RestoreProjector evaluates it whole.
-    splineProjector_->ScrubTo(to);
+    if (distance >= 0.f)
+        splineProjector_->ScrubAlong(fromPercent, distance, Engine::TrackDirection::Forward);
+    else
+        splineProjector_->ScrubAlong(fromPercent, -distance, Engine::TrackDirection::Backward);
 }
 
 bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(
     float deltaTime, Vector3& forward, Vector3& force, Vector3& position, Levels::IRacePath* path,
-    std::vector<Vector3>& positions, float speed, double prevPercent, float& moveDistanceAlongSpline) {
+    std::vector<Vector3>& positions, float speed, double prevPercent, float& moveDistanceAlongSpline,
+    LookAhead& ahead, bool nextStep) {
+    if (!ahead.known)
+        ahead.point = carDriftForceCalculator_->PathCalculator()->CalculateSplinePoint(
+            path, splineProjector_->CurrentSample().percent,
+            carDriftForceCalculator_->LookAheadDistance(speed));
+    ahead.known = false;
     Vector3 inertial{};
     const Vector3 move = carDriftForceCalculator_->CalculateForceMovement(forward, force, inertial, position,
-                                                                          speed, deltaTime, path);
+                                                                          speed, deltaTime, ahead.point);
     position += move;
     positions.push_back(position);
     moveDistanceAlongSpline = 0.f;
     if (move.SqrMagnitude() < 1e-10f) return false;
     const float along = Vector3::Dot(move, splineProjector_->CurrentSample().forward);
     moveDistanceAlongSpline = along;
-    TravelProjector(prevPercent, along);
+    if (!nextStep ||
+        !ScrubWithNextLookAhead(prevPercent, along, path, SpeedAfterStep(speed, deltaTime), ahead))
+        TravelProjector(prevPercent, along);
     return true;
 }
 
-Levels::IRacePath* DriftCarTrajectoryPredictionService::CheckSplineIsAvailable(Levels::IRacePath* path,
-                                                                               float tolerance) {
+bool DriftCarTrajectoryPredictionService::ScrubWithNextLookAhead(double fromPercent, float distance,
+                                                                 Levels::IRacePath* path, float nextSpeed,
+                                                                 LookAhead& ahead) {
+    Engine::TrackSpline* spline = splineProjector_->Spline();
+    if (!spline) return false;
+    const double to = Engine::ClampPercent(
+        distance >= 0.f ? spline->Travel(fromPercent, distance, Engine::TrackDirection::Forward)
+                        : spline->Travel(fromPercent, -distance, Engine::TrackDirection::Backward));
+    // Near the end the spline check moves the projector on, and the next look-ahead starts from there.
+    if (!(1.0 - to > kSplineEndTolerance)) return false;
+    const Cars::RacePathCalculator& calculator = *carDriftForceCalculator_->PathCalculator();
+    const auto found = calculator.FindAhead(path, to, carDriftForceCalculator_->LookAheadDistance(nextSpeed));
+    if (found && found->spline == spline) {
+        Cars::RacePathCalculator::PointAhead point;
+        Vector3 position, forward;
+        if (!spline->EvaluateAlong(to, position, forward, found->percent, point.position, point.forward))
+            return false;
+        splineProjector_->ScrubTo(to, position, forward);
+        ahead = {point, true};
+        return true;
+    }
+    splineProjector_->ScrubTo(to);
+    ahead = {calculator.CalculateSplinePoint(path, splineProjector_->CurrentSample().percent,
+                                             carDriftForceCalculator_->LookAheadDistance(nextSpeed)),
+             true};
+    return true;
+}
+
+Levels::IRacePath* DriftCarTrajectoryPredictionService::CheckSplineIsAvailable(Levels::IRacePath* path) {
     if (!path) return nullptr;
     const double p = splineProjector_->Percent();
-    if (1.0 - p > tolerance) return path;
+    if (1.0 - p > kSplineEndTolerance) return path;
     Levels::IRacePath* next = path->SplineEndReached();
     if (!next || !next->GetSpline()) return nullptr;
     // Carried onto the next spline at the distance that was still ahead on this one.
@@ -131,12 +167,13 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
     double prevPercent = saved.percent;
     Levels::IRacePath* path = currentPath;
     float speed = movementSpeed;
+    LookAhead ahead;
     for (int i = 1; i < steps; ++i) {
         const float deltaTime = stepTime(force, speed);
         if (deltaTime <= 0.f) break;
         float along = 0.f;
         const bool moved = ApplySplinePredictionMove(deltaTime, forward, force, position, path, positions,
-                                                     speed, prevPercent, along);
+                                                     speed, prevPercent, along, ahead, i + 1 < steps);
         path = CheckSplineIsAvailable(path);
         if (!path || !moved) break;
         prevPercent = splineProjector_->Percent();

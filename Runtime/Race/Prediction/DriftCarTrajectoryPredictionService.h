@@ -7,7 +7,9 @@
 #include "Engine/Core/Weak.h"
 #include "Engine/Math/Vector3.h"
 #include "Runtime/Cars/Drift/ITrajectoryPredictionService.h"
+#include "Runtime/Cars/Movement/RacePathCalculator.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -85,11 +87,26 @@ private:
                                          StepTime stepTime, float centreStepDistance);
     SavedProjector SaveProjector();
     void RestoreProjector(const SavedProjector& saved);
+    // Within this share of its end the walk moves on to the path after.
+    static constexpr float kSplineEndTolerance = 0.01f;
+    // A step's look-ahead point, when the step before already found it.
+    struct LookAhead {
+        std::optional<Cars::RacePathCalculator::PointAhead> point;
+        bool known = false;
+    };
+    // One step of the car's own motion. With a `nextStep` to come, the scrub to where this one
+    // ends also finds that step's look-ahead into `ahead`, both side by side where they lie on
+    // one spline.
     bool ApplySplinePredictionMove(float deltaTime, Engine::Vector3& forward, Engine::Vector3& force,
                                    Engine::Vector3& position, Levels::IRacePath* path,
                                    std::vector<Engine::Vector3>& positions, float speed, double prevPercent,
-                                   float& moveDistanceAlongSpline);
-    Levels::IRacePath* CheckSplineIsAvailable(Levels::IRacePath* path, float tolerance = 0.01f);
+                                   float& moveDistanceAlongSpline, LookAhead& ahead, bool nextStep);
+    // TravelProjector and the next step's look-ahead at `nextSpeed`, exactly as the two would come
+    // one after the other; false (nothing moved) where the spline check after the scrub would
+    // move the projector, so the look-ahead must wait for it.
+    bool ScrubWithNextLookAhead(double fromPercent, float distance, Levels::IRacePath* path, float nextSpeed,
+                                LookAhead& ahead);
+    Levels::IRacePath* CheckSplineIsAvailable(Levels::IRacePath* path);
     void TravelProjector(double fromPercent, float distance);
 
     Engine::TrackProjector* splineProjector_;

@@ -6,6 +6,8 @@
 #include "Engine/Spline/TrackNode.h"
 #include "Engine/Spline/TrackProjector.h"
 
+#include <cstring>
+
 using namespace Engine;
 
 namespace {
@@ -205,4 +207,43 @@ TEST_F(TrackProjectorTest, ScrubbingGivesSetPercentsPlaceAndDirectionAndFiresNot
         EXPECT_TRUE(triggers.tracers.empty());
         EXPECT_TRUE(log.percents.empty() && log.beginnings == 0) << "scrubbing never reports an end";
     }
+}
+
+TEST_F(TrackProjectorTest, ScrubbingAlongLandsWhereTravellingAndThenScrubbingDoes) {
+    TrackSpline* splines[] = {MakeCircle(12.f, 4), MakeStraight({0, 0, 0}, {5, 2, 30}, 3)};
+    for (TrackSpline* spline : splines) {
+        auto* along = MakeProjector(spline, {0, 0, 0});
+        auto* stepwise = MakeProjector(spline, {0, 0, 0});
+        for (double start : {0.0, 0.2, 0.5, 0.97, 1.0}) {
+            for (float distance : {0.f, 0.37f, 6.f, 40.f, 500.f}) {
+                for (TrackDirection direction : {TrackDirection::Forward, TrackDirection::Backward}) {
+                    along->ScrubAlong(start, distance, direction);
+                    stepwise->ScrubTo(stepwise->Travel(start, distance, direction));
+                    const TrackSample& a = along->CurrentSample();
+                    const TrackSample& b = stepwise->CurrentSample();
+                    ASSERT_EQ(along->Percent(), stepwise->Percent()) << start << " " << distance;
+                    ASSERT_TRUE(std::memcmp(&a.position, &b.position, sizeof a.position) == 0 &&
+                                std::memcmp(&a.forward, &b.forward, sizeof a.forward) == 0 &&
+                                a.percent == b.percent)
+                        << start << " " << distance;
+                }
+            }
+        }
+    }
+}
+
+// The tracer holds its spline's life token: once the spline is gone it reads as none, and a
+// walk ahead only moves the percent.
+TEST_F(TrackProjectorTest, AProjectorLetsGoOfADestroyedSpline) {
+    auto* spline = MakeStraight({0, 0, 0}, {0, 0, 20});
+    auto* projector = MakeProjector(spline, {0, 0, 5});
+    RunFrames(1);
+    const TrackSample before = projector->CurrentSample();
+    Object::DestroyImmediate(spline->GetGameObject());
+    EXPECT_EQ(projector->Spline(), nullptr);
+    projector->ScrubAlong(0.25, 5.f, TrackDirection::Forward);
+    EXPECT_EQ(projector->Percent(), 0.25) << "no spline to travel along";
+    EXPECT_EQ(projector->CurrentSample().position.z, before.position.z);
+    RunFrames(1); // its update finds no spline and does nothing
+    EXPECT_EQ(projector->Percent(), 0.25);
 }

@@ -102,6 +102,94 @@ TEST_F(TrackSplineCacheTest, RebuildIfChangedRebuildsOnlyAChangedSpline) {
     EXPECT_EQ(rebuilds, 3) << "changed and back before the frame";
 }
 
+// Every way of placing the spline's object or its parent is seen by the next frame, and a
+// placement that leaves the world matrix as it was rebuilds nothing.
+TEST_F(TrackSplineCacheTest, EveryWayOfPlacingTheSplineOrItsParentIsSeen) {
+    struct Case {
+        const char* change;
+        std::function<void(Transform& own, Transform& parent)> apply;
+        int rebuilds;
+    };
+    const Case cases[] = {
+        {"local position",
+         [](Transform& t, Transform&) {
+             t.SetLocalPosition({1, 2, 3});
+         },
+         1},
+        {"local rotation", [](Transform& t, Transform&) { t.SetLocalRotation(Quaternion::Euler(0, 45, 0)); },
+         1},
+        {"local scale",
+         [](Transform& t, Transform&) {
+             t.SetLocalScale({1, 1, 2});
+         },
+         1},
+        {"local angles",
+         [](Transform& t, Transform&) {
+             t.SetLocalEulerAngles({0, 30, 0});
+         },
+         1},
+        {"position",
+         [](Transform& t, Transform&) {
+             t.SetPosition({4, 0, 0});
+         },
+         1},
+        {"rotation", [](Transform& t, Transform&) { t.SetRotation(Quaternion::Euler(0, -60, 0)); }, 1},
+        {"both",
+         [](Transform& t, Transform&) {
+             t.SetPositionAndRotation({0, 1, 0}, Quaternion::Euler(0, 10, 0));
+         },
+         1},
+        {"translated",
+         [](Transform& t, Transform&) {
+             t.Translate({0, 1, 0});
+         },
+         1},
+        {"looking",
+         [](Transform& t, Transform&) {
+             t.LookAt({10, 0, 0});
+         },
+         1},
+        {"forward",
+         [](Transform& t, Transform&) {
+             t.SetForward({-1, 0, 0});
+         },
+         1},
+        {"parent moved",
+         [](Transform&, Transform& p) {
+             p.SetLocalPosition({0, 0, 7});
+         },
+         1},
+        {"parent turned", [](Transform&, Transform& p) { p.SetRotation(Quaternion::Euler(0, 90, 0)); }, 1},
+        {"parent scaled",
+         [](Transform&, Transform& p) {
+             p.SetLocalScale({3, 3, 3});
+         },
+         1},
+        {"left the parent keeping its local values",
+         [](Transform& t, Transform&) { t.SetParent(nullptr, false); }, 1},
+        {"left the parent in place", [](Transform& t, Transform&) { t.SetParent(nullptr, true); }, 0},
+        {"set where it is", [](Transform& t, Transform&) { t.SetLocalPosition(t.LocalPosition()); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
+        auto* parent = GameObject::Create("Parent")->GetTransform();
+        parent->SetPosition({2, 0, 0});
+        spline->GetTransform()->SetParent(parent, false);
+        RunFrames(1);
+        Counter counter;
+        spline->onRebuild.Add({&counter, &Counter::Count});
+        c.apply(*spline->GetTransform(), *parent);
+        RunFrames(1);
+        EXPECT_EQ(counter.count, c.rebuilds);
+        const Vector3 end = spline->GetTransform()->TransformPoint({0, 0, 10});
+        EXPECT_NEAR(Vector3::Distance(spline->Samples().back().position, end), 0.f, 1e-4f);
+        RunFrames(1);
+        EXPECT_EQ(counter.count, c.rebuilds) << "nothing changed since";
+        spline->onRebuild.Remove({&counter, &Counter::Count});
+    }
+}
+
 // Asking for the projection of the same point again may reuse the last answer, but only until
 // the spline changes: after each change the answer is the one a spline built that way gives.
 TEST_F(TrackSplineCacheTest, AProjectionAskedAgainFollowsEveryChangeOfTheSpline) {

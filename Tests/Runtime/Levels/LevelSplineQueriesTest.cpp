@@ -1,12 +1,18 @@
 // The cheap spline queries the race runs every physics step must answer exactly what the full
 // ones do, bit for bit, on the splines of every authored level: EvaluateAlong is Evaluate's
-// position and forward, the look-ahead point is the look-ahead sample's, and the road test of a
-// run of points with its hint is the one without.
+// position and forward, the look-ahead point is the look-ahead sample's, a walk's scrub along is
+// its travel and scrub, and the road test of a run of points with its hint is the one without.
+#include "Engine/Math/Mathf.h"
+#include "Engine/Spline/TrackProjector.h"
 #include "Engine/Spline/TrackSpline.h"
+#include "Runtime/Cars/CarStatsSO.h"
+#include "Runtime/Cars/Movement/DriftCarForceCalculator.h"
 #include "Runtime/Cars/Movement/RacePathCalculator.h"
 #include "Runtime/Levels/Level.h"
 #include "Runtime/Levels/Meshes/TileMesh.h"
 #include "Runtime/Levels/RaceLinePath.h"
+#include "Runtime/Race/Prediction/DriftCarTrajectoryPredictionService.h"
+#include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Scenes/Locations/LocationScene.h"
 #include "Tests/Runtime/Levels/LevelsFixture.h"
 
@@ -66,6 +72,24 @@ TEST_P(LevelSplineQueriesTest, EvaluateAlongGivesEvaluatesPositionAndForward) {
     }
 }
 
+// Two percents evaluated side by side: each answer is the one it has alone, whichever of the two
+// needs the longer inversion, at the ends and where both ask the same.
+TEST_P(LevelSplineQueriesTest, EvaluatingTwoAlongGivesEachAnswerOfOne) {
+    const std::vector<const TrackSpline*> splines{level_->RacePath()->GetSpline(), tiles_[1]->Spline()};
+    for (const TrackSpline* spline : splines) {
+        SCOPED_TRACE(spline->GetGameObject()->Name());
+        for (int i = 0; i <= 700; ++i) {
+            const double p = i / 700.0 + 1e-7 * (i % 5);
+            for (double q : {p, p + 1e-4, p + 0.013, 1.0 - p, 0.0, 1.0, -0.5, 2.0}) {
+                Vector3 pa, fa, pb, fb, qa, ga, qb, gb;
+                ASSERT_TRUE(spline->EvaluateAlong(p, pa, fa, q, pb, fb));
+                ASSERT_TRUE(spline->EvaluateAlong(p, qa, ga) && spline->EvaluateAlong(q, qb, gb));
+                ASSERT_TRUE(Same(pa, qa) && Same(fa, ga) && Same(pb, qb) && Same(fb, gb)) << p << " " << q;
+            }
+        }
+    }
+}
+
 TEST_P(LevelSplineQueriesTest, TheLookAheadPointIsTheLookAheadSamples) {
     const Tarvio::Cars::RacePathCalculator calculator;
     const float lapLength = level_->RacePath()->GetSpline()->CalculateLength();
@@ -85,6 +109,32 @@ TEST_P(LevelSplineQueriesTest, TheLookAheadPointIsTheLookAheadSamples) {
         }
     }
     EXPECT_GT(found, 300);
+}
+
+// The prediction's walk moves the car's projector by a distance from a percent in one call;
+// it lands exactly where travelling there and then scrubbing does.
+TEST_P(LevelSplineQueriesTest, ScrubbingAlongIsTravellingThenScrubbing) {
+    auto* along = MakeObject("Along")->AddComponent<Engine::TrackProjector>();
+    auto* stepwise = MakeObject("Stepwise")->AddComponent<Engine::TrackProjector>();
+    const std::vector<TrackSpline*> splines{level_->RacePath()->GetSpline(), tiles_[0]->Spline(),
+                                            tiles_[tiles_.size() / 2]->Spline()};
+    for (TrackSpline* spline : splines) {
+        along->SetSpline(spline);
+        stepwise->SetSpline(spline);
+        for (double start = 0.0; start <= 1.0; start += 0.0037) {
+            for (float distance : {0.f, 0.05f, 2.f, 2.0001f, 17.f, 300.f}) {
+                for (auto direction : {Engine::TrackDirection::Forward, Engine::TrackDirection::Backward}) {
+                    along->ScrubAlong(start, distance, direction);
+                    stepwise->ScrubTo(stepwise->Travel(start, distance, direction));
+                    const Engine::TrackSample& a = along->CurrentSample();
+                    const Engine::TrackSample& b = stepwise->CurrentSample();
+                    ASSERT_TRUE(along->Percent() == stepwise->Percent() && a.percent == b.percent &&
+                                Same(a.position, b.position) && Same(a.forward, b.forward))
+                        << start << " " << distance;
+                }
+            }
+        }
+    }
 }
 
 // A run of points along one tile and on along the next, tested against both tiles' centre lines
@@ -121,6 +171,100 @@ TEST_P(LevelSplineQueriesTest, TheRoadTestOfARunAgreesWithTestingEachPointAlone)
     }
     EXPECT_GT(within, 500);
     EXPECT_GT(beyond, 500);
+}
+
+// The prediction's walk as it reads plainly: one query at a time, the look-ahead inside the
+// force step, the scrub after it, the end check after that.
+std::vector<Vector3> PlainWalk(Engine::TrackProjector& projector,
+                               const Tarvio::Cars::DriftCarForceCalculator& step,
+                               const Tarvio::Race::TrajectoryPredictionAccuracyInformationSo& settings,
+                               IRacePath* path, Vector3 position, Vector3 force, float speed, float trend,
+                               float toward) {
+    const int steps = settings.AccuracyStepsCount();
+    const float stepDistance = settings.PredictionDistanceFuture() / static_cast<float>(steps);
+    std::vector<Vector3> positions{position};
+    Vector3 forward = Vector3::Forward();
+    double prev = projector.Percent();
+    const auto scrub = [&](float distance) {
+        projector.ScrubTo(distance >= 0.f
+                              ? projector.Travel(prev, distance, Engine::TrackDirection::Forward)
+                              : projector.Travel(prev, -distance, Engine::TrackDirection::Backward));
+    };
+    const auto checkEnd = [&] {
+        if (1.0 - projector.Percent() > 0.01f) return;
+        IRacePath* next = path->SplineEndReached();
+        const float ahead =
+            path->GetSpline()->CalculateLength() * static_cast<float>(1.0 - projector.Percent());
+        projector.SetSpline(next->GetSpline());
+        projector.SetPercent(projector.Travel(0.0, ahead, Engine::TrackDirection::Forward), false, false);
+        path = next;
+    };
+    for (int i = 1; i < steps; ++i) {
+        const float speedAlong = Vector3::Dot(force * speed, projector.CurrentSample().forward);
+        const float deltaTime = speedAlong > 0.f ? stepDistance / speedAlong : 0.f;
+        if (deltaTime <= 0.f) break;
+        Vector3 inertial{};
+        const Vector3 move =
+            step.CalculateForceMovement(forward, force, inertial, position, speed, deltaTime, path);
+        position += move;
+        positions.push_back(position);
+        const bool moved = move.SqrMagnitude() >= 1e-10f;
+        if (moved) scrub(Vector3::Dot(move, projector.CurrentSample().forward));
+        checkEnd();
+        if (!moved) break;
+        prev = projector.Percent();
+        speed = Engine::Mathf::MoveTowards(speed, toward, trend * settings.InputTrendShare() * deltaTime);
+    }
+    while (static_cast<int>(positions.size()) < steps) {
+        scrub(stepDistance);
+        checkEnd();
+        positions.push_back(projector.CurrentSample().position);
+        prev = projector.Percent();
+    }
+    return positions;
+}
+
+// The walk that finds each next look-ahead while it scrubs predicts, point for point and bit
+// for bit, what the plain walk does, across the seam and with the speed changing on the way,
+// and leaves the car's projector as it found it.
+TEST_P(LevelSplineQueriesTest, ThePredictionWalksAsThePlainStepsDo) {
+    Tarvio::Cars::CarStatsSO stats;
+    stats.raceLineFollowingInertialOffsetCoefficient = 0.1f;
+    Tarvio::Cars::RacePathCalculator pathCalculator;
+    Tarvio::Race::TrajectoryPredictionAccuracyInformationSo settings;
+    settings.predictionDistanceFuture = 90.f;
+    settings.accuracyStepsCount = 45;
+    settings.inputTrendShare = 1.f;
+    auto* projector = MakeObject("Car")->AddComponent<Engine::TrackProjector>();
+    Tarvio::Cars::DriftCarForceCalculator step(&stats, projector, &pathCalculator);
+    Tarvio::Race::DriftCarTrajectoryPredictionService service(projector, &step);
+    service.SetAccuracySettings(&settings);
+    IRacePath* path = level_->RacePath();
+    int points = 0;
+    for (double start : {0.0, 0.1234, 0.5, 0.93, 0.985, 0.9999}) {
+        for (const auto& [force, speed, trend] :
+             {std::tuple{Vector3{0.3f, 0.f, 1.f}.Normalized(), 60.f, 0.f},
+              std::tuple{Vector3::Forward(), 90.f, 40.f}, std::tuple{Vector3{-0.8f, 0.f, 0.6f}, 25.f, -30.f},
+              std::tuple{Vector3::Back(), 40.f, 0.f}}) {
+            projector->SetSpline(path->GetSpline());
+            projector->SetPercent(start, false, false);
+            const Engine::TrackSample before = projector->CurrentSample();
+            const float toward = trend >= 0.f ? 200.f : 10.f;
+            service.SetSpeedTrend(trend, toward);
+            const std::vector<Vector3> predicted =
+                service.PredicateTrajectoryDistance(before.position, path, Vector3::Forward(), force, speed);
+            ASSERT_TRUE(projector->Percent() == start &&
+                        Same(projector->CurrentSample().position, before.position))
+                << "the projector is put back";
+            const std::vector<Vector3> plain =
+                PlainWalk(*projector, step, settings, path, before.position, force, speed, trend, toward);
+            ASSERT_EQ(predicted.size(), plain.size()) << start;
+            for (size_t i = 0; i < plain.size(); ++i)
+                ASSERT_TRUE(Same(predicted[i], plain[i])) << start << " speed " << speed << " point " << i;
+            points += static_cast<int>(plain.size());
+        }
+    }
+    EXPECT_GT(points, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSplineQueriesTest, ::testing::ValuesIn(Testing::AuthoredLevelFiles()),
