@@ -121,8 +121,13 @@ CameraSetup SetUpCamera(int width, int height) {
 // cover their fogged colour last.
 void SetFrameUniforms(GlProgram& p, const CameraSetup& c, bool textured) {
     const RenderSettings& rs = RenderSettings::Current();
+    // Exactly the colour without a cover: min with a huge clamp, times 1, plus 0.
     const Color cover = S().sceneCover;
-    glUniform4f(p.Uniform("uCover"), cover.r, cover.g, cover.b, cover.a);
+    const bool on = cover.a > 0.f;
+    const float clamp = on ? 1.f : 3.0e38f, keep = 1.f - cover.a;
+    glUniform3f(p.Uniform("uCoverClamp"), clamp, clamp, clamp);
+    glUniform3f(p.Uniform("uCoverScale"), keep, keep, keep);
+    glUniform3f(p.Uniform("uCoverAdd"), cover.r * cover.a, cover.g * cover.a, cover.b * cover.a);
     glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, c.view.viewProjection.Data());
     SetSky(p, rs, !textured);
     const Light* light = Light::Main();

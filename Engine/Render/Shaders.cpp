@@ -25,7 +25,10 @@ layout(location = 9) in vec4 aNormalY;
 layout(location = 10) in vec4 aNormalZ;
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
-uniform vec4 uCover;
+// A cover over the scene as min(colour, clamp) * scale + add: no cover is (huge, 1, 0).
+uniform vec3 uCoverClamp;
+uniform vec3 uCoverScale;
+uniform vec3 uCoverAdd;
 out vec4 vShade; // colour times light, and alpha
 #ifdef TEXTURED
 uniform vec4 uTextureTransform; // scale xy, offset zw
@@ -57,10 +60,10 @@ void main() {
     shade.rgb *= mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * diffuse;
 #endif
 #ifndef TEXTURED
-    // A cover over the scene, mixed in per vertex (clamped first, as the framebuffer keeps the
-    // colour): the fog then mixes covered colours with a covered fog colour, which is the covered
-    // fogged colour, and blended draws blend covered colours, which is the covered blend.
-    if (uCover.a > 0.0) shade.rgb = mix(clamp(shade.rgb, 0.0, 1.0), uCover.rgb, uCover.a);
+    // The cover mixed in per vertex (clamped first, as the framebuffer keeps the colour): the fog
+    // then mixes covered colours with a covered fog colour, which is the covered fogged colour,
+    // and blended draws blend covered colours, which is the covered blend.
+    shade.rgb = min(shade.rgb, uCoverClamp) * uCoverScale + uCoverAdd;
 #endif
     vShade = shade;
 #ifdef TEXTURED
@@ -89,7 +92,9 @@ in vec3 vFogColor;
 in float vFog;
 #endif
 #ifdef TEXTURED
-uniform vec4 uCover;
+uniform vec3 uCoverClamp;
+uniform vec3 uCoverScale;
+uniform vec3 uCoverAdd;
 #endif
 out vec4 fragColor;
 void main() {
@@ -102,9 +107,8 @@ void main() {
     color.rgb = mix(color.rgb, vFogColor, f * f * (3.0 - 2.0 * f));
 #endif
 #ifdef TEXTURED
-    // A texel scales the colour, so the cover goes on last here, clamped as the framebuffer would
-    // keep the colour (without a cover this is exactly what is written).
-    color.rgb = mix(clamp(color.rgb, 0.0, 1.0), uCover.rgb, uCover.a);
+    // A texel scales the colour, so the cover goes on last here.
+    color.rgb = min(color.rgb, uCoverClamp) * uCoverScale + uCoverAdd;
 #endif
     fragColor = color;
 }
