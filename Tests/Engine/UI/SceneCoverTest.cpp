@@ -141,17 +141,23 @@ protected:
 
 TEST_F(SceneCoverDrawTest, AFoldedDimLooksLikeTheBlendedOne) {
     MakeCamera(); // the sky behind everything
-    // Lit brighter than white (the framebuffer clamps it before any dim), and a half-transparent
-    // quad over it.
-    Mesh bright = Quad(2.f);
-    Material brightMaterial("Bright");
-    brightMaterial.color = {1.8f, 1.3f, 0.6f, 1.f};
-    MakeRenderer(&bright, &brightMaterial, {-0.8f, 0.f, 5.f});
+    Mesh solid = Quad(2.f);
+    Material solidMaterial("Solid");
+    solidMaterial.color = {0.9f, 0.6f, 0.3f, 1.f};
+    solidMaterial.unlit = true;
+    MakeRenderer(&solid, &solidMaterial, {-0.8f, 0.f, 5.f});
     Mesh glass = Quad(2.f, Color{1.f, 1.f, 1.f, 0.5f});
     Material glassMaterial("Glass");
     glassMaterial.color = {0.2f, 0.9f, 0.3f, 1.f};
     glassMaterial.transparent = true;
     MakeRenderer(&glass, &glassMaterial, {0.6f, 0.2f, 4.f});
+    // Brighter than white: the framebuffer keeps it clamped, and so must the cover.
+    Mesh bright = Quad(1.f);
+    Material brightMaterial("Bright");
+    brightMaterial.color = {1.8f, 1.3f, 0.6f, 1.f};
+    brightMaterial.unlit = true;
+    MeshRenderer* brightRenderer = MakeRenderer(&bright, &brightMaterial, {-2.f, -1.f, 5.f});
+    brightRenderer->GetGameObject()->SetActive(false);
 
     Canvas* canvas = Canvas::Create("Canvas");
     auto* dim = RectTransform::Create("Dim", canvas->GetRectTransform());
@@ -171,20 +177,31 @@ TEST_F(SceneCoverDrawTest, AFoldedDimLooksLikeTheBlendedOne) {
     ASSERT_FALSE(Renderer::Stats().sceneCovered);
 
     const int width = target_.Width();
+    const auto at = [width](int x, int y, int k) { return (static_cast<size_t>(y) * width + x) * 4 + k; };
     int largest = 0;
     for (int y = 0; y < target_.Height(); ++y)
         for (int x = 2; x < width - 2; ++x)
-            for (int k = 0; k < 3; ++k) {
-                const size_t i = (static_cast<size_t>(y) * width + x) * 4 + k;
-                largest = std::max(largest, std::abs(folded[i] - blended[i]));
-            }
+            for (int k = 0; k < 3; ++k)
+                largest = std::max(largest, std::abs(folded[at(x, y, k)] - blended[at(x, y, k)]));
     // The blend rounds to 8 bits once more than the fold does.
     EXPECT_LE(largest, 2);
 
-    // Without a dim nothing is covered and the next frame's scene is drawn plain again.
+    // The bright quad under the cover: its clamped colour (as drawn without any dim) covered.
+    brightRenderer->GetGameObject()->SetActive(true);
     dim->GetGameObject()->SetActive(false);
-    Draw();
+    const std::vector<uint8_t> plain = DrawPixels();
     EXPECT_FALSE(Renderer::Stats().sceneCovered);
+    dim->GetGameObject()->SetActive(true);
+    dim->SetSizeDelta({0.f, 0.f});
+    const std::vector<uint8_t> covered = DrawPixels();
+    ASSERT_TRUE(Renderer::Stats().sceneCovered);
+    const int x = 49, y = 29; // inside the bright quad, outside the box
+    ASSERT_EQ(plain[at(x, y, 0)], 255);
+    const float dimColour[3] = {kDim.r, kDim.g, kDim.b};
+    for (int k = 0; k < 3; ++k) {
+        const float expected = plain[at(x, y, k)] * (1.f - kDim.a) + 255.f * dimColour[k] * kDim.a;
+        EXPECT_NEAR(covered[at(x, y, k)], expected, 2.f) << "channel " << k;
+    }
 }
 
 } // namespace
