@@ -1,5 +1,6 @@
 // The interface drawn with OpenGL into an offscreen target: images land where their anchors
-// put them, canvas-group alpha blends them over the scene, and labels put glyph pixels down.
+// put them, canvas-group alpha blends them over the scene, labels put glyph pixels down, and a
+// full-screen dim folded into the scene looks as blended.
 // Skipped when this machine can make no GL context.
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
@@ -123,6 +124,81 @@ TEST_F(UiDrawTest, ASlicedPanelsPlainMiddleMatchesItsTexturedOne) {
                 << x << "," << y;
         }
     EXPECT_FALSE(Testing::Near(Pixel(35, 37), Color::Blue()));
+}
+
+// The interface built before the scene, as a window's frame does it: a full-screen dim becomes
+// the scene's cover, and the frame looks as it does with the dim blended over the scene.
+TEST_F(UiDrawTest, AFoldedDimLooksLikeTheBlendedOne) {
+    const int prepass = Renderer::AddScenePrepass([] { UiSystem::Prepare(); });
+    const int overlay = Renderer::AddOverlayPass([] { UiSystem::Render(); });
+    const auto drawPixels = [this] {
+        Draw();
+        return target_.ReadPixels();
+    };
+    const Color dimColor{0.1f, 0.2f, 0.4f, 0.45f};
+    MakeCamera(); // the sky behind everything
+    Mesh solid = Quad(2.f);
+    Material solidMaterial("Solid");
+    solidMaterial.color = {0.9f, 0.6f, 0.3f, 1.f};
+    solidMaterial.unlit = true;
+    MakeRenderer(&solid, &solidMaterial, {-0.8f, 0.f, 5.f});
+    Mesh glass = Quad(2.f, Color{1.f, 1.f, 1.f, 0.5f});
+    Material glassMaterial("Glass");
+    glassMaterial.color = {0.2f, 0.9f, 0.3f, 1.f};
+    glassMaterial.transparent = true;
+    MakeRenderer(&glass, &glassMaterial, {0.6f, 0.2f, 4.f});
+    // Brighter than white: the framebuffer keeps it clamped, and so must the cover.
+    Mesh bright = Quad(1.f);
+    Material brightMaterial("Bright");
+    brightMaterial.color = {1.8f, 1.3f, 0.6f, 1.f};
+    brightMaterial.unlit = true;
+    MeshRenderer* brightRenderer = MakeRenderer(&bright, &brightMaterial, {-2.f, -1.f, 5.f});
+    brightRenderer->GetGameObject()->SetActive(false);
+
+    auto* dim = RectTransform::Create("Dim", canvas->GetRectTransform());
+    dim->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    dim->SetSizeDelta({0.f, 0.f});
+    dim->GetGameObject()->AddComponent<Image>()->SetColor(dimColor);
+    auto* box = RectTransform::Create("Box", canvas->GetRectTransform());
+    box->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    box->SetSizeDelta({200.f, 200.f});
+    box->GetGameObject()->AddComponent<Image>()->SetColor({1.f, 0.5f, 0.f, 0.8f});
+
+    const std::vector<uint8_t> folded = drawPixels();
+    ASSERT_TRUE(Renderer::Stats().sceneCovered);
+    // 16 reference units narrower (a pixel short of each side here): blended as before.
+    dim->SetSizeDelta({-16.f, 0.f});
+    const std::vector<uint8_t> blended = drawPixels();
+    ASSERT_FALSE(Renderer::Stats().sceneCovered);
+
+    const int width = target_.Width();
+    const auto at = [width](int x, int y, int k) { return (static_cast<size_t>(y) * width + x) * 4 + k; };
+    int largest = 0;
+    for (int y = 0; y < target_.Height(); ++y)
+        for (int x = 2; x < width - 2; ++x)
+            for (int k = 0; k < 3; ++k)
+                largest = std::max(largest, std::abs(folded[at(x, y, k)] - blended[at(x, y, k)]));
+    // The blend rounds to 8 bits once more than the fold does.
+    EXPECT_LE(largest, 2);
+
+    // The bright quad under the cover: its clamped colour (as drawn without any dim) covered.
+    brightRenderer->GetGameObject()->SetActive(true);
+    dim->GetGameObject()->SetActive(false);
+    const std::vector<uint8_t> plain = drawPixels();
+    EXPECT_FALSE(Renderer::Stats().sceneCovered);
+    dim->GetGameObject()->SetActive(true);
+    dim->SetSizeDelta({0.f, 0.f});
+    const std::vector<uint8_t> covered = drawPixels();
+    ASSERT_TRUE(Renderer::Stats().sceneCovered);
+    const int x = 49, y = 29; // inside the bright quad, outside the box
+    ASSERT_EQ(plain[at(x, y, 0)], 255);
+    const float dimColour[3] = {dimColor.r, dimColor.g, dimColor.b};
+    for (int k = 0; k < 3; ++k) {
+        const float expected = plain[at(x, y, k)] * (1.f - dimColor.a) + 255.f * dimColour[k] * dimColor.a;
+        EXPECT_NEAR(covered[at(x, y, k)], expected, 2.f) << "channel " << k;
+    }
+    Renderer::RemoveScenePrepass(prepass);
+    Renderer::RemoveOverlayPass(overlay);
 }
 
 } // namespace
