@@ -1,10 +1,11 @@
 // The drawing backend (OpenGL 3.3 core through libepoxy). Once a frame, in the frame loop's
-// Render phase, it draws from the main camera: the opaque meshes near to far (static scenery
-// merged into batches per material and patch of ground, moving meshes sharing a mesh and material
-// drawn instanced), the sky gradient into what they left empty, then the transparent pass back to
-// front (blob shadows, the predicted path line, wheel trails, particles), then the overlay passes
-// (the interface), and last the full-screen fade colour. Nothing here runs without a current GL
-// context.
+// Render phase, it runs the scene prepasses (the interface builds its frame there and may hand
+// over a full-screen cover to draw the scene with), then draws from the main camera: the opaque
+// meshes near to far (static scenery merged into batches per material and patch of ground, moving
+// meshes sharing a mesh and material drawn instanced), the sky gradient into what they left
+// empty, then the transparent pass back to front (blob shadows, the predicted path line, wheel
+// trails, particles), then the overlay passes (the interface), and last the full-screen fade
+// colour. Nothing here runs without a current GL context.
 //
 // Drawing over the scene: the interface layer either draws in its own Render-phase hook installed
 // between InstallFrameHook and InstallFadeHook, or registers a callback with AddOverlayPass, which
