@@ -163,7 +163,9 @@ void RoutineRunner::Tick() {
         Entry& e = entries[i];
         if (!e.handle) continue;
         // Stopped while running, or the owner is gone.
-        bool ownerGone = e.id == 0 || (e.owner && e.ownerLife.expired());
+        // The owner's flag, not the token's expiry: handles to the owner keep the token.
+        const auto ownerLife = e.ownerLife.lock();
+        bool ownerGone = e.id == 0 || (e.owner && !(ownerLife && *ownerLife));
         if (ownerGone) {
             Finish(e);
             continue;

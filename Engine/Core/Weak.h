@@ -1,5 +1,7 @@
 // A handle to an engine object that reads as absent once the object is destroyed, so a
-// component can keep "the car, if it still exists" without owning it.
+// component can keep "the car, if it still exists" without owning it. It holds the object's life
+// token itself (the flag the object clears as it goes), so reading it takes no atomic lock: the
+// walks along the road ask for their spline every step.
 #pragma once
 
 #include "Engine/Core/Object.h"
@@ -15,10 +17,7 @@ public:
         if (object_) token_ = static_cast<const Object*>(object_)->LifeToken();
     }
 
-    T* Get() const {
-        auto token = token_.lock();
-        return token && *token ? object_ : nullptr;
-    }
+    T* Get() const { return token_ && *token_ ? object_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -28,7 +27,7 @@ public:
 
 private:
     T* object_ = nullptr;
-    std::weak_ptr<bool> token_;
+    std::shared_ptr<const bool> token_;
 };
 
 } // namespace Engine

@@ -421,7 +421,6 @@ void Renderer::RenderScene(int width, int height) {
     s.current = nullptr;
     if (scaled) ScaleUpScene(static_cast<unsigned>(frameBuffer), width, height);
     DrawOverlays(width, height);
-    s.sceneCover = Color::Clear();
     ReportGlErrors();
     EvictUnused();
 }

@@ -57,7 +57,7 @@ public:
     // interface lays out its frame there, to hand a full-screen cover to SetSceneCover.
     static int AddScenePrepass(std::function<void()> pass);
     static void RemoveScenePrepass(int id);
-    // For the frame being drawn (a prepass sets it; it is cleared after the frame): a colour the
+    // For the frame being drawn (a prepass sets it; each frame starts without one): a colour the
     // scene is drawn covered by, as if a full-screen quad of it had been blended over the scene
     // before the overlays, without the cost of blending that quad's pixels (alpha 0: none).
     static void SetSceneCover(Color color);

@@ -25,10 +25,12 @@ layout(location = 9) in vec4 aNormalY;
 layout(location = 10) in vec4 aNormalZ;
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
+#ifndef TEXTURED
 // A cover over the scene as min(colour, clamp) * scale + add: no cover is (huge, 1, 0).
 uniform vec3 uCoverClamp;
 uniform vec3 uCoverScale;
 uniform vec3 uCoverAdd;
+#endif
 out vec4 vShade; // colour times light, and alpha
 #ifdef TEXTURED
 uniform vec4 uTextureTransform; // scale xy, offset zw

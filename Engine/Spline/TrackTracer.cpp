@@ -8,7 +8,7 @@
 namespace Engine {
 
 void TrackTracer::SetSpline(TrackSpline* spline) {
-    spline_ = SplineHandle(spline);
+    spline_ = Weak<TrackSpline>(spline);
     placed_ = false;
     EvaluateSample();
 }

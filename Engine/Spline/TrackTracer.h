@@ -10,7 +10,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Spline/SplineHandle.h"
+#include "Engine/Core/Weak.h"
 #include "Engine/Spline/TrackPoint.h"
 #include "Engine/Spline/TrackSample.h"
 
@@ -97,7 +97,7 @@ private:
     void FireTriggers(double from, double to);
     void FireNodes(double from, double to);
 
-    SplineHandle spline_;
+    Weak<TrackSpline> spline_;
     TrackDirection direction_ = TrackDirection::Forward;
     bool triggersEnabled_ = true;
     UpdateTiming timing_ = UpdateTiming::Frame;

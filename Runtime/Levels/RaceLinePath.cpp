@@ -6,7 +6,7 @@
 namespace Tarvio::Levels {
 
 void RaceLinePath::SetSpline(Engine::TrackSpline* spline) {
-    spline_ = Engine::SplineHandle(spline);
+    spline_ = spline;
 }
 
 void RaceLinePath::Awake() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/Spline/SplineHandle.h"
+#include "Engine/Core/Weak.h"
 #include "Runtime/Levels/IRacePath.h"
 
 namespace Tarvio::Levels {
@@ -21,7 +21,7 @@ public:
     void Awake() override;
 
 private:
-    Engine::SplineHandle spline_;
+    Engine::Weak<Engine::TrackSpline> spline_;
 };
 
 } // namespace Tarvio::Levels

@@ -75,10 +75,8 @@ void DriftCarTrajectoryPredictionService::RestoreProjector(const SavedProjector&
 
 void DriftCarTrajectoryPredictionService::TravelProjector(double fromPercent, float distance) {
     // The walk reads only the sample's place and direction; RestoreProjector evaluates it whole.
-    if (distance >= 0.f)
-        splineProjector_->ScrubAlong(fromPercent, distance, Engine::TrackDirection::Forward);
-    else
-        splineProjector_->ScrubAlong(fromPercent, -distance, Engine::TrackDirection::Backward);
+    // A negative distance travels backward.
+    splineProjector_->ScrubAlong(fromPercent, distance, Engine::TrackDirection::Forward);
 }
 
 bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(
@@ -110,9 +108,7 @@ bool DriftCarTrajectoryPredictionService::ScrubWithNextLookAhead(double fromPerc
                                                                  LookAhead& ahead) {
     Engine::TrackSpline* spline = splineProjector_->Spline();
     if (!spline) return false;
-    const double to = Engine::ClampPercent(
-        distance >= 0.f ? spline->Travel(fromPercent, distance, Engine::TrackDirection::Forward)
-                        : spline->Travel(fromPercent, -distance, Engine::TrackDirection::Backward));
+    const double to = Engine::ClampPercent(spline->Travel(fromPercent, distance));
     // Near the end the spline check moves the projector on, and the next look-ahead starts from there.
     if (!(1.0 - to > kSplineEndTolerance)) return false;
     const Cars::RacePathCalculator& calculator = *carDriftForceCalculator_->PathCalculator();
