@@ -5,7 +5,7 @@
 // caller that draws switches drawing on.
 #pragma once
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"

@@ -7,7 +7,7 @@
 // prints the application's own frame statistics.
 #include "Showcase.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/GameObject.h"

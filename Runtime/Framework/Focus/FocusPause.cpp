@@ -1,7 +1,7 @@
 #include "Runtime/Framework/Focus/FocusPause.h"
 
 #include "Engine/Audio/AudioSystem.h"
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/Time.h"
 
 namespace Corvex::Scripts::Systems {

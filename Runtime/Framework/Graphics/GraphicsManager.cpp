@@ -1,6 +1,6 @@
 #include "Runtime/Framework/Graphics/GraphicsManager.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Screen.h"

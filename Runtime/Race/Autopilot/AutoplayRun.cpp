@@ -1,6 +1,6 @@
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
 #include "Runtime/Race/Autopilot/RaceAutopilot.h"

@@ -1,6 +1,6 @@
 #include "Runtime/UI/Screens/RacePause.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"

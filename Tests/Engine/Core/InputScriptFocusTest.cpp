@@ -1,5 +1,5 @@
 // Input scripts switch the window's focus out and in, as a player leaving the game would.
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"

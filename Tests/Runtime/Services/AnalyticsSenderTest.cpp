@@ -3,7 +3,7 @@
 // unlocks by their analytics name.
 #include "Runtime/Services/Analytics/AnalyticsSender.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"

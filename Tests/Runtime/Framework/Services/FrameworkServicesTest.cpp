@@ -1,7 +1,7 @@
 // The framework's start-up services: the quality tier picked for a phone's memory and the
 // desktop's pacing, the event bus's order, pools and their templates, the stopwatch overlay and
 // the key-and-touch input service.
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Core/GameObject.h"
