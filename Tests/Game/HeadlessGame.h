@@ -5,12 +5,12 @@
 // caller that draws switches drawing on.
 #pragma once
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Render/DrawnFrames.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"

@@ -3,10 +3,10 @@
 // unlocks by their analytics name.
 #include "Runtime/Services/Analytics/AnalyticsSender.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
