@@ -46,8 +46,10 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     level->wiring.levelText =
         Label(title, Key{"level.title", {{"level", "1"}}}, 96.f, Engine::Color::White());
 
-    // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
-    RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
+    // Across most of the width, wrapping onto more lines on a narrow (portrait) screen; clear of
+    // the settings column on the right (and as far in on the left, to stay centred), where the
+    // opened panel would cover a long line.
+    RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {-200.f, 90.f}, {0.f, -190.f});
     hint->SetAnchors({0.06f, 1.f}, {0.94f, 1.f});
     Engine::UI::Text* hintText =
         Label(hint, Key{"pregame.hint"}, 28.f, Engine::Color::White(), Engine::UI::TextAnchor::UpperCenter);
