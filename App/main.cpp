@@ -3,7 +3,6 @@
 #include "App/AdPreview.h"
 #include "App/AssetLookup.h"
 #include "App/CommandLine.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
@@ -11,6 +10,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Render/DrawnFrames.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Save/SaveStore.h"
@@ -156,14 +156,17 @@ int main(int argc, char** argv) {
             });
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
-        int status = app.Run();
-        // Scenes go while the routines and tweens they own can still be stopped, and before the
-        // systems free the GPU and sound resources the scene's components draw and play with.
-        Engine::SceneManager::Reset();
-        Engine::ShutdownSystems();
-        std::printf("tarvio-drift: ran %lld frames (%s)\n",
-                    static_cast<long long>(Engine::Time::FrameCount()), cl.headless ? "headless" : "window");
-        return status;
+        // After the last frame (in a browser, from inside it: the page calls every frame).
+        return app.Run([&cl](int status) {
+            // Scenes go while the routines and tweens they own can still be stopped, and before
+            // the systems free the GPU and sound resources the scene's components draw and play with.
+            Engine::SceneManager::Reset();
+            Engine::ShutdownSystems();
+            std::printf("tarvio-drift: ran %lld frames (%s)\n",
+                        static_cast<long long>(Engine::Time::FrameCount()),
+                        cl.headless ? "headless" : "window");
+            return status;
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvio-drift: %s\n", e.what());
         return 1;

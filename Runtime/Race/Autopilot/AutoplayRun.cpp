@@ -1,8 +1,8 @@
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/FrameLoop.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Services/AdsMediation.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"

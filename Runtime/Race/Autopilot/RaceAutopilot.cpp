@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/StateRegistry.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Services/AdsMediation.h"
@@ -47,6 +48,8 @@ struct State {
     bool getTried = false;
     // The press down now is a tap on a screen, not a hold left over from the race.
     bool tapping = false;
+    // When the race now on began (game time).
+    double raceStart = 0.0;
 };
 
 State& S() {
@@ -133,6 +136,12 @@ void Drive() {
     State& s = S();
     if (!s.display) s.display = FindInScenes<TrajectoryPredictionController>();
     if (!s.car) s.car = FindInScenes<Cars::Car>();
+    if (s.options.plan)
+        if (const std::optional<bool> planned =
+                s.options.plan(Engine::Time::TimeSinceStart() - s.raceStart)) {
+            SetHeld(*planned);
+            return;
+        }
     if (s.options.style == RaceAutopilot::Style::HoldAlways) {
         SetHeld(true);
         return;
@@ -218,6 +227,7 @@ void Tick() {
     if (RaceReporter::FramesInState() == 1) {
         s.framesSinceTap = TapInterval;
         if (state == "Gameplay") {
+            s.raceStart = Engine::Time::TimeSinceStart();
             s.carBody.clear();
             s.display.Reset();
             s.car.Reset();
