@@ -5,6 +5,7 @@
 #include "App/CommandLine.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!UseAssets(cl)) return 1;
+    // The player's saved choice, read with the saved data, wins over the locale.
+    Engine::Localization::SetSystemLanguage(Engine::Localization::LanguageOfEnvironment());
     if (!cl.headless && !DisplayAvailable()) {
         std::printf("No display found: playing headless.\n");
         cl.headless = true;

@@ -67,7 +67,8 @@ Tarvio::UI::LevelLoopsVisualController* BuildLaps(RectTransform* rect, Engine::G
     disc->SetSprite(Engine::UI::Sprites::Circle(64));
     disc->SetColor(Palette::Sun);
     disc->SetRaycastTarget(false);
-    Label(Stretch(icon, "Lap Caption"), "LAP", 15.f, Palette::Ink)->SetShadow(Engine::Color::Clear(), {});
+    Label(Stretch(icon, "Lap Caption"), Key{"hud.lap"}, 15.f, Palette::Ink)
+        ->SetShadow(Engine::Color::Clear(), {});
     RectTransform* count = Place(box, "Lap Count", {1.f, 0.5f}, {130.f, 80.f}, {-18.f, 0.f});
     auto* laps = go->AddComponent<Tarvio::UI::LevelLoopsVisualController>();
     laps->wiring = {.loopsCounterText =
@@ -94,12 +95,12 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     RoundedBox(stats, Palette::Panel, 28)->SetRaycastTarget(false);
     RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {190.f, 44.f}, {16.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->wiring.levelText =
-        Label(levelRect, "LEVEL 1", 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    level->wiring.levelText = Label(levelRect, Key{"level.title", {{"level", "1"}}}, 30.f,
+                                    Engine::Color::White(), TextAnchor::MiddleLeft);
     info->wiring.levelVisualController = level;
 
     RectTransform* driftCaption = Place(stats, "Drift Caption", {0.f, 1.f}, {190.f, 28.f}, {16.f, -54.f});
-    Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
+    Label(driftCaption, Key{"drift_points"}, 22.f, Palette::Sun, TextAnchor::MiddleLeft);
     RectTransform* driftValue = Place(stats, "Drift Points", {0.f, 1.f}, {190.f, 54.f}, {16.f, -80.f});
     auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
     drift->wiring.driftPointsText =

@@ -125,6 +125,8 @@ float ClearDistance(const TrajectoryPredictionController& display, Engine::Vecto
     const Engine::Color colour = display.CachedTrajectoryLineColour();
     const bool warning = colour.r > colour.b; // warm colours mean the road ends ahead
     if (whole && !warning) return std::numeric_limits<float>::infinity();
+    // A line drawn on past its cut to the exit is read up to the cut, as where it turns to danger.
+    if (const auto cut = display.CutLength()) return *cut;
     if (points.empty()) return 0.f;
     float length = Engine::Vector3::Distance({carPosition.x, points[0].y, carPosition.z}, points[0]);
     for (size_t i = 1; i < points.size(); ++i)
