@@ -92,13 +92,14 @@ export async function currentState(page) {
 }
 
 // Touch through the DevTools protocol, as a phone's finger: down at a point, up again.
+// One protocol session a tab: the browser keeps the finger's state per session.
+const sessions = new WeakMap();
 export async function touch(page, type, x, y) {
-  const session = await page.createCDPSession();
-  await session.send("Input.dispatchTouchEvent", {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  await sessions.get(page).send("Input.dispatchTouchEvent", {
     type,
     touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1, radiusX: 8, radiusY: 8, force: 1 }],
   });
-  await session.detach();
 }
 
 export async function tap(page, x, y) {
@@ -180,4 +181,19 @@ export async function frameIntervals(page, seconds) {
 export function quantile(values, q) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+// Taps the pre-game screen's start control until the race begins (the screen takes its taps once
+// its show animation is over).
+export async function startRace(page, x, y) {
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await tap(page, x, y);
+    try {
+      await page.waitForFunction(() => window.tarvioPage.states.some(([name]) => name === "Gameplay"),
+                                 { timeout: 3000, polling: 100 });
+      return;
+    } catch {}
+  }
+  await page.screenshot({ path: `${process.env.TARVIO_WEB_SHOTS || "/tmp"}/no-race.png` }).catch(() => {});
+  throw new Error(`five taps at ${x},${y} did not start the race`);
 }

@@ -13,7 +13,7 @@ import { dirname, join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import {
-  bootToPreGame, currentState, launch, openTab, overwriteStoredFile, storedFiles, tap, touch, waitFor,
+  bootToPreGame, currentState, launch, openTab, overwriteStoredFile, startRace, storedFiles, touch, waitFor,
 } from "./browser.mjs";
 import { decodePng, pixelStats } from "./png.mjs";
 import { StaticServer } from "./server.mjs";
@@ -112,8 +112,10 @@ test("the autopilot prints the desktop's lines, a reload keeps the level and the
     const expectedFirst = desktopLines(data, 2);
     assert.equal(expectedFirst.length, 2);
     assert.deepEqual(await browserLines(page, messages, `?autoplay=2&seed=${seed}`, 2), expectedFirst);
+    // The autopilot's run ends on the last win screen, so the next run races that level again,
+    // with its best time and the unlock bar's points from the save.
     const expectedNext = desktopLines(data, 1);
-    assert.match(expectedNext[0], /^autoplay: level 3: /);
+    assert.equal(expectedNext.length, 1);
     assert.deepEqual(await browserLines(page, messages, `?autoplay=1&seed=${seed}`, 1), expectedNext);
     assert.deepEqual(errorsOf(messages), []);
 
@@ -130,9 +132,7 @@ test("the autopilot prints the desktop's lines, a reload keeps the level and the
     assert.equal(errors.length, 1, errors.join("\n"));
     assert.match(errors[0], /save\.json.*Moved it aside to '.*save\.json\.corrupt-/);
     // The damaged bytes are kept in storage, beside a save that starts over.
-    await tap(page, 270, 855);
-    await waitFor(page, () => window.tarvioPage.states.some(([name]) => name === "Gameplay"),
-                  { what: "the race after the damaged save" });
+    await startRace(page, 270, 855);
     await sleep(1500);
     await page.goto(`${server.url}manifest.webmanifest`);
     const after = await storedFiles(page);
@@ -150,8 +150,7 @@ test("a scripted touch starts a race and a held touch drifts; the race fills por
   try {
     const { page, messages } = await openTab(browser, { width: 540, height: 960 });
     await bootToPreGame(page, server.url);
-    await tap(page, 270, 855); // TAP TO START
-    await waitFor(page, () => window.tarvioPage.states.some(([name]) => name === "Gameplay"), { what: "the race" });
+    await startRace(page, 270, 855); // TAP TO START
     await sleep(1500);
     const portrait = await screenshot(page, "test-race-540x960");
     // The screen follows a rotation to landscape.
