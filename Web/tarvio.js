@@ -115,12 +115,14 @@
   const root = document.documentElement;
   const requestFullscreen = root.requestFullscreen || root.webkitRequestFullscreen;
   const standalone = matchMedia("(display-mode: standalone), (display-mode: fullscreen)");
+  let racing = false; // a finger in the corner during a race is meant for the car
   function fullscreenElement() {
     return document.fullscreenElement || document.webkitFullscreenElement || null;
   }
   function updateFullscreenButton() {
     const enabled = document.fullscreenEnabled || document.webkitFullscreenEnabled;
-    fullscreenButton.hidden = !requestFullscreen || !enabled || standalone.matches || !!fullscreenElement();
+    fullscreenButton.hidden = !requestFullscreen || !enabled || standalone.matches || !!fullscreenElement() ||
+                              racing;
   }
   fullscreenButton.addEventListener("click", () => {
     const request = requestFullscreen.call(root, { navigationUI: "hide" });
@@ -183,6 +185,8 @@
     const name = fullName.split("/").pop();
     const now = performance.now();
     page.states.push([name, now]);
+    racing = name === "Gameplay";
+    updateFullscreenButton();
     if (page.states.length === 1 && !page.failed) requestAnimationFrame(hideLoading);
     if (page.preGame === null && name === "PreGame") {
       requestAnimationFrame(() => {

@@ -1,7 +1,8 @@
 // A small static server for the web build: the files of one folder on 127.0.0.1, with the types
-// a browser insists on (.wasm as application/wasm), no caching by the browser (the service worker
-// keeps its own copy), and optional gzip so a first visit's transfer can be measured as a server
-// would send it. It can stop and start again on the same port, to test the game offline.
+// a browser insists on (.wasm as application/wasm), revalidated on every use (no-cache with an
+// ETag, answered 304 when unchanged, as common static servers do), and optional gzip so a first
+// visit's transfer can be measured as a server would send it. It can stop and start again on the
+// same port, to test the game offline.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
@@ -66,18 +67,27 @@ export class StaticServer {
       response.writeHead(403).end();
       return;
     }
-    let body;
+    let body, info;
     try {
-      if (!(await stat(file)).isFile()) throw new Error("not a file");
+      info = await stat(file);
+      if (!info.isFile()) throw new Error("not a file");
       body = await readFile(file);
     } catch {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
       return;
     }
+    // Validators, as any static server sends: a browser that has the file asks and gets a 304.
+    const tag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
     const headers = {
       "Content-Type": TYPES[extname(file)] || "application/octet-stream",
       "Cache-Control": "no-cache",
+      ETag: tag,
     };
+    if (request.headers["if-none-match"] === tag) {
+      this.sent.push([path, 0]);
+      response.writeHead(304, headers).end();
+      return;
+    }
     if (this.gzip && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
       body = gzipSync(body, { level: 9 });
       headers["Content-Encoding"] = "gzip";
