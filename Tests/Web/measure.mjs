@@ -3,12 +3,13 @@
 // - a first visit's transfer, gzip-compressed as a server would send it;
 // - start to the first pre-game frame by the page's own clock, median of 5 fresh profiles;
 // - race frame intervals at 1280x720 from requestAnimationFrame timestamps (median, p99);
-// - screenshots of the pre-game, a race and the win screen at 540x960, 720x720 and 1280x720.
+// - screenshots of the pre-game, a race and the win screen at 540x960, 720x720 and 1280x720
+//   (a race driven by touches as a player would).
 // Run it under `taskset -c 0,1` to see the game on two cores.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { bootToPreGame, frameIntervals, launch, openTab, quantile, tap, touch, waitFor } from "./browser.mjs";
+import { bootToPreGame, frameIntervals, launch, openTab, quantile, startRace, touch } from "./browser.mjs";
 import { StaticServer } from "./server.mjs";
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
@@ -44,8 +45,7 @@ for (const [width, height] of sizes) {
   await bootToPreGame(page, server.url, 120000);
   await sleep(800);
   await page.screenshot({ path: join(shots, `pregame-${width}x${height}.png`) });
-  await tap(page, width / 2, height * 0.89);
-  await waitFor(page, () => window.tarvioPage.states.some(([name]) => name === "Gameplay"), { what: "the race" });
+  await startRace(page, width / 2, height * 0.89);
   await sleep(1000);
   await touch(page, "touchStart", width / 2, height / 2);
   await sleep(600);
@@ -55,10 +55,31 @@ for (const [width, height] of sizes) {
     const intervals = await frameIntervals(page, 5);
     console.log(`race frames at 1280x720: median ${median(intervals).toFixed(2)} ms, p99 ${quantile(intervals, 0.99).toFixed(2)} ms over ${intervals.length} frames`);
   }
-  await page.goto(`${server.url}?autoplay=1&seed=7`);
-  await waitFor(page, () => window.tarvioPage.states.some(([name]) => name === "Win"), { timeout: 300000, what: "the win screen" });
-  await sleep(1500);
-  await page.screenshot({ path: join(shots, `win-${width}x${height}.png`) });
+  // Level 1 again, driven as a player would: hold a second, let go for 0.4 s (on the desktop this
+  // rhythm wins level 1 whether the release lasts 0.2 s or 0.5 s); the win screen shows after.
+  const ended = () => page.evaluate(() => {
+    const states = window.tarvioPage.states;
+    const last = states[states.length - 1][0];
+    return last === "Win" || last === "GameOver" ? last : null;
+  });
+  let end = null;
+  for (const release of [400, 300, 500]) {
+    await page.reload();
+    await bootToPreGame(page, server.url, 120000);
+    await sleep(800);
+    await startRace(page, width / 2, height * 0.89);
+    end = null;
+    for (const start = Date.now(); !end && Date.now() - start < 60000; end = await ended()) {
+      await touch(page, "touchStart", width / 2, height / 2);
+      await sleep(1000);
+      await touch(page, "touchEnd", width / 2, height / 2);
+      await sleep(release);
+    }
+    if (end === "Win") break;
+  }
+  await sleep(2000);
+  await page.screenshot({ path: join(shots, `${end === "Win" ? "win" : "gameover"}-${width}x${height}.png`) });
+  console.log(`${width}x${height}: the race ended in ${end}`);
   await close();
 }
 writeFileSync(join(shots, "measure.txt"), `first visit ${transfer} bytes gzip\nboots ${boots.join(" ")}\n`);
