@@ -32,7 +32,8 @@ Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engin
     entrance->wiring = {
         .timerRectTransform = box,
         .tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -18.f}),
-        .defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f})};
+        .defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f}),
+        .keepClearOf = {}};
     auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
     progress->wiring.timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());
 
@@ -92,6 +93,9 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     // The level and the points sit on a panel: white and yellow text read on any ground.
     // Narrow enough to leave the clock its room on a portrait screen.
     RectTransform* stats = Place(rect, "Stats", {0.f, 1.f}, {212.f, 140.f}, {12.f, -14.f});
+    if (auto* entrance = go->GetComponent<Tarvio::UI::TimerAnimator>())
+        entrance->wiring.keepClearOf = {
+            stats, info->wiring.loopsVisualController->wiring.loopsImageRect->ParentRect()};
     RoundedBox(stats, Palette::Panel, 28)->SetRaycastTarget(false);
     RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {190.f, 44.f}, {16.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
