@@ -220,7 +220,9 @@ void DynamicInventorySO::Deserialize(const InventoryData& data) {
     for (size_t i = 0; i < data.staticIDs.size(); ++i) {
         const int staticID = data.staticIDs[i];
         SlotTable& table = slotByID_.emplace_back(staticID, SlotTable{}).second;
-        limitByID_.emplace_back(staticID, i < data.limits.size() ? data.limits[i] : -1);
+        // As SetLimit stores it: any negative limit is no limit.
+        const int64_t limit = i < data.limits.size() ? data.limits[i] : -1;
+        limitByID_.emplace_back(staticID, limit < 0 ? -1 : limit);
         static const std::vector<int> kNone;
         const std::vector<int>& ids = i < data.dynamicIDs.size() ? data.dynamicIDs[i] : kNone;
         if (ids.empty()) continue;

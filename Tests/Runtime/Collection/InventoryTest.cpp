@@ -227,4 +227,39 @@ TEST(InventoryDataTest, AStoredFormWhoseListsDisagreeIsRefused) {
     }
 }
 
+// Every number of the stored form goes through the checked reader: a float is never truncated
+// into an integer (1e300 was undefined behaviour, 100.5 became 100), a value past the type is
+// refused as such (2^64-1 was called negative), and a limit below -1 (no limit) is refused.
+TEST(InventoryDataTest, EveryStoredNumberIsReadCheckedWithItsPlaceAndTheTrueReason) {
+    const nlohmann::json good = {
+        {"StaticIDs", {1, 2}}, {"Limits", {-1, 5}}, {"DynamicIDs", {{1}, {2}}}, {"Amounts", {10, 3}}};
+    const struct {
+        const char* field;
+        nlohmann::json value;
+        const char* message;
+    } bad[] = {
+        {"Amounts", {1e300, 3}, "\"Amounts\"[0] has the wrong kind of value (a whole number is needed)"},
+        {"Amounts", {100.5, 3}, "\"Amounts\"[0] has the wrong kind of value (a whole number is needed)"},
+        {"Amounts", {10, 18446744073709551615u}, "\"Amounts\"[1] is 18446744073709551615, outside the range"},
+        {"Amounts", {10, -3}, "\"Amounts\"[1] is -3, outside the range 0 to"},
+        {"Limits", {-1, -5}, "\"Limits\"[1] is -5, outside the range -1 to"},
+        {"Limits", {-1, 2.5}, "\"Limits\"[1] has the wrong kind of value"},
+        {"StaticIDs", {1, 4294967296}, "\"StaticIDs\"[1] is 4294967296, outside the range"},
+        {"DynamicIDs", {{1}, {1e10}}, "\"DynamicIDs\"[1][0] has the wrong kind of value"},
+        {"DynamicIDs", {{1}, 2}, "\"DynamicIDs\"[1] is not a list"},
+        {"StaticIDs", "1", "\"StaticIDs\" is not a list"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
+        nlohmann::json damaged = good;
+        damaged[c.field] = c.value;
+        try {
+            (void)damaged.get<InventoryData>();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message));
+        }
+    }
+}
+
 } // namespace
