@@ -56,7 +56,11 @@ bool GhostStore::MayReplace(const std::filesystem::path& file) const {
 }
 
 bool GhostStore::Store(int raceLevelIndex, const GhostRun& run, float raceTime) const {
+    // Another game holds the save folder: this one saves nothing, ghosts included.
+    if (Engine::SaveStore::MainIsReadOnly()) return false;
     const std::filesystem::path file = FileFor(raceLevelIndex);
+    // This game is the folder's one writer, so a temporary file beside it is a crashed write's.
+    AtomicFile::RemoveStaleTemps(file);
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     // A file this game cannot read may matter to another version: it is moved aside first, and
