@@ -1,11 +1,14 @@
 #include "Runtime/Collection/Shop/Shop.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ScreenVisits.h"
 #include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
 #include "Runtime/Collection/Shop/ShopAssets.h"
 #include "Runtime/Collection/Shop/ShopDisplays.h"
 #include "Runtime/Framework/Save/SaveManager.h"
+
+#include <algorithm>
 
 namespace Tarvio::Collection {
 
@@ -15,7 +18,10 @@ using InventorySystem::InventorySO;
 void Shop::Awake() {
     if (wiring.selectedArrayElementDisplay)
         wiring.selectedArrayElementDisplay->SetMax(static_cast<int>(wiring.items.size()));
-    ChangeSelectedVehicle(SaveManager::Load<int>(wiring.saveKey, 0));
+    // The next and previous buttons keep the index within the stock: a stored one outside it is set
+    // aside (it would overflow on the next step).
+    const int last = std::max(0, static_cast<int>(wiring.items.size()) - 1);
+    ChangeSelectedVehicle(SaveManager::LoadInRange(wiring.saveKey, 0, 0, last));
 }
 
 void Shop::OnEnable() {
@@ -44,6 +50,7 @@ bool Shop::Owns(const InventorySystem::ItemSO* item) const {
 }
 
 void Shop::ChangeSelectedVehicle(int offset) {
+    if (offset != 0) Engine::ScreenVisits::Reached("shop");
     selectedIndex_ += offset;
     ShopItemSO* selected = GetSelectedItem();
     if (!selected) return;
@@ -74,6 +81,7 @@ void Shop::Refresh() {
 }
 
 void Shop::PurchaseSelected() {
+    Engine::ScreenVisits::Reached("shop");
     ShopItemSO* selected = GetSelectedItem();
     if (!selected || !selected->Price() || Owns(selected->Content())) return;
     InventorySystem::ItemSO* bought = selected->Content();

@@ -130,7 +130,7 @@ void AnalyticsSender::OnLevelEndTime(Race::LevelEndTimeDataUnit time) {
 }
 
 void AnalyticsSender::SendQuitEvent() {
-    levelTimeOnQuit_ = SaveManager::Load(LevelTimeOnQuitKey, 0);
+    levelTimeOnQuit_ = SaveManager::LoadInRange(LevelTimeOnQuitKey, 0, 0, std::numeric_limits<int>::max());
     LevelFinishEvent e;
     e.LevelCount = levelCount_;
     e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();
