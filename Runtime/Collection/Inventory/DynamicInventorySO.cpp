@@ -91,8 +91,9 @@ void DynamicInventorySO::Add(ItemSO* item, int64_t amount) {
         Slot& slot = CreateSlot(item);
         const int64_t limit = dynamic ? 1 : GetLimit(item);
         int64_t unused = 0;
+        // A sum past the type stays at its top, within the limit as any other.
         slot.amount = __builtin_add_overflow(slot.amount, step, &unused)
-                          ? kMaxAmount
+                          ? ClampAmount(kMaxAmount, limit)
                           : ClampAmount(SaturatingAdd(dynamic ? 0 : before, step), limit);
     }
     OnChanged(item, GetAmount(item) - before);

@@ -4,6 +4,7 @@
 #include "Runtime/Collection/Inventory/InventoryUtility.h"
 #include "Tests/Runtime/Collection/CollectionFixture.h"
 
+#include <limits>
 #include <set>
 
 using namespace InventorySystem;
@@ -51,6 +52,31 @@ TEST_F(InventoryTest, StaticAmountsStayWithinTheLimitAndReportWhatChanged) {
     EXPECT_EQ(inventory->GetAmount(coin), 3);
     inventory->Add(coin, 1);
     EXPECT_EQ(deltas.size(), 3u);
+}
+
+// An addition past the amount's type once set the amount to the type's top, past the limit.
+TEST_F(InventoryTest, AnAdditionPastTheTypeStaysWithinTheLimit) {
+    inventory->SetLimit(coin, 5);
+    inventory->Add(coin, 2);
+    inventory->Add(coin, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(inventory->GetAmount(coin), 5);
+    inventory->Add(gem, 2); // no limit: the top of the type
+    inventory->Add(gem, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(inventory->GetAmount(gem), std::numeric_limits<int64_t>::max());
+}
+
+// A stored limit below -1 (no limit) is read as no limit, as SetLimit stores it; it was copied raw
+// and clamped every amount to it.
+TEST_F(InventoryTest, RestoringANegativeLimitReadsItAsNoLimit) {
+    InventoryData data;
+    data.staticIDs = {coin->StaticID()};
+    data.limits = {-7};
+    data.dynamicIDs = {{coin->DynamicID()}};
+    data.amounts = {4};
+    inventory->Deserialize(data);
+    EXPECT_EQ(inventory->GetLimit(coin), -1);
+    inventory->Add(coin, 3);
+    EXPECT_EQ(inventory->GetAmount(coin), 7);
 }
 
 TEST_F(InventoryTest, RemovingBeyondTheAmountLeavesZeroAndDropsTheSlotOnlyWithoutALimit) {
