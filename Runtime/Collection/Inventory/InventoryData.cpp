@@ -3,6 +3,7 @@
 #include "Engine/Core/CheckedJson.h"
 
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -67,6 +68,11 @@ void from_json(const nlohmann::json& json, InventoryData& data) {
     if (json.contains("DynamicItemsData"))
         read.dynamicItemsData = Field(json, "DynamicItemsData").get<std::vector<nlohmann::json>>();
     read.dynamicItemsData.resize(read.amounts.size());
+    std::set<int> seen;
+    for (size_t i = 0; i < read.staticIDs.size(); ++i)
+        if (!seen.insert(read.staticIDs[i]).second)
+            throw std::invalid_argument("\"StaticIDs\"[" + std::to_string(i) + "] is " +
+                                        std::to_string(read.staticIDs[i]) + ", listed before");
     if (read.limits.size() != read.staticIDs.size())
         throw std::invalid_argument("\"Limits\" does not have one entry per static id");
     if (read.dynamicIDs.size() != read.staticIDs.size())

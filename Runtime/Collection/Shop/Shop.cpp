@@ -9,6 +9,7 @@
 #include "Runtime/Framework/Save/SaveManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tarvio::Collection {
 
@@ -18,10 +19,7 @@ using InventorySystem::InventorySO;
 void Shop::Awake() {
     if (wiring.selectedArrayElementDisplay)
         wiring.selectedArrayElementDisplay->SetMax(static_cast<int>(wiring.items.size()));
-    // The next and previous buttons keep the index within the stock: a stored one outside it is set
-    // aside (it would overflow on the next step).
-    const int last = std::max(0, static_cast<int>(wiring.items.size()) - 1);
-    ChangeSelectedVehicle(SaveManager::LoadInRange(wiring.saveKey, 0, 0, last));
+    ChangeSelectedVehicle(SaveManager::Load<int>(wiring.saveKey, 0));
 }
 
 void Shop::OnEnable() {
@@ -51,7 +49,10 @@ bool Shop::Owns(const InventorySystem::ItemSO* item) const {
 
 void Shop::ChangeSelectedVehicle(int offset) {
     if (offset != 0) Engine::ScreenVisits::Reached("shop");
-    selectedIndex_ += offset;
+    // A stored index at the end of the int range stays there rather than wrapping.
+    selectedIndex_ = static_cast<int>(std::clamp<long long>(static_cast<long long>(selectedIndex_) + offset,
+                                                            std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max()));
     ShopItemSO* selected = GetSelectedItem();
     if (!selected) return;
     if (wiring.onItemSelected) wiring.onItemSelected->Raise(selected->Content());

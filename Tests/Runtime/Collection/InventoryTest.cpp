@@ -79,6 +79,33 @@ TEST_F(InventoryTest, RestoringANegativeLimitReadsItAsNoLimit) {
     EXPECT_EQ(inventory->GetAmount(coin), 7);
 }
 
+// A static item's slot under another id counted towards the item but could never be removed, so
+// the amount stayed past a lower limit.
+TEST_F(InventoryTest, RestoringAStaticItemSkipsASlotThatIsNotItsOwn) {
+    InventoryData data;
+    data.staticIDs = {gem->StaticID()};
+    data.limits = {-1};
+    data.dynamicIDs = {{coin->StaticID(), gem->StaticID()}};
+    data.amounts = {300, 3};
+    inventory->Deserialize(data);
+    EXPECT_EQ(inventory->GetAmount(gem), 3);
+    inventory->SetLimit(gem, 2);
+    EXPECT_EQ(inventory->GetAmount(gem), 2);
+}
+
+// A stored amount past the stored limit was restored as it was, past what any change allows.
+TEST_F(InventoryTest, RestoringKeepsAmountsWithinTheirLimit) {
+    InventoryData data;
+    data.staticIDs = {gem->StaticID(), numbered->StaticID()};
+    data.limits = {2, 1};
+    data.dynamicIDs = {{gem->StaticID()}, {501, 502}};
+    data.amounts = {3, 1, 1};
+    data.dynamicItemsData = {nullptr, nullptr, nullptr};
+    inventory->Deserialize(data);
+    EXPECT_EQ(inventory->GetAmount(gem), 2);
+    EXPECT_EQ(inventory->GetAmount(numbered), 1);
+}
+
 TEST_F(InventoryTest, RemovingBeyondTheAmountLeavesZeroAndDropsTheSlotOnlyWithoutALimit) {
     inventory->Add(coin, 4);
     inventory->Remove(coin, 10);
@@ -274,6 +301,7 @@ TEST(InventoryDataTest, EveryStoredNumberIsReadCheckedWithItsPlaceAndTheTrueReas
         {"DynamicIDs", {{1}, {1e10}}, "\"DynamicIDs\"[1][0] has the wrong kind of value"},
         {"DynamicIDs", {{1}, 2}, "\"DynamicIDs\"[1] is not a list"},
         {"StaticIDs", "1", "\"StaticIDs\" is not a list"},
+        {"StaticIDs", {2, 2}, "\"StaticIDs\"[1] is 2, listed before"},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
