@@ -3,14 +3,15 @@
 #include "App/AdPreview.h"
 #include "App/AssetLookup.h"
 #include "App/CommandLine.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Render/DrawnFrames.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Save/SaveStore.h"
@@ -58,6 +59,15 @@ std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double
     };
 }
 
+// The desktop matches the window to its menu entry by the window's class (the entry's
+// StartupWMClass) on X11 and by the application id on Wayland: both are the entry's name. A class
+// set in the environment is kept.
+void UseDesktopIdentity() {
+    constexpr const char* kAppId = "io.tarvio.drift";
+    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+}
+
 // Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
 bool UseAssets(const CommandLine& cl) {
     const char* env = std::getenv("TARVIO_ASSETS");
@@ -79,15 +89,17 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = ParseCommandLine(argc, argv, error);
     if (!parsed) {
-        std::fprintf(stderr, "tarvio-drift: %s\n%s", error.c_str(), Usage());
+        std::fprintf(stderr, "tarvio-drift: %s; see --help\n", error.c_str());
         return 2;
     }
     CommandLine cl = *parsed;
-    if (cl.help) {
-        std::printf("%s", Usage());
+    if (cl.help || cl.version) {
+        std::printf("%s", cl.help ? Usage().c_str() : (VersionText() + "\n").c_str());
         return 0;
     }
     if (!UseAssets(cl)) return 1;
+    // The player's saved choice, read with the saved data, wins over the locale.
+    Engine::Localization::SetSystemLanguage(Engine::Localization::LanguageOfEnvironment());
     if (!cl.headless && !DisplayAvailable()) {
         std::printf("No display found: playing headless.\n");
         cl.headless = true;
@@ -135,6 +147,7 @@ int main(int argc, char** argv) {
                                                                        : Engine::Services::AdsFillMode::On);
         Scenes::RegisterAll({.verbose = cl.verbose});
 
+        UseDesktopIdentity();
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
@@ -147,7 +160,7 @@ int main(int argc, char** argv) {
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
             Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
-                                             static_cast<int>(cl.autoplayLevels));
+                                             cl.autoplayLevels);
         else if (!cl.inputScript.empty() || !cl.record.empty())
             // A recorded or replayed session prints each race as the autopilot does, to compare.
             Tarvio::Race::RaceReporter::Install([](const Tarvio::Race::RaceRecord& record) {
@@ -156,14 +169,17 @@ int main(int argc, char** argv) {
             });
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
-        int status = app.Run();
-        // Scenes go while the routines and tweens they own can still be stopped, and before the
-        // systems free the GPU and sound resources the scene's components draw and play with.
-        Engine::SceneManager::Reset();
-        Engine::ShutdownSystems();
-        std::printf("tarvio-drift: ran %lld frames (%s)\n",
-                    static_cast<long long>(Engine::Time::FrameCount()), cl.headless ? "headless" : "window");
-        return status;
+        // After the last frame (in a browser, from inside it: the page calls every frame).
+        return app.Run([&cl](int status) {
+            // Scenes go while the routines and tweens they own can still be stopped, and before
+            // the systems free the GPU and sound resources the scene's components draw and play with.
+            Engine::SceneManager::Reset();
+            Engine::ShutdownSystems();
+            std::printf("tarvio-drift: ran %lld frames (%s)\n",
+                        static_cast<long long>(Engine::Time::FrameCount()),
+                        cl.headless ? "headless" : "window");
+            return status;
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvio-drift: %s\n", e.what());
         return 1;

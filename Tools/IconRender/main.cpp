@@ -32,7 +32,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kSizes[] = {48, 128, 256};
+constexpr int kSizes[] = {16, 32, 48, 64, 128, 256, 512};
 constexpr int kSupersample = 4;
 
 GameObject* Spawn(const std::string& model, const char* material, Vector3 at, Quaternion rotation,

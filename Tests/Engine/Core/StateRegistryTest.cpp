@@ -68,6 +68,7 @@ TEST(ProgramStateRegistry, ResetsTheEngineInItsOrder) {
         "Engine::FrameLoop",
         "Engine::Time",
         "Engine::AssetDatabase",
+        "Engine::Localization",
         "Engine::Input",
         "Engine::Log",
         "Engine::TweenRunner",
