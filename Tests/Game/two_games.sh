@@ -28,7 +28,8 @@ grep -q "Another game is using save file '$work/data/save.json'; this one runs w
 grep -q "^autoplay: level .*: Win" "$work/second.out" || { echo "the second game did not play"; exit 1; }
 last=$(grep "^autoplay: level .*: Win" "$work/first.out" | tail -1 | sed 's/^autoplay: level \([0-9]*\):.*/\1/')
 saved=$(tr -d ' \t\n' <"$work/data/save.json" | sed -n 's/.*"CurrentLevel":{"type":"int","value":\([0-9]*\)}.*/\1/p')
-if [ "$saved" != $((last + 1)) ]; then
+# The level moves on when the win screen is left, which the end of the run may have cut short.
+if [ -z "$saved" ] || [ "$saved" -lt "$last" ] || [ "$saved" -gt $((last + 1)) ]; then
     echo "the first game won level $last, but the save says $saved"
     exit 1
 fi
