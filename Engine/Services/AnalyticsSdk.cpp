@@ -1,5 +1,6 @@
 #include "Engine/Services/AnalyticsSdk.h"
 
+#include "Engine/Core/CheckedJson.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StateRegistry.h"
@@ -248,7 +249,13 @@ AnalyticsEventsFile AnalyticsEventsFile::Read(const fs::path& file) {
     while (std::getline(in, line)) {
         ++number;
         if (line.empty()) continue;
-        const auto parsed = nlohmann::json::parse(line, nullptr, false);
+        // Through the checked reader: a line nested past its depth limit is not a line of ours.
+        nlohmann::json parsed;
+        try {
+            parsed = CheckedJson::Parse(line);
+        } catch (const CheckedJson::Error&) {
+            parsed = nlohmann::json::value_t::discarded;
+        }
         if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("event")) {
             result.problems.push_back(file.string() + ":" + std::to_string(number) +
                                       ": not a whole event line (skipped)");

@@ -88,7 +88,11 @@ void AttributionSdk::StartTracking() {
 }
 
 void AttributionSdk::SendEvent(const std::string& name, const std::map<std::string, std::string>& values) {
-    if (S().tracking) S().sent.push_back({name, values});
+    if (!S().tracking) return;
+    // The last ones only, for tests: a long session must not grow with every event.
+    auto& sent = S().sent;
+    if (sent.size() >= AttributionSdk::KeptSentEvents) sent.erase(sent.begin());
+    sent.push_back({name, values});
 }
 
 bool AttributionSdk::Started() {
