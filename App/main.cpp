@@ -23,6 +23,9 @@
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 #include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Scenes/SceneList.h"
+#ifdef __EMSCRIPTEN__
+#include "App/PageStateNotice.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +154,9 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+#ifdef __EMSCRIPTEN__
+        ConnectPageStateNotice();
+#endif
         // Nothing draws a headless run: what only drawing reads is not built.
         Engine::DrawnFrames::Set(!cl.headless);
         Engine::Renderer::SetRenderScale(cl.renderScale);
