@@ -23,11 +23,15 @@
 #include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Scenes/SceneList.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 constexpr const char* FullscreenKey = "Fullscreen";
@@ -163,6 +167,13 @@ int main(int argc, char** argv) {
         Engine::ShutdownSystems();
         std::printf("tarvio-drift: ran %lld frames (%s)\n",
                     static_cast<long long>(Engine::Time::FrameCount()), cl.headless ? "headless" : "window");
+        // A reset of the progress starts the game over in a fresh process, with the same options.
+        if (status == 0 && Engine::Application::RestartRequested()) {
+            std::fflush(nullptr);
+            ::execv("/proc/self/exe", argv);
+            std::fprintf(stderr, "tarvio-drift: cannot start again (%s); start the game once more\n",
+                         std::strerror(errno));
+        }
         return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvio-drift: %s\n", e.what());

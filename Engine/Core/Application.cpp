@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Gamepads.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Input/SessionRecorder.h"
 #include "Engine/Render/Screenshot.h"
 
@@ -35,33 +36,6 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-bool MapKey(SDL_Keycode code, Key& key) {
-    switch (code) {
-    case SDLK_SPACE:
-        key = Key::Space;
-        return true;
-    case SDLK_ESCAPE:
-        key = Key::Escape;
-        return true;
-    case SDLK_UP:
-        key = Key::Up;
-        return true;
-    case SDLK_w:
-        key = Key::W;
-        return true;
-    case SDLK_RETURN:
-        key = Key::Return;
-        return true;
-    case SDLK_BACKQUOTE:
-        key = Key::Backquote;
-        return true;
-    case SDLK_p:
-        key = Key::P;
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 Application::Application(ApplicationConfig config) : config_(std::move(config)) {
@@ -161,15 +135,14 @@ void Application::SetFullscreen(bool fullscreen) {
 
 void Application::HandleKey(const SDL_Event& e) {
     const bool down = e.type == SDL_KEYDOWN;
-    Input::SetLastDevice(InputDevice::Keyboard);
     const SDL_Keycode code = e.key.keysym.sym;
     const bool toggle = code == SDLK_F11 || (code == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT));
     if (toggle) {
+        Input::SetLastDevice(InputDevice::Keyboard);
         if (down && !e.key.repeat) SetFullscreen(!fullscreen_);
         return;
     }
-    Key key;
-    if (!e.key.repeat && MapKey(code, key)) Input::SetKey(key, down);
+    Keyboard::Handle(e.key);
 }
 
 void Application::OnScriptWindowEvent(const InputScript::Event& event) {
@@ -257,6 +230,7 @@ void Application::PollEvents() {
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 // A pointer held when focus goes would otherwise stay held.
                 Input::SetPointerDown(false);
+                Input::LetGoOfHeldKeys();
                 if (recorder_) recorder_->Record(InputScript::FocusEvent(false));
                 FocusChanged.Invoke(false);
                 break;

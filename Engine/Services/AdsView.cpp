@@ -151,7 +151,7 @@ void AdsView::HandleInput() {
         AdsMediation::CloseOpenAd();
         return;
     }
-    if (!Input::RawPointerPressedThisFrame()) return;
+    if (!Input::RawScreenPointerPressedThisFrame()) return;
     const Vector2 point = Input::PointerPosition();
     if (open->closeVisible && close_->ContainsScreenPoint(point))
         AdsMediation::CloseOpenAd();

@@ -5,6 +5,7 @@
 #include "Runtime/Architecture/StateMachine/StateSO.h"
 #include "Runtime/UI/Drawing/ScreenCoverPainter.h"
 #include "Runtime/UI/Screens/RacePause.h"
+#include "Runtime/UI/Screens/SettingsScreen.h"
 #include "Runtime/UI/Views/View.h"
 #include "Runtime/UI/Views/ViewManager.h"
 #include "Scenes/SceneAssets.h"
@@ -24,13 +25,16 @@ void BuildGameViews(Engine::Scene& scene) {
 
     auto* manager = root->AddComponent<ViewManagement::ViewManager>();
     Engine::UI::RectTransform* rect = canvas->GetRectTransform();
+    Tarvio::UI::SettingsScreen* settings = BuildSettingsScreen(rect);
     manager->wiring = {
         // Views must be listening before the game flow enters its first state.
         .initializationMode = ViewManagement::InitializationMode::Awake,
         // The garage draws its own screen in its scene; its view here only clears the others away.
-        .views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect), BuildGameOverView(rect),
-                  MakeView(rect, "Garage View", UiAssets::ShowGarageView)}};
+        .views = {BuildPreGameView(rect, settings), BuildHudView(rect), BuildWinView(rect),
+                  BuildGameOverView(rect), MakeView(rect, "Garage View", UiAssets::ShowGarageView)}};
     BuildPauseOverlay(rect);
+    // Over every screen.
+    settings->GetTransform()->SetAsLastSibling();
 }
 
 void BuildPauseOverlay(Engine::UI::RectTransform* root) {
@@ -40,11 +44,15 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     FlatBox(overlay, {0.02f, 0.04f, 0.10f, 0.55f});
     Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.5f}, {460.f, 220.f});
     RoundedBox(panel, Palette::Panel, 36);
+    // The panel is the resume button that keys and pads focus and press.
+    auto* resume = panel->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
+    resume->wiring.defaultFocus = true;
     Label(Place(panel, "Title", {0.5f, 1.f}, {420.f, 100.f}, {0.f, -24.f}), "PAUSED", 72.f, Palette::Sun);
     Label(Place(panel, "Hint", {0.5f, 0.f}, {420.f, 50.f}, {0.f, 34.f}), "TAP TO RESUME", 30.f,
           Engine::Color::White());
     auto* pause = root->GetGameObject()->AddComponent<Tarvio::UI::RacePause>();
     pause->wiring.overlay = overlay->GetGameObject();
+    pause->wiring.resume = resume;
     WireRequired(pause->wiring.raceState, Assets::GameplayState);
     WireRequired(pause->wiring.togglePause, Assets::TogglePauseChannel);
 }
