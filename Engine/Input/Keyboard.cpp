@@ -84,7 +84,8 @@ void Keyboard::Handle(const SDL_KeyboardEvent& event) {
     const bool down = event.type == SDL_KEYDOWN;
     Input::SetLastDevice(InputDevice::Keyboard);
     const SDL_Keycode code = event.keysym.sym;
-    if (capture_ && down && !event.repeat) {
+    // The screenshot key still shoots while a key is being chosen (it cannot be chosen anyway).
+    if (capture_ && down && !event.repeat && code != SDLK_F12) {
         // Moved out first: the chooser may capture again.
         auto chooser = std::move(capture_);
         capture_ = nullptr;

@@ -1,7 +1,7 @@
 // The SDL backend for the keyboard: a key event becomes the game's keys (Input::SetKey), the
 // player's hold keys (HoldKey) and the menu moves (the arrows, Tab and Shift+Tab, Enter and Space;
-// held arrows repeat). While a key is being chosen for the settings, the next key pressed goes to
-// the chooser instead.
+// held arrows repeat). While a key is being chosen for the settings, the next key pressed (but
+// the screenshot key) goes to the chooser instead.
 #pragma once
 
 #include <SDL.h>

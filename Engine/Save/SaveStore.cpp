@@ -305,6 +305,7 @@ bool SaveStore::Save() {
     if (!dirty_) return true;
     if (locked_) {
         Log::Error("Not saving: " + Describe() + " could not be read or moved aside");
+        WriteFailed.Invoke(file_.string());
         return false;
     }
     nlohmann::json values = nlohmann::json::object();
@@ -315,6 +316,7 @@ bool SaveStore::Save() {
     std::string error;
     if (!AtomicFile::WriteAll(file_, root.dump(1, '\t') + "\n", error)) {
         Log::Error("Cannot write " + Describe() + ": " + error);
+        WriteFailed.Invoke(file_.string());
         return false;
     }
     dirty_ = false;

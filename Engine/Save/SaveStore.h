@@ -6,6 +6,8 @@
 // Depends on Engine/Core/Log and nlohmann-json. Main thread only.
 #pragma once
 
+#include "Engine/Core/Event.h"
+
 #include <nlohmann/json.hpp>
 
 #include <exception>
@@ -65,6 +67,8 @@ public:
     // Writes pending changes. False (with an error logged) when they could not be written; they
     // stay pending and the next Save() tries again. Always false for an in-memory store.
     bool Save();
+    // Raised with the file's path each time pending changes could not be written to it.
+    static inline Event<std::string> WriteFailed;
 
     // The game's store, "save.json" inside `dataDir` (created if needed). Used before OpenMain,
     // Main() warns once and keeps values in memory only.

@@ -3,6 +3,7 @@
 #include "Engine/Core/ComponentCast.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Focus.h"
@@ -146,19 +147,25 @@ void PaintRing(UiMesh& mesh) {
     RectTransform* frame = FrameOf(object, focusable);
     if (!frame) return;
     const float unit = static_cast<float>(std::max(1, std::min(Screen::Width(), Screen::Height()))) / 720.f;
-    static const auto ring = Sprites::RoundedRect(16);
+    // The ring follows the element's own roundness: pills and discs are rounded by half their
+    // height, so the ring's corners are too.
+    constexpr int Radius = 48;
+    static const auto bright = Sprites::RoundedOutline(Radius, 10);
+    static const auto edge = Sprites::RoundedOutline(Radius, 16);
     const Rect bounds = frame->ScreenBounds();
-    // A dark edge outside a bright one: the ring reads over light and dark screens alike.
+    const float gap = 5.f * unit;
+    const Rect outer{bounds.x - gap - 4.f * unit, bounds.y - gap - 4.f * unit, bounds.width + 2.f * (gap + 4.f * unit),
+                     bounds.height + 2.f * (gap + 4.f * unit)};
+    const float corner = std::min(outer.width, outer.height) * 0.5f;
+    // A dark edge under a white line: the ring reads over light and dark screens alike.
     const struct {
-        float grow, corner;
+        const Sprite* sprite;
         Color color;
-    } layers[] = {{10.f, 18.f, {0.07f, 0.09f, 0.16f, 0.55f}}, {7.f, 14.f, {1.f, 0.80f, 0.12f, 1.f}}};
-    mesh.SetTexture(ring->texture.get());
+    } layers[] = {{edge.get(), {0.07f, 0.09f, 0.16f, 0.6f}}, {bright.get(), Color::White()}};
     for (const auto& layer : layers) {
-        const float grow = layer.grow * unit;
-        const Rect outer{bounds.x - grow, bounds.y - grow, bounds.width + 2.f * grow, bounds.height + 2.f * grow};
         TriangleList edges, inside;
-        ImageGeometry::Sliced(outer, *ring, ring->border.x / (layer.corner * unit), edges, &inside);
+        ImageGeometry::Sliced(outer, *layer.sprite, layer.sprite->border.x / std::max(corner, 1.f), edges, &inside);
+        mesh.SetTexture(layer.sprite->texture.get());
         mesh.AddTriangles(edges, Affine2{}, layer.color);
     }
 }
@@ -228,3 +235,8 @@ void FocusNavigator::Reset() {
 }
 
 } // namespace Engine::UI
+
+namespace {
+const Engine::StateRegistration kState{Engine::StateScope::Engine, 201, "Engine::UI::FocusNavigator",
+                                       &Engine::UI::FocusNavigator::Reset};
+} // namespace

@@ -101,7 +101,6 @@ void UiSystem::Render() {
 
 void UiSystem::Reset() {
     EventSystem::Reset();
-    FocusNavigator::Reset();
     Prepared() = {};
     FrameMesh().Clear();
     GlyphAtlas::Shared().Clear();

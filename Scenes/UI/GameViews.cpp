@@ -6,6 +6,8 @@
 #include "Runtime/UI/Drawing/ScreenCoverPainter.h"
 #include "Runtime/UI/Screens/RacePause.h"
 #include "Runtime/UI/Screens/SettingsScreen.h"
+#include "Runtime/UI/Screens/Toast.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/UI/Views/View.h"
 #include "Runtime/UI/Views/ViewManager.h"
 #include "Scenes/SceneAssets.h"
@@ -25,7 +27,14 @@ void BuildGameViews(Engine::Scene& scene) {
 
     auto* manager = root->AddComponent<ViewManagement::ViewManager>();
     Engine::UI::RectTransform* rect = canvas->GetRectTransform();
-    Tarvio::UI::SettingsScreen* settings = BuildSettingsScreen(rect);
+    // The settings screen and the notices on a canvas of their own over the screens, which the
+    // view manager brings to the front of theirs as they show.
+    Engine::UI::Canvas* over = Engine::UI::Canvas::Create("Interface Over Screens", &scene);
+    over->SetReferenceResolution({1280.f, 720.f});
+    over->SetMatchWidthOrHeight(0.5f);
+    over->SetSortingOrder(canvas->SortingOrder() + 10);
+    Tarvio::UI::SettingsScreen* settings = BuildSettingsScreen(over->GetRectTransform());
+    BuildToast(over->GetRectTransform());
     manager->wiring = {
         // Views must be listening before the game flow enters its first state.
         .initializationMode = ViewManagement::InitializationMode::Awake,
@@ -33,8 +42,25 @@ void BuildGameViews(Engine::Scene& scene) {
         .views = {BuildPreGameView(rect, settings), BuildHudView(rect), BuildWinView(rect),
                   BuildGameOverView(rect), MakeView(rect, "Garage View", UiAssets::ShowGarageView)}};
     BuildPauseOverlay(rect);
-    // Over every screen.
-    settings->GetTransform()->SetAsLastSibling();
+}
+
+void BuildToast(Engine::UI::RectTransform* root) {
+    using namespace UiKit;
+    // Across the top between the corner buttons, wrapping on a narrow screen.
+    Engine::UI::RectTransform* panel = Place(root, "Toast", {0.5f, 1.f}, {0.f, 84.f}, {0.f, -10.f});
+    panel->SetAnchors({0.14f, 1.f}, {0.86f, 1.f});
+    RoundedBox(panel, {0.07f, 0.09f, 0.16f, 0.88f}, 28)->SetRaycastTarget(false);
+    auto* group = panel->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    Engine::UI::RectTransform* textRect = Stretch(panel, "Text");
+    textRect->SetOffsetMin({20.f, 6.f});
+    textRect->SetOffsetMax({-20.f, -6.f});
+    Engine::UI::Text* text = Label(textRect, "", 22.f, Engine::Color::White());
+    text->SetWrap(true);
+    auto* toast = root->GetGameObject()->AddComponent<Tarvio::UI::Toast>();
+    toast->wiring.panel = panel->GetGameObject();
+    toast->wiring.group = group;
+    toast->wiring.text = text;
 }
 
 void BuildPauseOverlay(Engine::UI::RectTransform* root) {

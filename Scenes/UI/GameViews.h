@@ -27,6 +27,8 @@ void BuildSettingsControls(Engine::UI::RectTransform* parent, Tarvio::UI::Settin
 // The settings screen (volumes, hold key, credits, progress reset) over everything under `root`,
 // hidden until opened.
 Tarvio::UI::SettingsScreen* BuildSettingsScreen(Engine::UI::RectTransform* root);
+// The notices (screenshots, a save that cannot be written) at the top, over everything.
+void BuildToast(Engine::UI::RectTransform* root);
 // The "PAUSED" overlay over everything under `root`, with the race pause that shows it.
 void BuildPauseOverlay(Engine::UI::RectTransform* root);
 

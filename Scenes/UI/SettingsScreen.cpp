@@ -78,7 +78,6 @@ void BuildMainPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) {
                          "RESET PROGRESS", Palette::Danger);
     w.reset->GetGameObject()->GetComponentInChildren<Engine::UI::Text>()->SetFontSize(28.f);
     w.close = PillButton(page, "Back", {0.5f, 0.f}, {260.f, 80.f}, {0.f, 40.f}, "\u25C0 BACK", Palette::Warm);
-    w.close->wiring.defaultFocus = true;
 }
 
 void BuildConfirmPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) {

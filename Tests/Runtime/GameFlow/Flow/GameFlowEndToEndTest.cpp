@@ -81,7 +81,7 @@ protected:
             "OfflineManager",     "InputManager",     "GraphicsManager",
             "FadeGameManager",    "CreativeManager",  "ConsoleDefaultActionsAndVariables",
             "AudioManager",       "AnalyticsManager", "AnalyticsSdkManager",
-            "AttributionManager", "SocialSdkManager", "AdvertisingManager",
+            "AttributionManager", "SocialSdkManager", "AdvertisingManager", "PlayerSettings", "SaveFailureNotice",
         };
         const auto registered = Corvex::Scripts::Systems::InvokeOnAppLaunch::Collect();
         Lines lines;
