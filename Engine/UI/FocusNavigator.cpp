@@ -186,6 +186,12 @@ void FocusNavigator::Process() {
         return;
     }
     const std::vector<Candidate> candidates = Collect();
+    // Nothing in reach (a screen coming or going, an advertisement over everything): the focus
+    // stays where it was for when the screen is back.
+    if (candidates.empty()) {
+        S().ringed.Reset();
+        return;
+    }
     const Candidate* current = Find(candidates, EventSystem::Selected());
     const bool press = Input::MenuMoved(MenuMove::Press);
     if (!current) {

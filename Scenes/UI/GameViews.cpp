@@ -27,21 +27,21 @@ void BuildGameViews(Engine::Scene& scene) {
 
     auto* manager = root->AddComponent<ViewManagement::ViewManager>();
     Engine::UI::RectTransform* rect = canvas->GetRectTransform();
-    // The settings screen and the notices on a canvas of their own over the screens, which the
-    // view manager brings to the front of theirs as they show.
+    // The settings screen, the pause and the notices on a canvas of their own over the screens,
+    // which the view manager brings to the front of theirs as they show.
     Engine::UI::Canvas* over = Engine::UI::Canvas::Create("Interface Over Screens", &scene);
     over->SetReferenceResolution({1280.f, 720.f});
     over->SetMatchWidthOrHeight(0.5f);
     over->SetSortingOrder(canvas->SortingOrder() + 10);
     Tarvio::UI::SettingsScreen* settings = BuildSettingsScreen(over->GetRectTransform());
-    BuildToast(over->GetRectTransform());
     manager->wiring = {
         // Views must be listening before the game flow enters its first state.
         .initializationMode = ViewManagement::InitializationMode::Awake,
         // The garage draws its own screen in its scene; its view here only clears the others away.
         .views = {BuildPreGameView(rect, settings), BuildHudView(rect), BuildWinView(rect),
                   BuildGameOverView(rect), MakeView(rect, "Garage View", UiAssets::ShowGarageView)}};
-    BuildPauseOverlay(rect);
+    BuildPauseOverlay(over->GetRectTransform());
+    BuildToast(over->GetRectTransform());
 }
 
 void BuildToast(Engine::UI::RectTransform* root) {

@@ -3,7 +3,9 @@
 // back, and the settings screen to the hold key. A held key or pad button holds the screen for
 // the race but never presses what lies under the mouse.
 #include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Input/HoldKey.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/UI/RectTransform.h"
@@ -166,6 +168,74 @@ TEST_F(MenuDrivingTest, APadAloneGoesFromTheStartToTheHoldKey) {
     EXPECT_EQ(HoldKeyText(), "UP / W");
     Button(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(Testing::FindObject("Settings Screen")->ActiveInHierarchy());
+}
+
+TEST_F(MenuDrivingTest, AHeldUpWithThePointerOnTheGearDrivesAndOpensNothing) {
+    Testing::BootGame();
+    ASSERT_TRUE(UntilState("PreGame", 10 * Seconds));
+    ASSERT_TRUE(UntilReachable("Start Control"));
+    Engine::GameObject* gear = Testing::FindObject("Settings Button");
+    auto* panel = Testing::FindInScenes<Tarvio::UI::Buttons::SettingsPanel>();
+    ASSERT_TRUE(gear && panel);
+    Input::SetPointerPosition(gear->GetComponent<Engine::UI::RectTransform>()->ScreenBounds().Center());
+    Frame([] { KeyEvent(SDLK_UP, true); });
+    for (int i = 0; i < Seconds; ++i)
+        Frame();
+    Frame([] { KeyEvent(SDLK_UP, false); });
+    EXPECT_FALSE(panel->IsOpened()) << "the key held nothing under the pointer";
+    EXPECT_EQ(Testing::CurrentStateName(), "PreGame");
+
+    // The first key showed the focus where the screen starts; up, it goes to the gear, and
+    // Space presses the gear, in a menu.
+    EXPECT_EQ(Focused(), "Start Control");
+    Key(SDLK_UP);
+    EXPECT_EQ(Focused(), "Settings Button");
+    Key(SDLK_SPACE);
+    EXPECT_TRUE(panel->IsOpened());
+    Key(SDLK_ESCAPE);
+    EXPECT_FALSE(panel->IsOpened());
+    ASSERT_TRUE(MoveTo(Keyboard(), Engine::MenuMove::Down, "Start Control"));
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(UntilState("Gameplay", Seconds));
+    auto* car = Testing::FindInScenes<Tarvio::Cars::Car>();
+    ASSERT_TRUE(car);
+    for (int i = 0; i < Seconds / 2; ++i)
+        Frame();
+    const float before = car->GetMovementSpeed();
+    Frame([] { KeyEvent(SDLK_UP, true); });
+    for (int i = 0; i < Seconds; ++i)
+        Frame();
+    EXPECT_GT(car->GetMovementSpeed(), before + 1.f) << "held, the car sped up";
+    Frame([] { KeyEvent(SDLK_UP, false); });
+    EXPECT_EQ(Testing::CurrentStateName(), "Gameplay");
+    EXPECT_FALSE(panel->IsOpened());
+}
+
+TEST_F(MenuDrivingTest, GettingTheFocusBackLeavesThePausedRaceStill) {
+    Testing::BootGame();
+    ASSERT_TRUE(UntilState("PreGame", 10 * Seconds));
+    ASSERT_TRUE(UntilReachable("Start Control"));
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(UntilState("Gameplay", Seconds));
+    for (int i = 0; i < Seconds; ++i)
+        Frame();
+    auto* car = Testing::FindInScenes<Tarvio::Cars::Car>();
+    ASSERT_TRUE(car);
+    Engine::Application::FocusChanged.Invoke(false);
+    Frame();
+    const Engine::Vector3 paused = car->GetTransform()->Position();
+    Engine::Application::FocusChanged.Invoke(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        const Engine::Vector3 now = car->GetTransform()->Position();
+        EXPECT_EQ(now.x, paused.x) << "frame " << frame << " after the focus came back";
+        EXPECT_EQ(now.z, paused.z) << "frame " << frame << " after the focus came back";
+    }
+    EXPECT_TRUE(Testing::FindObject("Pause Overlay")->ActiveInHierarchy());
+    Key(SDLK_RETURN); // the resume button has the focus
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_NE(car->GetTransform()->Position().z, paused.z) << "resumed, the race runs";
 }
 
 } // namespace
