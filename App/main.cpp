@@ -3,14 +3,15 @@
 #include "App/AdPreview.h"
 #include "App/AssetLookup.h"
 #include "App/CommandLine.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Render/DrawnFrames.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Save/SaveStore.h"
@@ -34,6 +35,18 @@
 #include <unistd.h>
 
 namespace {
+// A reset of the progress starts the game over in a fresh process, with the same options; a
+// browser page has no process to start (the page reloads instead).
+void RestartProgram(char** argv) {
+#ifndef __EMSCRIPTEN__
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "tarvio-drift: cannot start again (%s); start the game once more\n", std::strerror(errno));
+#else
+    (void)argv;
+#endif
+}
+
 constexpr const char* FullscreenKey = "Fullscreen";
 
 void SaveFullscreen(bool fullscreen) {
@@ -92,6 +105,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!UseAssets(cl)) return 1;
+    // The player's saved choice, read with the saved data, wins over the locale.
+    Engine::Localization::SetSystemLanguage(Engine::Localization::LanguageOfEnvironment());
     if (!cl.headless && !DisplayAvailable()) {
         std::printf("No display found: playing headless.\n");
         cl.headless = true;
@@ -160,21 +175,18 @@ int main(int argc, char** argv) {
             });
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
-        int status = app.Run();
-        // Scenes go while the routines and tweens they own can still be stopped, and before the
-        // systems free the GPU and sound resources the scene's components draw and play with.
-        Engine::SceneManager::Reset();
-        Engine::ShutdownSystems();
-        std::printf("tarvio-drift: ran %lld frames (%s)\n",
-                    static_cast<long long>(Engine::Time::FrameCount()), cl.headless ? "headless" : "window");
-        // A reset of the progress starts the game over in a fresh process, with the same options.
-        if (status == 0 && Engine::Application::RestartRequested()) {
-            std::fflush(nullptr);
-            ::execv("/proc/self/exe", argv);
-            std::fprintf(stderr, "tarvio-drift: cannot start again (%s); start the game once more\n",
-                         std::strerror(errno));
-        }
-        return status;
+        // After the last frame (in a browser, from inside it: the page calls every frame).
+        return app.Run([&cl, argv](int status) {
+            // Scenes go while the routines and tweens they own can still be stopped, and before
+            // the systems free the GPU and sound resources the scene's components draw and play with.
+            Engine::SceneManager::Reset();
+            Engine::ShutdownSystems();
+            std::printf("tarvio-drift: ran %lld frames (%s)\n",
+                        static_cast<long long>(Engine::Time::FrameCount()),
+                        cl.headless ? "headless" : "window");
+            if (status == 0 && Engine::Application::RestartRequested()) RestartProgram(argv);
+            return status;
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarvio-drift: %s\n", e.what());
         return 1;

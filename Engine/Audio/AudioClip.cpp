@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 
 namespace Engine {
 
@@ -80,8 +81,12 @@ ClipCache& Cache() {
 const AudioClip* AudioClips::Load(const std::string& name) {
     auto& c = Cache();
     if (auto it = c.clips.find(name); it != c.clips.end()) return it->second.get();
-    auto clip =
-        AudioClip::LoadWav((c.folder.empty() ? AssetFolder::Get("Sounds") : c.folder) / (name + ".wav"));
+    const std::filesystem::path folder = c.folder.empty() ? AssetFolder::Get("Sounds") : c.folder;
+    // Music is stored compressed; an .ogg wins over a .wav of the same name.
+    const std::filesystem::path ogg = folder / (name + ".ogg");
+    std::error_code error;
+    auto clip = std::filesystem::is_regular_file(ogg, error) ? AudioClip::LoadOgg(ogg)
+                                                             : AudioClip::LoadWav(folder / (name + ".wav"));
     const AudioClip* raw = clip.get();
     c.clips[name] = std::move(clip);
     return raw;

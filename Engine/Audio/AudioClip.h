@@ -1,5 +1,6 @@
-// Sound data: 16-bit PCM WAV files from Assets/Sounds, decoded once to float samples and shared
-// by name. A settings asset field names a clip by its file stem ("engine_loop").
+// Sound data from Assets/Sounds, decoded once to float samples and shared by name: short effects
+// are 16-bit PCM WAV, music is Ogg Vorbis (decoded by stb_vorbis). A settings asset field names a
+// clip by its file stem ("engine_loop"); the folder holds it as stem.ogg or stem.wav.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@ public:
 
     // Throws std::runtime_error naming the file and what is wrong with it.
     static std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
+    static std::unique_ptr<AudioClip> LoadOgg(const std::filesystem::path& file);
 
 private:
     std::string name_;

@@ -37,7 +37,7 @@ void FrameLoop::ClearHooks() {
         list.clear();
 }
 
-void FrameLoop::Step(float unscaledDelta, double realtime) {
+void FrameLoop::Step(float unscaledDelta, double realtime, bool draw) {
     Time::BeginFrame(std::clamp(unscaledDelta, 0.f, kMaxFrameDelta), realtime);
     SceneManager::ProcessRequests();
     Lifecycle::RunPendingStarts();
@@ -63,7 +63,7 @@ void FrameLoop::Step(float unscaledDelta, double realtime) {
     RunHooks(FramePhase::AfterUpdate);
     Lifecycle::RunLateUpdate();
     RunHooks(FramePhase::AfterLateUpdate);
-    RunHooks(FramePhase::Render);
+    if (draw) RunHooks(FramePhase::Render);
     Object::FlushDestroyed();
     Time::EndFrame();
 }

@@ -26,8 +26,10 @@ public:
     static void AddHook(FramePhase phase, std::function<void()> hook);
     static void ClearHooks();
 
-    // `unscaledDelta` is the real elapsed time (or the fixed headless delta).
-    static void Step(float unscaledDelta, double realtime);
+    // `unscaledDelta` is the real elapsed time (or the fixed headless delta). Without `draw`
+    // the rendering phase is left out: a frame stepped only to advance the game, as when several
+    // frames run in one display frame.
+    static void Step(float unscaledDelta, double realtime, bool draw = true);
 
     // How far the frame is between the last physics step and the next, 0..1, for drawing
     // bodies at interpolated placements.

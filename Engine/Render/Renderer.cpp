@@ -1,6 +1,5 @@
 #include "Engine/Render/Renderer.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
@@ -24,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -35,6 +35,8 @@ struct CameraSetup;
 
 struct State {
     bool initialized = false;
+    // Set while a window measures its frames (see SetLastFrameBusyMs).
+    std::optional<float> lastFrameBusyMs;
     bool failed = false;
     SurfacePrograms surfaces;
     GlProgram* current = nullptr;        // the surface program in use
@@ -500,6 +502,10 @@ bool Renderer::DynamicRenderScale() {
     return S().scale.Enabled();
 }
 
+void Renderer::SetLastFrameBusyMs(std::optional<float> busyMs) {
+    S().lastFrameBusyMs = busyMs;
+}
+
 void Renderer::AddFrameBusyTime(float busyMs, float frameSeconds) {
     S().scale.AddFrame(busyMs, frameSeconds);
 }
@@ -508,8 +514,7 @@ void Renderer::InstallFrameHook() {
     FrameLoop::AddHook(FramePhase::Render, [] {
         if (!Ready()) return;
         // The last whole frame's busy time, swap to swap, steers the dynamic scale.
-        if (const Application* app = Application::Current())
-            AddFrameBusyTime(app->LastBusyMs(), Time::UnscaledDeltaTime());
+        if (S().lastFrameBusyMs) AddFrameBusyTime(*S().lastFrameBusyMs, Time::UnscaledDeltaTime());
         RenderScene(Screen::Width(), Screen::Height());
     });
 }

@@ -19,6 +19,7 @@
 #include "Engine/Render/DynamicResolution.h"
 
 #include <functional>
+#include <optional>
 
 namespace Engine {
 
@@ -79,6 +80,9 @@ public:
     // One finished frame's busy time (ms) and length (s); the frame hook passes the
     // application's own.
     static void AddFrameBusyTime(float busyMs, float frameSeconds);
+    // The busy part (ms) of the last whole frame, swap to swap, as the window measured it; the
+    // next drawing steers the dynamic scale by it. None when no window measures frames.
+    static void SetLastFrameBusyMs(std::optional<float> busyMs);
 
     // Figures of the last frame drawn.
     static const RenderStats& Stats();

@@ -1,9 +1,9 @@
 #include "Engine/Services/AnalyticsSdk.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StateRegistry.h"
+#include "Engine/Platform/Application.h"
 
 #include <nlohmann/json.hpp>
 

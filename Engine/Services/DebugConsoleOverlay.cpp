@@ -1,9 +1,9 @@
 // The debug console and frame-rate counter drawn with Dear ImGui through its SDL2 and OpenGL 3
 // backends, over everything else the frame draws.
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Services/DebugConsole.h"
 
 #include <SDL.h>

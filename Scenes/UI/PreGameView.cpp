@@ -28,8 +28,8 @@ void BuildGarageButton(RectTransform* parent) {
     SOArchitecture::BaseChannelSO* channel = nullptr;
     WireOptional(channel, CollectionAssets::OpenGarageChannel);
     if (!channel) return;
-    Tarvio::UI::Buttons::Button* button =
-        PillButton(parent, "Garage", {0.f, 0.f}, {200.f, 64.f}, {24.f, 20.f}, "GARAGE", Palette::Panel);
+    Tarvio::UI::Buttons::Button* button = PillButton(parent, "Garage", {0.f, 0.f}, {200.f, 64.f},
+                                                     {24.f, 20.f}, Key{"pregame.garage"}, Palette::Panel);
     button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>()->wiring = {.button = button,
                                                                                   .channel = channel};
 }
@@ -43,19 +43,23 @@ ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::Settings
 
     RectTransform* title = Place(rect, "Level", {0.5f, 1.f}, {900.f, 130.f}, {0.f, -70.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->wiring.levelText = Label(title, "LEVEL 1", 96.f, Engine::Color::White());
+    level->wiring.levelText =
+        Label(title, Key{"level.title", {{"level", "1"}}}, 96.f, Engine::Color::White());
 
     // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
     RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
     hint->SetAnchors({0.06f, 1.f}, {0.94f, 1.f});
-    Engine::UI::Text* hintText = Label(hint, Tarvio::UI::ControlHints::HintText(""), 28.f,
-                                       Engine::Color::White(), Engine::UI::TextAnchor::UpperCenter);
+    Engine::UI::Text* hintText =
+        Label(hint, Key{"pregame.hint"}, 28.f, Engine::Color::White(), Engine::UI::TextAnchor::UpperCenter);
     hintText->SetWrap(true);
 
     RectTransform* call = Place(rect, "Tap To Start", {0.5f, 0.f}, {500.f, 92.f}, {0.f, 90.f});
     RoundedBox(call, Palette::Sun, 40)->SetRaycastTarget(false);
-    Engine::UI::Text* callText =
-        Label(Stretch(call, "Caption"), Tarvio::UI::ControlHints::CallText(""), 44.f, Palette::Ink);
+    // Inset from the rounded ends, for a caption that has to shrink to fit.
+    RectTransform* callCaption = Stretch(call, "Caption");
+    callCaption->SetOffsetMin({30.f, 0.f});
+    callCaption->SetOffsetMax({-30.f, 0.f});
+    Engine::UI::Text* callText = Label(callCaption, Key{"pregame.start"}, 44.f, Palette::Ink);
     callText->SetShadow(Engine::Color::Clear(), {});
     go->AddComponent<Tarvio::UI::ControlHints>()->wiring = {.hint = hintText, .call = callText};
     call->SetPivot({0.5f, 0.5f});

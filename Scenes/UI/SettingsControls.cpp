@@ -1,8 +1,9 @@
 // The settings controls in the top-right corner of a screen: a round gear button that slides a
 // panel down from above the screen and back, and in the panel the music, sound, vibration and
 // ghost switches (round buttons with a note, a speaker, a buzzing phone and a ghost, struck
-// through while off), and last the "more" button to the settings screen (volumes, hold key,
-// credits, progress reset). Escape folds an open panel away.
+// through while off), the language switch (the language's short name), and last the "more"
+// button to the settings screen (volumes, hold key, credits, progress reset). Escape folds an open
+// panel away.
 // They lie above the screen's own tap area, so a press on them changes a setting and nothing
 // else.
 #include "Engine/Audio/AudioClip.h"
@@ -11,6 +12,7 @@
 #include "Runtime/UI/Buttons/ButtonClickSound.h"
 #include "Runtime/UI/Buttons/ButtonScaleAnimation.h"
 #include "Runtime/UI/Buttons/ButtonVibration.h"
+#include "Runtime/UI/Buttons/LanguageButton.h"
 #include "Runtime/UI/Buttons/SettingsAudioButtons.h"
 #include "Runtime/UI/Buttons/SettingsButton.h"
 #include "Runtime/UI/Buttons/SettingsPanel.h"
@@ -34,7 +36,7 @@ namespace {
 constexpr float ToggleSize = 68.f;
 constexpr float Margin = 16.f;
 constexpr float Gap = 12.f;
-constexpr int SwitchCount = 5;
+constexpr int SwitchCount = 6;
 constexpr float PanelWidth = ToggleSize + 2.f * Gap;
 constexpr float PanelHeight = SwitchCount * ToggleSize + (SwitchCount + 1) * Gap;
 
@@ -107,6 +109,17 @@ void AddVibrationSwitch(RectTransform* panel, int index) {
     AddClick(button);
 }
 
+void AddLanguageSwitch(RectTransform* panel, int index) {
+    Engine::UI::Image* icon = nullptr;
+    Button* button = RoundButton(panel, "Language Toggle", SlotY(index), icon);
+    // Its face is the language's short name rather than a picture.
+    icon->SetColor(Engine::Color::Clear());
+    Label(Stretch(button->GetComponent<RectTransform>(), "Caption"), Key{"settings.language"}, 26.f,
+          Engine::Color::White());
+    button->GetGameObject()->AddComponent<LanguageButton>()->wiring.button = button;
+    AddClick(button);
+}
+
 } // namespace
 
 void BuildSettingsControls(RectTransform* parent, Tarvio::UI::SettingsScreen* screen) {
@@ -120,8 +133,9 @@ void BuildSettingsControls(RectTransform* parent, Tarvio::UI::SettingsScreen* sc
     AddAudioSwitch<SettingsSoundsButton>(panelRect, "Sounds Toggle", 1, &Tarvio::UI::Drawing::SoundsIcon);
     AddVibrationSwitch(panelRect, 2);
     AddAudioSwitch<SettingsGhostButton>(panelRect, "Ghost Toggle", 3, &Tarvio::UI::Drawing::GhostIcon);
+    AddLanguageSwitch(panelRect, 4);
     Engine::UI::Image* moreIcon = nullptr;
-    Button* more = RoundButton(panelRect, "More Settings", SlotY(4), moreIcon);
+    Button* more = RoundButton(panelRect, "More Settings", SlotY(5), moreIcon);
     moreIcon->GetGameObject()->SetActive(false);
     Label(Stretch(more->GetComponent<RectTransform>(), "Dots"), "\u2022\u2022\u2022", 26.f, Engine::Color::White());
     AddClick(more);

@@ -22,13 +22,13 @@ constexpr Engine::Vector2 PanelSize{680.f, 660.f};
 constexpr float LabelX = 44.f;
 constexpr float ControlRight = -44.f;
 
-RectTransform* Page(RectTransform* panel, const char* name, const char* title) {
+RectTransform* Page(RectTransform* panel, const char* name, const Key& title) {
     RectTransform* page = Stretch(panel, name);
     Label(Place(page, "Title", {0.5f, 1.f}, {620.f, 70.f}, {0.f, -22.f}), title, 48.f, Palette::Sun);
     return page;
 }
 
-RectTransform* RowLabel(RectTransform* page, const char* name, const char* text, float y) {
+RectTransform* RowLabel(RectTransform* page, const char* name, const Key& text, float y) {
     RectTransform* rect = Place(page, name, {0.f, 1.f}, {220.f, 60.f}, {LabelX, y});
     Label(rect, text, 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
     return rect;
@@ -60,68 +60,67 @@ Engine::UI::Slider* VolumeSlider(RectTransform* page, const char* name, float y)
 }
 
 void BuildMainPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) {
-    RectTransform* page = Page(panel, "Main Page", "SETTINGS");
+    RectTransform* page = Page(panel, "Main Page", Key{"settings.title"});
     auto& w = screen->wiring;
     w.mainPage = page->GetGameObject();
-    RowLabel(page, "Music Label", "MUSIC", -112.f);
+    RowLabel(page, "Music Label", Key{"settings.music"}, -112.f);
     w.music = VolumeSlider(page, "Music Volume", -112.f);
-    RowLabel(page, "Effects Label", "EFFECTS", -192.f);
+    RowLabel(page, "Effects Label", Key{"settings.effects"}, -192.f);
     w.effects = VolumeSlider(page, "Effects Volume", -192.f);
-    RowLabel(page, "Hold Key Label", "HOLD KEY", -280.f);
-    w.holdKey = PillButton(page, "Hold Key", {1.f, 1.f}, {360.f, 70.f}, {ControlRight, -276.f}, "",
+    RowLabel(page, "Hold Key Label", Key{"settings.hold_key"}, -280.f);
+    // Its caption is the key's name, written by the screen.
+    w.holdKey = PillButton(page, "Hold Key", {1.f, 1.f}, {360.f, 70.f}, {ControlRight, -276.f}, std::string(),
                            Palette::PanelLight);
     w.holdKeyText = w.holdKey->GetGameObject()->GetComponentInChildren<Engine::UI::Text>();
     w.holdKeyText->SetFontSize(28.f);
-    w.credits = PillButton(page, "Credits", {0.f, 1.f}, {280.f, 72.f}, {LabelX, -390.f}, "CREDITS",
+    w.credits = PillButton(page, "Credits", {0.f, 1.f}, {280.f, 72.f}, {LabelX, -390.f}, Key{"settings.credits"},
                            Palette::PanelLight);
     w.reset = PillButton(page, "Reset Progress", {1.f, 1.f}, {300.f, 72.f}, {ControlRight, -390.f},
-                         "RESET PROGRESS", Palette::Danger);
+                         Key{"settings.reset"}, Palette::Danger);
     w.reset->GetGameObject()->GetComponentInChildren<Engine::UI::Text>()->SetFontSize(28.f);
-    w.close = PillButton(page, "Back", {0.5f, 0.f}, {260.f, 80.f}, {0.f, 40.f}, "\u25C0 BACK", Palette::Warm);
+    w.close = PillButton(page, "Back", {0.5f, 0.f}, {260.f, 80.f}, {0.f, 40.f}, Key{"settings.back"}, Palette::Warm);
 }
 
 void BuildConfirmPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) {
-    RectTransform* page = Page(panel, "Confirm Page", "RESET PROGRESS?");
+    RectTransform* page = Page(panel, "Confirm Page", Key{"reset.title"});
     auto& w = screen->wiring;
     w.confirmPage = page->GetGameObject();
     RectTransform* body = Place(page, "Body", {0.5f, 1.f}, {580.f, 240.f}, {0.f, -130.f});
-    Label(body,
-          "Your level, best times, coins, cars and paints are lost for good. Your settings stay. "
-          "The game then starts again from level 1.",
-          32.f, Engine::Color::White(), TextAnchor::UpperCenter, false)
+    Label(body, Key{"reset.body"}, 32.f, Engine::Color::White(), TextAnchor::UpperCenter, false)
         ->SetWrap(true);
     w.keepProgress =
-        PillButton(page, "Keep", {0.f, 0.f}, {270.f, 84.f}, {LabelX, 60.f}, "KEEP IT", Palette::Go);
+        PillButton(page, "Keep", {0.f, 0.f}, {270.f, 84.f}, {LabelX, 60.f}, Key{"reset.keep"}, Palette::Go);
     w.keepProgress->wiring.defaultFocus = true;
     w.confirmReset =
-        PillButton(page, "Reset", {1.f, 0.f}, {270.f, 84.f}, {ControlRight, 60.f}, "RESET", Palette::Danger);
+        PillButton(page, "Reset", {1.f, 0.f}, {270.f, 84.f}, {ControlRight, 60.f}, Key{"reset.confirm"}, Palette::Danger);
 }
 
 void BuildCreditsPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) {
-    RectTransform* page = Page(panel, "Credits Page", "CREDITS");
+    RectTransform* page = Page(panel, "Credits Page", Key{"credits.title"});
     auto& w = screen->wiring;
     w.creditsPage = page->GetGameObject();
     const struct {
+        const char* object;
         const char* name;
         const char* licence;
     } lines[] = {
-        {"Tarvio Drift: code, levels, models, sounds and music", "the Tarvio Drift developers, MIT licence"},
-        {"DejaVu fonts", "Bitstream Vera licence; DejaVu changes in the public domain"},
-        {"SDL2", "Sam Lantinga and contributors, zlib licence"},
-        {"libepoxy", "Eric Anholt, Intel and contributors, MIT licence"},
-        {"nlohmann-json", "Niels Lohmann, MIT licence"},
-        {"stb", "Sean Barrett, public domain or MIT licence"},
-        {"Dear ImGui", "Omar Cornut and contributors, MIT licence"},
+        {"Game", "credits.game", "credits.game_licence"},
+        {"Fonts", "credits.fonts", "credits.fonts_licence"},
+        {"SDL2", "credits.sdl", "credits.sdl_licence"},
+        {"libepoxy", "credits.epoxy", "credits.epoxy_licence"},
+        {"nlohmann-json", "credits.json", "credits.json_licence"},
+        {"stb", "credits.stb", "credits.stb_licence"},
+        {"Dear ImGui", "credits.imgui", "credits.imgui_licence"},
     };
     float y = -100.f;
     for (const auto& line : lines) {
-        Label(Place(page, line.name, {0.5f, 1.f}, {620.f, 30.f}, {0.f, y}), line.name, 24.f, Palette::Sun);
-        Label(Place(page, std::string(line.name) + " Licence", {0.5f, 1.f}, {620.f, 28.f}, {0.f, y - 28.f}),
-              line.licence, 21.f, Engine::Color::White(), TextAnchor::MiddleCenter, false);
+        Label(Place(page, line.object, {0.5f, 1.f}, {620.f, 30.f}, {0.f, y}), Key{line.name}, 24.f, Palette::Sun);
+        Label(Place(page, std::string(line.object) + " Licence", {0.5f, 1.f}, {620.f, 28.f}, {0.f, y - 28.f}),
+              Key{line.licence}, 21.f, Engine::Color::White(), TextAnchor::MiddleCenter, false);
         y -= 62.f;
     }
     w.creditsBack =
-        PillButton(page, "Back", {0.5f, 0.f}, {260.f, 76.f}, {0.f, 28.f}, "\u25C0 BACK", Palette::Warm);
+        PillButton(page, "Back", {0.5f, 0.f}, {260.f, 76.f}, {0.f, 28.f}, Key{"settings.back"}, Palette::Warm);
     w.creditsBack->wiring.defaultFocus = true;
 }
 
@@ -138,7 +137,7 @@ Tarvio::UI::SettingsScreen* BuildSettingsScreen(RectTransform* root) {
     BuildMainPage(panel, screen);
     BuildConfirmPage(panel, screen);
     BuildCreditsPage(panel, screen);
-    screen->wiring.resetProgress = &Tarvio::UI::ProgressReset::ResetAndRestart;
+    screen->wiring.resetProgress = &Tarvio::UI::ProgressReset::ClearAndRestart;
     return screen;
 }
 

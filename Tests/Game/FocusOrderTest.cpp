@@ -61,7 +61,7 @@ TEST_F(FocusOrderTest, ThePreGameScreenStartsOnItsStartAndOpensItsSettingsPanel)
     ASSERT_TRUE(UntilReachable("Music Toggle")); // the panel has slid all the way down
     Frame(); // and settled
     ExpectTabWalks({"Settings Button", "Music Toggle", "Sounds Toggle", "Vibration Toggle", "Ghost Toggle",
-                    "More Settings", "Start Control", "Garage"});
+                    "Language Toggle", "More Settings", "Start Control", "Garage"});
     Key(SDLK_ESCAPE); // folds the panel
     ASSERT_TRUE(Until([&] { return !Reachable("Music Toggle"); }, Seconds));
 }

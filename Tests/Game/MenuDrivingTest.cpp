@@ -3,7 +3,7 @@
 // back, and the settings screen to the hold key. A held key or pad button holds the screen for
 // the race but never presses what lies under the mouse.
 #include "Engine/Core/AssetDatabase.h"
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/HoldKey.h"

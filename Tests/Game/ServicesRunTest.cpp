@@ -2,7 +2,7 @@
 // advertising events of each Next to analytics/events.jsonl; a game left mid-race (focus out and
 // in, then closed) has its quit sent first at the next start; the attribution key never reaches
 // the log, the save file or the events file.
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/AnalyticsSdk.h"
 #include "Engine/Services/AttributionSdk.h"

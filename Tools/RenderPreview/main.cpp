@@ -7,13 +7,13 @@
 // prints the application's own frame statistics.
 #include "Showcase.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/EngineSystems.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Render/Models.h"
 #include "Engine/Render/OffscreenContext.h"
 #include "Engine/Render/RenderTarget.h"

@@ -1,5 +1,6 @@
 // sound-synth: writes every sound of the game into a folder as WAV files. The output is the same on
-// every run (fixed seeds), so Assets/Sounds can always be regenerated from this tool.
+// every run (fixed seeds), so Assets/Sounds can always be regenerated from this tool; make-sounds
+// beside it runs it and stores the music as Ogg Vorbis.
 #include "Sounds.h"
 #include "Wav.h"
 

@@ -1,6 +1,6 @@
 #include "Runtime/Framework/Console/ConsoleDefaultActionsAndVariables.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Services/DebugConsole.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 #include "Runtime/Framework/Currency/GameCurrencyManager.h"

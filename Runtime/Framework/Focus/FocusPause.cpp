@@ -1,8 +1,8 @@
 #include "Runtime/Framework/Focus/FocusPause.h"
 
 #include "Engine/Audio/AudioSystem.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Application.h"
 
 namespace Corvex::Scripts::Systems {
 

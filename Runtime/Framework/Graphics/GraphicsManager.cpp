@@ -1,10 +1,10 @@
 #include "Runtime/Framework/Graphics/GraphicsManager.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/StateRegistry.h"
+#include "Engine/Platform/Application.h"
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
 
 namespace Corvex::Scripts::Systems {

@@ -1,7 +1,7 @@
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
+#include "Engine/Platform/Application.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
 #include "Runtime/Race/Autopilot/RaceAutopilot.h"
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/StateRegistry.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Services/AdsMediation.h"
@@ -47,6 +48,8 @@ struct State {
     bool getTried = false;
     // The press down now is a tap on a screen, not a hold left over from the race.
     bool tapping = false;
+    // When the race now on began (game time).
+    double raceStart = 0.0;
 };
 
 State& S() {
@@ -122,6 +125,8 @@ float ClearDistance(const TrajectoryPredictionController& display, Engine::Vecto
     const Engine::Color colour = display.CachedTrajectoryLineColour();
     const bool warning = colour.r > colour.b; // warm colours mean the road ends ahead
     if (whole && !warning) return std::numeric_limits<float>::infinity();
+    // A line drawn on past its cut to the exit is read up to the cut, as where it turns to danger.
+    if (const auto cut = display.CutLength()) return *cut;
     if (points.empty()) return 0.f;
     float length = Engine::Vector3::Distance({carPosition.x, points[0].y, carPosition.z}, points[0]);
     for (size_t i = 1; i < points.size(); ++i)
@@ -133,6 +138,12 @@ void Drive() {
     State& s = S();
     if (!s.display) s.display = FindInScenes<TrajectoryPredictionController>();
     if (!s.car) s.car = FindInScenes<Cars::Car>();
+    if (s.options.plan)
+        if (const std::optional<bool> planned =
+                s.options.plan(Engine::Time::TimeSinceStart() - s.raceStart)) {
+            SetHeld(*planned);
+            return;
+        }
     if (s.options.style == RaceAutopilot::Style::HoldAlways) {
         SetHeld(true);
         return;
@@ -218,6 +229,7 @@ void Tick() {
     if (RaceReporter::FramesInState() == 1) {
         s.framesSinceTap = TapInterval;
         if (state == "Gameplay") {
+            s.raceStart = Engine::Time::TimeSinceStart();
             s.carBody.clear();
             s.display.Reset();
             s.car.Reset();

@@ -114,6 +114,12 @@ void AnalyticsSender::OnLevelEndTime(Race::LevelEndTimeDataUnit time) {
         e.Result = StatusName(currentLeaveStatus_);
         e.Time = seconds;
         AnalyticsManager::SendEvent(e);
+        // The player left during this race and came back to finish it: the race has its result,
+        // so the quit stored for it is no longer to be reported at the next launch.
+        if (gameQuited_) {
+            gameQuited_ = false;
+            SaveManager::Save(GameQuitedKey, false);
+        }
         break;
     }
     case LeaveGameplayStatus::Quit:

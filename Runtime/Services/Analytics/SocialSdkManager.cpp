@@ -1,7 +1,7 @@
 #include "Runtime/Services/Analytics/SocialSdkManager.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/Weak.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Services/SocialSdk.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 

@@ -1,6 +1,6 @@
 #include "Runtime/Services/Offline/OfflineManagerBehaviour.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 
 namespace Corvex::Scripts::Systems::Offline {
 

@@ -1,26 +1,42 @@
 #include "Runtime/UI/Screens/ControlHints.h"
 
+#include "Engine/Core/Localization.h"
+#include "Engine/Input/HoldKey.h"
 #include "Engine/UI/Text.h"
 
 namespace Tarvio::UI {
 
-std::string ControlHints::HintText(const std::string& button) {
-    return button.empty() ? "HOLD TO SPEED UP AND DRIFT, RELEASE TO GRIP"
-                          : "HOLD " + button + " TO SPEED UP AND DRIFT, RELEASE TO GRIP";
+namespace {
+const char* HintKey(const std::string& button) {
+    return button.empty() ? "pregame.hint" : "pregame.hint_button";
 }
+const char* CallKey(const std::string& button) {
+    return button.empty() ? "pregame.start" : "pregame.start_button";
+}
+} // namespace
 
-std::string ControlHints::CallText(const std::string& button) {
-    return button.empty() ? "TAP TO START" : "PRESS " + button + " TO START";
+void ControlHints::Show(Engine::UI::Text* hint, Engine::UI::Text* call, const std::string& button) {
+    if (hint) hint->SetTextKey(HintKey(button), {{"button", button}});
+    if (call) call->SetTextKey(CallKey(button), {{"button", button}});
 }
 
 void ControlHints::Refresh() {
     using Engine::Input;
-    const std::string button =
-        Input::LastDevice() == Engine::InputDevice::Gamepad ? Input::PadHoldButtonName() : std::string();
-    if (button == shownButton_) return;
-    shownButton_ = button;
-    if (wiring.hint) wiring.hint->SetText(HintText(button));
-    if (wiring.call) wiring.call->SetText(CallText(button));
+    const Engine::InputDevice device = Input::LastDevice();
+    const bool keyboard = device == Engine::InputDevice::Keyboard;
+    // The keyboard's words name its hold key, which the player may have changed.
+    const std::string button = device == Engine::InputDevice::Gamepad ? Input::PadHoldButtonName()
+                               : keyboard                             ? Engine::HoldKey::DisplayName()
+                                                                      : std::string();
+    const std::string shown = (keyboard ? "key:" : "pad:") + button;
+    if (shown == shownButton_) return;
+    shownButton_ = shown;
+    if (!keyboard) {
+        Show(wiring.hint, wiring.call, button);
+        return;
+    }
+    if (wiring.hint) wiring.hint->SetTextKey("pregame.hint_key", {{"key", button}});
+    if (wiring.call) wiring.call->SetTextKey("pregame.start_key");
 }
 
 } // namespace Tarvio::UI

@@ -1,6 +1,7 @@
-// The pre-game screen's words for the control: for the mouse, a finger or the keys it says to
-// hold and tap; once the player uses a game pad it names the pad's button ("HOLD A TO ...",
-// "PRESS A TO START"), and it goes back when they touch the mouse or the screen again.
+// The pre-game screen's words for the control: for the mouse or a finger it says to hold and
+// tap; once the player uses a game pad it names the pad's button ("HOLD A TO ...", "PRESS A TO
+// START"), once they use the keyboard its hold key and Enter ("HOLD UP / W TO ...", "PRESS ENTER
+// TO START"), and it goes back when they touch the mouse or the screen again.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -25,10 +26,9 @@ public:
     void OnEnable() override { Refresh(); }
     void Update() override { Refresh(); }
 
-    // The hint and the call to start for a pad whose hold button is `button`, or for the pointer
-    // when `button` is empty.
-    static std::string HintText(const std::string& button);
-    static std::string CallText(const std::string& button);
+    // Shows on `hint` and `call` the hint and the call to start for a pad whose hold button is
+    // `button`, or for the pointer when `button` is empty, in the player's language.
+    static void Show(Engine::UI::Text* hint, Engine::UI::Text* call, const std::string& button);
 
 private:
     void Refresh();

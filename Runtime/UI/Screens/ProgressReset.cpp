@@ -1,6 +1,6 @@
 #include "Runtime/UI/Screens/ProgressReset.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Audio/FrameworkAudio.h"
@@ -76,7 +76,7 @@ bool ProgressReset::ClearSavedProgress() {
     return saved;
 }
 
-void ProgressReset::ResetAndRestart() {
+void ProgressReset::ClearAndRestart() {
     ClearSavedProgress();
     Engine::Application::RequestRestart();
 }

@@ -15,7 +15,7 @@ public:
     // progress then stays on disk, and the game keeps running on it).
     static bool ClearSavedProgress();
     // Clears it and asks the program to start again.
-    static void ResetAndRestart();
+    static void ClearAndRestart();
 };
 
 } // namespace Tarvio::UI

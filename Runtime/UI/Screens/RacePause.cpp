@@ -1,9 +1,9 @@
 #include "Runtime/UI/Screens/RacePause.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Application.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/UI/Buttons/Button.h"

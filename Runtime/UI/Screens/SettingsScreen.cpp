@@ -1,6 +1,7 @@
 #include "Runtime/UI/Screens/SettingsScreen.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Input/HoldKey.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
@@ -71,7 +72,7 @@ void SettingsScreen::Update() {
 
 void SettingsScreen::ChooseHoldKey() {
     choosing_ = true;
-    RefreshHoldKey("PRESS A KEY");
+    RefreshHoldKey(Engine::Localization::Text("settings.press_a_key"));
     Engine::Keyboard::CaptureNextKey([this](int keyCode) {
         choosing_ = false;
         if (keyCode == SDLK_ESCAPE) {
@@ -84,7 +85,7 @@ void SettingsScreen::ChooseHoldKey() {
         }
         // A key with a meaning of its own: say so and wait for another.
         ChooseHoldKey();
-        RefreshHoldKey(std::string(SDL_GetKeyName(keyCode)) + " IS TAKEN: ANOTHER KEY");
+        RefreshHoldKey(Engine::Localization::Format("settings.key_taken", {{"key", SDL_GetKeyName(keyCode)}}));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Runtime/UI/Screens/Toast.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/PlayerScreenshot.h"
 #include "Runtime/Framework/Save/SaveFailureNotice.h"
@@ -19,8 +20,11 @@ std::string Home() {
 
 std::string Toast::ShortPath(const std::string& path, const std::string& home) {
     if (home.size() > 1 && path.size() > home.size() && path.compare(0, home.size(), home) == 0 &&
-        path[home.size()] == '/')
-        return "~" + path.substr(home.size());
+        path[home.size()] == '/') {
+        std::string shorter = path;
+        shorter.replace(0, home.size(), 1, '~');
+        return shorter;
+    }
     return path;
 }
 
@@ -36,11 +40,12 @@ void Toast::OnDestroy() {
 }
 
 void Toast::OnScreenshot(std::string path) {
-    Post("SCREENSHOT SAVED: " + ShortPath(path, Home()), wiring.seconds);
+    Post(Engine::Localization::Format("toast.screenshot", {{"path", ShortPath(path, Home())}}), wiring.seconds);
 }
 
 void Toast::OnScreenshotFailed(std::string path) {
-    Post("CANNOT WRITE THE SCREENSHOT " + ShortPath(path, Home()), wiring.seconds);
+    Post(Engine::Localization::Format("toast.screenshot_failed", {{"path", ShortPath(path, Home())}}),
+         wiring.seconds);
 }
 
 void Toast::Post(const std::string& text, float seconds) {
@@ -49,7 +54,7 @@ void Toast::Post(const std::string& text, float seconds) {
 
 void Toast::Update() {
     if (auto file = Corvex::Scripts::Systems::SaveFailureNotice::TakeUnshown())
-        Post("YOUR PROGRESS CANNOT BE KEPT: THE GAME CANNOT WRITE " + ShortPath(*file, Home()),
+        Post(Engine::Localization::Format("toast.save_failed", {{"path", ShortPath(*file, Home())}}),
              wiring.longSeconds);
     left_ -= Engine::Time::UnscaledDeltaTime();
     if (left_ <= 0.f) {

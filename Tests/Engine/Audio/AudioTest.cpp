@@ -1,5 +1,6 @@
-// Sources play, loop and stop by their clip's length; groups scale by their decibel volume; bad
-// sound files name the file and the field.
+// Sources play, loop and stop by their clip's length; groups scale by their decibel volume; the
+// music decodes from Ogg Vorbis as the synthesiser made it; bad sound files name the file and the
+// field.
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
@@ -7,9 +8,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Tests/Support/EngineFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -142,6 +145,73 @@ TEST(AudioClipTest, LoadsTheGameSoundsAndRejectsBrokenFiles) {
         EXPECT_NE(std::string(e.what()).find("tarvio-garbage.wav: not a RIFF/WAVE file"), std::string::npos);
     }
     std::filesystem::remove(garbage);
+}
+
+// The music tracks as sound-synth writes them: 22050 Hz mono, normalised to a -3 dBFS peak. A
+// broken encode or a decoder that scales or drops samples shows up in the length or the level.
+TEST(AudioClipTest, MusicDecodesFromOggAtTheSynthesisedLengthAndLevel) {
+    struct Track {
+        const char* name;
+        size_t frames;
+    };
+    for (const Track& track :
+         {Track{"music_1", 652608}, Track{"music_2", 616397}, Track{"music_3", 527625}}) {
+        SCOPED_TRACE(track.name);
+        const Engine::AudioClip* clip = Engine::AudioClips::Load(track.name);
+        EXPECT_EQ(clip->SampleRate(), 22050);
+        EXPECT_EQ(clip->Channels(), 1);
+        EXPECT_EQ(clip->FrameCount(), track.frames);
+        float peak = 0.f;
+        double energy = 0.0;
+        for (float s : clip->Samples()) {
+            peak = std::max(peak, std::abs(s));
+            energy += static_cast<double>(s) * s;
+        }
+        EXPECT_NEAR(peak, 0.708f, 0.03f);
+        const double rmsDb = 10.0 * std::log10(energy / static_cast<double>(clip->Samples().size()));
+        EXPECT_GT(rmsDb, -17.0);
+        EXPECT_LT(rmsDb, -15.0);
+    }
+}
+
+TEST(AudioClipTest, BrokenOggFilesNameTheFile) {
+    const auto source = std::filesystem::path(TARVIO_ASSET_DIR) / "Sounds" / "music_1.ogg";
+    std::ifstream in(source, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 10000u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty", "", "the file is empty"},
+        {"text", "not a sound at all, only words", "not an Ogg file"},
+        {"cut in half", whole.substr(0, whole.size() / 2), "the file ends early"},
+        {"cut inside the headers", whole.substr(0, 200), "not a Vorbis stream"},
+        {"damaged in the middle", whole.substr(0, 60000) + std::string(3000, '\x5a') + whole.substr(63000),
+         "damaged Ogg Vorbis data"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / "tarvio-bad-ogg";
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "song.ogg", std::ios::binary | std::ios::trunc) << c.bytes;
+        // Through the folder lookup: the .ogg wins over a good .wav of the same name.
+        std::filesystem::copy_file(std::filesystem::path(TARVIO_ASSET_DIR) / "Sounds" / "click.wav",
+                                   dir / "song.wav", std::filesystem::copy_options::overwrite_existing);
+        Engine::AudioClips::SetFolder(dir);
+        try {
+            Engine::AudioClips::Load("song");
+            ADD_FAILURE() << "loaded a broken Ogg file";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find((dir / "song.ogg").string() + ": "), std::string::npos) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+    }
+    Engine::AudioClips::SetFolder({});
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -67,6 +67,7 @@ TEST(ProgramStateRegistry, ResetsTheEngineInItsOrder) {
         "Engine::FrameLoop",
         "Engine::Time",
         "Engine::AssetDatabase",
+        "Engine::Localization",
         "Engine::Input",
         "Engine::HoldKey",
         "Engine::Keyboard",

@@ -3,7 +3,7 @@
 // the file rotates past its cap.
 #include "Engine/Services/AnalyticsSdk.h"
 
-#include "Engine/Core/Application.h"
+#include "Engine/Platform/Application.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <filesystem>

@@ -2,9 +2,9 @@
 // the threshold and the cap, and the notifications come in order.
 #include "Runtime/Services/Offline/OfflineManager.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/LocalClock.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Tests/Support/EngineFixture.h"

@@ -2,13 +2,13 @@
 // screen, a tap brings the HUD, a result shows its screen with the race's times, and a tap
 // anywhere on it goes back to pre-game.
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"

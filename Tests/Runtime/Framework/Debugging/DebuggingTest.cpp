@@ -1,11 +1,11 @@
 // The debugging overlays: the corner double taps and their zones, the console's own actions and
 // variables (the level clamped, published and saved; the currency set; the reset that deletes
 // the save), the backquote key, and the overlays made only with logging on.
-#include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/DebugConsole.h"
 #include "Runtime/Framework/Console/ConsoleDefaultActionsAndVariables.h"

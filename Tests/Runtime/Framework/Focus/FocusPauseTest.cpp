@@ -1,9 +1,9 @@
 // Leaving the window freezes game time and sound; coming back restores the time scale the game had.
 #include "Runtime/Framework/Focus/FocusPause.h"
 #include "Engine/Audio/AudioSystem.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Application.h"
 #include "Tests/Support/EngineFixture.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The framework's start-up services: the quality tier picked for a phone's memory and the
 // desktop's pacing, the event bus's order, pools and their templates, the stopwatch overlay and
 // the key-and-touch input service.
-#include "Engine/Core/Application.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Device.h"
 #include "Engine/Core/GameObject.h"
@@ -10,6 +9,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Application.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Graphics/GraphicsManager.h"
 #include "Runtime/Framework/Input/InputManager.h"

@@ -97,7 +97,7 @@ TEST_F(GameFlowEndToEndTest, StartsUpIntoPreGameWithTheRaceScenesLoadedInRequest
     for (const auto& line : logLines_)
         EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
     Lines expected = StartupLines();
-    EXPECT_EQ(expected.size(), 18u);
+    EXPECT_EQ(expected.size(), 20u);
     for (const char* scene : {"UI", "GameFlow", "Location_01", "Gameplay"})
         expected.push_back(std::string("Scene loaded: ") + scene);
     EXPECT_EQ(FlowLines(), expected);

@@ -1,12 +1,19 @@
-// The program around the frame loop: a window with an OpenGL 3.3 core context (or none when
-// headless), platform events turned into input (mouse, touch, keys and game pads), focus and
-// pause notifications, borderless full screen (F11, Alt+Enter), frame pacing, screenshots,
-// frame statistics (swap to swap, with and without the pacing sleep) and the session recording.
+// The program around the frame loop: a window with its GL context (or none when headless),
+// platform events turned into input (mouse, touch, keys and game pads), focus and pause
+// notifications, full screen (F11, Alt+Enter), frame pacing, screenshots, frame statistics (swap
+// to swap, with and without the pacing sleep) and the session recording.
+//
+// The platform module behind it: Window (the window and GL context), EventPump (events into
+// Input), FramePacer (presenting and pacing), and the run policy (RunPolicy.cpp: one frame of
+// the program around FrameLoop::Step). The desktop backend (Desktop/: SDL2 with an OpenGL 3.3
+// core context through libepoxy) loops frames itself; the web backend (Web/: SDL2 on Emscripten,
+// WebGL 2) runs a frame from each of the browser's animation frames.
 #pragma once
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/FrameStats.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Platform/FramePacer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -17,7 +24,6 @@
 #include <string>
 
 struct SDL_Window;
-union SDL_Event;
 
 namespace Engine {
 
@@ -46,7 +52,14 @@ struct ApplicationConfig {
     // a headless run does, so the recording replays headless exactly.
     std::string recordPath;
     std::string recordHeader;
+    // Frames of headlessDelta as fast as they run, drawing only the last of each display frame
+    // (the autopilot in a browser, where the page cannot wait for a loop that never yields).
+    bool fastFixedFrames = false;
 };
+
+namespace Platform {
+class Window;
+}
 
 class Application {
 public:
@@ -57,8 +70,10 @@ public:
 
     // Opens the window (unless headless); false with an error logged when it cannot.
     bool Open();
-    // Runs frames until quit or a limit; returns the process exit status.
-    int Run();
+    // Runs frames until quit or a limit, then `finish` with the exit status; returns what
+    // `finish` returns (the status itself without one). On the web the browser calls each frame,
+    // so Run never returns there: `finish` ends the program.
+    int Run(std::function<int(int status)> finish = {});
 
     static Application* Current() { return current_; }
     static void Quit() { quitRequested_ = true; }
@@ -81,11 +96,11 @@ public:
     const FrameStats* Stats() const { return stats_.get(); }
     // The busy part (ms) of the last whole frame: swap to swap without the pacing sleep. Zero
     // before the second frame.
-    float LastBusyMs() const { return lastBusyMs_; }
+    float LastBusyMs() const { return pacer_.LastBusyMs(); }
 
-    // The window and its OpenGL context; null when headless.
-    SDL_Window* Window() const { return window_; }
-    void* GlContext() const { return glContext_; }
+    // The window and its GL context; null when headless.
+    SDL_Window* Window() const;
+    void* GlContext() const;
 
     // Sees every platform event (an SDL_Event) before the game does; returning true keeps it
     // from the game (a debug overlay under the pointer). One filter; null removes it.
@@ -113,34 +128,38 @@ public:
     // True when the player switched to full screen, false when back to the window.
     static Event<bool> FullscreenChanged;
 
+    // The page was hidden (a tab switch, a locked phone) or shown again: the focus loss and
+    // pause the desktop window reports (web backend).
+    void OnPageVisible(bool visible);
+
 private:
-    void SetIcon();
-    void PollEvents();
-    void HandleKey(const SDL_Event& event);
+    friend class EventPump;
+
     void OnScriptWindowEvent(const InputScript::Event& event);
     void UpdateScreenSize();
-    bool ApplyFullscreen(bool fullscreen);
-    // Swaps the frame drawn last, if it is not shown yet, and records its interval.
-    void PresentPending();
-    void RecordFrame(float intervalMs, float busyMs);
-    // Waits for the frame's drawing (`waitForDrawing`, given the deadline) and sleeps until the
-    // next deadline at the target frame rate; returns the idle time after the drawing was done.
-    double Pace(const std::function<void(std::chrono::steady_clock::time_point)>& waitForDrawing);
+    void OnFocus(bool focused);
+    // The run policy (RunPolicy.cpp): before the first frame, one frame (false when the run is
+    // over), and after the last.
+    void BeginRun();
+    bool RunFrame(bool draw);
+    int EndRun(int status);
+    // The backend's loop over RunFrame (Desktop/DesktopRun.cpp, Web/WebRun.cpp).
+    int LoopFrames(std::function<int(int)> finish);
 
     ApplicationConfig config_;
-    SDL_Window* window_ = nullptr;
-    void* glContext_ = nullptr;
+    std::unique_ptr<Platform::Window> window_;
     std::unique_ptr<FrameStats> stats_;
-    float lastBusyMs_ = 0.f;
-    // The last buffer swap, and the pacing sleep after the frame it showed.
-    std::optional<std::chrono::steady_clock::time_point> lastSwap_;
-    double lastSleep_ = 0.0;
-    bool presentPending_ = false;
-    std::chrono::steady_clock::time_point deadline_{};
+    Platform::FramePacer pacer_;
     std::unique_ptr<Gamepads> gamepads_;
     std::unique_ptr<SessionRecorder> recorder_;
     bool fullscreen_ = false;
-    int windowedWidth_ = 0, windowedHeight_ = 0;
+    // The run's clock and what its frames have reached (RunPolicy.cpp).
+    struct RunState {
+        std::chrono::steady_clock::time_point start, last;
+        bool fixedFrames = false;
+        bool shotTakenOnce = false;
+        int status = 0;
+    } run_;
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
     static inline bool restartRequested_ = false;
@@ -152,7 +171,7 @@ private:
 };
 
 // The folder for the save file and local service logs: XDG_DATA_HOME/tarvio-drift, or
-// ~/.local/share/tarvio-drift.
+// ~/.local/share/tarvio-drift; in a browser, the folder kept in the page's IndexedDB.
 std::filesystem::path DefaultDataDirectory();
 
 } // namespace Engine
