@@ -41,7 +41,8 @@ void RestartProgram(char** argv) {
 #ifndef __EMSCRIPTEN__
     std::fflush(nullptr);
     ::execv("/proc/self/exe", argv);
-    std::fprintf(stderr, "tarvio-drift: cannot start again (%s); start the game once more\n", std::strerror(errno));
+    std::fprintf(stderr, "tarvio-drift: cannot start again (%s); start the game once more\n",
+                 std::strerror(errno));
 #else
     (void)argv;
 #endif

@@ -23,7 +23,7 @@ void InstallSystems(SystemsOptions options) {
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
     if (options.graphics) Renderer::InstallFrameHook();
     UI::UiSystem::Install(options.graphics);
-    if (options.graphics) Renderer::InstallFadeHook(); // over the interface too
+    if (options.graphics) Renderer::InstallFadeHook();     // over the interface too
     if (options.graphics) UI::PlayerScreenshot::Install(); // of the whole frame, once drawn
 }
 

@@ -122,8 +122,9 @@ bool Gamepads::Handle(const SDL_Event& event) {
             if (down)
                 Input::AddMenuMove(event.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP     ? MenuMove::Up
                                    : event.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN ? MenuMove::Down
-                                   : event.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT ? MenuMove::Left
-                                                                                             : MenuMove::Right);
+                                   : event.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT
+                                       ? MenuMove::Left
+                                       : MenuMove::Right);
             break;
         case SDL_CONTROLLER_BUTTON_B:
             Input::SetKey(Key::Escape, down);

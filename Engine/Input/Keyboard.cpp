@@ -94,7 +94,8 @@ void Keyboard::Handle(const SDL_KeyboardEvent& event) {
     }
     MenuMove move;
     // A held arrow walks on through the menu; a held press key presses once.
-    if (down && MapMove(event.keysym, move) && (!event.repeat || move != MenuMove::Press)) Input::AddMenuMove(move);
+    if (down && MapMove(event.keysym, move) && (!event.repeat || move != MenuMove::Press))
+        Input::AddMenuMove(move);
     if (event.repeat) return;
     if (HoldKey::Matches(code)) Input::SetHoldKeyDown(code, down);
     Key key;

@@ -81,7 +81,8 @@ std::vector<Candidate> Collect() {
         GameObject* owner = nullptr;
         IFocusable* focusable = FindFocusable(element.graphic->GetGameObject(), &owner);
         if (!focusable || !focusable->CanFocus()) continue;
-        if (std::any_of(found.begin(), found.end(), [owner](const Candidate& c) { return c.object == owner; }))
+        if (std::any_of(found.begin(), found.end(),
+                        [owner](const Candidate& c) { return c.object == owner; }))
             continue;
         RectTransform* frame = FrameOf(owner, focusable);
         if (!frame) continue;
@@ -154,8 +155,8 @@ void PaintRing(UiMesh& mesh) {
     static const auto edge = Sprites::RoundedOutline(Radius, 16);
     const Rect bounds = frame->ScreenBounds();
     const float gap = 5.f * unit;
-    const Rect outer{bounds.x - gap - 4.f * unit, bounds.y - gap - 4.f * unit, bounds.width + 2.f * (gap + 4.f * unit),
-                     bounds.height + 2.f * (gap + 4.f * unit)};
+    const Rect outer{bounds.x - gap - 4.f * unit, bounds.y - gap - 4.f * unit,
+                     bounds.width + 2.f * (gap + 4.f * unit), bounds.height + 2.f * (gap + 4.f * unit)};
     const float corner = std::min(outer.width, outer.height) * 0.5f;
     // A dark edge under a white line: the ring reads over light and dark screens alike.
     const struct {
@@ -164,7 +165,8 @@ void PaintRing(UiMesh& mesh) {
     } layers[] = {{edge.get(), {0.07f, 0.09f, 0.16f, 0.6f}}, {bright.get(), Color::White()}};
     for (const auto& layer : layers) {
         TriangleList edges, inside;
-        ImageGeometry::Sliced(outer, *layer.sprite, layer.sprite->border.x / std::max(corner, 1.f), edges, &inside);
+        ImageGeometry::Sliced(outer, *layer.sprite, layer.sprite->border.x / std::max(corner, 1.f), edges,
+                              &inside);
         mesh.SetTexture(layer.sprite->texture.get());
         mesh.AddTriangles(edges, Affine2{}, layer.color);
     }

@@ -75,8 +75,9 @@ std::filesystem::path PlayerScreenshot::Folder(const std::string& home, const st
                                                const std::filesystem::path& dataFolder) {
     if (IsFolder(picturesFromEnvironment)) return picturesFromEnvironment;
     const std::filesystem::path config =
-        !configHome.empty() ? std::filesystem::path(configHome)
-                            : (home.empty() ? std::filesystem::path() : std::filesystem::path(home) / ".config");
+        !configHome.empty()
+            ? std::filesystem::path(configHome)
+            : (home.empty() ? std::filesystem::path() : std::filesystem::path(home) / ".config");
     if (!config.empty()) {
         std::ifstream file(config / "user-dirs.dirs");
         std::stringstream text;

@@ -107,11 +107,13 @@ void Slider::SetFromScreenPoint(Vector2 point) {
 }
 
 bool Slider::OnFocusMove(MenuMove move) {
-    const bool upright = direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
+    const bool upright =
+        direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
     const MenuMove less = upright ? MenuMove::Down : MenuMove::Left;
     const MenuMove more = upright ? MenuMove::Up : MenuMove::Right;
     if (move != less && move != more) return false;
-    const bool reversed = direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    const bool reversed =
+        direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
     const float step = wholeNumbers_ ? 1.f : (max_ - min_) * 0.1f;
     SetValue(value_ + ((move == more) != reversed ? step : -step));
     return true;

@@ -2,12 +2,12 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Architecture/StateMachine/StateSO.h"
 #include "Runtime/UI/Drawing/ScreenCoverPainter.h"
 #include "Runtime/UI/Screens/RacePause.h"
 #include "Runtime/UI/Screens/SettingsScreen.h"
 #include "Runtime/UI/Screens/Toast.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/UI/Views/View.h"
 #include "Runtime/UI/Views/ViewManager.h"
 #include "Scenes/SceneAssets.h"

@@ -137,7 +137,8 @@ void BuildSettingsControls(RectTransform* parent, Tarvio::UI::SettingsScreen* sc
     Engine::UI::Image* moreIcon = nullptr;
     Button* more = RoundButton(panelRect, "More Settings", SlotY(5), moreIcon);
     moreIcon->GetGameObject()->SetActive(false);
-    Label(Stretch(more->GetComponent<RectTransform>(), "Dots"), "\u2022\u2022\u2022", 26.f, Engine::Color::White());
+    Label(Stretch(more->GetComponent<RectTransform>(), "Dots"), "\u2022\u2022\u2022", 26.f,
+          Engine::Color::White());
     AddClick(more);
     const float hidden = -panelTop + PanelHeight + Margin;
     panelRect->SetAnchoredPosition({0.f, hidden});

@@ -2,10 +2,10 @@
 // effects volume sliders, the hold key, the credits and the progress reset; the confirmation
 // page asks before the reset; the credits page names the fonts, libraries and the game's own
 // work with their licences. Hidden until the settings panel's "more" button opens it.
+#include "Runtime/UI/Screens/SettingsScreen.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Slider.h"
 #include "Runtime/UI/Screens/ProgressReset.h"
-#include "Runtime/UI/Screens/SettingsScreen.h"
 #include "Scenes/UI/GameViews.h"
 #include "Scenes/UI/UiKit.h"
 
@@ -73,12 +73,13 @@ void BuildMainPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) {
                            Palette::PanelLight);
     w.holdKeyText = w.holdKey->GetGameObject()->GetComponentInChildren<Engine::UI::Text>();
     w.holdKeyText->SetFontSize(28.f);
-    w.credits = PillButton(page, "Credits", {0.f, 1.f}, {280.f, 72.f}, {LabelX, -390.f}, Key{"settings.credits"},
-                           Palette::PanelLight);
+    w.credits = PillButton(page, "Credits", {0.f, 1.f}, {280.f, 72.f}, {LabelX, -390.f},
+                           Key{"settings.credits"}, Palette::PanelLight);
     w.reset = PillButton(page, "Reset Progress", {1.f, 1.f}, {300.f, 72.f}, {ControlRight, -390.f},
                          Key{"settings.reset"}, Palette::Danger);
     w.reset->GetGameObject()->GetComponentInChildren<Engine::UI::Text>()->SetFontSize(28.f);
-    w.close = PillButton(page, "Back", {0.5f, 0.f}, {260.f, 80.f}, {0.f, 40.f}, Key{"settings.back"}, Palette::Warm);
+    w.close = PillButton(page, "Back", {0.5f, 0.f}, {260.f, 80.f}, {0.f, 40.f}, Key{"settings.back"},
+                         Palette::Warm);
 }
 
 void BuildConfirmPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) {
@@ -91,8 +92,8 @@ void BuildConfirmPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) 
     w.keepProgress =
         PillButton(page, "Keep", {0.f, 0.f}, {270.f, 84.f}, {LabelX, 60.f}, Key{"reset.keep"}, Palette::Go);
     w.keepProgress->wiring.defaultFocus = true;
-    w.confirmReset =
-        PillButton(page, "Reset", {1.f, 0.f}, {270.f, 84.f}, {ControlRight, 60.f}, Key{"reset.confirm"}, Palette::Danger);
+    w.confirmReset = PillButton(page, "Reset", {1.f, 0.f}, {270.f, 84.f}, {ControlRight, 60.f},
+                                Key{"reset.confirm"}, Palette::Danger);
 }
 
 void BuildCreditsPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) {
@@ -114,13 +115,14 @@ void BuildCreditsPage(RectTransform* panel, Tarvio::UI::SettingsScreen* screen) 
     };
     float y = -100.f;
     for (const auto& line : lines) {
-        Label(Place(page, line.object, {0.5f, 1.f}, {620.f, 30.f}, {0.f, y}), Key{line.name}, 24.f, Palette::Sun);
+        Label(Place(page, line.object, {0.5f, 1.f}, {620.f, 30.f}, {0.f, y}), Key{line.name}, 24.f,
+              Palette::Sun);
         Label(Place(page, std::string(line.object) + " Licence", {0.5f, 1.f}, {620.f, 28.f}, {0.f, y - 28.f}),
               Key{line.licence}, 21.f, Engine::Color::White(), TextAnchor::MiddleCenter, false);
         y -= 62.f;
     }
-    w.creditsBack =
-        PillButton(page, "Back", {0.5f, 0.f}, {260.f, 76.f}, {0.f, 28.f}, Key{"settings.back"}, Palette::Warm);
+    w.creditsBack = PillButton(page, "Back", {0.5f, 0.f}, {260.f, 76.f}, {0.f, 28.f}, Key{"settings.back"},
+                               Palette::Warm);
     w.creditsBack->wiring.defaultFocus = true;
 }
 

@@ -59,7 +59,7 @@ TEST_F(FocusOrderTest, ThePreGameScreenStartsOnItsStartAndOpensItsSettingsPanel)
         Key(SDLK_TAB);
     Key(SDLK_RETURN);
     ASSERT_TRUE(UntilReachable("Music Toggle")); // the panel has slid all the way down
-    Frame(); // and settled
+    Frame();                                     // and settled
     ExpectTabWalks({"Settings Button", "Music Toggle", "Sounds Toggle", "Vibration Toggle", "Ghost Toggle",
                     "Language Toggle", "More Settings", "Start Control", "Garage"});
     Key(SDLK_ESCAPE); // folds the panel

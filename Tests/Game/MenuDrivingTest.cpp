@@ -3,10 +3,10 @@
 // back, and the settings screen to the hold key. A held key or pad button holds the screen for
 // the race but never presses what lies under the mouse.
 #include "Engine/Core/AssetDatabase.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Input/HoldKey.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"

@@ -16,7 +16,8 @@ void SettingsButton::OnDestroy() {
 }
 
 void SettingsButton::Update() {
-    if (wiring.settingsPanel && wiring.settingsPanel->IsOpened() && Engine::Input::GetKeyDown(Engine::Key::Escape))
+    if (wiring.settingsPanel && wiring.settingsPanel->IsOpened() &&
+        Engine::Input::GetKeyDown(Engine::Key::Escape))
         OnButtonClick();
 }
 

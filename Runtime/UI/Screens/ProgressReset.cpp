@@ -1,7 +1,7 @@
 #include "Runtime/UI/Screens/ProgressReset.h"
 
-#include "Engine/Platform/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Audio/FrameworkAudio.h"
 #include "Runtime/Framework/Settings/PlayerSettings.h"
@@ -29,18 +29,19 @@ struct SettingKey {
 
 // "Fullscreen" is the program's own key for the window's full screen.
 const std::array<SettingKey, 9> kSettings{{{GameDataConstants::IsActiveMusicKey, Kind::Bool},
-                                          {GameDataConstants::IsActiveSoundsKey, Kind::Bool},
-                                          {GameDataConstants::IsActiveGhostKey, Kind::Bool},
-                                          {VibrationManager::CanVibrateKey, Kind::Bool},
-                                          {AudioManager::MutedKey, Kind::Bool},
-                                          {"Fullscreen", Kind::Bool},
-                                          {PlayerSettings::MusicVolumeKey, Kind::Float},
-                                          {PlayerSettings::EffectsVolumeKey, Kind::Float},
-                                          {PlayerSettings::HoldKeyKey, Kind::Text}}};
+                                           {GameDataConstants::IsActiveSoundsKey, Kind::Bool},
+                                           {GameDataConstants::IsActiveGhostKey, Kind::Bool},
+                                           {VibrationManager::CanVibrateKey, Kind::Bool},
+                                           {AudioManager::MutedKey, Kind::Bool},
+                                           {"Fullscreen", Kind::Bool},
+                                           {PlayerSettings::MusicVolumeKey, Kind::Float},
+                                           {PlayerSettings::EffectsVolumeKey, Kind::Float},
+                                           {PlayerSettings::HoldKeyKey, Kind::Text}}};
 } // namespace
 
 bool ProgressReset::IsSetting(std::string_view key) {
-    return std::any_of(kSettings.begin(), kSettings.end(), [key](const SettingKey& s) { return key == s.key; });
+    return std::any_of(kSettings.begin(), kSettings.end(),
+                       [key](const SettingKey& s) { return key == s.key; });
 }
 
 bool ProgressReset::ClearSavedProgress() {

@@ -85,7 +85,8 @@ void SettingsScreen::ChooseHoldKey() {
         }
         // A key with a meaning of its own: say so and wait for another.
         ChooseHoldKey();
-        RefreshHoldKey(Engine::Localization::Format("settings.key_taken", {{"key", SDL_GetKeyName(keyCode)}}));
+        RefreshHoldKey(
+            Engine::Localization::Format("settings.key_taken", {{"key", SDL_GetKeyName(keyCode)}}));
     });
 }
 
@@ -120,7 +121,8 @@ void SettingsScreenOpener::OnDestroy() {
 }
 
 void SettingsScreenOpener::OnClick() {
-    if (wiring.settings && wiring.settings->wiring.settingsPanel && wiring.settings->wiring.settingsPanel->IsOpened())
+    if (wiring.settings && wiring.settings->wiring.settingsPanel &&
+        wiring.settings->wiring.settingsPanel->IsOpened())
         wiring.settings->OnButtonClick();
     if (wiring.screen) wiring.screen->Open();
 }

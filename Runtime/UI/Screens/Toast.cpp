@@ -40,7 +40,8 @@ void Toast::OnDestroy() {
 }
 
 void Toast::OnScreenshot(std::string path) {
-    Post(Engine::Localization::Format("toast.screenshot", {{"path", ShortPath(path, Home())}}), wiring.seconds);
+    Post(Engine::Localization::Format("toast.screenshot", {{"path", ShortPath(path, Home())}}),
+         wiring.seconds);
 }
 
 void Toast::OnScreenshotFailed(std::string path) {

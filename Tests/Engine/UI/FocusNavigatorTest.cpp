@@ -36,9 +36,11 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         root = MakeCanvas()->GetRectTransform();
-        const std::map<std::string, Vector2> at = {
-            {"A", {200.f, 600.f}}, {"B", {640.f, 600.f}}, {"C", {1080.f, 600.f}},
-            {"D", {200.f, 200.f}}, {"E", {1080.f, 260.f}}};
+        const std::map<std::string, Vector2> at = {{"A", {200.f, 600.f}},
+                                                   {"B", {640.f, 600.f}},
+                                                   {"C", {1080.f, 600.f}},
+                                                   {"D", {200.f, 200.f}},
+                                                   {"E", {1080.f, 260.f}}};
         for (const auto& [name, centre] : at)
             items[name] = Make(name, centre);
         Input::SetLastDevice(InputDevice::Keyboard);
@@ -80,7 +82,7 @@ TEST_F(FocusNavigatorTest, ArrowsGoToTheNearestElementThatWay) {
     } steps[] = {
         {"A", MenuMove::Right, "B"}, {"B", MenuMove::Right, "C"}, {"C", MenuMove::Right, "C"}, // the edge
         {"C", MenuMove::Down, "E"},  {"E", MenuMove::Left, "D"},  {"D", MenuMove::Up, "A"},
-        {"B", MenuMove::Down, "E"},  // nearer along the way, though D is as near across
+        {"B", MenuMove::Down, "E"}, // nearer along the way, though D is as near across
         {"E", MenuMove::Up, "C"},    {"A", MenuMove::Left, "A"},
     };
     for (const auto& step : steps) {
@@ -164,8 +166,10 @@ TEST_F(FocusNavigatorTest, AFocusedSliderStepsWithLeftAndRightAndLetsUpAndDownMo
         MenuMove move;
         float value;
         const char* focused;
-    } steps[] = {{MenuMove::Right, 0.6f, "Volume"}, {MenuMove::Left, 0.5f, "Volume"},
-                 {MenuMove::Left, 0.4f, "Volume"},  {MenuMove::Up, 0.4f, "B"}};
+    } steps[] = {{MenuMove::Right, 0.6f, "Volume"},
+                 {MenuMove::Left, 0.5f, "Volume"},
+                 {MenuMove::Left, 0.4f, "Volume"},
+                 {MenuMove::Up, 0.4f, "B"}};
     for (const auto& step : steps) {
         Move({step.move});
         EXPECT_NEAR(slider->Value(), step.value, 1e-5f) << static_cast<int>(step.move);

@@ -20,7 +20,8 @@ TEST(PlayerScreenshotFolder, UserDirsNamesThePicturesFolder) {
         const char* expected;
     } cases[] = {
         {"XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", "/home/ana/Pictures"},
-        {"# comment\nXDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"$HOME/Imágenes\"\n", "/home/ana/Imágenes"},
+        {"# comment\nXDG_MUSIC_DIR=\"$HOME/Music\"\nXDG_PICTURES_DIR=\"$HOME/Imágenes\"\n",
+         "/home/ana/Imágenes"},
         {"  XDG_PICTURES_DIR=\"/srv/shots\"", "/srv/shots"},
         {"XDG_PICTURES_DIR=\"relative/path\"\n", ""}, // only absolute or $HOME paths count
         {"XDG_PICTURES_DIR=$HOME/Unquoted\n", ""},
@@ -57,7 +58,8 @@ TEST(PlayerScreenshotFolder, TheFirstFolderThatExistsWins) {
     // XDG_CONFIG_HOME moves user-dirs.dirs.
     fs::create_directories(home / "elsewhere");
     std::ofstream(home / "elsewhere" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/data\"\n";
-    EXPECT_EQ(PlayerScreenshot::Folder(home.string(), (home / "elsewhere").string(), "", home / "none"), data);
+    EXPECT_EQ(PlayerScreenshot::Folder(home.string(), (home / "elsewhere").string(), "", home / "none"),
+              data);
     fs::remove_all(home);
 }
 

@@ -45,7 +45,8 @@ TEST_F(PlayerSettingsTest, ASaveWithoutThemPlaysAtFullVolumeHoldingWithUpAndW) {
     EXPECT_TRUE(Engine::HoldKey::Matches(SDLK_UP));
     EXPECT_TRUE(Engine::HoldKey::Matches(SDLK_w));
     EXPECT_FLOAT_EQ(Level(PlayerSettings::MusicLevelParameter), 0.f);
-    EXPECT_FALSE(Engine::SaveStore::Main().HasKey(PlayerSettings::HoldKeyKey)) << "the default is not written";
+    EXPECT_FALSE(Engine::SaveStore::Main().HasKey(PlayerSettings::HoldKeyKey))
+        << "the default is not written";
 }
 
 TEST_F(PlayerSettingsTest, SavedValuesComeBackAndBadOnesGiveTheDefaultNamingTheKey) {
@@ -53,8 +54,11 @@ TEST_F(PlayerSettingsTest, SavedValuesComeBackAndBadOnesGiveTheDefaultNamingTheK
         float stored;
         float read;
         bool warned;
-    } cases[] = {{0.25f, 0.25f, false}, {0.f, 0.f, false},  {1.5f, 1.f, true},
-                 {-0.1f, 1.f, true},    {std::numeric_limits<float>::quiet_NaN(), 1.f, true}};
+    } cases[] = {{0.25f, 0.25f, false},
+                 {0.f, 0.f, false},
+                 {1.5f, 1.f, true},
+                 {-0.1f, 1.f, true},
+                 {std::numeric_limits<float>::quiet_NaN(), 1.f, true}};
     for (const auto& c : cases) {
         logLines_.clear();
         Engine::SaveStore::Main().SetFloat(PlayerSettings::MusicVolumeKey, c.stored);
@@ -70,7 +74,8 @@ TEST_F(PlayerSettingsTest, VolumesAreClampedSavedAndHeardThroughTheMixer) {
         float set;
         float kept;
         float decibels;
-    } cases[] = {{1.f, 1.f, 0.f}, {0.5f, 0.5f, -12.0412f}, {0.f, 0.f, -80.f}, {2.f, 1.f, 0.f}, {-1.f, 0.f, -80.f}};
+    } cases[] = {
+        {1.f, 1.f, 0.f}, {0.5f, 0.5f, -12.0412f}, {0.f, 0.f, -80.f}, {2.f, 1.f, 0.f}, {-1.f, 0.f, -80.f}};
     for (const auto& c : cases) {
         PlayerSettings::SetEffectsVolume(c.set);
         EXPECT_FLOAT_EQ(PlayerSettings::EffectsVolume(), c.kept);

@@ -76,12 +76,13 @@ protected:
     // those it depends on), for those this build carries.
     static Lines StartupLines() {
         static const char* const kOrder[] = {
-            "PubSubManager",      "UpgradesManager",  "TimerManager",
-            "ScoreManager",       "VibrationManager", "PoolingManager",
-            "OfflineManager",     "InputManager",     "GraphicsManager",
-            "FadeGameManager",    "CreativeManager",  "ConsoleDefaultActionsAndVariables",
-            "AudioManager",       "AnalyticsManager", "AnalyticsSdkManager",
-            "AttributionManager", "SocialSdkManager", "AdvertisingManager", "PlayerSettings", "SaveFailureNotice",
+            "PubSubManager",      "UpgradesManager",   "TimerManager",
+            "ScoreManager",       "VibrationManager",  "PoolingManager",
+            "OfflineManager",     "InputManager",      "GraphicsManager",
+            "FadeGameManager",    "CreativeManager",   "ConsoleDefaultActionsAndVariables",
+            "AudioManager",       "AnalyticsManager",  "AnalyticsSdkManager",
+            "AttributionManager", "SocialSdkManager",  "AdvertisingManager",
+            "PlayerSettings",     "SaveFailureNotice",
         };
         const auto registered = Corvex::Scripts::Systems::InvokeOnAppLaunch::Collect();
         Lines lines;
