@@ -57,6 +57,8 @@ void BuildToast(Engine::UI::RectTransform* root) {
     textRect->SetOffsetMax({-20.f, -6.f});
     Engine::UI::Text* text = Label(textRect, "", 22.f, Engine::Color::White());
     text->SetWrap(true);
+    // A long path has no space to break at: it shrinks to the width instead.
+    text->SetShrinkToFit(true);
     auto* toast = root->GetGameObject()->AddComponent<Tarvio::UI::Toast>();
     toast->wiring.panel = panel->GetGameObject();
     toast->wiring.group = group;
