@@ -166,6 +166,10 @@ void RegisterCarBodyTemplates() {
         {A::PickupBodyTemplate, "car_pickup", Engine::Color{0.07f, 0.07f, 0.08f, 0.85f}},
         {A::FormulaBodyTemplate, "car_formula", Engine::Color{0.06f, 0.06f, 0.07f, 0.8f}},
         {A::VanBodyTemplate, "car_van", Engine::Color{0.1f, 0.1f, 0.12f, 0.75f}},
+        {A::RallyBodyTemplate, "car_rally", Engine::Color{0.16f, 0.12f, 0.09f, 0.7f}},
+        {A::RoadsterBodyTemplate, "car_roadster", Engine::Color{0.08f, 0.08f, 0.1f, 0.75f}},
+        {A::GtBodyTemplate, "car_gt", Engine::Color{0.05f, 0.05f, 0.06f, 0.85f}},
+        {A::BuggyBodyTemplate, "car_buggy", Engine::Color{0.2f, 0.15f, 0.1f, 0.6f}},
     };
     for (const BodyLook& look : looks)
         if (!Engine::Templates::Exists(look.templateName))

@@ -41,14 +41,20 @@ ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::Settings
     auto* rect = view->GetComponent<RectTransform>();
     Engine::GameObject* go = view->GetGameObject();
 
-    RectTransform* title = Place(rect, "Level", {0.5f, 1.f}, {900.f, 130.f}, {0.f, -70.f});
+    // The level and the hint sit on a panel, as the race HUD's texts do: white text reads on a
+    // snowfield or a pale desert as well as on grass. Narrow enough for a portrait screen.
+    RectTransform* heading = Place(rect, "Heading Panel", {0.5f, 1.f}, {680.f, 240.f}, {0.f, -86.f});
+    RoundedBox(heading, Palette::Panel, 36)->SetRaycastTarget(false);
+    RectTransform* title = Place(heading, "Level", {0.5f, 1.f}, {640.f, 130.f}, {0.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
     level->wiring.levelText =
         Label(title, Key{"level.title", {{"level", "1"}}}, 96.f, Engine::Color::White());
 
-    // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
-    RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
-    hint->SetAnchors({0.06f, 1.f}, {0.94f, 1.f});
+    // Across the panel, wrapping onto a second line where it is long.
+    RectTransform* hint = Place(heading, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -140.f});
+    hint->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    hint->SetOffsetMin({28.f, hint->OffsetMin().y});
+    hint->SetOffsetMax({-28.f, hint->OffsetMax().y});
     Engine::UI::Text* hintText =
         Label(hint, Key{"pregame.hint"}, 28.f, Engine::Color::White(), Engine::UI::TextAnchor::UpperCenter);
     hintText->SetWrap(true);
@@ -83,7 +89,7 @@ ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::Settings
     BuildSettingsControls(rect, settings);
     BuildGarageButton(rect);
 
-    AddPopIn(view, {title});
+    AddPopIn(view, {heading});
     return view;
 }
 
