@@ -7,23 +7,25 @@
 namespace Corvex::Scripts::Systems {
 
 void SaveFailureNotice::Initialize() {
-    Engine::SaveStore::WriteFailed.Add(Engine::Delegate<void(std::string)>(&OnWriteFailed));
+    Engine::SaveStore::SavingFailed.Add(Engine::Delegate<void(const std::string&)>(&OnSavingFailed));
 }
 
-void SaveFailureNotice::OnWriteFailed(std::string file) {
-    if (!failedFile_) failedFile_ = std::move(file);
+// Raised while the store may still be opening: which file and why are read when the notice is
+// taken, from the store then open.
+void SaveFailureNotice::OnSavingFailed(const std::string&) {
+    failed_ = true;
 }
 
-std::optional<std::string> SaveFailureNotice::TakeUnshown() {
-    if (shown_ || !failedFile_) return std::nullopt;
+std::optional<SaveFailureNotice::Notice> SaveFailureNotice::TakeUnshown() {
+    // A failure from before the start-up (the store opened first) is still going on, if it is.
+    if (shown_ || (!failed_ && !Engine::SaveStore::MainSavingFails())) return std::nullopt;
     shown_ = true;
-    return failedFile_;
+    return Notice{Engine::SaveStore::Main().File().string(), Engine::SaveStore::MainIsReadOnly()};
 }
 
 void SaveFailureNotice::Reset() {
-    Engine::SaveStore::WriteFailed.Remove(Engine::Delegate<void(std::string)>(&OnWriteFailed));
-    failedFile_.reset();
-    shown_ = false;
+    Engine::SaveStore::SavingFailed.Remove(Engine::Delegate<void(const std::string&)>(&OnSavingFailed));
+    failed_ = shown_ = false;
 }
 
 CORVEX_INVOKE_ON_APP_LAUNCH(SaveFailureNotice, Initialize);

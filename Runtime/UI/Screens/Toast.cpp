@@ -54,8 +54,9 @@ void Toast::Post(const std::string& text, float seconds) {
 }
 
 void Toast::Update() {
-    if (auto file = Corvex::Scripts::Systems::SaveFailureNotice::TakeUnshown())
-        Post(Engine::Localization::Format("toast.save_failed", {{"path", ShortPath(*file, Home())}}),
+    if (auto notice = Corvex::Scripts::Systems::SaveFailureNotice::TakeUnshown())
+        Post(Engine::Localization::Format(notice->shared ? "toast.save_shared" : "toast.save_failed",
+                                          {{"path", ShortPath(notice->file, Home())}}),
              wiring.longSeconds);
     left_ -= Engine::Time::UnscaledDeltaTime();
     if (left_ <= 0.f) {

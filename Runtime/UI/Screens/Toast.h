@@ -1,6 +1,7 @@
 // Short notices over every screen, one at a time at the top: where a screenshot went (or that it
 // could not be written), and once a run that progress cannot be kept, naming the save file the
-// game cannot write. Each stays a few seconds of real time (the game may be paused) and fades.
+// game cannot write (or that another game holds). Each stays a few seconds of real time (the game may be
+// paused) and fades.
 #pragma once
 
 #include "Engine/Core/Component.h"
