@@ -55,23 +55,23 @@ void TweenCore::EvaluateLoop(int loop, float position, bool jump, bool silent) {
     evaluated_ = true;
 }
 
-void TweenCore::MoveTo(float target, bool arrived, bool silent, bool jump) {
+void TweenCore::MoveTo(float position, bool arrived, bool silent, bool jump) {
     if (!started_) {
         started_ = true;
         Startup();
     }
     const float from = position_;
-    position_ = target;
+    position_ = position;
     if (duration <= 0.0f) {
         Evaluate(arrived ? 1.0f : 0.0f, true, silent);
         evaluated_ = true;
     } else {
         const int fromLoop = LoopOf(from);
-        const int toLoop = LoopOf(target);
+        const int toLoop = LoopOf(position);
         if (jump || std::abs(toLoop - fromLoop) > 1) {
-            EvaluateLoop(toLoop, target, true, silent);
+            EvaluateLoop(toLoop, position, true, silent);
         } else if (toLoop == fromLoop) {
-            EvaluateLoop(toLoop, target, false, silent);
+            EvaluateLoop(toLoop, position, false, silent);
         } else {
             // Crossing one loop boundary: finish the old loop, then (Restart) jump to the new
             // loop's far end before travelling through it.
@@ -83,7 +83,7 @@ void TweenCore::MoveTo(float target, bool arrived, bool silent, bool jump) {
                 EvaluateLoop(toLoop, boundary, true, true);
                 if (RootKilled()) return;
             }
-            EvaluateLoop(toLoop, target, false, silent);
+            EvaluateLoop(toLoop, position, false, silent);
         }
         // Infinite loops keep the play head small; an even number of loops keeps the yoyo phase.
         if (Infinite() && position_ >= 2.0f * duration) position_ = std::fmod(position_, 2.0f * duration);
@@ -91,7 +91,7 @@ void TweenCore::MoveTo(float target, bool arrived, bool silent, bool jump) {
     if (RootKilled()) return;
     if (!silent) Invoke(onUpdate);
     if (RootKilled()) return;
-    const bool atEnd = !Infinite() && (duration > 0.0f ? target >= EndPosition() : arrived);
+    const bool atEnd = !Infinite() && (duration > 0.0f ? position >= EndPosition() : arrived);
     if (!atEnd) {
         completed_ = false;
     } else if (!completed_) {
@@ -142,9 +142,9 @@ void TweenCore::MoveAsChild(float local, bool silent, bool jump) {
         if (evaluated_ && away) MoveTo(0.0f, false, silent, true);
         return;
     }
-    const float target = std::min(local, EndPosition());
-    if (evaluated_ && target == position_ && (duration > 0.0f || completed_)) return;
-    MoveTo(target, true, silent, jump);
+    const float next = std::min(local, EndPosition());
+    if (evaluated_ && next == position_ && (duration > 0.0f || completed_)) return;
+    MoveTo(next, true, silent, jump);
     justCompleted_ = false;
 }
 

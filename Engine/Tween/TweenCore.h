@@ -74,7 +74,7 @@ protected:
 private:
     float EndPosition() const;
     // `arrived` only matters for a zero-length tween: true puts it at its end.
-    void MoveTo(float target, bool arrived, bool silent, bool jump);
+    void MoveTo(float position, bool arrived, bool silent, bool jump);
     void EvaluateLoop(int loop, float position, bool jump, bool silent);
     int LoopOf(float position) const;
     void FinishRootStep();

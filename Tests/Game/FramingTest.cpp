@@ -192,9 +192,9 @@ TEST(HudLayout, TheTutorialClockPulseNeverCoversThePanels) {
 INSTANTIATE_TEST_SUITE_P(Authored, EveryLevelAndShape,
                          ::testing::Combine(::testing::Range(1, AuthoredLevelCount() + 1),
                                             ::testing::Range(0, 3)),
-                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-                             const Shape s = Shapes[std::get<1>(info.param)];
-                             return "Level" + std::to_string(std::get<0>(info.param)) + "_" +
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& test) {
+                             const Shape s = Shapes[std::get<1>(test.param)];
+                             return "Level" + std::to_string(std::get<0>(test.param)) + "_" +
                                     std::to_string(s.width) + "x" + std::to_string(s.height);
                          });
 

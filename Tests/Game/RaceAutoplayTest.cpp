@@ -48,8 +48,8 @@ TEST_P(EveryLevel, HoldingTheWholeRaceLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Authored, EveryLevel, ::testing::Range(1, AuthoredLevelCount() + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                             return "Level" + std::to_string(test.param);
                          });
 
 } // namespace

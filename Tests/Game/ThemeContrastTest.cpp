@@ -193,8 +193,8 @@ TEST_P(ThemeContrast, EveryStartScreenAndHudTextReadsOnItsTheme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Authored, ThemeContrast, ::testing::Range(1, AuthoredLevelCount() + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                             return "Level" + std::to_string(test.param);
                          });
 
 } // namespace

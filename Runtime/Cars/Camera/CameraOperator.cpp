@@ -110,8 +110,8 @@ void CameraOperator::OnGotPlayerCarSpeed(CarMoveInformation move) {
     framingTransposer_->trackedObjectOffset = {local.x, 0.f, local.z};
     // A slight pull back as the car nears its top speed, eased like the point ahead.
     if (wiring.framing && wiring.framing->topSpeedPullBack > 0.f) {
-        Car* car = targetObject->GetComponent<Car>();
-        const float speed = car ? car->GetMovementSpeedPercent() : 0.f;
+        Car* model = targetObject->GetComponent<Car>();
+        const float speed = model ? model->GetMovementSpeedPercent() : 0.f;
         const float wanted = 1.f + wiring.framing->topSpeedPullBack * speed * speed;
         framingTransposer_->distanceScale += (wanted - framingTransposer_->distanceScale) *
                                              Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime());

@@ -10,7 +10,7 @@
 namespace InventorySystem {
 
 struct Slot {
-    Slot(int staticID, int dynamicID) : staticID(staticID), dynamicID(dynamicID) {}
+    Slot(int itemStaticID, int itemDynamicID) : staticID(itemStaticID), dynamicID(itemDynamicID) {}
     int staticID;
     int dynamicID;
     int64_t amount = 0;

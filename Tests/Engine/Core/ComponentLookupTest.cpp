@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Lookups, LookupAfterChange,
                                                           return parts[0];
                                                       },
                                                       1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A component's own Awake already finds it, and what Awake adds is found by the next lookup.
 class Builder : public Engine::Component {

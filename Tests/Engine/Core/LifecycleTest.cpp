@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         return [active] { active->AddComponent<Recorder>("T"); };
                                     },
                                     kWokenAndStarted}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LifecycleTest, EnabledDuringAnUpdateStartsInTheNextFrame) {
     auto* go = Engine::GameObject::Create("A");

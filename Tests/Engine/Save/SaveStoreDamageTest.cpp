@@ -106,7 +106,7 @@ TEST_P(DamagedSaveFile, IsMovedAsideWithItsBytesAndStoreStartsFromWhatIsReadable
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveStore, DamagedSaveFile, testing::ValuesIn(kDamagedFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaveFolder, RepeatedDamageNeverOverwritesAnEarlierCopy) {
     for (const std::string bytes : {"first garbage", "second garbage", "third garbage"}) {

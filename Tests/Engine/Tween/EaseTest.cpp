@@ -46,7 +46,7 @@ TEST_P(EaseValues, NameRoundTrips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEases, EaseValues, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(Engine::EaseName(info.param.ease)); });
+                         [](const auto& test) { return std::string(Engine::EaseName(test.param.ease)); });
 
 TEST(EaseNames, UnknownNameGivesNothing) {
     EXPECT_FALSE(Engine::EaseFromName("outback").has_value());

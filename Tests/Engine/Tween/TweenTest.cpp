@@ -100,11 +100,12 @@ TEST_P(TweenStop, KillLeavesTheValueCompleteJumpsToTheEnd) {
     EXPECT_EQ(killed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stops, TweenStop,
-                         ::testing::Values(StopCase{"Kill", [](Tween& t) { t.Kill(); }, 2.0f, 0},
-                                           StopCase{"KillComplete", [](Tween& t) { t.Kill(true); }, 8.0f, 1},
-                                           StopCase{"Complete", [](Tween& t) { t.Complete(); }, 8.0f, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stops, TweenStop,
+    ::testing::Values(StopCase{"Kill", [](Tween& tween) { tween.Kill(); }, 2.0f, 0},
+                      StopCase{"KillComplete", [](Tween& tween) { tween.Kill(true); }, 8.0f, 1},
+                      StopCase{"Complete", [](Tween& tween) { tween.Complete(); }, 8.0f, 1}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TweenTest, EmptyHandleIgnoresEveryCall) {
     Tween none;
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
                                            LoopCase{"RestartQuarter", LoopType::Restart, 1.25f, 0.25f},
                                            LoopCase{"RestartHalf", LoopType::Restart, 1.5f, 0.5f},
                                            LoopCase{"RestartEnd", LoopType::Restart, 2.0f, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TweenTest, YoyoWithAnEaseMirrorsItOnTheWayBack) {
     FloatTo(1.0f, 1.0f, Ease::InQuad).SetLoops(2, LoopType::Yoyo);

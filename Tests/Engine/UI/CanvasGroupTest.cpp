@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"IgnoringParentsDropsTheirRule", 0.5f, 0.8f, false, true, true, 0.8f, true},
                       GroupCase{"IgnoringParentsKeepsItsOwnRule", 1.f, 1.f, true, false, true, 1.f, false},
                       GroupCase{"InvisibleDrawsNothing", 0.f, 1.f, true, true, false, 0.f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CanvasGroupTest, ADisabledGroupDoesNotApply) {
     CanvasGroup* g = Group(outer);

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"StrayCloseIsDropped", "a</color>b", {{"ab", 40.f, Color::White()}}},
         RichCase{"UnclosedTagLastsToTheEnd", "<size=10>tail", {{"tail", 10.f, Color::White()}}},
         RichCase{"OnlyTags", "<color=red></color>", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RichText, PlainTextKeepsTagsAsWritten) {
     const auto runs = PlainText("<b>x</b>", kBase);

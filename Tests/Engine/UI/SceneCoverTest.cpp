@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"one_pixel_short", {0.f, 0.f, 99.f, 50.f}, nullptr, false, false, true, false},
         CoverCase{"textured", {0.f, 0.f, 100.f, 50.f}, RoundedTexture(), false, false, true, false},
         CoverCase{"not_first", {0.f, 0.f, 100.f, 50.f}, nullptr, false, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LeadingCover, TrianglesThatDoNotTileTheScreenAreNoCover) {
     const Vector2 a{0.f, 0.f}, b{0.f, 50.f}, c{100.f, 50.f}, d{100.f, 0.f};

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CentreCase{"CornerOutsideTheLookup", TextureFormat::Rgba8, {3, 3, 3, 3}, 0, 0, 3, true},
                       CentreCase{"AlphaTextureWhite", TextureFormat::Alpha8, {2, 2, 2, 2}, -1, 0, 0, true},
                       CentreCase{"AlphaTextureFaded", TextureFormat::Alpha8, {2, 2, 2, 2}, 5, 5, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WhiteCentre, TheGeneratedRoundedRectanglesHaveIt) {
     for (int radius : {1, 4, 8, 28, 36})

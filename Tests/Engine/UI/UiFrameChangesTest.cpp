@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Interface& ui) { ui.other->GetGameObject()->AddComponent<Canvas>(); }, 1, 1.f},
         ChangeCase{"BranchDeactivated", [](Interface& ui) { ui.other->GetGameObject()->SetActive(false); }, 0,
                    0.f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 using WalkPlacement = Testing::UiFixture;
 

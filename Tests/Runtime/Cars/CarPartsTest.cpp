@@ -77,6 +77,8 @@ TEST_F(CarPartsTest, DeathSilencesAndDetachesAndRespawnRestartsSilent) {
     EXPECT_EQ(parts->wiring.wheelsTrailController->TrailsOnTheRoadCount(), 0u);
 }
 
+// A body may lack any part: a bare one takes every call, and one without wheels or drift settings
+// still runs its sounds while its trails, with no threshold to pass, stay off.
 TEST_F(CarPartsTest, ABodyWithoutPartsIsHarmless) {
     auto* bare = GameObject::Create("Bare")->AddComponent<Cars::CarParts>();
     bare->Initialize(&stats);
@@ -84,6 +86,20 @@ TEST_F(CarPartsTest, ABodyWithoutPartsIsHarmless) {
     bare->UpdatePartsOnCarRotated(20.f);
     bare->ChangeCarPartsOnAliveStateChanged(false);
     bare->ChangeCarPartsOnAliveStateChanged(true);
+    EXPECT_FALSE(engine->IsPlaying()) << "a bare body reaches no other car's parts";
+
+    parts->wiring.wheelsController = nullptr;
+    parts->wiring.driftVisualSettings = nullptr;
+    parts->Initialize(&stats);
+    parts->UpdatePartsOnCarMoved(Vector3::Forward(), 10.f);
+    parts->UpdatePartsOnCarRotated(20.f);
+    EXPECT_TRUE(engine->IsPlaying());
+    EXPECT_FALSE(parts->wiring.wheelsTrailController->IsActiveTrails());
+    EXPECT_EQ(parts->wiring.wheelsTrailController->TrailsOnTheRoadCount(), 0u);
+    parts->ChangeCarPartsOnAliveStateChanged(false);
+    EXPECT_FALSE(engine->IsPlaying());
+    parts->ChangeCarPartsOnAliveStateChanged(true);
+    EXPECT_TRUE(engine->IsPlaying());
 }
 
 } // namespace

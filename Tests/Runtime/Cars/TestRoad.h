@@ -23,7 +23,7 @@ namespace Testing {
 // A road mesh that only knows its width.
 class FixedWidthTileMesh : public Tarvio::Levels::TileMesh {
 public:
-    explicit FixedWidthTileMesh(float width) : width(width) {}
+    explicit FixedWidthTileMesh(float roadWidth) : width(roadWidth) {}
     void SetMaterial(Engine::Material*) override {}
     void Refresh(Engine::TrackSpline*) override {}
     float MeshXSize() override { return width; }

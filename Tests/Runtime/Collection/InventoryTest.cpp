@@ -110,14 +110,18 @@ TEST_F(InventoryTest, RemovingBeyondTheAmountLeavesZeroAndDropsTheSlotOnlyWithou
     inventory->Add(coin, 4);
     inventory->Remove(coin, 10);
     EXPECT_EQ(inventory->GetAmount(coin), 0);
-    EXPECT_TRUE(inventory->Serialize().dynamicIDs[0].empty()); // the id stays, its slot is gone
+    const InventoryData coinOnly = inventory->Serialize();
+    ASSERT_EQ(coinOnly.dynamicIDs.size(), 1u);
+    EXPECT_TRUE(coinOnly.dynamicIDs[0].empty()); // the id stays, its slot is gone
 
     inventory->SetLimit(gem, 9);
     inventory->Add(gem, 2);
     inventory->Remove(gem, 5);
     const InventoryData data = inventory->Serialize();
     ASSERT_EQ(data.staticIDs.size(), 2u);
+    ASSERT_EQ(data.dynamicIDs.size(), 2u);
     EXPECT_EQ(data.dynamicIDs[1], std::vector<int>{gem->StaticID()}); // the limited slot stays at 0
+    ASSERT_FALSE(data.amounts.empty());
     EXPECT_EQ(data.amounts.back(), 0);
 }
 

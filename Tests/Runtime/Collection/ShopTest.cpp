@@ -90,6 +90,28 @@ TEST_F(ShopTest, AStoredIndexPastTheStockSelectsModuloWhilePagingComparesTheRawI
     EXPECT_EQ(shop->GetSelectedItem(), stock[2]);
 }
 
+// Next stays on until the last item, where it goes off (and a press there pages nowhere);
+// Previous the same at the first.
+TEST_F(ShopTest, PagingToTheLastItemDisablesNextAndToTheFirstDisablesPrevious) {
+    MakeShop();
+    Tarvio::UI::Buttons::Button* next = shop->wiring.nextItemButton;
+    Tarvio::UI::Buttons::Button* previous = shop->wiring.previousItemButton;
+    const struct {
+        int index;
+        bool next, previous;
+    } pages[] = {{0, true, false}, {1, true, true}, {2, false, true}};
+    for (const auto& page : pages) {
+        EXPECT_EQ(shop->SelectedIndex(), page.index);
+        EXPECT_EQ(next->Interactable(), page.next) << "item " << page.index;
+        EXPECT_EQ(previous->Interactable(), page.previous) << "item " << page.index;
+        next->Press();
+    }
+    EXPECT_EQ(shop->GetSelectedItem(), stock[2]); // the last press found Next off
+    previous->Press();
+    EXPECT_EQ(shop->SelectedIndex(), 1);
+    EXPECT_TRUE(next->Interactable());
+}
+
 TEST_F(ShopTest, PagingToAnItemNotOwnedShowsItsPriceAndStoresNothing) {
     inventory->Add(paints[0], 1);
     MakeShop(); // index 0, owned: stored

@@ -134,8 +134,8 @@ TEST_P(AuthoredLevelsTest, LoadsAsALocationWithAClosedChainAndTheRaceLineOnTheRo
     auto* list =
         Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>(Scenes::Assets::LevelList);
     const Tarvio::GameFlow::GameFlowLevelSo* entry = nullptr;
-    for (const auto* level : list->levels)
-        if (fs::path(level->raceLocation->LevelFile()).filename() == GetParam().filename()) entry = level;
+    for (const auto* listed : list->levels)
+        if (fs::path(listed->raceLocation->LevelFile()).filename() == GetParam().filename()) entry = listed;
     ASSERT_NE(entry, nullptr);
     EXPECT_GE(entry->FinishCrossesCount(), 1);
     EXPECT_LE(entry->FinishCrossesCount(), 3);
@@ -158,7 +158,7 @@ TEST_P(AuthoredLevelsTest, FileIsWhatTheBuilderMakesFromItsDescription) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLevelsTest, ::testing::ValuesIn(Testing::AuthoredLevelFiles()),
-                         [](const auto& info) { return info.param.stem().string(); });
+                         [](const auto& test) { return test.param.stem().string(); });
 
 TEST_F(LocationContentTest, InvisibleTileHasTheRoadWidthButNoMesh) {
     auto description = LevelDescriptionReader::Parse(R"({"name": "ghost", "pieces": [

@@ -268,6 +268,6 @@ TEST_P(LevelSplineQueriesTest, ThePredictionWalksAsThePlainStepsDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSplineQueriesTest, ::testing::ValuesIn(Testing::AuthoredLevelFiles()),
-                         [](const auto& info) { return info.param.stem().string(); });
+                         [](const auto& test) { return test.param.stem().string(); });
 
 } // namespace

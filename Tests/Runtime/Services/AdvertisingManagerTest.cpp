@@ -174,6 +174,36 @@ TEST_F(AdvertisingManagerTest, ALaterLaunchWaitsOneCooldownAndTwoLevelEndsWithin
     EXPECT_FALSE(AdsMediation::OpenAd());
 }
 
+// The frequency rule skips while the last advertisement's time plus the cooldown is at least the
+// time now: a request exactly at the end of the wait is still skipped, the next moment it shows.
+// Half-second frames land on the boundary exactly.
+struct WaitCase {
+    bool laterLaunch;
+    int boundary; // first launch: the first show delay; later ones: one cooldown
+};
+
+class InterstitialWaitTest : public AdvertisingManagerTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(InterstitialWaitTest, ARequestExactlyAtTheEndOfTheWaitIsStillSkipped) {
+    const WaitCase c = GetParam();
+    Launch(c.laterLaunch);
+    RunFrames(2 * c.boundary, 0.5f);
+    ASSERT_EQ(realtime_, static_cast<double>(c.boundary));
+    ASSERT_TRUE(AdvertisingManager::IsInterstitialAvailable());
+    EXPECT_EQ(*RequestInterstitial(), 1) << "answered at once, at exactly " << c.boundary << " s";
+    EXPECT_TRUE(events_.empty());
+    RunFrames(1, 0.5f);
+    auto shown = RequestInterstitial();
+    EXPECT_EQ(*shown, 0) << "half a second later it shows";
+    RunFrames(1);
+    EXPECT_TRUE(AdsMediation::OpenAd());
+    CloseWhenPossible();
+    EXPECT_EQ(*shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, InterstitialWaitTest,
+                         ::testing::Values(WaitCase{true, 30}, WaitCase{false, 60}));
+
 TEST_F(AdvertisingManagerTest, ARewardedWatchRestartsTheCooldownAndACanceledOneDoesNot) {
     struct Case {
         bool watchToTheEnd;

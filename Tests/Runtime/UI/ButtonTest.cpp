@@ -65,6 +65,23 @@ TEST_F(ButtonTest, PointerDownClicksOnThePress) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Only the primary pointer clicks: a right or middle press and release over the button, with
+// either trigger, never does; the left button then still clicks.
+TEST_F(ButtonTest, ARightOrMiddleButtonNeverClicks) {
+    for (TriggerType trigger : {TriggerType::PointerUp, TriggerType::PointerDown}) {
+        button->wiring.triggerType = trigger;
+        clicks = 0;
+        for (PointerButton other : {PointerButton::Right, PointerButton::Middle}) {
+            EventSystem::ProcessPointer({50.f, 50.f}, true, false, other);
+            EventSystem::ProcessPointer({50.f, 50.f}, false, true, other);
+        }
+        EXPECT_EQ(clicks, 0) << "trigger " << static_cast<int>(trigger);
+        EventSystem::ProcessPointer({50.f, 50.f}, true, false, PointerButton::Left);
+        EventSystem::ProcessPointer({50.f, 50.f}, false, true, PointerButton::Left);
+        EXPECT_EQ(clicks, 1) << "trigger " << static_cast<int>(trigger);
+    }
+}
+
 TEST_F(ButtonTest, AGroupThatForbidsInteractionDisablesIt) {
     RunFrames(1);
     auto* g = group->GetGameObject()->AddComponent<CanvasGroup>();

@@ -183,7 +183,36 @@ protected:
         fadeRequests.push_back(show);
         pendingFade = std::move(done);
     }
-    void OnExit() { ++exits; }
+    void OnExit() {
+        ++exits;
+        music.push_back("exit");
+    }
+    // Wires the music channels and notes them in `music`, in the order they are raised.
+    void WireMusic(UI::ResultExitController* controller) {
+        auto* volume =
+            Engine::AssetDatabase::Create<Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo>(
+                "Volume");
+        volume->Register(this, &ExitTest::OnVolume);
+        auto* track = Engine::AssetDatabase::Create<VoidChannelSO>("Track");
+        track->Register(this, &ExitTest::OnTrack);
+        controller->wiring.switchAudioVolumeChannel = volume;
+        controller->wiring.switchTrackChannel = track;
+    }
+    void OnVolume(Runtime::Systems::Audio::AnimationPlayDirection direction) {
+        music.push_back(direction == Runtime::Systems::Audio::AnimationPlayDirection::Backward
+                            ? "volume back"
+                            : "volume down");
+    }
+    void OnTrack() { music.push_back("switch track"); }
+    // Presses the screen's button (twice: one counts) and uncovers the fade; what the music heard.
+    template <class C> std::vector<std::string> MusicAroundTheExit() {
+        WireMusic(Controller<C>());
+        button->Press();
+        button->Press();
+        EXPECT_TRUE(music.empty()) << "nothing before the screen is covered";
+        if (pendingFade) pendingFade();
+        return music;
+    }
 
     GameFlow::ScreenFadeChannelSO* fade = nullptr;
     VoidChannelSO* exitChannel = nullptr;
@@ -191,7 +220,19 @@ protected:
     std::vector<bool> fadeRequests;
     std::function<void()> pendingFade;
     int exits = 0;
+    std::vector<std::string> music;
 };
+
+// Once covered, the music fades back up, then switches track once, then the game flow leaves.
+TEST_F(ExitTest, NextSwitchesTheTrackOnceAfterTheVolumeAndBeforeLeaving) {
+    const std::vector<std::string> expected{"volume back", "switch track", "exit"};
+    EXPECT_EQ(MusicAroundTheExit<UI::NextButtonController>(), expected) << "Next";
+}
+
+TEST_F(ExitTest, RetrySwitchesTheTrackOnceAfterTheVolumeAndBeforeLeaving) {
+    const std::vector<std::string> expected{"volume back", "switch track", "exit"};
+    EXPECT_EQ(MusicAroundTheExit<UI::RetryButtonController>(), expected) << "Retry";
+}
 
 TEST_F(ExitTest, NextStoresTheNextLevelThenLeavesOnceCovered) {
     GameFlow::GameDataManager::SetCurrentLevel(4);

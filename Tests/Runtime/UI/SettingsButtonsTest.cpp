@@ -136,7 +136,7 @@ TEST_P(SettingsButtonsTest, AnUninteractableSwitchIgnoresTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SettingsButtonsTest, ::testing::ValuesIn(kSwitches),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Alpha at a point of the icon, in icon units (y up).
 int AlphaAt(const Sprite& sprite, float x, float y) {

@@ -31,6 +31,18 @@ public:
     int exits = 0;
 };
 
+// Notes each OnHidden in a shared log, with whether the view's object was still active.
+class HiddenRecorder : public ViewCallbacks {
+public:
+    explicit HiddenRecorder(std::vector<std::string>* log) : log_(log) {}
+    void OnHidden() override {
+        log_->push_back(GetGameObject()->ActiveSelf() ? "OnHidden (active)" : "OnHidden (inactive)");
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
 class ViewManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
@@ -216,6 +228,26 @@ TEST_F(ViewManagerTest, AHideInterruptingAShowStopsItsAnimations) {
     EXPECT_FALSE(shown);
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(a->GetGameObject()->ActiveSelf());
+}
+
+// The hide's completion runs while the view is still active (it may start a tween or read the
+// view), then the view goes inactive and OnHidden follows: at once and after an animation.
+TEST_F(ViewManagerTest, AHideCompletesWhileTheViewIsActiveAndBeforeOnHidden) {
+    for (bool immediate : {true, false}) {
+        View* a = AddView(immediate ? "Immediate" : "Animated", 0, ViewMode::Swap);
+        auto* animation = immediate ? nullptr : a->GetGameObject()->AddComponent<ManualAnimation>();
+        std::vector<std::string> log;
+        a->GetGameObject()->AddComponent<HiddenRecorder>(&log);
+        a->Initialize();
+        ASSERT_EQ(a->State(), ViewState::IsShown);
+        a->Hide(immediate, [&] {
+            log.push_back(a->GetGameObject()->ActiveSelf() ? "complete (active)" : "complete (inactive)");
+        });
+        if (animation) animation->Finish();
+        EXPECT_EQ(log, (std::vector<std::string>{"complete (active)", "OnHidden (inactive)"}))
+            << (immediate ? "immediate" : "animated");
+        EXPECT_EQ(a->State(), ViewState::IsHidden);
+    }
 }
 
 } // namespace

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The last pair's operator changes nothing.
         ChainCase{"LastOperatorIgnoredAnd", {{true, Is, Or}, {false, Is, And}}, true, {1, 0}},
         ChainCase{"LastOperatorIgnoredOr", {{false, Is, Or}, {false, Is, Or}}, false, {1, 1}}),
-    [](const ::testing::TestParamInfo<ChainCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ChainCase>& test) { return test.param.name; });
 
 TEST(BoolConditionTest, HoldsTheValueItWasSet) {
     BoolConditionSO condition;

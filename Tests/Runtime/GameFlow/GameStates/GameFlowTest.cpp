@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"show gameplay", "Gameplay"},
                   {"win", "Win"}}},
         FlowCase{"LeaveOutsideTheRaceDoesNothing", {{"win", "PreGame"}, {"exit win", "PreGame"}}}),
-    [](const ::testing::TestParamInfo<FlowCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FlowCase>& test) { return test.param.name; });
 
 TEST_F(GameStatesTest, EachStateShowsItsViewAndMakesItsRequestsInOrder) {
     StartFlow();
