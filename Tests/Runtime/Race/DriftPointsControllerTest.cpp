@@ -73,8 +73,9 @@ TEST_F(DriftPointsTest, FirstStepGainsTwoPointsAndTheRateGrows) {
     EXPECT_EQ(display.LastValue(), 2);
     Step(30.f, true, 49); // one second
     // Step k's multiplier is 1 + 0.02 k and it gains the whole part of 100 points a second times
-    // that for 0.02 s, 2 + 0.04 k: 2 points for steps 1-24, 3 for steps 25-49, 4 for step 50.
-    EXPECT_EQ(controller->CollectedDriftPoints(), 24 * 2 + 25 * 3 + 4);
+    // that for 0.02 s, 2 + 0.04 k. The float sum of the steps falls a hair short of 1.5 and 2, so
+    // steps 1-25 gain 2 points and steps 26-50 gain 3.
+    EXPECT_EQ(controller->CollectedDriftPoints(), 25 * 2 + 25 * 3);
     EXPECT_NEAR(controller->CurrentDriftPointsMultiplier(), 2.f, 1e-5f);
     EXPECT_EQ(DriftPointsController::GetCollectedDriftPoints(), controller->CollectedDriftPoints());
     EXPECT_EQ(label->Text(), "+ 0"); // the label's number follows at the authored speed (0 here)
