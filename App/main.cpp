@@ -40,8 +40,17 @@ void SaveFullscreen(bool fullscreen) {
     Engine::SaveStore::Main().SetBool(FullscreenKey, fullscreen);
 }
 
+// In a browser the page is the display; the autopilot there runs the fixed frames of a headless
+// run, as fast as the page allows, so its races come out as headless ones do.
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
+
 // No display to open a window on: play headless instead, as a terminal or CI machine would.
 bool DisplayAvailable() {
+    if (kInBrowser) return true;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
@@ -126,6 +135,8 @@ int main(int argc, char** argv) {
         config.printFrameStats = cl.frameStats;
         config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         config.paced = !cl.unpaced;
+        const bool browserAutoplay = kInBrowser && cl.autoplay;
+        config.fastFixedFrames = browserAutoplay;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         config.recordPath = cl.record;
         config.recordHeader = "tarvio-drift session, seed " + std::to_string(cl.seed) +
@@ -141,9 +152,9 @@ int main(int argc, char** argv) {
             config.maxFrames = 600;
 
         Tarvio::GameFlow::GameDataManager::SetStartLevelOverride(cl.level);
-        // Headless and recorded runs live on simulated time: the local clock too advances by the
-        // fixed frame.
-        if (cl.headless || !cl.record.empty())
+        // Headless, recorded and browser autopilot runs live on simulated time: the local clock
+        // too advances by the fixed frame.
+        if (cl.headless || !cl.record.empty() || browserAutoplay)
             Engine::LocalClock::FollowFrames(Engine::LocalClock::WallSeconds());
         Engine::Services::AdsMediation::SetFillMode(cl.ads == "off"    ? Engine::Services::AdsFillMode::Off
                                                     : cl.ads == "fail" ? Engine::Services::AdsFillMode::Fail
@@ -165,8 +176,8 @@ int main(int argc, char** argv) {
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
-            Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
-                                             cl.autoplayLevels);
+            Tarvio::Race::InstallAutoplayRun(
+                (cl.headless || browserAutoplay) && cl.frames < 0 && cl.seconds < 0, cl.autoplayLevels);
         else if (!cl.inputScript.empty() || !cl.record.empty())
             // A recorded or replayed session prints each race as the autopilot does, to compare.
             Tarvio::Race::RaceReporter::Install([](const Tarvio::Race::RaceRecord& record) {

@@ -125,10 +125,6 @@ public:
     // True when the player switched to full screen, false when back to the window.
     static Event<bool> FullscreenChanged;
 
-    // The page was hidden (a tab switch, a locked phone) or shown again: the focus loss and
-    // pause the desktop window reports (web backend).
-    void OnPageVisible(bool visible);
-
 private:
     friend class EventPump;
 

@@ -49,7 +49,8 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    int windowedWidth_ = 0, windowedHeight_ = 0;
+    // The desktop's size to return to from full screen.
+    [[maybe_unused]] int windowedWidth_ = 0, windowedHeight_ = 0;
 };
 
 } // namespace Engine::Platform
