@@ -7,7 +7,7 @@
 //   (folder for the screenshots; none kept when unset), TARVIO_WEB_SEED (7)
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { after, before, test } from "node:test";
@@ -27,6 +27,8 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 let server;
 before(async () => {
+  for (const file of ["index.html", "sw.js", "tarvio-drift.wasm"])
+    assert.ok(existsSync(join(webBuild, file)), `${join(webBuild, file)} is missing: not a web build with its page`);
   server = await new StaticServer(webBuild).start();
 });
 after(async () => {
