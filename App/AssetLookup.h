@@ -1,6 +1,6 @@
 // Where the game finds its data. In order: the --assets option, the TARVIO_ASSETS environment
-// variable, ../share/tarvio-drift next to the executable (an installed game, wherever its prefix
-// was moved), and the source tree's Assets only when the program runs from its build folder. A
+// variable, ../share/games/tarvio-drift next to the executable (an installed game, wherever its
+// prefix was moved), and the source tree's Assets only when the program runs from its build folder. A
 // folder named by the option or the variable is the only one tried: a mistyped path is reported,
 // never quietly replaced by another copy of the data.
 #pragma once

@@ -1,204 +1,127 @@
 #include "App/CommandLine.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "App/OptionTable.h"
+
+#include <algorithm>
 #include <string_view>
 
-const char* Usage() {
-    return "usage: tarvio-drift [--headless] [--frames N] [--seconds S] [--data-dir DIR] [--seed N]\n"
-           "                    [--width W --height H] [--screenshot FILE.png [--screenshot-frame N]]\n"
-           "                    [--screenshot-state STATE [--screenshot-delay S]]\n"
-           "                    [--input-script FILE] [--record FILE] [--autoplay [--autoplay-levels N]]\n"
-           "                    [--level N] [--fullscreen] [--ads on|off|fail]\n"
-           "                    [--ad-preview interstitial|rewarded] [--frame-stats] [--unpaced]\n"
-           "                    [--render-scale PERCENT|auto] [--verbose] [--help] [--assets DIR]\n"
-           "\n"
-           "  --headless          run without a window, audio or pacing (fixed 1/60 s frames)\n"
-           "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds of game time\n"
-           "  --data-dir DIR      folder of the save file (default: the user's data folder)\n"
-           "  --assets DIR        the game's data folder (default: TARVIO_ASSETS, else the installed one)\n"
-           "  --seed N            seed of every random draw (default 1)\n"
-           "  --width/--height    window size in pixels (default 1280x720)\n"
-           "  --screenshot FILE   write a PNG of the window at --screenshot-frame (default 90)\n"
-           "  --screenshot-state STATE  instead, once the game state STATE (PreGame, Gameplay, Win, "
-           "GameOver,\n"
-           "                      Garage) has lasted --screenshot-delay seconds (default 0.5)\n"
-           "  --input-script FILE play the input events in FILE (the format below)\n"
-           "  --record FILE       write every input event of the session to FILE in that format; the\n"
-           "                      window then steps fixed 1/60 s frames too, so the session replays\n"
-           "                      exactly with --headless --input-script FILE and the same --seed and data\n"
-           "  --autoplay          let the autopilot play\n"
-           "  --autoplay-levels N the autopilot plays on until level N is won (default: the authored "
-           "levels)\n"
-           "  --level N           start at level N (1 or more) without changing the saved level; only a\n"
-           "                      win moves the saved level on\n"
-           "  --fullscreen        start in borderless full screen (F11 or Alt+Enter switch; the choice is "
-           "saved)\n"
-           "  --ads on|off|fail   advertisements fill (default on), never fill, or fail every show\n"
-           "  --ad-preview KIND   show an interstitial or rewarded advertisement as soon as one is allowed\n"
-           "  --frame-stats       print frame statistics at exit: the interval from swap to swap and\n"
-           "                      its busy part (without the pacing sleep), median, p90, p99 and max\n"
-           "  --unpaced           draw frames as fast as possible instead of 60 a second\n"
-           "  --render-scale P    draw the 3D scene at P percent (50-100) of the window's size, the\n"
-           "                      interface at full size; 'auto' lowers it while frames run late\n"
-           "  --verbose           log state transitions and scene loads\n"
-           "\n"
-           "input script format: one event a line, '#' starts a comment; <frame> counts the fixed\n"
-           "1/60 s frames from 0, and events apply at the start of their frame:\n"
-           "  <frame> down [X Y]           pointer held (at X Y pixels from the bottom left)\n"
-           "  <frame> up [X Y]             pointer released\n"
-           "  <frame> key space|escape|backquote|pause\n"
-           "  <frame> screen W H           the window's size in pixels from here on\n"
-           "  <frame> focus out|in         the window lost or got the focus\n"
-           "  <frame> quit                 the session ends before this frame\n";
+std::string VersionText() {
+    return std::string("tarvio-drift ") + TARVIO_VERSION;
 }
 
 namespace {
-// Longer than any run we make; past it a run would effectively never end.
-constexpr double kMaxSeconds = 1e7;
+constexpr size_t kHelpWidth = 100;
+constexpr size_t kHelpColumn = 26;
 
-// Whole text only; a value past the type's range (which strtoll clamps) is refused.
-bool ParseInt(const char* text, int64_t& out) {
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(text, &end, 10);
-    if (!end || *end != '\0' || end == text || errno == ERANGE) return false;
-    out = v;
-    return true;
+// Appends `text` word by word, breaking lines before kHelpWidth; every line after the first
+// starts at `indent`. `column` is where the text starts on the current line.
+void Wrap(std::string& out, std::string_view text, size_t column, size_t indent) {
+    size_t at = column;
+    bool first = true;
+    while (!text.empty()) {
+        const size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+        if (!first && at + 1 + word.size() > kHelpWidth) {
+            out += '\n';
+            out.append(indent, ' ');
+            at = indent;
+        } else if (!first) {
+            out += ' ';
+            ++at;
+        }
+        out += word;
+        at += word.size();
+        first = false;
+    }
+    out += '\n';
 }
-// Finite numbers only: strtod also reads "nan", "inf" and overflows to infinity.
-bool ParseDouble(const char* text, double& out) {
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(text, &end);
-    if (!end || *end != '\0' || end == text || errno == ERANGE || !std::isfinite(v)) return false;
-    out = v;
-    return true;
+
+// Splits "--name=value" into its name and value; `hasValue` says whether there was a '='.
+std::string_view SplitInline(std::string_view arg, std::string_view& value, bool& hasValue) {
+    const size_t eq = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string_view::npos;
+    hasValue = eq != std::string_view::npos;
+    if (!hasValue) return arg;
+    value = arg.substr(eq + 1);
+    return arg.substr(0, eq);
+}
+
+const Option* Find(std::string_view name) {
+    const auto& options = Options();
+    auto it = std::find_if(options.begin(), options.end(), [&](const Option& o) {
+        return o.name == name || (!o.shortName.empty() && o.shortName == name);
+    });
+    return it == options.end() ? nullptr : &*it;
 }
 } // namespace
 
-std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
+std::string Usage() {
+    std::string out = "usage: tarvio-drift [OPTION]...\n"
+                      "A one-touch 3D drift racing game. Options take their value as --name VALUE or "
+                      "--name=VALUE.\n\n";
+    for (const Option& o : Options()) {
+        std::string label = "  ";
+        if (!o.shortName.empty()) label.append(o.shortName).append(", ");
+        label.append(o.name);
+        if (!o.value.empty()) label.append(" ").append(o.value);
+        out += label;
+        size_t column = label.size();
+        if (column + 2 > kHelpColumn) {
+            out += "\n";
+            column = 0;
+        }
+        out += std::string(kHelpColumn - column, ' ');
+        Wrap(out, OptionHelp(o), kHelpColumn, kHelpColumn);
+    }
+    out += "\ninput script format (--input-script, --record):\n  ";
+    Wrap(out, InputScriptIntro(), 2, 2);
+    size_t syntaxColumn = 0;
+    for (const ScriptLine& line : InputScriptFormat())
+        syntaxColumn = std::max(syntaxColumn, line.syntax.size() + 4);
+    for (const ScriptLine& line : InputScriptFormat()) {
+        out.append("  ").append(line.syntax).append(syntaxColumn - 2 - line.syntax.size(), ' ');
+        Wrap(out, line.meaning, syntaxColumn, syntaxColumn);
+    }
+    return out;
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        auto intValue = [&](int64_t& out, int64_t min) {
-            const char* v = value();
-            if (!v) return false;
-            if (!ParseInt(v, out) || out < min) {
-                error = std::string(arg) + ": '" + v + "' is not a valid number";
-                return false;
-            }
-            return true;
-        };
-        int64_t n = 0;
-        if (arg == "--headless")
-            cl.headless = cl.headlessAsked = true;
-        else if (arg == "--autoplay")
-            cl.autoplay = true;
-        else if (arg == "--frame-stats")
-            cl.frameStats = true;
-        else if (arg == "--unpaced")
-            cl.unpaced = true;
-        else if (arg == "--verbose")
-            cl.verbose = true;
-        else if (arg == "--fullscreen")
-            cl.fullscreen = true;
-        else if (arg == "--help" || arg == "-h")
-            cl.help = true;
-        else if (arg == "--frames") {
-            if (!intValue(cl.frames, 0)) return std::nullopt;
-        } else if (arg == "--autoplay-levels") {
-            if (!intValue(cl.autoplayLevels, 1)) return std::nullopt;
-            cl.autoplay = true;
-        } else if (arg == "--screenshot-frame") {
-            if (!intValue(cl.screenshotFrame, 0)) return std::nullopt;
-        } else if (arg == "--level") {
-            if (!intValue(n, 1) || n > 1000000) {
-                if (error.empty()) error = "--level must be between 1 and 1000000";
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view value;
+        bool hasValue = false;
+        const std::string_view name = SplitInline(args[i], value, hasValue);
+        const Option* option = Find(name);
+        if (!option) {
+            error = std::string("unknown option '").append(name).append("'");
+            return std::nullopt;
+        }
+        if (option->value.empty() && hasValue) {
+            error = std::string(option->name) + " takes no value";
+            return std::nullopt;
+        }
+        if (!option->value.empty() && !hasValue) {
+            if (i + 1 >= args.size()) {
+                error = std::string(option->name) + " needs a value (" + std::string(option->value) + ")";
                 return std::nullopt;
             }
-            cl.level = static_cast<int>(n);
-        } else if (arg == "--seed") {
-            if (!intValue(n, 0)) return std::nullopt;
-            cl.seed = static_cast<uint64_t>(n);
-        } else if (arg == "--width" || arg == "--height") {
-            if (!intValue(n, 64) || n > 16384) {
-                if (error.empty()) error = std::string(arg) + " must be between 64 and 16384";
-                return std::nullopt;
-            }
-            (arg == "--width" ? cl.width : cl.height) = static_cast<int>(n);
-        } else if (arg == "--screenshot-delay") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            if (!ParseDouble(v, cl.screenshotDelay) || cl.screenshotDelay < 0) {
-                error = std::string("--screenshot-delay: '") + v + "' is not a valid number";
-                return std::nullopt;
-            }
-        } else if (arg == "--render-scale") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            if (std::string_view(v) == "auto") {
-                cl.dynamicScale = true;
-            } else if (!ParseInt(v, n) || n < 50 || n > 100) {
-                error = std::string("--render-scale: '") + v + "' is not a percent from 50 to 100 or 'auto'";
-                return std::nullopt;
-            } else {
-                cl.renderScale = static_cast<int>(n);
-            }
-        } else if (arg == "--seconds") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            if (!ParseDouble(v, cl.seconds) || cl.seconds < 0 || cl.seconds > kMaxSeconds) {
-                error = std::string("--seconds: '") + v + "' is not a number of seconds from 0 to 10000000";
-                return std::nullopt;
-            }
-        } else if (arg == "--screenshot-state") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            cl.screenshotState = v;
-        } else if (arg == "--ads") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            const std::string_view mode = v;
-            if (mode != "on" && mode != "off" && mode != "fail") {
-                error = std::string("--ads: '") + v + "' is not on, off or fail";
-                return std::nullopt;
-            }
-            cl.ads = mode;
-        } else if (arg == "--ad-preview") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            const std::string_view kind = v;
-            if (kind != "interstitial" && kind != "rewarded") {
-                error = std::string("--ad-preview: '") + v + "' is not interstitial or rewarded";
-                return std::nullopt;
-            }
-            cl.adPreview = kind;
-        } else if (arg == "--assets") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            cl.assetsDir = v;
-        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script" ||
-                   arg == "--record") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            (arg == "--data-dir"       ? cl.dataDir
-             : arg == "--screenshot"   ? cl.screenshot
-             : arg == "--input-script" ? cl.inputScript
-                                       : cl.record) = v;
-        } else {
-            error = "unknown option '" + std::string(arg) + "'";
+            value = args[++i];
+        }
+        const auto& choices = option->choices;
+        if (!choices.empty() && std::find(choices.begin(), choices.end(), value) == choices.end()) {
+            error =
+                std::string(option->name) + ": '" + std::string(value) + "' is not " + JoinChoices(choices);
+            return std::nullopt;
+        }
+        if (std::string problem = option->apply(cl, value); !problem.empty()) {
+            error = std::string(option->name) + ": " + problem;
             return std::nullopt;
         }
     }
     return cl;
+}
+
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, std::string& error) {
+    return ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + std::max(argc, 0)),
+                            error);
 }

@@ -5,6 +5,7 @@
 #include "App/CommandLine.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneManager.h"
@@ -22,6 +23,9 @@
 #include "Runtime/Race/Autopilot/AutoplayRun.h"
 #include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Scenes/SceneList.h"
+#ifdef __EMSCRIPTEN__
+#include "App/PageStateNotice.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +71,15 @@ std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double
     };
 }
 
+// The desktop matches the window to its menu entry by the window's class (the entry's
+// StartupWMClass) on X11 and by the application id on Wayland: both are the entry's name. A class
+// set in the environment is kept.
+void UseDesktopIdentity() {
+    constexpr const char* kAppId = "io.tarvio.drift";
+    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+}
+
 // Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
 bool UseAssets(const CommandLine& cl) {
     const char* env = std::getenv("TARVIO_ASSETS");
@@ -88,15 +101,17 @@ int main(int argc, char** argv) {
     std::string error;
     auto parsed = ParseCommandLine(argc, argv, error);
     if (!parsed) {
-        std::fprintf(stderr, "tarvio-drift: %s\n%s", error.c_str(), Usage());
+        std::fprintf(stderr, "tarvio-drift: %s; see --help\n", error.c_str());
         return 2;
     }
     CommandLine cl = *parsed;
-    if (cl.help) {
-        std::printf("%s", Usage());
+    if (cl.help || cl.version) {
+        std::printf("%s", cl.help ? Usage().c_str() : (VersionText() + "\n").c_str());
         return 0;
     }
     if (!UseAssets(cl)) return 1;
+    // The player's saved choice, read with the saved data, wins over the locale.
+    Engine::Localization::SetSystemLanguage(Engine::Localization::LanguageOfEnvironment());
     if (!cl.headless && !DisplayAvailable()) {
         std::printf("No display found: playing headless.\n");
         cl.headless = true;
@@ -146,9 +161,13 @@ int main(int argc, char** argv) {
                                                                        : Engine::Services::AdsFillMode::On);
         Scenes::RegisterAll({.verbose = cl.verbose});
 
+        UseDesktopIdentity();
         Engine::Application app(config);
         if (!app.Open()) return 1;
         Engine::InstallSystems({.graphics = !cl.headless, .sound = !cl.headless});
+#ifdef __EMSCRIPTEN__
+        ConnectPageStateNotice();
+#endif
         // Nothing draws a headless run: what only drawing reads is not built.
         Engine::DrawnFrames::Set(!cl.headless);
         Engine::Renderer::SetRenderScale(cl.renderScale);
@@ -157,9 +176,8 @@ int main(int argc, char** argv) {
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
-            Tarvio::Race::InstallAutoplayRun((cl.headless || browserAutoplay) && cl.frames < 0 &&
-                                                 cl.seconds < 0,
-                                             static_cast<int>(cl.autoplayLevels));
+            Tarvio::Race::InstallAutoplayRun(
+                (cl.headless || browserAutoplay) && cl.frames < 0 && cl.seconds < 0, cl.autoplayLevels);
         else if (!cl.inputScript.empty() || !cl.record.empty())
             // A recorded or replayed session prints each race as the autopilot does, to compare.
             Tarvio::Race::RaceReporter::Install([](const Tarvio::Race::RaceRecord& record) {

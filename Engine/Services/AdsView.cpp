@@ -1,6 +1,7 @@
 #include "Engine/Services/AdsView.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Weak.h"
@@ -54,7 +55,8 @@ Image* Box(RectTransform* rect, Color color, int radius) {
     return image;
 }
 
-Text* Words(RectTransform* rect, const std::string& text, float size, Color color,
+// A label of the card; `key` names its text in the string table (none: set later).
+Text* Words(RectTransform* rect, const char* key, float size, Color color,
             TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text* label = rect->GetGameObject()->AddComponent<Text>();
     label->SetFontSize(size);
@@ -63,7 +65,8 @@ Text* Words(RectTransform* rect, const std::string& text, float size, Color colo
     label->SetAlignment(alignment);
     label->SetColor(color);
     label->SetShadow({0.f, 0.f, 0.f, 0.35f}, {size * 0.04f + 1.f, -(size * 0.05f + 1.f)});
-    label->SetText(text);
+    label->SetShrinkToFit(true);
+    if (key) label->SetTextKey(key);
     return label;
 }
 
@@ -105,24 +108,27 @@ void AdsView::Build() {
     card_ = Area(ad_, "Card", {0.06f, 0.16f}, {0.94f, 0.86f});
     cardImage_ = Box(card_, Color::White(), 40);
     auto* sponsor = Area(card_, "Sponsor", {0.05f, 0.82f}, {0.95f, 0.96f});
-    Words(sponsor, "SPONSORED  ·  TARVIO DRIFT", 22.f, {1.f, 1.f, 1.f, 0.8f}, TextAnchor::MiddleLeft);
-    title_ = Words(Area(card_, "Title", {0.05f, 0.50f}, {0.95f, 0.82f}), "", 64.f, Color::White());
+    Words(sponsor, "ads.sponsored", 22.f, {1.f, 1.f, 1.f, 0.8f}, TextAnchor::MiddleLeft);
+    title_ = Words(Area(card_, "Title", {0.05f, 0.50f}, {0.95f, 0.82f}), nullptr, 64.f, Color::White());
     tagline_ =
-        Words(Area(card_, "Tagline", {0.08f, 0.30f}, {0.92f, 0.50f}), "", 30.f, {1.f, 1.f, 1.f, 0.92f});
+        Words(Area(card_, "Tagline", {0.08f, 0.30f}, {0.92f, 0.50f}), nullptr, 30.f, {1.f, 1.f, 1.f, 0.92f});
     auto* action = Fixed(card_, "Action", {0.5f, 0.f}, {380.f, 84.f}, {0.f, 36.f});
     Box(action, Sun, 40);
-    action_ = Words(action, "", 36.f, {0.07f, 0.09f, 0.16f, 1.f});
+    action_ = Words(action, nullptr, 36.f, {0.07f, 0.09f, 0.16f, 1.f});
     action_->SetShadow(Color::Clear(), {});
 
     auto* badge = Fixed(ad_, "Countdown", {0.f, 1.f}, {260.f, 56.f}, {24.f, -22.f});
     Box(badge, {0.f, 0.f, 0.f, 0.55f}, 28);
-    countdown_ = Words(badge, "", 26.f, Color::White());
+    countdown_ = Words(badge, nullptr, 26.f, Color::White());
 
     close_ = Fixed(ad_, "Close", {1.f, 1.f}, {76.f, 76.f}, {-22.f, -16.f});
     Image* closeDisc = close_->GetGameObject()->AddComponent<Image>();
     closeDisc->SetSprite(Sprites::Circle(128));
     closeDisc->SetColor({1.f, 1.f, 1.f, 0.95f});
-    Words(close_, "X", 40.f, {0.07f, 0.09f, 0.16f, 1.f})->SetShadow(Color::Clear(), {});
+    Text* mark = Words(close_, nullptr, 40.f, {0.07f, 0.09f, 0.16f, 1.f});
+    // The close mark, the same in every language.
+    mark->SetText("X");
+    mark->SetShadow(Color::Clear(), {});
 
     rewardBar_ = Area(ad_, "Reward", {0.12f, 0.035f}, {0.88f, 0.115f});
     Box(rewardBar_, {1.f, 1.f, 1.f, 0.18f}, 28);
@@ -130,12 +136,11 @@ void AdsView::Build() {
     rewardFill_ = Box(fill, Sun, 0);
     rewardFill_->SetType(ImageType::Filled);
     rewardFill_->SetFillMethod(FillMethod::Horizontal);
-    rewardLabel_ = Words(Area(rewardBar_, "Label", {0.f, 0.f}, {1.f, 1.f}), "", 28.f, Color::White());
+    rewardLabel_ = Words(Area(rewardBar_, "Label", {0.f, 0.f}, {1.f, 1.f}), nullptr, 28.f, Color::White());
 
     banner_ = Fixed(root, "Banner", {0.5f, 0.f}, {640.f, 72.f}, {0.f, 6.f});
     Box(banner_, {1.f, 1.f, 1.f, 0.96f}, 18);
-    Words(banner_, "TARVIO DRIFT  ·  new roads every week", 26.f, {0.10f, 0.16f, 0.34f, 1.f})
-        ->SetShadow(Color::Clear(), {});
+    Words(banner_, "ads.banner", 26.f, {0.10f, 0.16f, 0.34f, 1.f})->SetShadow(Color::Clear(), {});
 }
 
 void AdsView::Update() {
@@ -166,23 +171,35 @@ void AdsView::Refresh() {
     if (!open) return;
 
     const auto& houseAds = AdsMediation::Settings().houseAds;
-    HouseAd house{"TARVIO DRIFT", "Hold to drift. Let go to grip.", "PLAY NOW", {0.12f, 0.45f, 0.85f, 1.f}};
-    if (open->houseAd >= 0 && open->houseAd < static_cast<int>(houseAds.size()))
-        house = houseAds[open->houseAd];
-    cardImage_->SetColor(house.color);
-    title_->SetText(house.title);
-    tagline_->SetText(house.tagline);
-    action_->SetText(open->clicked ? "OPENED" : house.action);
+    cardImage_->SetColor({0.12f, 0.45f, 0.85f, 1.f});
+    if (open->houseAd >= 0 && open->houseAd < static_cast<int>(houseAds.size())) {
+        // The copy is written in English in the settings; the string table translates it.
+        const HouseAd& house = houseAds[open->houseAd];
+        cardImage_->SetColor(house.color);
+        title_->SetText(Localization::Content(house.title));
+        tagline_->SetText(Localization::Content(house.tagline));
+        action_->SetText(Localization::Content(house.action));
+    } else {
+        title_->SetTextKey("ads.house.title");
+        tagline_->SetTextKey("ads.house.tagline");
+        action_->SetTextKey("ads.house.action");
+    }
+    if (open->clicked) action_->SetTextKey("ads.opened");
 
     const int left = static_cast<int>(std::ceil(std::max(0.f, open->length - open->secondsShown)));
     const bool rewarded = open->format == AdFormat::Rewarded;
-    countdown_->SetText(rewarded || left == 0 ? std::string("AD") : "AD  ·  " + std::to_string(left));
+    if (rewarded || left == 0)
+        countdown_->SetTextKey("ads.badge");
+    else
+        countdown_->SetTextKey("ads.badge_seconds", {{"seconds", std::to_string(left)}});
     close_->GetGameObject()->SetActive(open->closeVisible);
     rewardBar_->GetGameObject()->SetActive(rewarded);
     if (rewarded) {
         rewardFill_->SetFillAmount(open->length > 0.f ? open->secondsShown / open->length : 1.f);
-        rewardLabel_->SetText(open->rewardGranted ? "REWARD GRANTED  ·  close to collect"
-                                                  : "Reward in " + std::to_string(left) + " s");
+        if (open->rewardGranted)
+            rewardLabel_->SetTextKey("ads.reward_granted");
+        else
+            rewardLabel_->SetTextKey("ads.reward_in", {{"seconds", std::to_string(left)}});
         // Dark on the full yellow bar, white while it fills.
         rewardLabel_->SetColor(open->rewardGranted ? DarkText : Color::White());
         rewardLabel_->SetShadow(open->rewardGranted ? Color::Clear() : Color{0.f, 0.f, 0.f, 0.35f},

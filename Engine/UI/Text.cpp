@@ -5,6 +5,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::UI {
@@ -19,15 +20,57 @@ int BitmapSize(float exactPixels) {
     const int step = size <= 128 ? 2 : 4;
     return (size + step / 2) / step * step;
 }
+
+// Shrinking stops here: smaller than this a label is no longer read at a glance.
+constexpr float SmallestShare = 0.45f;
+
+bool Overflows(const TextLayoutResult& layout, const Rect& rect, bool wrap) {
+    return wrap ? layout.size.y > rect.height + 0.5f : layout.size.x > rect.width + 0.5f;
+}
+
+std::vector<TextRun> Scaled(std::vector<TextRun> runs, float share) {
+    for (TextRun& run : runs)
+        run.style.size *= share;
+    return runs;
+}
 } // namespace
 
 Text::Text() {
     SetRaycastTarget(false);
 }
 
+const std::string& Text::GetText() const {
+    FollowLanguage();
+    return text_;
+}
+
 void Text::SetText(std::string text) {
+    key_.clear();
+    arguments_.clear();
     if (text == text_) return;
     text_ = std::move(text);
+    Invalidate();
+}
+
+void Text::SetTextKey(std::string key, std::vector<Localization::Argument> arguments) {
+    key_ = std::move(key);
+    arguments_ = std::move(arguments);
+    std::string text = Localization::Format(key_, arguments_);
+    keyRevision_ = Localization::Revision();
+    if (text == text_) return;
+    text_ = std::move(text);
+    Invalidate();
+}
+
+void Text::FollowLanguage() const {
+    if (key_.empty() || keyRevision_ == Localization::Revision()) return;
+    keyRevision_ = Localization::Revision();
+    text_ = Localization::Format(key_, arguments_);
+    layoutValid_ = false;
+}
+
+void Text::SetShrinkToFit(bool shrink) {
+    shrinkToFit_ = shrink;
     Invalidate();
 }
 
@@ -67,6 +110,7 @@ TextLayoutSettings Text::Settings() const {
 }
 
 const TextLayoutResult& Text::LayoutFor(const Rect& rect) const {
+    FollowLanguage();
     // The label's alpha is applied when drawing, so fades do not redo the layout.
     Color color = GetColor();
     color.a = 1.f;
@@ -77,6 +121,15 @@ const TextLayoutResult& Text::LayoutFor(const Rect& rect) const {
     const TextStyle base{fontSize_, color, bold_};
     const auto runs = richText_ ? ParseRichText(text_, base) : PlainText(text_, base);
     layout_ = LayoutText(runs, rect, Settings());
+    if (shrinkToFit_ && rect.width > 0.f && rect.height > 0.f && Overflows(layout_, rect, wrap_)) {
+        // Unwrapped, sizes scale linearly: one step fits the width. Wrapped text reflows, so it
+        // steps down until its lines fit the height.
+        float share = wrap_ ? 1.f : std::max(SmallestShare, rect.width / layout_.size.x);
+        do {
+            if (wrap_) share = std::max(SmallestShare, share * 0.92f);
+            layout_ = LayoutText(Scaled(runs, share), rect, Settings());
+        } while (wrap_ && share > SmallestShare && Overflows(layout_, rect, wrap_));
+    }
     layoutRect_ = rect;
     layoutColor_ = color;
     layoutValid_ = true;
@@ -89,6 +142,7 @@ const TextLayoutResult& Text::Layout() const {
 }
 
 Vector2 Text::PreferredSize() const {
+    FollowLanguage();
     const TextStyle base{fontSize_, Color::White(), bold_};
     const auto runs = richText_ ? ParseRichText(text_, base) : PlainText(text_, base);
     TextLayoutSettings settings = Settings();

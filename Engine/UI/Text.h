@@ -1,12 +1,17 @@
 // A text label: a string (with rich-text tags unless switched off) in the bundled font, laid
 // out in the element's rectangle and drawn from glyphs rasterised at the pixel size the label
-// has on screen this frame. Labels do not catch the pointer unless asked to.
+// has on screen this frame. Labels do not catch the pointer unless asked to. A label given a
+// string-table key shows that key's text in the current language and follows a language change;
+// one that shrinks to fit scales its text down rather than run out of its rectangle (texts run
+// longer in some languages).
 #pragma once
 
+#include "Engine/Core/Localization.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLayout.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine::UI {
 
@@ -14,8 +19,15 @@ class Text : public Graphic {
 public:
     Text();
 
-    const std::string& GetText() const { return text_; }
+    const std::string& GetText() const;
+    // A text of its own: no string-table key any more.
     void SetText(std::string text);
+    // The text of `key` in the string table with its {placeholders} filled, read again whenever
+    // the language changes.
+    void SetTextKey(std::string key, std::vector<Localization::Argument> arguments = {});
+    const std::string& TextKey() const { return key_; }
+    bool ShrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool shrink);
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size);
     bool Bold() const { return bold_; }
@@ -47,10 +59,17 @@ private:
     const TextLayoutResult& LayoutFor(const Rect& rect) const;
     TextLayoutSettings Settings() const;
     void Invalidate() { layoutValid_ = false; }
+    // Reads the key's text again when the language has changed since it was read.
+    void FollowLanguage() const;
+
     void AddGlyphs(UiMesh& mesh, const Affine2& toScreen, Vector2 offset, const Color* tint,
                    float alpha) const;
 
-    std::string text_;
+    mutable std::string text_;
+    std::string key_;
+    std::vector<Localization::Argument> arguments_;
+    mutable int keyRevision_ = 0;
+    bool shrinkToFit_ = false;
     float fontSize_ = 32.f;
     bool bold_ = false;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;

@@ -14,7 +14,8 @@ using SOArchitecture::StateMachine::StateMachineRunner;
 using SOArchitecture::StateMachine::StateSO;
 
 void SoundsManager::Awake() {
-    SetAudible(GameDataManager::IsActiveSounds());
+    soundsOn_ = GameDataManager::IsActiveSounds();
+    Apply();
     GameDataManager::soundsAvailableStatusChanged.Add({this, &SoundsManager::OnSoundsSettingChanged});
     StateMachineRunner::StateChanged.Add({this, &SoundsManager::OnStateChanged});
 }
@@ -25,16 +26,19 @@ void SoundsManager::OnDestroy() {
 }
 
 void SoundsManager::OnSoundsSettingChanged(bool isActive) {
-    SetAudible(isActive);
+    soundsOn_ = isActive;
+    Apply();
 }
 
 void SoundsManager::OnStateChanged(StateSO*, StateSO* to) {
-    SetAudible(std::find(wiring.availableSoundStates.begin(), wiring.availableSoundStates.end(), to) !=
-               wiring.availableSoundStates.end());
+    stateAllows_ = std::find(wiring.availableSoundStates.begin(), wiring.availableSoundStates.end(), to) !=
+                   wiring.availableSoundStates.end();
+    Apply();
 }
 
-void SoundsManager::SetAudible(bool audible) {
+void SoundsManager::Apply() {
     if (!wiring.soundsMixer) return;
+    const bool audible = soundsOn_ && stateAllows_;
     if (!wiring.soundsMixer->SetFloat(SoundsVolumeParamName,
                                       audible ? wiring.playDbVolume : wiring.muteDbVolume))
         Engine::Log::Warning(

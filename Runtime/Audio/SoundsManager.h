@@ -1,6 +1,6 @@
-// Makes every sound effect audible or silent through the mixer's "SoundsVolume" parameter: from
-// the player's sounds setting, and from the game state (effects play only in the listed states).
-// Each event decides alone; the latest wins.
+// Makes every sound effect audible or silent through the mixer's "SoundsVolume" parameter: effects
+// play only while the player's sounds setting is on and the game is in one of the listed states.
+// Sounds switched off stay off in every state, the race's engine and skids included.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -35,7 +35,10 @@ private:
     void OnSoundsSettingChanged(bool isActive);
     void OnStateChanged(SOArchitecture::StateMachine::StateSO* from,
                         SOArchitecture::StateMachine::StateSO* to);
-    void SetAudible(bool audible);
+    void Apply();
+
+    bool soundsOn_ = true;
+    bool stateAllows_ = true;
 };
 
 } // namespace Tarvio::Runtime::Systems::Audio

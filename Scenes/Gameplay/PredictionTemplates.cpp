@@ -32,9 +32,17 @@ void BuildPredictionDisplay(GameObject& root) {
     trail->endWidth = 0.1f;
     trail->teleportDistance = 8.f; // a respawn breaks it
     trail->SetSharedMaterial(AssetDatabase::TryLoad<Engine::Material>("Materials/WheelTrail"));
+    // A bar across the road where the predicted path leaves it.
+    auto* markObject = GameObject::Create("Exit Mark", root.GetTransform());
+    auto* mark = markObject->AddComponent<Engine::LineRenderer>();
+    mark->startWidth = 0.9f;
+    mark->endWidth = 0.9f;
+    mark->SetSharedMaterial(AssetDatabase::TryLoad<Engine::Material>("Materials/PredictedPath"));
+    markObject->SetActive(false);
     auto* display = root.AddComponent<Tarvio::Race::TrajectoryPredictionController>();
     display->trajectoryLine = line;
     display->trailRenderer = trail;
+    display->exitMark = mark;
 }
 
 void RegisterOnce(const char* name, Engine::Templates::Builder builder) {

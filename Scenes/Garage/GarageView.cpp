@@ -55,12 +55,12 @@ RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size
 
 void BuildHeader(RectTransform* root, InventorySystem::InventorySO* inventory) {
     // Narrow enough to stand between the back button and the coins on a portrait screen.
-    Label(Place(root, "Title", {0.5f, 1.f}, {280.f, 80.f}, {0.f, -24.f}), "GARAGE", 46.f,
+    Label(Place(root, "Title", {0.5f, 1.f}, {280.f, 80.f}, {0.f, -24.f}), Key{"garage.title"}, 46.f,
           Engine::Color::White());
     SOArchitecture::Channels::VoidChannelSO* exitChannel = nullptr;
     WireRequired(exitChannel, A::ExitGarageChannel);
     Tarvio::UI::Buttons::Button* back =
-        PillButton(root, "Back", {0.f, 1.f}, {180.f, 76.f}, {24.f, -26.f}, "\u25C0 BACK", Palette::Warm);
+        PillButton(root, "Back", {0.f, 1.f}, {180.f, 76.f}, {24.f, -26.f}, Key{"garage.back"}, Palette::Warm);
     back->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>()->wiring = {.button = back,
                                                                                 .channel = exitChannel};
     back->GetGameObject()->AddComponent<EscapeRaisesChannel>()->wiring.channel = exitChannel;
@@ -89,8 +89,8 @@ void BuildProgress(RectTransform* root) {
     fill->SetPreserveAspect(true);
     fill->SetType(Engine::UI::ImageType::Filled);
     fill->SetFillMethod(Engine::UI::FillMethod::Horizontal);
-    Label(Place(card, "Caption", {1.f, 1.f}, {320.f, 36.f}, {-20.f, -18.f}), "NEXT CAR", 26.f, Palette::Sun,
-          TextAnchor::MiddleRight);
+    Label(Place(card, "Caption", {1.f, 1.f}, {320.f, 36.f}, {-20.f, -18.f}), Key{"unlock.next_car"}, 26.f,
+          Palette::Sun, TextAnchor::MiddleRight);
     auto* name = Label(Place(card, "Car Name", {1.f, 1.f}, {320.f, 44.f}, {-20.f, -56.f}), "", 34.f,
                        Engine::Color::White(), TextAnchor::MiddleRight);
     auto* percent = Label(Place(card, "Percentage", {1.f, 0.f}, {320.f, 44.f}, {-20.f, 38.f}), "0%", 38.f,
@@ -106,7 +106,7 @@ void BuildProgress(RectTransform* root) {
 void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
     RectTransform* panel =
         Panel(root, "Paint Shop", {600.f, 310.f}, {{1.f, 0.f}, {-20.f, 20.f}}, {{0.5f, 0.f}, {0.f, 20.f}});
-    Label(Place(panel, "Caption", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -14.f}), "PAINT SHOP", 28.f,
+    Label(Place(panel, "Caption", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -14.f}), Key{"garage.paint_shop"}, 28.f,
           Palette::Sun);
     Channels::ItemChannelSO* selected = nullptr;
     WireRequired(selected, A::ItemSelectedChannel);
@@ -133,17 +133,19 @@ void BuildShop(RectTransform* root, InventorySystem::InventorySO* inventory) {
 
     // Owned: a tick; not owned: the price and the buy button.
     RectTransform* owned = Place(panel, "Owned", {0.5f, 0.f}, {560.f, 70.f}, {0.f, 104.f});
-    Label(owned, "\u2714 OWNED", 40.f, Palette::Go);
+    Label(owned, Key{"garage.owned"}, 40.f, Palette::Go);
     RectTransform* locked = Place(panel, "Locked", {0.5f, 0.f}, {560.f, 80.f}, {0.f, 100.f});
     auto* price = Label(Place(locked, "Price", {0.f, 0.5f}, {240.f, 70.f}, {30.f, 0.f}), "", 44.f,
                         Palette::Sun, TextAnchor::MiddleLeft);
-    auto* buy = PillButton(locked, "Buy", {1.f, 0.5f}, {230.f, 76.f}, {-30.f, 0.f}, "BUY", Palette::Go);
+    auto* buy =
+        PillButton(locked, "Buy", {1.f, 0.5f}, {230.f, 76.f}, {-30.f, 0.f}, Key{"garage.buy"}, Palette::Go);
 
     InventorySystem::ItemSO* coin = nullptr;
     WireRequired(coin, A::Coin);
-    auto* reward =
-        PillButton(panel, "Watch For Coins", {0.5f, 0.f}, {400.f, 72.f}, {0.f, 18.f},
-                   "\u25B6 WATCH: +" + std::to_string(A::ShopRewardCoins) + " \u00A2", Palette::Warm);
+    auto* reward = PillButton(
+        panel, "Watch For Coins", {0.5f, 0.f}, {400.f, 72.f}, {0.f, 18.f},
+        Key{"garage.watch_for_coins", {{"coins", std::to_string(A::ShopRewardCoins)}, {"coin", "\u00A2"}}},
+        Palette::Warm);
     auto* rewardForAds = reward->GetGameObject()->AddComponent<RewardForAds>();
     rewardForAds->wiring = {.inventory = inventory,
                             .rewardedButton = reward,

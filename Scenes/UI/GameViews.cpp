@@ -40,8 +40,9 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     FlatBox(overlay, {0.02f, 0.04f, 0.10f, 0.55f});
     Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.5f}, {460.f, 220.f});
     RoundedBox(panel, Palette::Panel, 36);
-    Label(Place(panel, "Title", {0.5f, 1.f}, {420.f, 100.f}, {0.f, -24.f}), "PAUSED", 72.f, Palette::Sun);
-    Label(Place(panel, "Hint", {0.5f, 0.f}, {420.f, 50.f}, {0.f, 34.f}), "TAP TO RESUME", 30.f,
+    Label(Place(panel, "Title", {0.5f, 1.f}, {420.f, 100.f}, {0.f, -24.f}), Key{"pause.title"}, 72.f,
+          Palette::Sun);
+    Label(Place(panel, "Hint", {0.5f, 0.f}, {420.f, 50.f}, {0.f, 34.f}), Key{"pause.resume"}, 30.f,
           Engine::Color::White());
     auto* pause = root->GetGameObject()->AddComponent<Tarvio::UI::RacePause>();
     pause->wiring.overlay = overlay->GetGameObject();

@@ -32,7 +32,8 @@ Tarvio::UI::LevelProgressVisualController* BuildClock(RectTransform* rect, Engin
     entrance->wiring = {
         .timerRectTransform = box,
         .tutorialStartPointRect = Place(rect, "Timer Tutorial Point", {0.5f, 1.f}, {}, {0.f, -18.f}),
-        .defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f})};
+        .defaultStartPointRect = Place(rect, "Timer Start Point", {0.5f, 1.f}, {}, {0.f, 110.f}),
+        .keepClearOf = {}};
     auto* progress = go->AddComponent<Tarvio::UI::LevelProgressVisualController>();
     progress->wiring.timeLeftText = Label(Stretch(box, "Time Left"), "00:00", 58.f, Engine::Color::White());
 
@@ -67,7 +68,8 @@ Tarvio::UI::LevelLoopsVisualController* BuildLaps(RectTransform* rect, Engine::G
     disc->SetSprite(Engine::UI::Sprites::Circle(64));
     disc->SetColor(Palette::Sun);
     disc->SetRaycastTarget(false);
-    Label(Stretch(icon, "Lap Caption"), "LAP", 15.f, Palette::Ink)->SetShadow(Engine::Color::Clear(), {});
+    Label(Stretch(icon, "Lap Caption"), Key{"hud.lap"}, 15.f, Palette::Ink)
+        ->SetShadow(Engine::Color::Clear(), {});
     RectTransform* count = Place(box, "Lap Count", {1.f, 0.5f}, {130.f, 80.f}, {-18.f, 0.f});
     auto* laps = go->AddComponent<Tarvio::UI::LevelLoopsVisualController>();
     laps->wiring = {.loopsCounterText =
@@ -91,15 +93,18 @@ ViewManagement::View* BuildHudView(RectTransform* root) {
     // The level and the points sit on a panel: white and yellow text read on any ground.
     // Narrow enough to leave the clock its room on a portrait screen.
     RectTransform* stats = Place(rect, "Stats", {0.f, 1.f}, {212.f, 140.f}, {12.f, -14.f});
+    if (auto* entrance = go->GetComponent<Tarvio::UI::TimerAnimator>())
+        entrance->wiring.keepClearOf = {
+            stats, info->wiring.loopsVisualController->wiring.loopsImageRect->ParentRect()};
     RoundedBox(stats, Palette::Panel, 28)->SetRaycastTarget(false);
     RectTransform* levelRect = Place(stats, "Level", {0.f, 1.f}, {190.f, 44.f}, {16.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->wiring.levelText =
-        Label(levelRect, "LEVEL 1", 30.f, Engine::Color::White(), TextAnchor::MiddleLeft);
+    level->wiring.levelText = Label(levelRect, Key{"level.title", {{"level", "1"}}}, 30.f,
+                                    Engine::Color::White(), TextAnchor::MiddleLeft);
     info->wiring.levelVisualController = level;
 
     RectTransform* driftCaption = Place(stats, "Drift Caption", {0.f, 1.f}, {190.f, 28.f}, {16.f, -54.f});
-    Label(driftCaption, "DRIFT POINTS", 22.f, Palette::Sun, TextAnchor::MiddleLeft);
+    Label(driftCaption, Key{"drift_points"}, 22.f, Palette::Sun, TextAnchor::MiddleLeft);
     RectTransform* driftValue = Place(stats, "Drift Points", {0.f, 1.f}, {190.f, 54.f}, {16.f, -80.f});
     auto* drift = go->AddComponent<Tarvio::UI::DriftPointsDisplay>();
     drift->wiring.driftPointsText =

@@ -28,8 +28,8 @@ void BuildGarageButton(RectTransform* parent) {
     SOArchitecture::BaseChannelSO* channel = nullptr;
     WireOptional(channel, CollectionAssets::OpenGarageChannel);
     if (!channel) return;
-    Tarvio::UI::Buttons::Button* button =
-        PillButton(parent, "Garage", {0.f, 0.f}, {200.f, 64.f}, {24.f, 20.f}, "GARAGE", Palette::Panel);
+    Tarvio::UI::Buttons::Button* button = PillButton(parent, "Garage", {0.f, 0.f}, {200.f, 64.f},
+                                                     {24.f, 20.f}, Key{"pregame.garage"}, Palette::Panel);
     button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>()->wiring = {.button = button,
                                                                                   .channel = channel};
 }
@@ -41,21 +41,31 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     auto* rect = view->GetComponent<RectTransform>();
     Engine::GameObject* go = view->GetGameObject();
 
-    RectTransform* title = Place(rect, "Level", {0.5f, 1.f}, {900.f, 130.f}, {0.f, -70.f});
+    // The level and the hint sit on a panel, as the race HUD's texts do: white text reads on a
+    // snowfield or a pale desert as well as on grass. Narrow enough for a portrait screen.
+    RectTransform* heading = Place(rect, "Heading Panel", {0.5f, 1.f}, {680.f, 240.f}, {0.f, -86.f});
+    RoundedBox(heading, Palette::Panel, 36)->SetRaycastTarget(false);
+    RectTransform* title = Place(heading, "Level", {0.5f, 1.f}, {640.f, 130.f}, {0.f, -8.f});
     auto* level = go->AddComponent<Tarvio::UI::CurrentLevelVisualController>();
-    level->wiring.levelText = Label(title, "LEVEL 1", 96.f, Engine::Color::White());
+    level->wiring.levelText =
+        Label(title, Key{"level.title", {{"level", "1"}}}, 96.f, Engine::Color::White());
 
-    // Across most of the width, wrapping onto a second line on a narrow (portrait) screen.
-    RectTransform* hint = Place(rect, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -190.f});
-    hint->SetAnchors({0.06f, 1.f}, {0.94f, 1.f});
-    Engine::UI::Text* hintText = Label(hint, Tarvio::UI::ControlHints::HintText(""), 28.f,
-                                       Engine::Color::White(), Engine::UI::TextAnchor::UpperCenter);
+    // Across the panel, wrapping onto a second line where it is long.
+    RectTransform* hint = Place(heading, "Hint", {0.5f, 1.f}, {0.f, 90.f}, {0.f, -140.f});
+    hint->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    hint->SetOffsetMin({28.f, hint->OffsetMin().y});
+    hint->SetOffsetMax({-28.f, hint->OffsetMax().y});
+    Engine::UI::Text* hintText =
+        Label(hint, Key{"pregame.hint"}, 28.f, Engine::Color::White(), Engine::UI::TextAnchor::UpperCenter);
     hintText->SetWrap(true);
 
     RectTransform* call = Place(rect, "Tap To Start", {0.5f, 0.f}, {500.f, 92.f}, {0.f, 90.f});
     RoundedBox(call, Palette::Sun, 40)->SetRaycastTarget(false);
-    Engine::UI::Text* callText =
-        Label(Stretch(call, "Caption"), Tarvio::UI::ControlHints::CallText(""), 44.f, Palette::Ink);
+    // Inset from the rounded ends, for a caption that has to shrink to fit.
+    RectTransform* callCaption = Stretch(call, "Caption");
+    callCaption->SetOffsetMin({30.f, 0.f});
+    callCaption->SetOffsetMax({-30.f, 0.f});
+    Engine::UI::Text* callText = Label(callCaption, Key{"pregame.start"}, 44.f, Palette::Ink);
     callText->SetShadow(Engine::Color::Clear(), {});
     go->AddComponent<Tarvio::UI::ControlHints>()->wiring = {.hint = hintText, .call = callText};
     call->SetPivot({0.5f, 0.5f});
@@ -76,7 +86,7 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     BuildSettingsControls(rect);
     BuildGarageButton(rect);
 
-    AddPopIn(view, {title});
+    AddPopIn(view, {heading});
     return view;
 }
 

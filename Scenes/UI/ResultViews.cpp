@@ -72,15 +72,17 @@ RectTransform* Panel(RectTransform* screen) {
 // Race time, best time and drift points, from `top` down the panel.
 void AddRaceResults(RectTransform* panel, float top) {
     auto* time = panel->GetGameObject()->AddComponent<Tarvio::UI::CurrentTimeTextController>();
-    time->wiring.currentTimeText = Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 48.f}, {0.f, top}),
-                                         "TIME: --:--", 38.f, Engine::Color::White());
+    time->wiring.currentTimeText =
+        Label(Place(panel, "Time", {0.5f, 1.f}, {560.f, 48.f}, {0.f, top}),
+              Key{"result.time", {{"time", "--:--"}}}, 38.f, Engine::Color::White());
     auto* best = panel->GetGameObject()->AddComponent<Tarvio::UI::BestTimeTextController>();
-    best->wiring.bestTimeText = Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}),
-                                      "BEST: --:--", 30.f, {0.80f, 0.88f, 1.f, 1.f});
+    best->wiring.bestTimeText =
+        Label(Place(panel, "Best", {0.5f, 1.f}, {560.f, 40.f}, {0.f, top - 46.f}),
+              Key{"result.best", {{"time", "--:--"}}}, 30.f, {0.80f, 0.88f, 1.f, 1.f});
     WireOptional(time->wiring.sendTimeInformationChannel, UiAssets::LevelEndTimeData);
     best->wiring.sendTimeInformationChannel = time->wiring.sendTimeInformationChannel;
 
-    Label(Place(panel, "Points Caption", {0.5f, 1.f}, {560.f, 30.f}, {0.f, top - 100.f}), "DRIFT POINTS",
+    Label(Place(panel, "Points Caption", {0.5f, 1.f}, {560.f, 30.f}, {0.f, top - 100.f}), Key{"drift_points"},
           26.f, Palette::Sun);
     auto* points = panel->GetGameObject()->AddComponent<Tarvio::UI::PointsTextController>();
     points->wiring.pointsText = Label(Place(panel, "Points", {0.5f, 1.f}, {560.f, 62.f}, {0.f, top - 132.f}),
@@ -90,7 +92,7 @@ void AddRaceResults(RectTransform* panel, float top) {
 
 // The screen's own button over the whole screen, with its pill where the stack ends.
 template <class Controller>
-RectTransform* AddExit(RectTransform* rect, const char* name, const char* caption, Engine::Color color,
+RectTransform* AddExit(RectTransform* rect, const char* name, const Key& caption, Engine::Color color,
                        const char* exitChannel, const char* winExit, const char* gameOverExit) {
     RectTransform* pill = Place(rect, name, {0.5f, 0.5f}, {320.f, 92.f});
     pill->SetPivot({0.5f, 0.5f});
@@ -117,11 +119,11 @@ ViewManagement::View* BuildWinView(RectTransform* root) {
     Dim(rect, {0.02f, 0.05f, 0.12f, 0.4f});
 
     RectTransform* panel = Panel(rect);
-    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 64.f}, {0.f, -20.f}), "LEVEL COMPLETE!", 46.f,
+    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 64.f}, {0.f, -20.f}), Key{"win.title"}, 46.f,
           Palette::Sun);
     AddRaceResults(panel, -92.f);
     RectTransform* next = AddExit<Tarvio::UI::NextButtonController>(
-        rect, "Next", "NEXT", Palette::Go, Assets::ExitWinChannel, Assets::ExitWinChannel, nullptr);
+        rect, "Next", Key{"win.next"}, Palette::Go, Assets::ExitWinChannel, Assets::ExitWinChannel, nullptr);
     AddPopIn(view, {panel, next});
     DuckMusicWhileShown(view);
     return view;
@@ -135,19 +137,19 @@ ViewManagement::View* BuildGameOverView(RectTransform* root) {
     Dim(rect, {0.15f, 0.02f, 0.04f, 0.4f});
 
     RectTransform* panel = Panel(rect);
-    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 70.f}, {0.f, -14.f}), "GAME OVER", 60.f,
+    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 70.f}, {0.f, -14.f}), Key{"lose.title"}, 60.f,
           {1.f, 0.42f, 0.38f, 1.f});
     // Why the race was lost, written from outside the screen, which is inactive while hidden.
     auto* reason = root->GetGameObject()->AddComponent<Tarvio::UI::GameOverReasonText>();
     reason->wiring.text = Label(Place(panel, "Reason", {0.5f, 1.f}, {560.f, 36.f}, {0.f, -84.f}),
-                                Tarvio::UI::GameOverReasonText::OffTheRoad, 26.f, Engine::Color::White(),
+                                Key{Tarvio::UI::GameOverReasonText::OffTheRoad}, 26.f, Engine::Color::White(),
                                 Engine::UI::TextAnchor::MiddleCenter, false);
     WireOptional(reason->wiring.timeInformation, UiAssets::TimeInformation);
     WireRequired(reason->wiring.leaveGameplay, Assets::LeaveGameplayChannel);
     AddRaceResults(panel, -124.f);
-    RectTransform* retry = AddExit<Tarvio::UI::RetryButtonController>(rect, "Retry", "RETRY", Palette::Warm,
-                                                                      Assets::ExitGameOverChannel, nullptr,
-                                                                      Assets::ExitGameOverChannel);
+    RectTransform* retry = AddExit<Tarvio::UI::RetryButtonController>(
+        rect, "Retry", Key{"lose.retry"}, Palette::Warm, Assets::ExitGameOverChannel, nullptr,
+        Assets::ExitGameOverChannel);
     AddPopIn(view, {panel, retry});
     DuckMusicWhileShown(view);
     return view;

@@ -1,7 +1,7 @@
 // The settings controls in the top-right corner of a screen: a round gear button that slides a
 // panel down from above the screen and back, and in the panel the music, sound, vibration and
 // ghost switches (round buttons with a note, a speaker, a buzzing phone and a ghost, struck
-// through while off).
+// through while off) and the language switch (the language's short name).
 // They lie above the screen's own tap area, so a press on them changes a setting and nothing
 // else.
 #include "Engine/Audio/AudioClip.h"
@@ -10,6 +10,7 @@
 #include "Runtime/UI/Buttons/ButtonClickSound.h"
 #include "Runtime/UI/Buttons/ButtonScaleAnimation.h"
 #include "Runtime/UI/Buttons/ButtonVibration.h"
+#include "Runtime/UI/Buttons/LanguageButton.h"
 #include "Runtime/UI/Buttons/SettingsAudioButtons.h"
 #include "Runtime/UI/Buttons/SettingsButton.h"
 #include "Runtime/UI/Buttons/SettingsPanel.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr float ToggleSize = 68.f;
 constexpr float Margin = 16.f;
 constexpr float Gap = 12.f;
-constexpr int SwitchCount = 4;
+constexpr int SwitchCount = 5;
 constexpr float PanelWidth = ToggleSize + 2.f * Gap;
 constexpr float PanelHeight = SwitchCount * ToggleSize + (SwitchCount + 1) * Gap;
 
@@ -105,6 +106,17 @@ void AddVibrationSwitch(RectTransform* panel, int index) {
     AddClick(button);
 }
 
+void AddLanguageSwitch(RectTransform* panel, int index) {
+    Engine::UI::Image* icon = nullptr;
+    Button* button = RoundButton(panel, "Language Toggle", SlotY(index), icon);
+    // Its face is the language's short name rather than a picture.
+    icon->SetColor(Engine::Color::Clear());
+    Label(Stretch(button->GetComponent<RectTransform>(), "Caption"), Key{"settings.language"}, 26.f,
+          Engine::Color::White());
+    button->GetGameObject()->AddComponent<LanguageButton>()->wiring.button = button;
+    AddClick(button);
+}
+
 } // namespace
 
 void BuildSettingsControls(RectTransform* parent) {
@@ -118,6 +130,7 @@ void BuildSettingsControls(RectTransform* parent) {
     AddAudioSwitch<SettingsSoundsButton>(panelRect, "Sounds Toggle", 1, &Tarvio::UI::Drawing::SoundsIcon);
     AddVibrationSwitch(panelRect, 2);
     AddAudioSwitch<SettingsGhostButton>(panelRect, "Ghost Toggle", 3, &Tarvio::UI::Drawing::GhostIcon);
+    AddLanguageSwitch(panelRect, 4);
     const float hidden = -panelTop + PanelHeight + Margin;
     panelRect->SetAnchoredPosition({0.f, hidden});
     auto* panel = panelRect->GetGameObject()->AddComponent<SettingsPanel>();

@@ -1,6 +1,8 @@
 // Building blocks of the game's screens, in canvas units of a 1280x720 reference: stretched
 // panels, rounded boxes, labels with a soft drop shadow, pill captions that shrink when pressed,
-// and the palette the screens share (bright, high-contrast, readable over the race).
+// and the palette the screens share (bright, high-contrast, readable over the race). Words a
+// player reads are given as string-table keys (`Key`), so they show in the player's language;
+// labels shrink to fit their box, as some languages run longer.
 #pragma once
 
 #include "Engine/Math/Color.h"
@@ -10,8 +12,15 @@
 #include "Runtime/UI/Buttons/Button.h"
 
 #include <string>
+#include <vector>
 
 namespace Scenes::UiKit {
+
+// A string-table key (Resources/Text), with the values of its {placeholders}.
+struct Key {
+    const char* name;
+    std::vector<Engine::Localization::Argument> arguments = {};
+};
 
 namespace Palette {
 inline constexpr Engine::Color Ink{0.07f, 0.09f, 0.16f, 1.f};
@@ -33,15 +42,24 @@ Engine::UI::RectTransform* Stretch(Engine::UI::RectTransform* parent, const std:
 // A rounded box of `color` filling `rect`.
 Engine::UI::Image* RoundedBox(Engine::UI::RectTransform* rect, Engine::Color color, int radius = 24);
 Engine::UI::Image* FlatBox(Engine::UI::RectTransform* rect, Engine::Color color);
-// A label on `rect`, bold unless asked otherwise, with a soft shadow a little below it.
+// A label on `rect`, bold unless asked otherwise, with a soft shadow a little below it, showing
+// the text of `key`, or `text` as it is (numbers, marks, names read from assets, placeholders a
+// controller overwrites).
+Engine::UI::Text* Label(Engine::UI::RectTransform* rect, const Key& key, float size, Engine::Color color,
+                        Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter,
+                        bool bold = true);
 Engine::UI::Text* Label(Engine::UI::RectTransform* rect, const std::string& text, float size,
                         Engine::Color color,
                         Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter,
                         bool bold = true);
 // A rounded caption that shrinks while `button` (elsewhere, e.g. covering the screen) is pressed.
-void PillFor(Engine::UI::RectTransform* rect, const std::string& caption, Engine::Color color,
+void PillFor(Engine::UI::RectTransform* rect, const Key& caption, Engine::Color color,
              Tarvio::UI::Buttons::Button* button);
-// A rounded button of its own: a pill with `caption` that takes the presses on it.
+// A rounded button of its own: a pill with `caption` that takes the presses on it; a plain
+// caption is a mark ("<", ">") the same in every language.
+Tarvio::UI::Buttons::Button* PillButton(Engine::UI::RectTransform* parent, const std::string& name,
+                                        Engine::Vector2 anchor, Engine::Vector2 size,
+                                        Engine::Vector2 position, const Key& caption, Engine::Color color);
 Tarvio::UI::Buttons::Button* PillButton(Engine::UI::RectTransform* parent, const std::string& name,
                                         Engine::Vector2 anchor, Engine::Vector2 size,
                                         Engine::Vector2 position, const std::string& caption,

@@ -50,8 +50,8 @@ CarFiller* BuildCard(RectTransform* card, CarFillerTemporaryTester*& tester) {
     fill->SetFillMethod(Engine::UI::FillMethod::Horizontal);
     fill->SetFillAmount(0.f);
 
-    Label(Place(card, "Caption", {1.f, 1.f}, {300.f, 40.f}, {-24.f, -22.f}), "NEXT CAR", 28.f, Palette::Sun,
-          Engine::UI::TextAnchor::MiddleRight);
+    Label(Place(card, "Caption", {1.f, 1.f}, {300.f, 40.f}, {-24.f, -22.f}), Key{"unlock.next_car"}, 28.f,
+          Palette::Sun, Engine::UI::TextAnchor::MiddleRight);
     Engine::UI::Text* name = Label(Place(card, "Car Name", {1.f, 1.f}, {320.f, 46.f}, {-24.f, -64.f}), "",
                                    36.f, Engine::Color::White(), Engine::UI::TextAnchor::MiddleRight);
     Engine::UI::Text* percent =
@@ -96,10 +96,10 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
     CarFiller* filler = BuildCard(card, tester);
 
     auto* get = PillButton(p.screen, "Get", {0.5f, 0.5f}, {280.f, 92.f},
-                           p.choicesPosition + Engine::Vector2{-150.f, 0.f}, "\u25B6 GET", Palette::Go);
-    auto* lose =
-        PillButton(p.screen, "Lose It", {0.5f, 0.5f}, {280.f, 92.f},
-                   p.choicesPosition + Engine::Vector2{150.f, 0.f}, "LOSE IT", {0.45f, 0.5f, 0.6f, 1.f});
+                           p.choicesPosition + Engine::Vector2{-150.f, 0.f}, Key{"unlock.get"}, Palette::Go);
+    auto* lose = PillButton(p.screen, "Lose It", {0.5f, 0.5f}, {280.f, 92.f},
+                            p.choicesPosition + Engine::Vector2{150.f, 0.f}, Key{"unlock.lose_it"},
+                            {0.45f, 0.5f, 0.6f, 1.f});
 
     TweensPlayer* ordinary = Group(screen, p.ordinaryElements, true);
     TweensPlayer* choices = Group(screen, {get->GetGameObject(), lose->GetGameObject()}, false);

@@ -69,26 +69,29 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     void Frame() {
-        realtime_ += FrameDelta;
+        realtime_ += frameDelta;
         Engine::Input::BeginFrame();
-        Engine::FrameLoop::Step(FrameDelta, realtime_);
+        Engine::FrameLoop::Step(frameDelta, realtime_);
     }
     // Plays until the first race has ended and been reported, or `maxSeconds` of game time.
     bool PlayOneRace(float maxSeconds) {
-        for (int i = 0; i < static_cast<int>(maxSeconds / FrameDelta) && !record; ++i)
+        for (int i = 0; i < static_cast<int>(maxSeconds / frameDelta) && !record; ++i)
             Frame();
         return record.has_value();
     }
 
     // Plays until `count` races have been reported, or `maxSeconds` of game time.
     bool PlayRaces(size_t count, float maxSeconds) {
-        for (int i = 0; i < static_cast<int>(maxSeconds / FrameDelta) && records.size() < count; ++i)
+        for (int i = 0; i < static_cast<int>(maxSeconds / frameDelta) && records.size() < count; ++i)
             Frame();
         return records.size() >= count;
     }
 
     // The end of the run, as the program ends it (the window closed).
     void Quit() { Engine::Application::Quitting.Invoke(); }
+
+    // Seconds each frame lasts (a display's refresh: 1/30, 1/60, 1/144 ...); set before the first.
+    float frameDelta = FrameDelta;
 
     std::optional<Tarvio::Race::RaceRecord> record;
     std::vector<Tarvio::Race::RaceRecord> records;

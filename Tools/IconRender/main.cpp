@@ -1,6 +1,6 @@
 // icon-render: draws the game's icon from one of its car models and writes it at the sizes a
 // desktop asks for, so Assets/Icons can always be regenerated from this tool:
-//     icon-render Assets/Icons [--car car_sport]
+//     icon-render Assets/Icons [--car car_sport] [--sizes 192,512]
 // The car drifts across a stretch of road under the game's sky, seen from the front quarter, on a
 // rounded square. Each size is drawn at four times its width and filtered down, so the small ones
 // stay smooth.
@@ -22,9 +22,11 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kSizes[] = {48, 128, 256};
+constexpr int kSizes[] = {16, 32, 48, 64, 128, 256, 512};
 constexpr int kSupersample = 4;
 
 GameObject* Spawn(const std::string& model, const char* material, Vector3 at, Quaternion rotation,
@@ -109,15 +111,43 @@ std::vector<unsigned char> Downsample(const std::vector<uint8_t>& big, int size)
     return out;
 }
 
+// "192,512" → {192, 512}; empty when any entry is not a size from 16 to 1024.
+std::vector<int> ParseSizes(const std::string& list) {
+    std::vector<int> sizes;
+    for (size_t at = 0; at <= list.size();) {
+        const size_t end = std::min(list.find(',', at), list.size());
+        const std::string item = list.substr(at, end - at);
+        if (item.empty() || item.size() > 4 || item.find_first_not_of("0123456789") != std::string::npos)
+            return {};
+        const int size = std::stoi(item);
+        if (size < 16 || size > 1024) return {};
+        sizes.push_back(size);
+        at = end + 1;
+    }
+    return sizes;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || (argc != 2 && !(argc == 4 && !std::strcmp(argv[2], "--car")))) {
-        std::fprintf(stderr, "usage: icon-render OUTDIR [--car NAME]\n");
+    std::string car = "car_sport";
+    std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
+    bool usage = argc < 2;
+    for (int i = 2; i < argc && !usage; i += 2) {
+        if (i + 1 >= argc)
+            usage = true;
+        else if (!std::strcmp(argv[i], "--car"))
+            car = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--sizes"))
+            usage = (sizes = ParseSizes(argv[i + 1])).empty();
+        else
+            usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: icon-render OUTDIR [--car NAME] [--sizes N,N,...]\n");
         return 2;
     }
     const std::filesystem::path outDir = argv[1];
-    const std::string car = argc == 4 ? argv[3] : "car_sport";
     if (!Models::Get(car)) {
         std::fprintf(stderr, "icon-render: no car model \"%s\"\n", car.c_str());
         return 1;
@@ -133,7 +163,7 @@ int main(int argc, char** argv) {
     BuildScene(car);
     FrameLoop::Step(1.f / 60.f, 1.0 / 60.0);
     int status = 0;
-    for (int size : kSizes) {
+    for (int size : sizes) {
         RenderTarget target;
         const int bigSize = size * kSupersample;
         if (!target.Create(bigSize, bigSize, error)) {

@@ -29,6 +29,15 @@ void CameraFramingSettingsSO::Load(const Engine::AssetReader& reader) {
     ReadInRange(reader, "skippedFlyInSettleTime", skippedFlyInSettleTime, 0.f, 5.f);
     ReadInRange(reader, "farClipPlane", farClipPlane, 10.f, 100000.f);
     reader.Read("startPosition", startPosition);
+    ReadInRange(reader, "turnWithRoadBelowAspect", turnWithRoadBelowAspect, 0.f, 10.f);
+    ReadInRange(reader, "roadTurnDamping", roadTurnDamping, 0.f, 10.f);
+    ReadInRange(reader, "maxLookAheadAcross", maxLookAheadAcross, 0.f, 1.f);
+    ReadInRange(reader, "maxLookAheadUp", maxLookAheadUp, 0.f, 1.f);
+    if (reader.Has("narrowSoftZone")) {
+        Engine::ScreenZone zone;
+        ReadScreenZone(reader, "narrowSoftZone", zone);
+        narrowSoftZone = zone;
+    }
     if (reader.Has("softZone")) {
         Engine::ScreenZone zone;
         ReadScreenZone(reader, "softZone", zone);

@@ -27,6 +27,20 @@ public:
     float farClipPlane = 600.f;
     // Where the race camera waits before its first target: behind and above the start.
     Engine::Vector3 startPosition{0.f, 24.f, -26.f};
+    // Screens narrower than this (width / height) turn the camera with the road, so the road
+    // ahead runs up the screen; 0: the camera never turns.
+    float turnWithRoadBelowAspect = 0.f;
+    // Seconds the turning camera takes to come most of the way round to the road's heading.
+    float roadTurnDamping = 1.2f;
+    // On such a narrow screen, the zone the car keeps to (the central safe zone); none: softZone.
+    std::optional<Engine::ScreenZone> narrowSoftZone;
+    // The look-ahead shifts the view by at most these shares of its half width (across the screen)
+    // and half height (up it), so on any shape the car stays near the middle.
+    float maxLookAheadAcross = 0.35f;
+    float maxLookAheadUp = 0.6f;
+
+    // Whether a screen of this shape turns the camera with the road.
+    bool TurnsWithRoad(float aspect) const { return aspect < turnWithRoadBelowAspect; }
 
     // Puts these values on a framing component.
     void ApplyTo(Engine::FramingTransposer& framing) const;

@@ -1,6 +1,7 @@
 #include "Runtime/Cars/Camera/CameraOperator.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
@@ -17,6 +18,8 @@
 #include "Runtime/Cars/Channels/ChangeFollowSettingsSO.h"
 #include "Runtime/Cars/Channels/SendCarMoveInformationChannel.h"
 #include "Runtime/Levels/SplineTileRaceServiceHelper.h"
+
+#include <cmath>
 
 namespace Tarvio::Cars {
 
@@ -63,6 +66,7 @@ void CameraOperator::AnimateCamera(Engine::GameObject* carObject) {
     const Vector3 endPosition = cam.Position();
     const Engine::Quaternion endRotation = cam.Rotation();
     flyInEndRotation_ = endRotation;
+    yaw_ = endRotation.EulerAngles().y;
     const Engine::Transform* car = carObject->GetTransform();
     // The car's forward direction plus up, taken as a point of the world.
     cam.SetPosition(car->Forward() + Vector3::Up());
@@ -98,10 +102,12 @@ void CameraOperator::OnGotPlayerCarSpeed(CarMoveInformation move) {
     const Vector3 flat{ahead->position.x, 0.f, ahead->position.z};
     point->SetPosition(Vector3::LerpUnclamped(point->Position(), flat,
                                               Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime() * 2.5f)));
-    const Vector3 local = targetObject->GetTransform()->InverseTransformPoint(point->Position());
     if (!framingTransposer_) return;
-    framingTransposer_->trackedObjectOffset = {local.x * wiring.pointFollowWeight, 0.f,
-                                               local.z * wiring.pointFollowWeight};
+    const Engine::Transform& car = *targetObject->GetTransform();
+    TurnWithRoad(car.Position(), ahead->position, Engine::Time::FixedDeltaTime());
+    const Vector3 local =
+        SizedLookAhead(car, (point->Position() - car.Position()) * wiring.pointFollowWeight);
+    framingTransposer_->trackedObjectOffset = {local.x, 0.f, local.z};
     // A slight pull back as the car nears its top speed, eased like the point ahead.
     if (wiring.framing && wiring.framing->topSpeedPullBack > 0.f) {
         Car* car = targetObject->GetComponent<Car>();
@@ -110,6 +116,56 @@ void CameraOperator::OnGotPlayerCarSpeed(CarMoveInformation move) {
         framingTransposer_->distanceScale += (wanted - framingTransposer_->distanceScale) *
                                              Engine::Mathf::Clamp01(Engine::Time::FixedDeltaTime());
     }
+}
+
+void CameraOperator::TurnWithRoad(Vector3 carPosition, Vector3 ahead, float deltaTime) {
+    if (!wiring.framing || !wiring.gameplayCamera) return;
+    Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
+    const CameraFramingSettingsSO& settings = *wiring.framing;
+    const bool narrow = settings.TurnsWithRoad(Engine::Screen::Aspect());
+    framingTransposer_->softZone =
+        narrow && settings.narrowSoftZone ? settings.narrowSoftZone : settings.softZone;
+    // The fly-in and its settling turn the camera themselves.
+    if (Engine::TweenRunner::IsTweening(&cam)) return;
+    const float ownYaw = flyInEndRotation_.EulerAngles().y;
+    float wanted = ownYaw;
+    Vector3 heading = ahead - carPosition;
+    heading.y = 0.f;
+    if (narrow && heading.SqrMagnitude() > 1.f)
+        wanted = std::atan2(heading.x, heading.z) * Engine::Mathf::Rad2Deg;
+    else if (narrow)
+        wanted = yaw_;
+    if (!narrow && std::abs(Engine::Mathf::DeltaAngle(yaw_, ownYaw)) < 0.01f) return;
+    yaw_ = Engine::Mathf::LerpAngle(yaw_, wanted, Engine::DampingFactor(settings.roadTurnDamping, deltaTime));
+    cam.SetRotation(Engine::Quaternion::Euler(settings.pitch, yaw_, 0.f));
+}
+
+Vector3 CameraOperator::SizedLookAhead(const Engine::Transform& car, Vector3 shiftWorld) const {
+    if (wiring.framing && framingTransposer_) {
+        const Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
+        Vector3 right = cam.Right(), up = cam.Forward();
+        right.y = 0.f;
+        up.y = 0.f;
+        if (right.SqrMagnitude() > 1e-6f && up.SqrMagnitude() > 1e-6f) {
+            right = right.Normalized();
+            up = up.Normalized();
+            // The view's half extents on the ground around the framed point.
+            const float halfHeight =
+                std::tan(framingTransposer_->fieldOfView * 0.5f * Engine::Mathf::Deg2Rad) *
+                framingTransposer_->EffectiveDistance();
+            const float halfWidth = halfHeight * framingTransposer_->aspect;
+            const float across = Engine::Mathf::Clamp(Vector3::Dot(shiftWorld, right),
+                                                      -halfWidth * wiring.framing->maxLookAheadAcross,
+                                                      halfWidth * wiring.framing->maxLookAheadAcross);
+            const float along = Engine::Mathf::Clamp(Vector3::Dot(shiftWorld, up),
+                                                     -halfHeight * wiring.framing->maxLookAheadUp,
+                                                     halfHeight * wiring.framing->maxLookAheadUp);
+            // What lies off the ground plane (the point's height) is kept as it was.
+            shiftWorld += right * (across - Vector3::Dot(shiftWorld, right)) +
+                          up * (along - Vector3::Dot(shiftWorld, up));
+        }
+    }
+    return car.InverseTransformDirection(shiftWorld);
 }
 
 void CameraOperator::OnChangedFollowSettings(CameraFollowSettings settings) {

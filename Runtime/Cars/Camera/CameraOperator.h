@@ -2,6 +2,7 @@
 // flies in once per scene, shifts the framing toward a point ahead on the race line (further
 // ahead the faster the car goes) and follows the follow settings the controller sends. It pulls
 // back a little at speed, and a race started during the fly-in cuts it short so the car is seen.
+// On a narrow (portrait) screen it turns with the road, so the road ahead runs up the screen.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -69,7 +70,15 @@ public:
     void OnDisable() override;
 
 private:
+    // On a narrow screen, turns the camera toward the road's heading at `ahead` (seen from the
+    // car); elsewhere back to its own heading. Also picks the zone the car keeps to.
+    void TurnWithRoad(Engine::Vector3 carPosition, Engine::Vector3 ahead, float deltaTime);
+    // The framing's shift toward the point ahead, held to a share of the view on each axis.
+    Engine::Vector3 SizedLookAhead(const Engine::Transform& car, Engine::Vector3 shiftWorld) const;
+
     Engine::Weak<Engine::GameObject> target_;
+    // The heading (degrees about up) the camera is turned to now.
+    float yaw_ = 0.f;
     Engine::FramingTransposer* framingTransposer_ = nullptr;
     bool animatedOnStart_ = false;
     Engine::Quaternion flyInEndRotation_{};

@@ -34,8 +34,12 @@ using Engine::Mathf::Clamp01;
 using GameFlow::LeaveGameplayStatus;
 
 namespace {
-// The controller's acceleration is given per hundredth of a second of its frame.
+// The controller's acceleration is given per hundredth of a second of a frame at 60 frames a
+// second. Scaling it by the frame actually drawn made the car speed up twice as hard at 30 frames a
+// second and at less than half the rate at 144, so the same race drove (and scored) differently
+// on every display; the physics step already applies it per second.
 constexpr float AccelerationDeltaTimeScale = 100.f;
+constexpr float AccelerationReferenceFrame = 1.f / 60.f;
 // A gap to the wanted speed this wide or wider changes the speed at the full acceleration;
 // a narrower one proportionally slower.
 constexpr float FullAccelerationSpeedGap = 1.f;
@@ -72,7 +76,8 @@ void SplineDriftCar::OnDestroy() {
 }
 
 float SplineDriftCar::AccelerationDeltaTime() const {
-    return Engine::Time::DeltaTime() * AccelerationDeltaTimeScale;
+    // Time stopped (an advertisement open) still stops the change, as the frame's own delta did.
+    return Engine::Time::TimeScale() > 0.f ? AccelerationReferenceFrame * AccelerationDeltaTimeScale : 0.f;
 }
 
 void SplineDriftCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,

@@ -82,7 +82,7 @@ public:
     void ResetSplineFollow(Levels::IRacePath* path);
     void OnSplineEndReached(double percent);
 
-    // Frame rate independent: the controller sets these once per frame.
+    // The scale of the acceleration the controller sets once per frame: the same at every frame rate.
     float AccelerationDeltaTime() const;
 
     bool IsAlive() const { return isAliveCar_; }

@@ -1,6 +1,7 @@
 #include "Runtime/Collection/Garage/GarageComponents.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -41,7 +42,7 @@ void GaragePreview::Awake() {
     const Engine::Model* model = Engine::Models::Get(model_);
     if (!model) return;
     const Engine::Mesh* mesh = &model->mesh;
-    if (auto paint = CarPaint::Worn()) mesh = CarPaint::PaintedModel(model_, *paint);
+    if (auto paint = CarPaint::Worn(wiring.inventory)) mesh = CarPaint::PaintedModel(model_, *paint);
     body_ = Engine::GameObject::Create("Body", GetTransform())
                 ->AddComponent<Engine::MeshRenderer>(mesh, wiring.material);
     for (const char* anchor : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
@@ -78,7 +79,8 @@ void GarageUnlockProgress::OnEnable() {
         wiring.carFiller->UpdateData(cell->CarBackgroundIcon(), cell->CarFrontIcon(),
                                      static_cast<float>(info.OpeningCarDriftPoints()) /
                                          static_cast<float>(cell->DriftPointsCost()));
-    if (wiring.carNameText) wiring.carNameText->SetText(cell->AnalyticsCarName());
+    if (wiring.carNameText)
+        wiring.carNameText->SetText(Engine::Localization::Content(cell->AnalyticsCarName()));
     if (wiring.pointsText)
         wiring.pointsText->SetText(Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
                                        static_cast<float>(info.OpeningCarDriftPoints())) +
@@ -109,7 +111,8 @@ void AspectPlacement::LateUpdate() {
 }
 
 void UIItemNameDisplay::OnRefresh(InventorySystem::ItemSO* item) {
-    if (output.text) output.text->SetText(item ? item->ItemName() : std::string());
+    if (output.text)
+        output.text->SetText(item ? Engine::Localization::Content(item->ItemName()) : std::string());
 }
 
 } // namespace Tarvio::Collection

@@ -1,5 +1,6 @@
 #include "Runtime/Collection/Unlock/CarFillerControllers.h"
 
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Math/Mathf.h"
@@ -37,7 +38,8 @@ void CarFillerTemporaryTester::OnEnable() {
                              this);
         return;
     }
-    if (wiring.carNameText) wiring.carNameText->SetText(cell->AnalyticsCarName());
+    if (wiring.carNameText)
+        wiring.carNameText->SetText(Engine::Localization::Content(cell->AnalyticsCarName()));
     backFillImage_ = cell->CarBackgroundIcon();
     fillImage_ = cell->CarFrontIcon();
     const float cost = static_cast<float>(cell->DriftPointsCost());

@@ -8,7 +8,10 @@ namespace Tarvio::GameFlow {
 
 void GameplayStateSO::OnEnter() {
     GameStateSO::OnEnter();
-    if (exitGameplay) exitGameplay->Register(this, &GameplayStateSO::OnExitGameplay);
+    if (exitGameplay) {
+        exitGameplay->OpenRace();
+        exitGameplay->Register(this, &GameplayStateSO::OnExitGameplay);
+    }
     if (startRace) startRace->Raise();
 }
 

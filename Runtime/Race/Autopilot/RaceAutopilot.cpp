@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/StateRegistry.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Weak.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Services/AdsMediation.h"
@@ -22,6 +23,7 @@
 #include "Runtime/UI/Buttons/Button.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -47,6 +49,8 @@ struct State {
     bool getTried = false;
     // The press down now is a tap on a screen, not a hold left over from the race.
     bool tapping = false;
+    // When the race now on began (game time).
+    double raceStart = 0.0;
 };
 
 State& S() {
@@ -122,6 +126,8 @@ float ClearDistance(const TrajectoryPredictionController& display, Engine::Vecto
     const Engine::Color colour = display.CachedTrajectoryLineColour();
     const bool warning = colour.r > colour.b; // warm colours mean the road ends ahead
     if (whole && !warning) return std::numeric_limits<float>::infinity();
+    // A line drawn on past its cut to the exit is read up to the cut, as where it turns to danger.
+    if (const auto cut = display.CutLength()) return *cut;
     if (points.empty()) return 0.f;
     float length = Engine::Vector3::Distance({carPosition.x, points[0].y, carPosition.z}, points[0]);
     for (size_t i = 1; i < points.size(); ++i)
@@ -133,6 +139,12 @@ void Drive() {
     State& s = S();
     if (!s.display) s.display = FindInScenes<TrajectoryPredictionController>();
     if (!s.car) s.car = FindInScenes<Cars::Car>();
+    if (s.options.plan)
+        if (const std::optional<bool> planned =
+                s.options.plan(Engine::Time::TimeSinceStart() - s.raceStart)) {
+            SetHeld(*planned);
+            return;
+        }
     if (s.options.style == RaceAutopilot::Style::HoldAlways) {
         SetHeld(true);
         return;
@@ -200,7 +212,10 @@ void Report(RaceRecord record) {
             record.car = current->AnalyticsCarName();
         if (auto* opening = PlayerCarCustomizationController::GetCustomizationCellById(info.OpeningCarId()))
             record.unlockCost = opening->DriftPointsCost();
-        record.unlockPoints = info.OpeningCarDriftPoints() + record.driftPoints;
+        // As the car progression adds them: a sum past the int range stays at its top.
+        record.unlockPoints = static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(info.OpeningCarDriftPoints()) + record.driftPoints,
+                                  0, std::numeric_limits<int>::max()));
         if (record.unlockPoints >= record.unlockCost) {
             ++s.fullBars;
             s.getTried = false;
@@ -218,6 +233,7 @@ void Tick() {
     if (RaceReporter::FramesInState() == 1) {
         s.framesSinceTap = TapInterval;
         if (state == "Gameplay") {
+            s.raceStart = Engine::Time::TimeSinceStart();
             s.carBody.clear();
             s.display.Reset();
             s.car.Reset();
@@ -237,7 +253,9 @@ void Tick() {
 std::string RaceRecord::Describe() const {
     char text[200];
     auto time = [](float seconds) {
-        return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
+        // Only whole seconds that fit an int reach the conversion.
+        const float shown = std::isfinite(seconds) ? std::clamp(seconds, 0.f, 1e9f) : 0.f;
+        return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(shown));
     };
     const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
     std::snprintf(text, sizeof text,

@@ -9,6 +9,7 @@
 #include "Runtime/GameFlow/GameStates/LeaveGameplayStatus.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Tarvio::Race {
@@ -46,6 +47,10 @@ public:
         int startScreenWaitFrames = 0;
         // Called once per finished race, a frame after it ended (when the best time is kept).
         std::function<void(const RaceRecord&)> onRace;
+        // A fixed plan over the race instead of the style: given the seconds since the race
+        // began, whether to hold, or none to let the style decide. The same plan drives the same
+        // race at any frame rate.
+        std::function<std::optional<bool>(double raceSeconds)> plan;
     };
 
     // Hooks the autopilot into the frame loop (after the frame update); call after the engine's

@@ -13,6 +13,8 @@
 #include "Engine/UI/Text.h"
 #include "Runtime/Race/Drift/DriftPointsSettingsSo.h"
 
+#include <algorithm>
+
 namespace Tarvio::Race {
 
 void DriftPointsAnimationController::InitializeController(DriftPointsSettingsSo* settings) {
@@ -60,8 +62,17 @@ void DriftPointsAnimationController::LateUpdate() {
     const Engine::Vector3 screen = camera->WorldToScreenPoint(
         LabelTransform()->Position(), Engine::Screen::Width(), Engine::Screen::Height());
     const Engine::ScreenZone& zone = wiring.screenZone;
-    const Engine::Vector2 kept{Engine::Mathf::Clamp(screen.x, zone.left * width, zone.right * width),
-                               Engine::Mathf::Clamp(screen.y, zone.bottom * height, zone.top * height)};
+    // The label is kept whole on screen, however narrow: its centre stays half its size (the
+    // backing's, when it has one) inside each edge, and in the zone where there is room.
+    auto* sized = wiring.backing ? wiring.backing->GetComponent<Engine::UI::RectTransform>() : rect;
+    const Engine::Vector2 half =
+        (sized ? sized->SizeDelta() : Engine::Vector2{}) * (canvas->ScaleFactor() * 0.5f);
+    auto keep = [](float at, float low, float high, float halfSize, float side) {
+        const float lo = std::max(low, halfSize), hi = std::min(high, side - halfSize);
+        return lo <= hi ? Engine::Mathf::Clamp(at, lo, hi) : side * 0.5f;
+    };
+    const Engine::Vector2 kept{keep(screen.x, zone.left * width, zone.right * width, half.x, width),
+                               keep(screen.y, zone.bottom * height, zone.top * height, half.y, height)};
     rect->SetAnchoredPosition(kept / canvas->ScaleFactor());
     if (wiring.backing)
         if (auto* backing = wiring.backing->GetComponent<Engine::UI::RectTransform>())

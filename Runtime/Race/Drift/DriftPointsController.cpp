@@ -115,6 +115,10 @@ void DriftPointsController::HandleCollectingPointsCheck(bool must) {
 
 void DriftPointsController::FixedUpdate() {
     if (!gameplayStateIsActive_ || !wiring.driftPointsSettings) return;
+    // Each step is scored under the touch state, as a frame drawn before it leaves it. A display
+    // drawing fewer frames than there are steps (30 a second) scored its extra steps under the
+    // car's speed test instead, so the same race scored differently at every frame rate.
+    if (isAliveCarTarget_) HandleCollectingPointsCheck(playerAccelerationState_);
     if (collectingDriftPoints_) {
         const float dt = Engine::Time::DeltaTime();
         currentDriftPointsMultiplier_ += wiring.driftPointsSettings->MultiplierGrowingSpeed() * dt;

@@ -32,6 +32,8 @@ void UIDisplayCountDown::OnRefresh(std::string value) {
 
 std::string UIDisplayPlace::GetSuffix(const std::string& place) {
     if (place.empty()) return "th";
+    // 11, 12 and 13 (and 111, 212, ...) are "eleventh", "twelfth", "thirteenth".
+    if (place.size() >= 2 && place[place.size() - 2] == '1') return "th";
     switch (place.back()) {
     case '1':
         return "st";

@@ -1,4 +1,4 @@
-// The level number label: "LEVEL " and the number.
+// The level number label: "LEVEL " and the number, in the player's language.
 #pragma once
 
 #include "Engine/Core/Component.h"

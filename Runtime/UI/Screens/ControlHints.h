@@ -25,10 +25,9 @@ public:
     void OnEnable() override { Refresh(); }
     void Update() override { Refresh(); }
 
-    // The hint and the call to start for a pad whose hold button is `button`, or for the pointer
-    // when `button` is empty.
-    static std::string HintText(const std::string& button);
-    static std::string CallText(const std::string& button);
+    // Shows on `hint` and `call` the hint and the call to start for a pad whose hold button is
+    // `button`, or for the pointer when `button` is empty, in the player's language.
+    static void Show(Engine::UI::Text* hint, Engine::UI::Text* call, const std::string& button);
 
 private:
     void Refresh();

@@ -25,7 +25,7 @@ void GameOverReasonText::OnTimeInformation(Race::LevelTimeDataUnit* unit) {
 
 void GameOverReasonText::OnLeaveGameplay(GameFlow::LeaveGameplayStatus status) {
     if (status == GameFlow::LeaveGameplayStatus::Lose && wiring.text)
-        wiring.text->SetText(timeLeft_ <= 0.f ? TimesUp : OffTheRoad);
+        wiring.text->SetTextKey(timeLeft_ <= 0.f ? TimesUp : OffTheRoad);
     // The next race starts with its full time.
     timeLeft_ = 1.f;
 }

@@ -25,8 +25,9 @@ namespace Tarvio::UI {
 
 class GameOverReasonText : public Engine::Component {
 public:
-    static constexpr const char* OffTheRoad = "OFF THE ROAD";
-    static constexpr const char* TimesUp = "TIME'S UP";
+    // String-table keys of the two reasons.
+    static constexpr const char* OffTheRoad = "lose.off_the_road";
+    static constexpr const char* TimesUp = "lose.times_up";
 
     struct Wiring {
         Engine::UI::Text* text = nullptr;

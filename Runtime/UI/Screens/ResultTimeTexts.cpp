@@ -1,17 +1,23 @@
 #include "Runtime/UI/Screens/ResultTimeTexts.h"
 
+#include "Engine/Core/Localization.h"
 #include "Runtime/Race/Timing/TimeManagementHelper.h"
 
 namespace Tarvio::UI {
 
 namespace {
 const Race::LevelEndTimeDataUnit kPlaceholder{-10.f, -10.f};
+constexpr const char* TimeKey = "result.time";
+constexpr const char* BestKey = "result.best";
+} // namespace
+
+std::string ResultTime(float seconds) {
+    if (seconds < 0.f) return "--:--";
+    return Race::TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
 }
 
-std::string ResultTimeText(const char* label, float seconds) {
-    if (seconds < 0.f) return std::string(label) + ": --:--";
-    return std::string(label) + ": " +
-           Race::TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
+std::string ResultTimeText(const char* key, float seconds) {
+    return Engine::Localization::Format(key, {{"time", ResultTime(seconds)}});
 }
 
 void CurrentTimeTextController::OnEnable() {
@@ -22,7 +28,7 @@ void CurrentTimeTextController::OnEnable() {
 
 void CurrentTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
     if (wiring.currentTimeText)
-        wiring.currentTimeText->SetText(ResultTimeText("TIME", data.TimeSinceLevelStart()));
+        wiring.currentTimeText->SetTextKey(TimeKey, {{"time", ResultTime(data.TimeSinceLevelStart())}});
 }
 
 void BestTimeTextController::OnEnable() {
@@ -32,7 +38,8 @@ void BestTimeTextController::OnEnable() {
 }
 
 void BestTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
-    if (wiring.bestTimeText) wiring.bestTimeText->SetText(ResultTimeText("BEST", data.BestLevelTime()));
+    if (wiring.bestTimeText)
+        wiring.bestTimeText->SetTextKey(BestKey, {{"time", ResultTime(data.BestLevelTime())}});
 }
 
 } // namespace Tarvio::UI

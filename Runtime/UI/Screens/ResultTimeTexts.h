@@ -12,8 +12,10 @@
 
 namespace Tarvio::UI {
 
-// "<label>: mm:ss", or "<label>: --:--" for a negative time (none yet).
-std::string ResultTimeText(const char* label, float seconds);
+// The time shown in a result label: "mm:ss", or "--:--" for a negative time (none yet).
+std::string ResultTime(float seconds);
+// The text of the string-table `key` ("TIME: {time}") with that time.
+std::string ResultTimeText(const char* key, float seconds);
 
 class CurrentTimeTextController : public Engine::Component {
 public:

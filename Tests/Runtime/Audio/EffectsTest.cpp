@@ -54,7 +54,9 @@ public:
     PlainState* garage = nullptr;
 };
 
-TEST_F(EffectsVolumeTest, TheLatestEventDecides) {
+// Effects play while the setting is on and the state is listed: switched off, they stay off
+// whatever state comes next.
+TEST_F(EffectsVolumeTest, EffectsPlayOnlyWhileTheSettingIsOnInAListedState) {
     struct Step {
         const char* what;
         std::function<void(EffectsVolumeTest&)> act;
@@ -62,12 +64,15 @@ TEST_F(EffectsVolumeTest, TheLatestEventDecides) {
     };
     const std::vector<Step> steps = {
         {"sounds off", [](auto&) { SetSounds(false); }, -80.f},
-        {"enter a listed state",
-         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage, t.gameplay); }, -2.f},
+        {"enter a listed state with sounds off",
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage, t.gameplay); }, -80.f},
         {"enter an unlisted state",
          [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.gameplay, t.garage); }, -80.f},
-        {"sounds on", [](auto&) { SetSounds(true); }, -2.f},
+        {"sounds on in an unlisted state", [](auto&) { SetSounds(true); }, -80.f},
+        {"enter a listed state with sounds on",
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage, t.gameplay); }, -2.f},
         {"sounds on again", [](auto&) { SetSounds(true); }, -2.f},
+        {"sounds off in a listed state", [](auto&) { SetSounds(false); }, -80.f},
     };
     NewManager();
     EXPECT_FLOAT_EQ(SoundsDb(), -2.f) << "saved sounds setting defaults to on";

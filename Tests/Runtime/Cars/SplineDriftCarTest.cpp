@@ -102,16 +102,18 @@ TEST_F(SplineDriftCarTest, SpeedStepsByAtMostOneUnitsWorthOfTheRate) {
     world.stats->minSpeed = 0.f;
     world.stats->maxSpeed = 0.4f;
     world.Initialize(road);
-    // The rate is set in the frame: 10 x (0.02 s x 100) = 20 per second squared.
+    // The rate is set in the frame, the same at every frame rate: 10 x (1/60 s x 100) per second
+    // squared, frames of 0.02 s or not.
+    const float rate = 10.f * (100.f / 60.f);
     RunFrames(1, 0.02f);
     const float before = world.car->GetMovementSpeed();
     RunFrames(1, 0.02f);
-    EXPECT_NEAR(world.car->GetMovementSpeed() - before, 0.4f * 20.f * 0.02f, 1e-5f);
+    EXPECT_NEAR(world.car->GetMovementSpeed() - before, 0.4f * rate * 0.02f, 1e-5f);
     world.stats->maxSpeed = 50.f;
     RunFrames(1, 0.02f); // the frame update asks for the new top speed after this frame's step
     const float next = world.car->GetMovementSpeed();
     RunFrames(1, 0.02f);
-    EXPECT_NEAR(world.car->GetMovementSpeed() - next, 1.f * 20.f * 0.02f, 1e-5f);
+    EXPECT_NEAR(world.car->GetMovementSpeed() - next, 1.f * rate * 0.02f, 1e-5f);
 }
 
 TEST_F(SplineDriftCarTest, LeavingTheRoadRaisesTheAliveEventBeforeLoseAndNoMoveThatStep) {

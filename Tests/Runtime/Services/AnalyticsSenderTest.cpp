@@ -115,15 +115,7 @@ TEST_F(AnalyticsSenderTest, ARaceLeftForTheBackgroundIsSentAsAQuitFirstAtTheNext
     Engine::Application::FocusChanged.Invoke(false);
     EXPECT_EQ(Engine::SaveStore::Main().GetInt(AnalyticsSender::LevelTimeOnQuitKey, 0), 12);
     EXPECT_TRUE(Engine::SaveStore::Main().GetBool(AnalyticsSender::GameQuitedKey, false));
-    // The player came back and finished that race: its result is sent as well.
-    Engine::Application::FocusChanged.Invoke(true);
-    raceTime_ = 30.f;
-    leave_->Raise(LeaveGameplayStatus::Win);
-    ASSERT_EQ(sent_.size(), 2u);
-    EXPECT_EQ(sent_[1], "level_finish level_number=4 level_count=1 level_random=False result=win time=30");
-    Engine::Application::FocusChanged.Invoke(false); // no race running: nothing stored
-    EXPECT_EQ(Engine::SaveStore::Main().GetInt(AnalyticsSender::LevelTimeOnQuitKey, 0), 12);
-
+    // The game was closed in the background: the race never finished.
     sent_.clear();
     Launch();
     startRace_->Raise();
@@ -134,6 +126,33 @@ TEST_F(AnalyticsSenderTest, ARaceLeftForTheBackgroundIsSentAsAQuitFirstAtTheNext
     sent_.clear();
     Launch();
     EXPECT_TRUE(sent_.empty()) << "a quit is sent once";
+}
+
+// One race, one result: a race the player left for a moment and then finished is reported by its
+// finish alone, never again as a quit at the next launch.
+TEST_F(AnalyticsSenderTest, ARaceFinishedAfterComingBackIsNotReportedAsAQuitToo) {
+    for (const LeaveGameplayStatus result : {LeaveGameplayStatus::Win, LeaveGameplayStatus::Lose}) {
+        Engine::SaveStore::ResetMain();
+        sent_.clear();
+        Launch();
+        startRace_->Raise();
+        raceTime_ = 12.7f;
+        Engine::Application::FocusChanged.Invoke(false);
+        Engine::Application::FocusChanged.Invoke(true);
+        raceTime_ = 30.f;
+        leave_->Raise(result);
+        ASSERT_EQ(sent_.size(), 2u);
+        EXPECT_EQ(sent_[1],
+                  std::string("level_finish level_number=4 level_count=1 level_random=False result=") +
+                      (result == LeaveGameplayStatus::Win ? "win" : "lose") + " time=30");
+        EXPECT_FALSE(Engine::SaveStore::Main().GetBool(AnalyticsSender::GameQuitedKey, true));
+        Engine::Application::FocusChanged.Invoke(false); // no race running: nothing stored
+        EXPECT_FALSE(Engine::SaveStore::Main().GetBool(AnalyticsSender::GameQuitedKey, true));
+
+        sent_.clear();
+        Launch();
+        EXPECT_TRUE(sent_.empty()) << "no quit for a race that was finished";
+    }
 }
 
 TEST_F(AnalyticsSenderTest, AnUnlockedCarIsReportedByItsLowerCasedNameWithUnderscores) {

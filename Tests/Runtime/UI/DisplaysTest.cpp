@@ -27,12 +27,13 @@ protected:
     }
 };
 
-TEST(UIDisplayPlaceTest, TheOrdinalFollowsTheLastDigitOnly) {
+TEST(UIDisplayPlaceTest, TheOrdinalFollowsTheLastDigitsAsEnglishReadsThem) {
     const struct {
         const char* place;
         const char* suffix;
-    } cases[] = {{"1", "st"},  {"2", "nd"},  {"3", "rd"},  {"4", "th"},   {"11", "st"},
-                 {"12", "nd"}, {"13", "rd"}, {"20", "th"}, {"101", "st"}, {"", "th"}};
+    } cases[] = {{"1", "st"},   {"2", "nd"},   {"3", "rd"},   {"4", "th"},    {"11", "th"},   {"12", "th"},
+                 {"13", "th"},  {"20", "th"},  {"21", "st"},  {"22", "nd"},   {"23", "rd"},   {"101", "st"},
+                 {"111", "th"}, {"112", "th"}, {"113", "th"}, {"1012", "th"}, {"1021", "st"}, {"", "th"}};
     for (const auto& c : cases)
         EXPECT_EQ(UIDisplayPlace::GetSuffix(c.place), c.suffix) << c.place;
 }
@@ -43,7 +44,7 @@ TEST_F(DisplaysTest, APlaceShowsTheNumberASmallerOrdinalAndTheSuffix) {
     place->Refresh(1);
     EXPECT_EQ(place->output.text->GetText(), "1<size=60%>st</size>position");
     place->Refresh(13);
-    EXPECT_EQ(place->output.text->GetText(), "13<size=60%>rd</size>position");
+    EXPECT_EQ(place->output.text->GetText(), "13<size=60%>th</size>position");
 }
 
 TEST_F(DisplaysTest, ADisplayFollowsItsChannelWhileEnabledAndShowsTheLastValueWhenAsked) {

@@ -83,7 +83,7 @@ struct TimeCase {
 class ResultTimes : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(ResultTimes, Format) {
-    EXPECT_EQ(UI::ResultTimeText("BEST", GetParam().seconds), GetParam().best);
+    EXPECT_EQ(UI::ResultTimeText("result.best", GetParam().seconds), GetParam().best);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultTimes,

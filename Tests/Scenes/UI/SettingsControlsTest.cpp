@@ -1,16 +1,21 @@
 // The settings controls on the pre-game screen of the running game, headless: the gear slides
 // the panel in and out; a tap on a switch in the open panel flips its setting and leaves the game
-// in pre-game; a tap elsewhere still starts the race.
+// in pre-game; a tap elsewhere still starts the race. The language switch re-labels the screens
+// at once and its choice wins over the system's language at the next start.
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Save/SaveStore.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Framework/Vibration/VibrationManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/UI/Buttons/DualStateButton.h"
+#include "Runtime/UI/Buttons/LanguageButton.h"
 #include "Runtime/UI/Buttons/SettingsPanel.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/GameBoot.h"
@@ -112,6 +117,50 @@ TEST_F(SettingsControlsTest, ATapOnTheVibrationSwitchFlipsItAndItsIcon) {
     TapOn("Vibration Toggle");
     EXPECT_TRUE(VibrationManager::CanVibrate());
     EXPECT_FALSE(Find("Icon Off")->ActiveSelf());
+}
+
+TEST_F(SettingsControlsTest, TheLanguageSwitchRelabelsTheScreensAtOnceAndIsSaved) {
+    using Engine::Localization;
+    const auto shown = [](const char* name) {
+        return Find(name)->GetComponentInChildren<Engine::UI::Text>(true)->GetText();
+    };
+    TapOn("Settings Button");
+    EXPECT_EQ(shown("Level"), "LEVEL 1");
+    EXPECT_EQ(shown("Language Toggle"), "EN");
+    TapOn("Language Toggle");
+    EXPECT_EQ(Localization::Language(), "es");
+    EXPECT_EQ(Engine::SaveStore::Main().GetString(Tarvio::UI::Buttons::LanguageButton::SaveKey, ""), "es");
+    EXPECT_EQ(shown("Level"), "NIVEL 1");
+    EXPECT_EQ(shown("Tap To Start"), "TOCA PARA EMPEZAR");
+    EXPECT_EQ(shown("Garage"), "GARAJE");
+    EXPECT_EQ(shown("Language Toggle"), "ES");
+    // The screens not shown yet read their words when they show.
+    EXPECT_EQ(shown("Game Over View"), "FIN DE LA PARTIDA");
+    EXPECT_EQ(State(), "GameFlow/States/PreGame");
+    TapOn("Language Toggle");
+    EXPECT_EQ(Localization::Language(), "en");
+    EXPECT_EQ(shown("Level"), "LEVEL 1");
+}
+
+TEST_F(SettingsControlsTest, ASavedLanguageWinsOverTheSystemsAndNoneLeavesTheSystems) {
+    using Engine::Localization;
+    Engine::SceneManager::Reset();
+    Testing::ResetGameFlow();
+    Localization::SetSystemLanguage("es");
+    Testing::BootGame();
+    RunFrames(60);
+    EXPECT_EQ(Localization::Language(), "es");
+
+    // Booted as BootGame does, with a choice saved before the start.
+    Engine::SceneManager::Reset();
+    Testing::ResetGameFlow();
+    Engine::SaveStore::Main().SetString(Tarvio::UI::Buttons::LanguageButton::SaveKey, "en");
+    Scenes::RegisterAll({});
+    Corvex::Scripts::Systems::CorvexCore::Initialize({});
+    Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
+    RunFrames(60);
+    EXPECT_EQ(Localization::SystemLanguage(), "es");
+    EXPECT_EQ(Localization::Language(), "en");
 }
 
 TEST_F(SettingsControlsTest, ATapBesideTheSwitchesStillStartsTheRace) {

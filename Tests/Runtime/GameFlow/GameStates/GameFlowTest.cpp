@@ -69,8 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {"win", "Win"},
                   {"exit win twice", "PreGame"},
                   {"nothing", "PreGame"}}},
-        // The last outcome before the step wins.
-        FlowCase{"LastStatusWins", {{"show gameplay", "Gameplay"}, {"lose then win", "Win"}}},
+        // A race is decided once: a win after the loss (the car crossing the finish behind the
+        // time-out panel) changes nothing, in the same frame or later.
+        FlowCase{"TheFirstOutcomeDecides", {{"show gameplay", "Gameplay"}, {"lose then win", "GameOver"}}},
+        FlowCase{"AWinAfterTheLossIsDropped",
+                 {{"show gameplay", "Gameplay"},
+                  {"lose", "GameOver"},
+                  {"win", "GameOver"},
+                  {"exit game over", "PreGame"},
+                  {"show gameplay", "Gameplay"},
+                  {"win", "Win"}}},
         FlowCase{"LeaveOutsideTheRaceDoesNothing", {{"win", "PreGame"}, {"exit win", "PreGame"}}}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return info.param.name; });
 

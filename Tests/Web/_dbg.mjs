@@ -1,0 +1,11 @@
+import { launch, openTab } from "./browser.mjs";
+import { StaticServer } from "./server.mjs";
+const server = await new StaticServer(process.argv[2]).start();
+const { browser, close } = await launch({ width: 540, height: 960 });
+const { page, messages } = await openTab(browser, { width: 540, height: 960 });
+await page.goto(server.url + (process.argv[3] || ""));
+await new Promise((r) => setTimeout(r, Number(process.argv[4] || 12000)));
+for (const m of messages.slice(0, 60)) console.log(m.join(" | "));
+console.log(JSON.stringify(await page.evaluate(() => ({ s: window.tarvioPage.states, f: window.tarvioPage.failed, c: [document.getElementById("game").width, document.getElementById("game").height] }))));
+await page.screenshot({ path: "/tmp/wp-dbg.png" });
+await close(); await server.stop();
