@@ -110,6 +110,7 @@ std::string ManPage(std::string_view date) {
            ".TP\n.B tarvio\\-drift \\-\\-headless \\-\\-autoplay\\-levels 12 \\-\\-data\\-dir /tmp/demo\n"
            "The autopilot plays twelve levels without a window and prints a line per race.\n"
            ".TP\n.B tarvio\\-drift \\-\\-screenshot out.png \\-\\-screenshot\\-state Garage\n"
-           "Shoots the garage once it has been shown for a moment.\n";
+           "Opens the window and, once the player has opened the garage and it has been shown for half a "
+           "second, writes its picture and ends.\n";
     return out;
 }

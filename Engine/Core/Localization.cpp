@@ -197,11 +197,6 @@ std::string Localization::Content(const std::string& english) {
     return english;
 }
 
-bool Localization::HasKey(std::string_view key) {
-    const Table& english = TableOf(Fallback);
-    return english.texts.find(key) != english.texts.end();
-}
-
 std::string Localization::TableFile(const std::string& language) {
     return "Resources/Text/" + language + ".json";
 }

@@ -53,8 +53,6 @@ public:
     // An authored name (written in English in its asset) in the current language; unchanged when
     // the table has no translation for it.
     static std::string Content(const std::string& english);
-    // Whether the English table has `key` (for code that checks its keys).
-    static bool HasKey(std::string_view key);
 
     // The file of a language's table.
     static std::string TableFile(const std::string& language);

@@ -14,6 +14,7 @@
 #include "Runtime/Audio/CarSoundsController.h"
 #include "Runtime/Audio/CarSoundsSettingsSo.h"
 #include "Runtime/Cars/CarParts.h"
+#include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Shop/CarPaint.h"
 #include "Runtime/VFX/CarSmokeController.h"
 #include "Runtime/VFX/CarWheelsTrailController.h"
@@ -21,6 +22,7 @@
 #include "Runtime/VFX/ShadowProjector.h"
 #include "Runtime/VFX/VFXContainerSo.h"
 #include "Runtime/VFX/WheelsController.h"
+#include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneAssets.h"
@@ -91,7 +93,9 @@ void BuildBody(GameObject& root, const BodyLook& look) {
     auto* carMaterial = AssetDatabase::TryLoad<Engine::Material>("Materials/Car");
     // The body wears the player's paint job, if one is worn.
     const Engine::Mesh* bodyMesh = model ? &model->mesh : nullptr;
-    if (auto paint = Collection::CarPaint::Worn(); paint && model)
+    const auto* owner =
+        AssetDatabase::TryLoad<InventorySystem::InventorySO>(Scenes::CollectionAssets::PlayerInventory);
+    if (auto paint = Collection::CarPaint::Worn(owner); paint && model)
         bodyMesh = Collection::CarPaint::PaintedModel(look.model, *paint);
     GameObject::Create("Body Mesh", root.GetTransform())
         ->AddComponent<Engine::MeshRenderer>(bodyMesh, carMaterial);
@@ -166,6 +170,10 @@ void RegisterCarBodyTemplates() {
         {A::PickupBodyTemplate, "car_pickup", Engine::Color{0.07f, 0.07f, 0.08f, 0.85f}},
         {A::FormulaBodyTemplate, "car_formula", Engine::Color{0.06f, 0.06f, 0.07f, 0.8f}},
         {A::VanBodyTemplate, "car_van", Engine::Color{0.1f, 0.1f, 0.12f, 0.75f}},
+        {A::RallyBodyTemplate, "car_rally", Engine::Color{0.16f, 0.12f, 0.09f, 0.7f}},
+        {A::RoadsterBodyTemplate, "car_roadster", Engine::Color{0.08f, 0.08f, 0.1f, 0.75f}},
+        {A::GtBodyTemplate, "car_gt", Engine::Color{0.05f, 0.05f, 0.06f, 0.85f}},
+        {A::BuggyBodyTemplate, "car_buggy", Engine::Color{0.2f, 0.15f, 0.1f, 0.6f}},
     };
     for (const BodyLook& look : looks)
         if (!Engine::Templates::Exists(look.templateName))

@@ -18,7 +18,8 @@ namespace {
 
 // Props scattered along the tiles; the scatterer places and turns them.
 void RegisterPropTemplates() {
-    for (const char* model : {"tree_pine", "tree_round", "rock", "bush"}) {
+    for (const char* model :
+         {"tree_pine", "tree_round", "tree_palm", "rock", "bush", "city_block", "street_lamp"}) {
         const std::string name = std::string("Props/") + model;
         if (Engine::Templates::Exists(name)) continue;
         Engine::Templates::Register(name, [mesh = std::string(model)](Engine::GameObject& root) {

@@ -98,8 +98,8 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
         700);
     paint = Engine::AssetDatabase::Load<PaintJobItemSO>("Collection/Items/Paint_OceanBlue");
     EXPECT_TRUE(inventory->Contains(paint, 1));
-    ASSERT_TRUE(CarPaint::Worn().has_value());
-    EXPECT_EQ(*CarPaint::Worn(), paint->color);
+    ASSERT_TRUE(CarPaint::Worn(inventory).has_value());
+    EXPECT_EQ(*CarPaint::Worn(inventory), paint->color);
     EXPECT_EQ(restarted.record->carBody, bodyOf[restarted.record->car]);
 
     // The raced body wears the paint.

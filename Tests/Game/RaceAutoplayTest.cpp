@@ -1,4 +1,5 @@
-// Every authored level, headless: the autopilot wins it within its time limit, and holding the
+// Every authored level, headless: the autopilot wins it with at least 8 % of its time limit to
+// spare (a limit the autopilot barely makes is one a player can lose by a hair), and holding the
 // screen the whole race loses it.
 #include "Engine/Core/AssetDatabase.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
@@ -34,7 +35,7 @@ TEST_P(EveryLevel, TheAutopilotWinsWithinTheTimeLimit) {
     const float limit = TimeLimit(GetParam());
     EXPECT_EQ(game.record->level, GetParam());
     EXPECT_EQ(game.record->result, LeaveGameplayStatus::Win) << game.record->Describe();
-    EXPECT_LT(game.record->raceTime, limit) << game.record->Describe();
+    EXPECT_LE(game.record->raceTime, limit * 0.92f) << game.record->Describe() << ", limit " << limit;
     EXPECT_FLOAT_EQ(game.record->bestTime, game.record->raceTime); // a first win is the best
     EXPECT_GT(game.record->driftPoints, 0);
 }

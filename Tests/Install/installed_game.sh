@@ -133,6 +133,12 @@ identity)
     echo "SKIP: xvfb-run or xwininfo not installed (Debian: xvfb, x11-utils)"
     exit 77
   fi
+  # SDL unloads the GL driver before a leak check at exit could name its frames (as in
+  # Tests/Game/window_frames.sh): a sanitizer run keeps every other check.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then
+    ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+    export ASAN_OPTIONS
+  fi
   class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
   exec_line=$(sed -n 's/^Exec=//p' "$desktop")
   [ -n "$class" ] || fail "the desktop entry has no StartupWMClass"

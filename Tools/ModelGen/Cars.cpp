@@ -176,6 +176,99 @@ void MakeCarVan(Builder& b) {
     WheelAnchors(b, 0.84f, 1.5f, -1.5f);
 }
 
+void MakeCarRally(Builder& b) {
+    const CarStyle style{Hex(0xF4F6FA), Hex(0xF4F6FA)};
+    // A short, tall hatch on long travel: a roof scoop, a wide blue stripe and mud flaps.
+    BodyLoft(b,
+             {{-1.85f, 0.4f, 0.86f, 0.8f, 0.94f, 0.94f, 0.86f},
+              {-1.7f, 0.36f, 0.9f, 0.84f, 0.98f, 1.42f, 0.76f},
+              {0.3f, 0.36f, 0.92f, 0.86f, 1.0f, 1.46f, 0.76f},
+              {1.0f, 0.36f, 0.92f, 0.84f, 1.0f, 0.98f, 0.88f},
+              {1.75f, 0.38f, 0.88f, 0.74f, 0.94f, 0.84f, 0.8f},
+              {1.92f, 0.42f, 0.82f, 0.64f, 0.88f, 0.72f, 0.72f}},
+             {Window, Cabin, Window, Body, Body}, style);
+    Lights(b, -1.85f, 1.92f, 0.68f, 0.6f, 0.15f);
+    Box(b, {-0.3f, 0.985f, 1.0f}, {0.3f, 1.0f, 1.8f}, Hex(0x1F5BD6));
+    Box(b, {-0.3f, 1.46f, -1.55f}, {0.3f, 1.48f, 0.25f}, Hex(0x1F5BD6));
+    Box(b, {-0.2f, 1.46f, -0.2f}, {0.2f, 1.6f, 0.25f}, Hex(0x25272C));
+    // Four spot lamps on the nose and the mud flaps behind the wheels.
+    for (float x : {-0.45f, -0.15f, 0.15f, 0.45f})
+        Box(b, {x - 0.1f, 0.82f, 1.86f}, {x + 0.1f, 0.98f, 1.98f}, Hex(0xFFF6C8), Hex(0x25272C));
+    for (float x : {-0.82f, 0.82f})
+        Box(b, {x - 0.14f, 0.08f, -1.72f}, {x + 0.14f, 0.5f, -1.68f}, Hex(0x1F5BD6));
+    WheelAnchors(b, 0.82f, 1.2f, -1.15f);
+}
+
+void MakeCarRoadster(Builder& b) {
+    const CarStyle style{Hex(0x1FB5B0), Hex(0x1FB5B0)};
+    // A low open two-seater: long bonnet, short tail, a windscreen and two seats with headrests.
+    BodyLoft(b,
+             {{-1.95f, 0.34f, 0.8f, 0.66f, 0.88f, 0.76f, 0.76f},
+              {-1.5f, 0.28f, 0.86f, 0.72f, 0.94f, 0.82f, 0.82f},
+              {-0.2f, 0.28f, 0.88f, 0.74f, 0.95f, 0.8f, 0.84f},
+              {0.45f, 0.28f, 0.88f, 0.74f, 0.95f, 0.82f, 0.84f},
+              {1.95f, 0.3f, 0.84f, 0.62f, 0.9f, 0.7f, 0.74f},
+              {2.15f, 0.34f, 0.76f, 0.5f, 0.8f, 0.56f, 0.62f}},
+             {Body, Body, Body, Body, Body}, style);
+    Lights(b, -1.95f, 2.15f, 0.52f, 0.56f, 0.15f);
+    // The cockpit's dark floor, the seats, the windscreen frame and glass.
+    Box(b, {-0.7f, 0.8f, -1.2f}, {0.7f, 0.84f, 0.35f}, Hex(0x25272C));
+    for (float x : {-0.36f, 0.36f}) {
+        Box(b, {x - 0.26f, 0.84f, -1.0f}, {x + 0.26f, 1.0f, -0.45f}, Hex(0xC9A27A));
+        Box(b, {x - 0.24f, 0.84f, -1.08f}, {x + 0.24f, 1.3f, -0.96f}, Hex(0xC9A27A));
+    }
+    Box(b, {-0.78f, 0.82f, 0.42f}, {0.78f, 1.22f, 0.5f}, Hex(0x23324A), Hex(0x25272C));
+    WheelAnchors(b, 0.8f, 1.35f, -1.25f);
+}
+
+void MakeCarGt(Builder& b) {
+    const CarStyle style{Hex(0xB9C3CF), Hex(0xB9C3CF)};
+    // A long, wide, low fastback with a black splitter, side vents and a tall rear wing.
+    BodyLoft(b,
+             {{-2.3f, 0.34f, 0.9f, 0.7f, 0.98f, 0.8f, 0.84f},
+              {-1.9f, 0.26f, 0.96f, 0.74f, 1.04f, 0.86f, 0.9f},
+              {-0.8f, 0.26f, 0.98f, 0.76f, 1.05f, 1.06f, 0.74f},
+              {-0.3f, 0.26f, 0.98f, 0.76f, 1.05f, 1.16f, 0.62f},
+              {0.4f, 0.26f, 0.98f, 0.76f, 1.05f, 1.16f, 0.62f},
+              {1.0f, 0.26f, 0.98f, 0.74f, 1.05f, 0.84f, 0.9f},
+              {2.1f, 0.28f, 0.92f, 0.6f, 0.98f, 0.66f, 0.82f},
+              {2.4f, 0.3f, 0.82f, 0.46f, 0.86f, 0.52f, 0.68f}},
+             {Body, Window, Window, Cabin, Window, Body, Body}, style);
+    Lights(b, -2.3f, 2.4f, 0.52f, 0.64f, 0.15f);
+    Box(b, {-0.98f, 0.2f, 2.3f}, {0.98f, 0.28f, 2.55f}, Hex(0x25272C));
+    for (float x : {-1.06f, 1.04f})
+        Box(b, {x, 0.44f, 0.95f}, {x + 0.02f, 0.62f, 1.45f}, Hex(0x25272C));
+    for (float x : {-0.7f, 0.7f})
+        Box(b, {x - 0.05f, 0.8f, -2.15f}, {x + 0.05f, 1.16f, -2.0f}, Hex(0x25272C));
+    Box(b, {-1.02f, 1.16f, -2.35f}, {1.02f, 1.22f, -1.95f}, Hex(0xE8343A), Hex(0x25272C));
+    WheelAnchors(b, 0.88f, 1.5f, -1.5f);
+}
+
+void MakeCarBuggy(Builder& b) {
+    const CarStyle style{Hex(0x9BD62A), Hex(0x9BD62A)};
+    // A short open tub on tall wheels with a roll cage, a spare wheel on the back and a sand-red seat.
+    BodyLoft(b,
+             {{-1.55f, 0.5f, 0.7f, 0.78f, 0.8f, 0.86f, 0.72f},
+              {-1.3f, 0.44f, 0.76f, 0.8f, 0.86f, 0.9f, 0.8f},
+              {0.6f, 0.44f, 0.76f, 0.8f, 0.86f, 0.88f, 0.8f},
+              {1.45f, 0.48f, 0.66f, 0.72f, 0.76f, 0.8f, 0.68f},
+              {1.7f, 0.54f, 0.56f, 0.66f, 0.62f, 0.72f, 0.56f}},
+             {Body, Body, Body, Body}, style);
+    Lights(b, -1.55f, 1.7f, 0.7f, 0.44f, 0.13f);
+    Box(b, {-0.62f, 0.9f, -1.0f}, {0.62f, 1.06f, -0.3f}, Hex(0xC8503A));
+    Box(b, {-0.62f, 0.9f, -1.1f}, {0.62f, 1.4f, -0.98f}, Hex(0xC8503A));
+    const Rgba cage = Hex(0x25272C);
+    for (float x : {-0.72f, 0.66f}) {
+        Box(b, {x, 0.88f, -1.2f}, {x + 0.06f, 1.82f, -1.14f}, cage);
+        Box(b, {x, 0.88f, 0.36f}, {x + 0.06f, 1.7f, 0.42f}, cage);
+        Box(b, {x, 1.7f, -1.2f}, {x + 0.06f, 1.82f, 0.42f}, cage);
+    }
+    Box(b, {-0.72f, 1.76f, -1.2f}, {0.72f, 1.82f, -1.14f}, cage);
+    Box(b, {-0.72f, 1.64f, 0.36f}, {0.72f, 1.7f, 0.42f}, cage);
+    PrismX(b, -0.12f, 0.12f, 0.98f, -1.72f, 0.3f, 10, Hex(0x24262B), Hex(0x34373E));
+    WheelAnchors(b, 0.86f, 1.15f, -1.05f);
+}
+
 void MakeWheel(Builder& b) {
     PrismX(b, -0.14f, 0.14f, 0.f, 0.f, kWheelRadius, 10, Hex(0x24262B), Hex(0x34373E));
     PrismX(b, -0.16f, 0.16f, 0.f, 0.f, 0.2f, 6, Hex(0xC9CED6), Hex(0xE4E8EE));

@@ -13,6 +13,10 @@ void MakeCarCity(Builder& b);
 void MakeCarPickup(Builder& b);
 void MakeCarFormula(Builder& b);
 void MakeCarVan(Builder& b);
+void MakeCarRally(Builder& b);
+void MakeCarRoadster(Builder& b);
+void MakeCarGt(Builder& b);
+void MakeCarBuggy(Builder& b);
 void MakeWheel(Builder& b);
 void MakeBlobShadow(Builder& b);
 
@@ -28,5 +32,8 @@ void MakeRoundTree(Builder& b);
 void MakeRock(Builder& b);
 void MakeBush(Builder& b);
 void MakeTrafficCone(Builder& b);
+void MakePalmTree(Builder& b);
+void MakeCityBlock(Builder& b);
+void MakeStreetLamp(Builder& b);
 
 } // namespace ModelGen

@@ -27,6 +27,10 @@ const std::vector<Entry> kModels = {
     {"car_pickup", MakeCarPickup, "Green pickup truck body with a load bed and a roll bar"},
     {"car_formula", MakeCarFormula, "Orange open-wheel racer body with front and rear wings"},
     {"car_van", MakeCarVan, "Purple van body with a white roof and side stripes"},
+    {"car_rally", MakeCarRally, "White rally hatch body with a blue stripe, spot lamps and mud flaps"},
+    {"car_roadster", MakeCarRoadster, "Teal open roadster body with two seats and a windscreen"},
+    {"car_gt", MakeCarGt, "Silver GT fastback body with a splitter and a tall rear wing"},
+    {"car_buggy", MakeCarBuggy, "Lime beach buggy body with a roll cage and a spare wheel"},
     {"wheel", MakeWheel, "Wheel, axle along x, radius 0.36"},
     {"shadow_blob", MakeBlobShadow,
      "Blob shadow grid with per-vertex alpha and texture coordinates, 2.9 x 5.5"},
@@ -41,6 +45,9 @@ const std::vector<Entry> kModels = {
     {"rock", MakeRock, "Rock"},
     {"bush", MakeBush, "Bush"},
     {"traffic_cone", MakeTrafficCone, "Traffic cone"},
+    {"tree_palm", MakePalmTree, "Palm tree"},
+    {"city_block", MakeCityBlock, "City block with lit windows"},
+    {"street_lamp", MakeStreetLamp, "Street lamp"},
 };
 
 } // namespace

@@ -42,7 +42,7 @@ void GaragePreview::Awake() {
     const Engine::Model* model = Engine::Models::Get(model_);
     if (!model) return;
     const Engine::Mesh* mesh = &model->mesh;
-    if (auto paint = CarPaint::Worn()) mesh = CarPaint::PaintedModel(model_, *paint);
+    if (auto paint = CarPaint::Worn(wiring.inventory)) mesh = CarPaint::PaintedModel(model_, *paint);
     body_ = Engine::GameObject::Create("Body", GetTransform())
                 ->AddComponent<Engine::MeshRenderer>(mesh, wiring.material);
     for (const char* anchor : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {

@@ -10,6 +10,9 @@
 #include "Runtime/Collection/Channels/ItemChannelSO.h"
 #include "Runtime/UI/Displays/UIDisplay.h"
 
+namespace InventorySystem {
+class InventorySO;
+}
 namespace SOArchitecture::Channels {
 class VoidChannelSO;
 }
@@ -38,6 +41,8 @@ public:
     struct Wiring {
         Channels::ItemChannelSO* onItemSelected = nullptr;
         Engine::Material* material = nullptr;
+        // Whose paint the car wears at first.
+        InventorySystem::InventorySO* inventory = nullptr;
     } wiring;
 
     void Awake() override;

@@ -45,7 +45,8 @@ struct LevelDescription {
     float finish = 16.f;
     std::vector<PieceDescription> pieces;
     PropsDescription props;
-    // The look of the location ("meadow", "autumn", "desert", "snow"); empty: the default.
+    // The look of the location ("meadow", "autumn", "desert", "snow", "beach", "nightcity"); empty: the
+    // default.
     std::string theme;
 };
 

@@ -10,7 +10,7 @@ namespace Tarvio::Levels {
 TARVIO_REGISTER_ASSET(LocationThemeSO);
 
 const std::vector<std::string>& LocationThemeSO::SeededOrder() {
-    static const std::vector<std::string> order{"meadow", "autumn", "desert", "snow"};
+    static const std::vector<std::string> order{"meadow", "autumn", "desert", "snow", "beach", "nightcity"};
     return order;
 }
 

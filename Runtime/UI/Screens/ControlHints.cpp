@@ -15,8 +15,10 @@ const char* CallKey(const std::string& button) {
 } // namespace
 
 void ControlHints::Show(Engine::UI::Text* hint, Engine::UI::Text* call, const std::string& button) {
-    if (hint) hint->SetTextKey(HintKey(button), {{"button", button}});
-    if (call) call->SetTextKey(CallKey(button), {{"button", button}});
+    // The pad's button name ("A", "CROSS") as the player's language calls it.
+    const std::string name = Engine::Localization::Content(button);
+    if (hint) hint->SetTextKey(HintKey(button), {{"button", name}});
+    if (call) call->SetTextKey(CallKey(button), {{"button", name}});
 }
 
 void ControlHints::Refresh() {

@@ -64,6 +64,7 @@ TEST(ProgramStateRegistry, ResetsTheEngineInItsOrder) {
         "Engine::SceneManager",
         "Engine::RoutineRunner",
         "Engine::Lifecycle",
+        "Engine::ScreenVisits",
         "Engine::FrameLoop",
         "Engine::Time",
         "Engine::AssetDatabase",

@@ -64,9 +64,9 @@ bool SameLevel(const nlohmann::json& a, const nlohmann::json& b, std::string& wh
 class AuthoredLevelsTest : public Testing::LevelsFixture, public ::testing::WithParamInterface<fs::path> {};
 class LocationContentTest : public Testing::LevelsFixture {};
 
-TEST(AuthoredLevels, AtLeastEightLevelsAreListedInPlayingOrder) {
+TEST(AuthoredLevels, TwentyFourLevelsAreListedInPlayingOrder) {
     const auto files = Testing::AuthoredLevelFiles();
-    EXPECT_GE(files.size(), 8u);
+    EXPECT_EQ(files.size(), 24u);
     auto* list =
         Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>(Scenes::Assets::LevelList);
     ASSERT_EQ(list->levels.size(), files.size());

@@ -24,10 +24,11 @@ TEST(LocationTheme, TheFilesThemeOrOneByTheSeededLevelsNumber) {
         int level;
         const char* expected;
     };
-    for (Case c : {Case{"autumn", 2, "autumn"}, Case{"", 3, "meadow"}, Case{"snow", 8, "snow"},
-                   Case{"snow", 9, "meadow"}, Case{"", 10, "autumn"}, Case{"meadow", 11, "desert"},
-                   Case{"", 12, "snow"}, Case{"", 13, "meadow"}})
-        EXPECT_EQ(Scenes::LocationThemeName(c.fileTheme, c.level, 8), c.expected) << c.level;
+    for (Case c :
+         {Case{"autumn", 2, "autumn"}, Case{"", 3, "meadow"}, Case{"beach", 24, "beach"},
+          Case{"snow", 25, "meadow"}, Case{"", 26, "autumn"}, Case{"meadow", 27, "desert"},
+          Case{"", 28, "snow"}, Case{"", 29, "beach"}, Case{"", 30, "nightcity"}, Case{"", 31, "meadow"}})
+        EXPECT_EQ(Scenes::LocationThemeName(c.fileTheme, c.level, 24), c.expected) << c.level;
 }
 
 class LocationThemeAssets : public Testing::EngineFixture {};
@@ -44,7 +45,7 @@ TEST_F(LocationThemeAssets, EveryAuthoredLevelNamesATheme) {
                   nullptr);
         themes.insert(read.theme);
     }
-    EXPECT_GE(themes.size(), 4u);
+    EXPECT_GE(themes.size(), 6u);
     for (const std::string& seeded : LocationThemeSO::SeededOrder())
         EXPECT_NE(Engine::AssetDatabase::TryLoad<LocationThemeSO>(LocationThemeSO::Folder + seeded), nullptr);
 }

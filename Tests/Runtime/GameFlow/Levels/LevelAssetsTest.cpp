@@ -15,9 +15,9 @@ namespace {
 
 class LevelAssetsTest : public Testing::EngineFixture {};
 
-TEST_F(LevelAssetsTest, TheAuthoredListHoldsEightLevelsWithTheirLocationsInOrder) {
+TEST_F(LevelAssetsTest, TheAuthoredListHoldsTwentyFourLevelsWithTheirLocationsInOrder) {
     auto* list = Engine::AssetDatabase::Load<GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
-    ASSERT_EQ(list->levels.size(), 8u);
+    ASSERT_EQ(list->levels.size(), 24u);
     for (size_t i = 0; i < list->levels.size(); ++i) {
         char digits[24];
         std::snprintf(digits, sizeof digits, "%02zu", i + 1);
