@@ -124,6 +124,10 @@ int main(int argc, char** argv) {
         if (!cl.screenshotState.empty())
             config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
+        config.racing = [] {
+            const auto* current = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+            return current && current->Name() == "GameFlow/States/Gameplay";
+        };
         config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         config.paced = !cl.unpaced;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
