@@ -1,11 +1,13 @@
 // The car progression: fresh defaults, points adding up, Get and Lose it moving the cars on,
 // wrapping round the list, one report per showing of a result screen, and stored ids that name
-// no car.
+// no car; car pictures painted when first read where frames are not drawn.
 #include "Engine/Core/AssetDatabase.h"
+#include "Engine/Render/DrawnFrames.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/CarIcons.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
@@ -185,6 +187,45 @@ TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
     screen->SetActive(true);
     EXPECT_TRUE(checker->CheckCanSendData());
     EXPECT_FALSE(checker->CheckCanSendData());
+}
+
+} // namespace
+
+namespace {
+
+// Pictures made while frames are not drawn are painted when first read, the same as at once.
+TEST(CarIconsTest, APictureMadeWhileFramesAreUndrawnIsPaintedWhenReadAndTheSame) {
+    for (const bool silhouette : {false, true}) {
+        const auto make = [silhouette] {
+            return silhouette ? CarIcons::Background("car_sport") : CarIcons::Front("car_sport");
+        };
+        Engine::DrawnFrames::Set(true);
+        const auto drawn = make();
+        Engine::DrawnFrames::Set(false);
+        const auto deferred = make();
+        Engine::DrawnFrames::Reset();
+        ASSERT_TRUE(drawn && deferred);
+        EXPECT_EQ(deferred->size, drawn->size);
+        EXPECT_EQ(deferred->whiteCentre, drawn->whiteCentre);
+        const auto& painted = drawn->texture->Pixels();
+        EXPECT_TRUE(std::any_of(painted.begin(), painted.end(), [](uint8_t v) { return v != 0; }));
+        EXPECT_EQ(deferred->texture->Pixels(), painted) << (silhouette ? "background" : "front");
+    }
+}
+
+TEST(UiTextureTest, APainterRunsOnceWhenThePixelsAreFirstUsed) {
+    Engine::UI::UiTexture texture(2, 1, Engine::UI::TextureFormat::Alpha8);
+    int painted = 0;
+    texture.PaintOnFirstUse([&painted](std::vector<uint8_t>& pixels) {
+        ++painted;
+        pixels[1] = 200;
+    });
+    EXPECT_EQ(painted, 0);
+    const Engine::UI::UiTexture& view = texture;
+    EXPECT_EQ(view.Pixels()[1], 200);
+    texture.Pixels()[1] = 7;
+    EXPECT_EQ(view.Pixels()[1], 7);
+    EXPECT_EQ(painted, 1);
 }
 
 } // namespace
