@@ -3,6 +3,7 @@
 #include "App/AdPreview.h"
 #include "App/AssetLookup.h"
 #include "App/CommandLine.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Localization.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
 #endif
         // Nothing draws a headless run: what only drawing reads is not built.
         Engine::DrawnFrames::Set(!cl.headless);
+        // Without sound the music is never read: its clips decode only if something reads them.
+        Engine::AudioClips::SetDecodeOnLoad(!cl.headless);
         Engine::Renderer::SetRenderScale(cl.renderScale);
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
