@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <string>
@@ -46,6 +47,16 @@ bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+// With --verbose: when each game state begins on the monotonic clock, to time a start from exec
+// (a launcher notes the same clock just before it starts the game).
+void LogStateTime(SOArchitecture::StateMachine::StateSO*, SOArchitecture::StateMachine::StateSO* to) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("state %s begins in frame %lld at monotonic %.6f s\n", to ? to->Name().c_str() : "none",
+                static_cast<long long>(Engine::Time::FrameCount()),
+                static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+    std::fflush(stdout);
 }
 // True once the game state named `state` has been current for `delay` seconds of real time.
 std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double delay) {
@@ -170,6 +181,10 @@ int main(int argc, char** argv) {
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
+        if (cl.verbose)
+            SOArchitecture::StateMachine::StateMachineRunner::StateChanged.Add(
+                Engine::Delegate<void(SOArchitecture::StateMachine::StateSO*,
+                                      SOArchitecture::StateMachine::StateSO*)>(&LogStateTime));
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
             Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,

@@ -2,7 +2,6 @@
 
 #include "Engine/Math/Mathf.h"
 #include "Engine/Math/Quaternion.h"
-#include "Engine/Render/DrawnFrames.h"
 #include "Engine/Render/ModelLoader.h"
 #include "Engine/Render/Models.h"
 
@@ -107,14 +106,9 @@ std::shared_ptr<const Engine::UI::Sprite> Draw(const std::string& model, bool si
     const Engine::Model* body = Engine::Models::Get(model);
     if (!body || body->mesh.vertices.empty()) return nullptr;
     auto texture = std::make_shared<Engine::UI::UiTexture>(Width, Height, Engine::UI::TextureFormat::Rgba8);
-    if (Engine::DrawnFrames::On()) {
-        Paint(*body, silhouette, texture->Pixels());
-        texture->MarkChanged();
-        return Engine::UI::Sprite::FromTexture(texture);
-    }
-    // Undrawn frames (a headless run) show no picture: it is painted when first read, if ever.
-    // The sprite is made without reading the pixels: the margin round the car is clear, so its
-    // centre is never plain white.
+    // Painted when first read (drawn), if ever: a run that never shows a car's picture, or shows it
+    // only after a race, does not pay for it while the game starts. The sprite is made without
+    // reading the pixels: the margin round the car is clear, so its centre is never plain white.
     texture->PaintOnFirstUse([model, silhouette](std::vector<uint8_t>& pixels) {
         if (const Engine::Model* posed = Engine::Models::Get(model)) Paint(*posed, silhouette, pixels);
     });

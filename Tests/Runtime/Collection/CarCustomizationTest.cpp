@@ -1,8 +1,7 @@
 // The car progression: fresh defaults, points adding up, Get and Lose it moving the cars on,
 // wrapping round the list, one report per showing of a result screen, and stored ids that name
-// no car; car pictures painted when first read where frames are not drawn.
+// no car; car pictures painted when first read.
 #include "Engine/Core/AssetDatabase.h"
-#include "Engine/Render/DrawnFrames.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
@@ -193,24 +192,24 @@ TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
 
 namespace {
 
-// Pictures made while frames are not drawn are painted when first read, the same as at once.
-TEST(CarIconsTest, APictureMadeWhileFramesAreUndrawnIsPaintedWhenReadAndTheSame) {
-    for (const bool silhouette : {false, true}) {
-        const auto make = [silhouette] {
-            return silhouette ? CarIcons::Background("car_sport") : CarIcons::Front("car_sport");
+// A car's pictures are painted when first read, and the sprite made before says what the painted
+// pixels say.
+TEST(CarIconsTest, APictureIsPaintedWhenFirstReadAndItsSpriteMatchesThePixels) {
+    const auto front = CarIcons::Front("car_sport"), background = CarIcons::Background("car_sport");
+    ASSERT_TRUE(front && background);
+    EXPECT_EQ(CarIcons::Front("no such model"), nullptr);
+    for (const auto& sprite : {front, background}) {
+        const auto& pixels = sprite->texture->Pixels();
+        const auto alpha = [&](int x, int y) {
+            return pixels[static_cast<size_t>(y * CarIcons::Width + x) * 4 + 3];
         };
-        Engine::DrawnFrames::Set(true);
-        const auto drawn = make();
-        Engine::DrawnFrames::Set(false);
-        const auto deferred = make();
-        Engine::DrawnFrames::Reset();
-        ASSERT_TRUE(drawn && deferred);
-        EXPECT_EQ(deferred->size, drawn->size);
-        EXPECT_EQ(deferred->whiteCentre, drawn->whiteCentre);
-        const auto& painted = drawn->texture->Pixels();
-        EXPECT_TRUE(std::any_of(painted.begin(), painted.end(), [](uint8_t v) { return v != 0; }));
-        EXPECT_EQ(deferred->texture->Pixels(), painted) << (silhouette ? "background" : "front");
+        EXPECT_GT(alpha(CarIcons::Width / 2, CarIcons::Height / 2), 0); // the car
+        EXPECT_EQ(alpha(0, 0), 0);                                      // the clear margin
+        const auto made = Engine::UI::Sprite::FromTexture(sprite->texture);
+        EXPECT_EQ(sprite->size, made->size);
+        EXPECT_EQ(sprite->whiteCentre, made->whiteCentre);
     }
+    EXPECT_NE(front->texture->Pixels(), background->texture->Pixels());
 }
 
 TEST(UiTextureTest, APainterRunsOnceWhenThePixelsAreFirstUsed) {
