@@ -28,14 +28,31 @@
 #include "App/PageStateNotice.h"
 #endif
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
+// A reset of the progress starts the game over in a fresh process, with the same options; a
+// browser page has no process to start (the page reloads instead).
+void RestartProgram(char** argv) {
+#ifndef __EMSCRIPTEN__
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "tarvio-drift: cannot start again (%s); start the game once more\n",
+                 std::strerror(errno));
+#else
+    (void)argv;
+#endif
+}
+
 constexpr const char* FullscreenKey = "Fullscreen";
 
 void SaveFullscreen(bool fullscreen) {
@@ -198,7 +215,7 @@ int main(int argc, char** argv) {
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         // After the last frame (in a browser, from inside it: the page calls every frame).
-        return app.Run([&cl](int status) {
+        return app.Run([&cl, argv](int status) {
             // Scenes go while the routines and tweens they own can still be stopped, and before
             // the systems free the GPU and sound resources the scene's components draw and play with.
             Engine::SceneManager::Reset();
@@ -206,6 +223,7 @@ int main(int argc, char** argv) {
             std::printf("tarvio-drift: ran %lld frames (%s)\n",
                         static_cast<long long>(Engine::Time::FrameCount()),
                         cl.headless ? "headless" : "window");
+            if (status == 0 && Engine::Application::RestartRequested()) RestartProgram(argv);
             return status;
         });
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace Engine::CheckedJson {
 
@@ -25,8 +26,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws Error on malformed text or a number no type can hold (1e400).
+// Arrays and objects nested deeper than this are refused before anything walks them: every
+// reader of the document recurses, and no file of the game needs more than a handful of levels.
+inline constexpr int MaxDepth = 64;
+
+// Throws Error on malformed text, a number no type can hold (1e400) or nesting past MaxDepth,
+// naming the field.
 nlohmann::json Parse(std::string_view text);
+
+// A value ParseKeepingWhatFits could not read: its field and why.
+struct Unreadable {
+    std::string field;
+    std::string reason;
+};
+
+// Like Parse, but a value nested past MaxDepth or a number no type can hold reads as null and is
+// listed in `unreadable`, so the rest of the document stays usable (the save store keeps every
+// other entry). Malformed text still throws Error.
+nlohmann::json ParseKeepingWhatFits(std::string_view text, std::vector<Unreadable>& unreadable);
 
 // Wraps any exception of the JSON library thrown by `read` into Error, so code that reads
 // values with the library's own accessors cannot let one escape.

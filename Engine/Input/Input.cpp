@@ -2,16 +2,21 @@
 
 #include "Engine/Core/StateRegistry.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 bool Input::RawPointerHeld() {
-    return pointerDown_ || padHeld_ || keys_[static_cast<int>(Key::Up)] || keys_[static_cast<int>(Key::W)];
+    return pointerDown_ || padHeld_ || !holdKeysDown_.empty();
 }
 
 void Input::BeginFrame() {
     pointerPressed_ = pointerReleased_ = false;
+    screenPressed_ = screenReleased_ = false;
     for (bool& k : keysDown_)
         k = false;
+    for (bool& m : moves_)
+        m = false;
     if (injectionPending_) {
         injectionPending_ = false;
         pointerPosition_ = injectedPosition_;
@@ -38,7 +43,24 @@ void Input::Notify(InputEdge edge) {
 
 void Input::SetPointerDown(bool down) {
     const bool wasHeld = RawPointerHeld();
+    if (down != pointerDown_) (down ? screenPressed_ : screenReleased_) = true;
     pointerDown_ = down;
+    HeldChanged(wasHeld);
+}
+
+void Input::SetHoldKeyDown(int keyCode, bool down) {
+    const bool wasHeld = RawPointerHeld();
+    auto it = std::find(holdKeysDown_.begin(), holdKeysDown_.end(), keyCode);
+    if (down && it == holdKeysDown_.end()) holdKeysDown_.push_back(keyCode);
+    if (!down && it != holdKeysDown_.end()) holdKeysDown_.erase(it);
+    HeldChanged(wasHeld);
+}
+
+void Input::LetGoOfHeldKeys() {
+    const bool wasHeld = RawPointerHeld();
+    holdKeysDown_.clear();
+    for (bool& k : keys_)
+        k = false;
     HeldChanged(wasHeld);
 }
 
@@ -49,7 +71,6 @@ void Input::SetPadHeld(bool held) {
 }
 
 void Input::SetKey(Key key, bool down) {
-    const bool wasHeld = RawPointerHeld();
     auto i = static_cast<int>(key);
     if (down && !keys_[i]) {
         keysDown_[i] = true;
@@ -59,12 +80,13 @@ void Input::SetKey(Key key, bool down) {
         if (key == Key::Pause) Notify(InputEdge::KeyPause);
     }
     keys_[i] = down;
-    HeldChanged(wasHeld);
 }
 
 void Input::Reset() {
     blocked_ = false;
     pointerDown_ = padHeld_ = pointerPressed_ = pointerReleased_ = false;
+    screenPressed_ = screenReleased_ = false;
+    holdKeysDown_.clear();
     lastDevice_ = InputDevice::Pointer;
     padHoldButtonName_ = std::string(1, 'A'); // from a literal, gcc 12 warns of an impossible copy
     edgeListener_ = nullptr;
@@ -75,6 +97,8 @@ void Input::Reset() {
         k = false;
     for (bool& k : keysDown_)
         k = false;
+    for (bool& m : moves_)
+        m = false;
 }
 
 } // namespace Engine

@@ -1,11 +1,11 @@
 #include "Engine/Input/InputScript.h"
 
+#include "Engine/Core/BoundedFile.h"
 #include "Engine/Input/Input.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -104,11 +104,11 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
 }
 
 InputScript InputScript::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    // /dev/zero would be read without end, a FIFO would block and a folder read as an empty script.
+    std::string why;
+    const auto text = BoundedFile::Read(path, MaxFileBytes, why);
+    if (!text) throw std::runtime_error(path + ": " + why);
+    return Parse(*text, path);
 }
 
 std::string InputScript::Format(const Event& event) {

@@ -46,8 +46,13 @@ public:
         return e;
     }
 
+    // Far past any recorded session (a day of play is a few MB).
+    static constexpr size_t MaxFileBytes = 64u << 20;
+
     // Throws std::runtime_error naming the file and line on a bad line.
     static InputScript Parse(const std::string& text, const std::string& fileName);
+    // Throws std::runtime_error naming the file when it is not a regular file of at most
+    // MaxFileBytes, or cannot be read.
     static InputScript LoadFile(const std::string& path);
     // The line for `event`, without the line break.
     static std::string Format(const Event& event);

@@ -81,6 +81,9 @@ public:
     static Application* Current() { return current_; }
     static void Quit() { quitRequested_ = true; }
     static bool QuitRequested() { return quitRequested_; }
+    // Ends the run like Quit, and the program then starts itself again the same way.
+    static void RequestRestart() { restartRequested_ = quitRequested_ = true; }
+    static bool RestartRequested() { return restartRequested_; }
     const ApplicationConfig& Config() const { return config_; }
     bool Headless() const { return config_.headless; }
 
@@ -164,6 +167,7 @@ private:
     } run_;
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
+    static inline bool restartRequested_ = false;
     static inline std::function<bool(const void*)> eventFilter_;
     static inline int targetFrameRate_ = 60;
     // -1: adaptive where the driver has it, else on.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,7 +84,22 @@ ReadStatus ReadAll(const std::filesystem::path& file, std::string& bytes, std::s
 }
 
 std::filesystem::path TempPath(const std::filesystem::path& file) {
-    return file.string() + ".tmp";
+    return file.string() + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+void RemoveStaleTemps(const std::filesystem::path& file) {
+    const std::string base = file.filename().string();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file), ec)) {
+        const std::string name = entry.path().filename().string();
+        bool stale = name == base + ".tmp";
+        if (!stale && name.size() > base.size() + 5 && name.compare(0, base.size() + 1, base + ".") == 0 &&
+            name.compare(name.size() - 4, 4, ".tmp") == 0) {
+            const std::string process = name.substr(base.size() + 1, name.size() - base.size() - 5);
+            stale = process.find_first_not_of("0123456789") == std::string::npos;
+        }
+        if (stale) ::unlink(entry.path().c_str());
+    }
 }
 
 bool WriteAll(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
@@ -129,6 +145,54 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     }
     error = "too many damaged copies beside '" + file.string() + "'";
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file, std::string& error) {
+    std::string bytes;
+    switch (ReadAll(file, bytes, error)) {
+    case ReadStatus::Missing:
+        error.clear();
+        return std::nullopt;
+    case ReadStatus::Failed:
+        return std::nullopt;
+    case ReadStatus::Ok:
+        break;
+    }
+    const std::string base = file.string() + ".corrupt-" + UtcStamp();
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const std::filesystem::path target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            error = Describe("cannot create", target);
+            return std::nullopt;
+        }
+        const bool ok = WriteLoop(fd, bytes) && ::fsync(fd) == 0;
+        if (!ok) error = Describe("cannot write", target);
+        if (::close(fd) != 0 || !ok) {
+            if (error.empty()) error = Describe("cannot close", target);
+            ::unlink(target.c_str());
+            return std::nullopt;
+        }
+        SyncFolder(target, error);
+        return target;
+    }
+    error = "too many damaged copies beside '" + file.string() + "'";
+    return std::nullopt;
+}
+
+int TryLock(const std::filesystem::path& lockFile, bool& busy) {
+    busy = false;
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    busy = errno == EWOULDBLOCK;
+    ::close(fd);
+    return -1;
+}
+
+void Unlock(int fd) {
+    if (fd >= 0) ::close(fd);
 }
 
 bool Remove(const std::filesystem::path& file, std::string& error) {

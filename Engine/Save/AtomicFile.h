@@ -19,11 +19,25 @@ ReadStatus ReadAll(const std::filesystem::path& file, std::string& bytes, std::s
 // content whole. The temporary file is TempPath(file); it is removed when the write fails.
 bool WriteAll(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
+// "<file>.<process id>.tmp": two games writing beside each other never share one.
 std::filesystem::path TempPath(const std::filesystem::path& file);
+// Deletes the temporary files of `file` left by crashed writes (any process's, and the older
+// "<file>.tmp"). Only for the one writer of `file`: another game's write in progress would go too.
+void RemoveStaleTemps(const std::filesystem::path& file);
 
 // Renames `file` to "<file>.corrupt-<UTC time>" (with a counter if that exists already) and
 // returns the new path; never overwrites another file.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error);
+
+// Copies `file` to a new "<file>.corrupt-<UTC time>" name, leaving it in place. Nothing, with
+// `error` empty, when `file` does not exist.
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file, std::string& error);
+
+// Takes an advisory lock (flock) on `lockFile`, created when needed, without waiting. Returns the
+// descriptor that holds it (for Unlock), or -1 with `busy` set when another process holds it, or
+// -1 with `busy` clear when the lock cannot be taken here (a folder without write access).
+int TryLock(const std::filesystem::path& lockFile, bool& busy);
+void Unlock(int fd);
 
 // Deletes `file` (a missing file is fine) and makes the removal durable.
 bool Remove(const std::filesystem::path& file, std::string& error);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace Engine {
 
@@ -119,11 +120,34 @@ std::unique_ptr<SaveStore> g_main;
 } // namespace
 
 SaveStore::SaveStore(std::filesystem::path file) : file_(std::move(file)) {
-    if (!file_.empty()) Load();
+    if (file_.empty()) return;
+    Lock();
+    Load();
 }
 
 SaveStore::~SaveStore() {
     if (dirty_) Save();
+    if (failedWrites_ > 1)
+        Log::Error("Saving to " + Describe() + " failed " + std::to_string(failedWrites_) +
+                   " times in a row; the last good save stays");
+    AtomicFile::Unlock(lockFd_);
+}
+
+void SaveStore::Lock() {
+    bool busy = false;
+    lockFd_ = AtomicFile::TryLock(file_.string() + ".lock", busy);
+    // Without a lock file (a folder without write access) no other game can save here either.
+    if (!busy) return;
+    readOnly_ = true;
+    const std::string message = "Another game is using " + Describe() + "; this one runs without saving";
+    Log::Warning(message);
+    SavingFailed.Invoke(message);
+}
+
+void SaveStore::WriteFailed(const std::string& error) {
+    if (failedWrites_++ > 0) return;
+    Log::Error(error + " (the last good save stays; further failures are counted, not repeated)");
+    SavingFailed.Invoke(error);
 }
 
 std::string SaveStore::Describe() const {
@@ -132,8 +156,9 @@ std::string SaveStore::Describe() const {
 
 void SaveStore::Load() {
     // A temporary file left by a crash mid-save is incomplete by definition; the real file is whole.
+    // Only the game holding the file may clear them: another game's write may be in progress.
+    if (!readOnly_) AtomicFile::RemoveStaleTemps(file_);
     std::string error;
-    AtomicFile::Remove(AtomicFile::TempPath(file_), error);
 
     std::string bytes;
     switch (AtomicFile::ReadAll(file_, bytes, error)) {
@@ -147,12 +172,25 @@ void SaveStore::Load() {
     }
 
     nlohmann::json root;
+    std::vector<CheckedJson::Unreadable> unreadable;
     try {
-        root = CheckedJson::Parse(bytes);
+        root = CheckedJson::ParseKeepingWhatFits(bytes, unreadable);
     } catch (const CheckedJson::Error& e) {
         MoveAside(std::string("it is not valid JSON: ") + e.what());
         return;
     }
+    // A value that could not be read inside one entry costs that entry only; anywhere else the
+    // file's frame itself is unreadable.
+    const auto unreadableIn = [&](const std::string& field) -> const CheckedJson::Unreadable* {
+        for (const auto& u : unreadable)
+            if (u.field.compare(0, field.size(), field) == 0 &&
+                (u.field.size() == field.size() || u.field[field.size()] == '.' ||
+                 u.field[field.size()] == '['))
+                return &u;
+        return nullptr;
+    };
+    for (const auto& u : unreadable)
+        if (u.field.rfind("values.", 0) != 0) return MoveAside("field '" + u.field + "' " + u.reason);
     if (!root.is_object()) return MoveAside("its top level is not an object");
     const auto version = root.find("version");
     if (version == root.end() || !version->is_number_integer())
@@ -167,10 +205,13 @@ void SaveStore::Load() {
     std::string problems;
     for (const auto& [key, entry] : values->items()) {
         std::string problem;
-        if (auto value = DecodeEntry<Value>(key, entry, problem))
+        if (const auto* u = unreadableIn("values." + key))
+            problem = "field '" + u->field + "' " + u->reason;
+        else if (auto value = DecodeEntry<Value>(key, entry, problem)) {
             values_.emplace(key, std::move(*value));
-        else
-            problems += (problems.empty() ? "" : "; ") + problem;
+            continue;
+        }
+        problems += (problems.empty() ? "" : "; ") + problem;
     }
     if (problems.empty()) return;
 
@@ -184,9 +225,15 @@ void SaveStore::Load() {
 
 void SaveStore::MoveAside(const std::string& reason) {
     std::string error;
+    if (readOnly_) {
+        Log::Error("Cannot read " + Describe() + ": " + reason + ". Another game has it open, so it stays");
+        return;
+    }
     if (const auto moved = AtomicFile::MoveAside(file_, error)) {
+        keptAside_ = true;
         Log::Error("Cannot read " + Describe() + ": " + reason + ". Moved it aside to '" + moved->string() +
-                   "'; starting from defaults");
+                   (values_.empty() ? "'; starting from defaults"
+                                    : "'; the readable entries are kept, the others start from defaults"));
         return;
     }
     locked_ = true;
@@ -242,6 +289,35 @@ bool SaveStore::GetBool(std::string_view key, bool def) const {
 int SaveStore::GetInt(std::string_view key, int def) const {
     const int* value = Find<int>(key);
     return value ? *value : def;
+}
+
+int SaveStore::GetIntInRange(std::string_view key, int def, int min, int max) {
+    const int* value = Find<int>(key);
+    if (!value) return def;
+    if (*value >= min && *value <= max) return *value;
+    SetAside(key, "is " + std::to_string(*value) + ", outside the range " + std::to_string(min) + " to " +
+                      std::to_string(max));
+    return def;
+}
+
+void SaveStore::SetAside(std::string_view key, const std::string& why) {
+    std::string kept;
+    if (!file_.empty() && !readOnly_ && !keptAside_) {
+        std::string error;
+        const auto copy = AtomicFile::CopyAside(file_, error);
+        if (!error.empty()) {
+            // Without a copy the value stays stored: the default applies this session only.
+            Log::Error("Cannot use save key '" + std::string(key) + "' in " + Describe() +
+                       ": field 'values." + std::string(key) + ".value' " + why + "; using its default (" +
+                       error + ")");
+            return;
+        }
+        keptAside_ = copy.has_value();
+        if (copy) kept = "; the file as it was is kept as '" + copy->string() + "'";
+    }
+    Log::Error("Cannot use save key '" + std::string(key) + "' in " + Describe() + ": field 'values." +
+               std::string(key) + ".value' " + why + "; using its default" + kept);
+    DeleteKey(key);
 }
 
 float SaveStore::GetFloat(std::string_view key, float def) const {
@@ -301,10 +377,10 @@ void SaveStore::Changed() {
 }
 
 bool SaveStore::Save() {
-    if (file_.empty()) return false;
+    if (file_.empty() || readOnly_) return false;
     if (!dirty_) return true;
     if (locked_) {
-        Log::Error("Not saving: " + Describe() + " could not be read or moved aside");
+        WriteFailed("Not saving: " + Describe() + " could not be read or moved aside");
         return false;
     }
     nlohmann::json values = nlohmann::json::object();
@@ -314,9 +390,13 @@ bool SaveStore::Save() {
 
     std::string error;
     if (!AtomicFile::WriteAll(file_, root.dump(1, '\t') + "\n", error)) {
-        Log::Error("Cannot write " + Describe() + ": " + error);
+        WriteFailed("Cannot write " + Describe() + ": " + error);
         return false;
     }
+    if (failedWrites_ > 0)
+        Log::Info("Saving to " + Describe() + " works again after " + std::to_string(failedWrites_) +
+                  " failed writes");
+    failedWrites_ = 0;
     dirty_ = false;
     return true;
 }
@@ -339,6 +419,14 @@ void SaveStore::OpenMain(const std::filesystem::path& dataDir) {
 
 void SaveStore::ResetMain() {
     g_main.reset();
+}
+
+bool SaveStore::MainIsReadOnly() {
+    return g_main && !g_main->Writable();
+}
+
+bool SaveStore::MainSavingFails() {
+    return g_main && g_main->SavingFails();
 }
 
 } // namespace Engine

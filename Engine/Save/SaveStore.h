@@ -2,9 +2,15 @@
 // one save file that survives restarts. Each value is kept with its type:
 //   {"version":1,"values":{"CurrentLevel":{"type":"int","value":3}}}
 // Writes are atomic, so a crash mid-save leaves the old or the new file whole. A file that cannot
-// be read is moved aside (never overwritten or deleted) and the store starts from defaults.
-// Depends on Engine/Core/Log and nlohmann-json. Main thread only.
+// be read is moved aside (never overwritten or deleted); its readable entries are kept and only
+// the unreadable ones fall back to their defaults.
+// One game at a time writes a save file: the store holds an advisory lock ("<file>.lock") while it
+// is open; a second store on the same file reads it but never writes, moves or deletes anything.
+// A write that keeps failing (a full disk, a read-only folder) is logged once, then counted.
+// Depends on Engine/Core/Log, Engine/Core/Event and nlohmann-json. Main thread only.
 #pragma once
+
+#include "Engine/Core/Event.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +36,11 @@ public:
     SaveStore& operator=(const SaveStore&) = delete;
 
     const std::filesystem::path& File() const { return file_; }
+    // False when another game holds the save file: this one keeps its changes in memory only.
+    bool Writable() const { return !readOnly_; }
+    // True while saving does not work: another game holds the file, an unreadable file could not
+    // be moved aside, or the last write failed.
+    bool SavingFails() const { return readOnly_ || locked_ || failedWrites_ > 0; }
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
@@ -50,6 +61,14 @@ public:
     void SetDouble(std::string_view key, double value);
     void SetString(std::string_view key, std::string value);
     void SetJson(std::string_view key, nlohmann::json value);
+
+    // The int under `key` when it lies in [min, max]. Otherwise `def`, and the stored value is
+    // set aside (SetAside), so one value out of its range costs that value only.
+    int GetIntInRange(std::string_view key, int def, int min, int max);
+
+    // Drops a stored value the game cannot use, naming the file and the field and why; the file as
+    // it was is kept aside first (once a session), so the value is not lost.
+    void SetAside(std::string_view key, const std::string& why);
 
     // Serialisable objects go through nlohmann's to_json / from_json for T.
     template <class T> T GetObject(std::string_view key, T def) const;
@@ -72,6 +91,15 @@ public:
     static void OpenMain(const std::filesystem::path& dataDir);
     // Writes and closes the game's store; for tests.
     static void ResetMain();
+    // Whether the game's store is open without saving (another game holds it); false when closed.
+    static bool MainIsReadOnly();
+    // Whether the game's store is open and SavingFails(); false when closed.
+    static bool MainSavingFails();
+
+    // Raised with the log line when saving stops working: the first failed write after a good
+    // one (a full disk, a read-only folder), or a store opened without saving because another
+    // game holds the file. Not raised again while the failure lasts. For the on-screen notice.
+    static inline Event<const std::string&> SavingFailed;
 
 private:
     using Value = std::variant<bool, int, float, double, std::string, nlohmann::json>;
@@ -81,6 +109,8 @@ private:
     void Changed();
     void Load();
     void MoveAside(const std::string& reason);
+    void Lock();
+    void WriteFailed(const std::string& error);
     std::string Describe() const;
     void WarnObjectUnreadable(std::string_view key, const char* reason) const;
 
@@ -90,6 +120,13 @@ private:
     bool dirty_ = false;
     // Set when an unreadable file could not be moved aside: it is never written over.
     bool locked_ = false;
+    // Another game holds the file (see Lock): nothing is written, moved or deleted.
+    bool readOnly_ = false;
+    int lockFd_ = -1;
+    // The file as read is kept aside already this session.
+    bool keptAside_ = false;
+    // Writes failed in a row since the last good one: the first is logged, the rest counted.
+    int failedWrites_ = 0;
 };
 
 template <class T> T SaveStore::GetObject(std::string_view key, T def) const {

@@ -3,6 +3,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/AssetReader.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ScreenVisits.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Services/AdsView.h"
 
@@ -164,6 +165,8 @@ void Show(AdFormat format, const std::string& unit) {
     if (!settings.houseAds.empty()) open.houseAd = s.shownCount % static_cast<int>(settings.houseAds.size());
     ++s.shownCount;
     s.open = open;
+    ScreenVisits::Reached(format == AdFormat::Interstitial ? "interstitial advertisement"
+                                                           : "rewarded advertisement");
     Input::SetBlocked(true);
     AdsView::Ensure();
 }

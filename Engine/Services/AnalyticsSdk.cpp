@@ -1,5 +1,6 @@
 #include "Engine/Services/AnalyticsSdk.h"
 
+#include "Engine/Core/CheckedJson.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StateRegistry.h"
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -27,9 +29,13 @@ struct SdkState {
     AnalyticsSdkConfig config;
     std::string session;
     int64_t sequence = 0;
-    std::vector<std::string> buffer;
-    std::vector<std::string> written;
+    std::deque<std::string> buffer;
+    std::deque<std::string> written;
     bool writeFailed = false;
+    // While writing fails, the next try waits for another buffer's worth of events, so a failing
+    // disk is not asked (and the whole buffer not rebuilt) on every event.
+    size_t sendAt = 0;
+    size_t dropped = 0;
 };
 
 SdkState& S() {
@@ -138,6 +144,7 @@ void AnalyticsSdk::Start(const fs::path& directory, const AnalyticsSdkConfig& co
     s.config = config;
     if (s.config.bufferSize == 0) s.config.bufferSize = 1;
     if (s.config.keptFiles < 1) s.config.keptFiles = 1;
+    if (s.config.maxUnsent < s.config.bufferSize) s.config.maxUnsent = s.config.bufferSize;
     s.session = NewSessionId();
     if (!directory.empty()) {
         std::error_code error;
@@ -156,8 +163,16 @@ bool AnalyticsSdk::Started() {
 void AnalyticsSdk::ReportEvent(const std::string& name, const AnalyticsSdkParameters& parameters) {
     SdkState& s = S();
     if (!s.started) return;
+    if (s.buffer.size() >= s.config.maxUnsent) {
+        if (s.dropped == 0)
+            Log::Warning("Analytics: cannot write " + FilePath().string() + "; holding the last " +
+                         std::to_string(s.config.maxUnsent) + " events and dropping older ones");
+        s.buffer.pop_front();
+        ++s.dropped;
+        if (s.sendAt > 0) --s.sendAt;
+    }
     s.buffer.push_back(EventLine(name, parameters));
-    if (s.buffer.size() >= s.config.bufferSize) SendBufferedEvents();
+    if (s.buffer.size() >= std::max(s.sendAt, s.config.bufferSize)) SendBufferedEvents();
 }
 
 void AnalyticsSdk::SendBufferedEvents() {
@@ -178,11 +193,19 @@ void AnalyticsSdk::SendBufferedEvents() {
             // Kept in the buffer for the next send; said once, not on every event.
             if (!s.writeFailed) Log::Warning("Analytics: cannot write " + file.string());
             s.writeFailed = true;
+            s.sendAt = s.buffer.size() + s.config.bufferSize;
             return;
         }
+        if (s.writeFailed && s.dropped > 0)
+            Log::Warning("Analytics: writing works again; " + std::to_string(s.dropped) +
+                         " events were dropped unsent");
         s.writeFailed = false;
+        s.sendAt = 0;
     }
-    s.written.insert(s.written.end(), s.buffer.begin(), s.buffer.end());
+    for (std::string& line : s.buffer) {
+        s.written.push_back(std::move(line));
+        if (s.written.size() > AnalyticsSdk::KeptWrittenLines) s.written.pop_front();
+    }
     s.buffer.clear();
 }
 
@@ -198,8 +221,12 @@ fs::path AnalyticsSdk::FilePath() {
     return S().directory.empty() ? fs::path() : S().directory / FileName;
 }
 
-const std::vector<std::string>& AnalyticsSdk::WrittenLines() {
+const std::deque<std::string>& AnalyticsSdk::WrittenLines() {
     return S().written;
+}
+
+size_t AnalyticsSdk::DroppedCount() {
+    return S().dropped;
 }
 
 void AnalyticsSdk::Shutdown() {
@@ -222,7 +249,13 @@ AnalyticsEventsFile AnalyticsEventsFile::Read(const fs::path& file) {
     while (std::getline(in, line)) {
         ++number;
         if (line.empty()) continue;
-        const auto parsed = nlohmann::json::parse(line, nullptr, false);
+        // Through the checked reader: a line nested past its depth limit is not a line of ours.
+        nlohmann::json parsed;
+        try {
+            parsed = CheckedJson::Parse(line);
+        } catch (const CheckedJson::Error&) {
+            parsed = nlohmann::json::value_t::discarded;
+        }
         if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("event")) {
             result.problems.push_back(file.string() + ":" + std::to_string(number) +
                                       ": not a whole event line (skipped)");

@@ -5,10 +5,13 @@
 //    "time":"2026-12-24T20:41:07.250","session":"5f0c…","seq":4}
 // Lines are appended and flushed to disk, so earlier lines are never rewritten; a torn last line
 // left by a crash is closed off before the next write, and readers skip and report it. The file
-// is rotated past a size cap. Nothing leaves the machine.
+// is rotated past a size cap. Nothing leaves the machine. Memory stays flat: written lines are not
+// kept (only the last few, for tests), and while the file cannot be written the unsent lines are
+// bounded, the oldest dropped with one warning.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -24,6 +27,7 @@ struct AnalyticsSdkConfig {
     size_t bufferSize = 20;            // events held before the buffer is sent
     uintmax_t maxFileBytes = 4u << 20; // rotate past this size
     int keptFiles = 3;                 // events.1.jsonl … events.N.jsonl
+    size_t maxUnsent = 1000;           // lines held while writing fails; the oldest go first
 };
 
 class AnalyticsSdk {
@@ -42,8 +46,11 @@ public:
     static size_t BufferedCount();
     static const std::string& SessionId();
     static std::filesystem::path FilePath();
-    // Every line written this run, in memory (tests, in-memory sessions).
-    static const std::vector<std::string>& WrittenLines();
+    // The last lines written this run (up to KeptWrittenLines), in memory: tests, in-memory sessions.
+    static constexpr size_t KeptWrittenLines = 256;
+    static const std::deque<std::string>& WrittenLines();
+    // Lines dropped unsent because writing kept failing.
+    static size_t DroppedCount();
 
     // Sends the buffer and stops (exit).
     static void Shutdown();

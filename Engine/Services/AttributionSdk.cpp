@@ -1,20 +1,19 @@
 #include "Engine/Services/AttributionSdk.h"
 
+#include "Engine/Core/BoundedFile.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StateRegistry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace Engine::Services {
 
 namespace {
 constexpr size_t KeyLength = 22;
-// Beyond this a "key file" is something else; it is not read whole.
-constexpr std::streamsize MaxKeyFileBytes = 256;
+// Beyond this a "key file" is something else; it is not read at all.
+constexpr size_t MaxKeyFileBytes = 1024;
 
 struct SdkState {
     std::string devKey; // never leaves this file
@@ -63,16 +62,14 @@ std::optional<std::string> AttributionKeySource::Read(const std::filesystem::pat
                      (file.empty() ? std::string(")") : " or write it to " + file.string() + ")"));
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text(static_cast<size_t>(MaxKeyFileBytes), '\0');
-    in.read(text.data(), MaxKeyFileBytes);
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (!in.eof() && in.gcount() == MaxKeyFileBytes) text.clear(); // too long to be a key
-    if (in.bad()) {
-        Log::Warning("Attribution is off: cannot read the developer key file " + file.string());
+    // A FIFO would hang the start, a device would never end: only a small regular file is read.
+    std::string why;
+    const auto text = BoundedFile::Read(file, MaxKeyFileBytes, why);
+    if (!text) {
+        Log::Warning("Attribution is off: the developer key file " + file.string() + " " + why);
         return std::nullopt;
     }
-    return Checked(text, "the file " + file.string());
+    return Checked(*text, "the file " + file.string());
 }
 
 bool AttributionSdk::Start(const std::string& devKey, const std::string& /*appId*/) {
@@ -91,7 +88,11 @@ void AttributionSdk::StartTracking() {
 }
 
 void AttributionSdk::SendEvent(const std::string& name, const std::map<std::string, std::string>& values) {
-    if (S().tracking) S().sent.push_back({name, values});
+    if (!S().tracking) return;
+    // The last ones only, for tests: a long session must not grow with every event.
+    auto& sent = S().sent;
+    if (sent.size() >= AttributionSdk::KeptSentEvents) sent.erase(sent.begin());
+    sent.push_back({name, values});
 }
 
 bool AttributionSdk::Started() {

@@ -38,6 +38,8 @@ public:
 
     static bool Started();
     static bool Tracking();
+    // The last KeptSentEvents events sent, oldest first.
+    static constexpr size_t KeptSentEvents = 256;
     static const std::vector<SentEvent>& SentEvents();
     static void Reset();
 };

@@ -78,6 +78,22 @@ std::shared_ptr<const Sprite> RoundedRect(int radius) {
     return Sprite::FromTexture(std::move(texture), {b, b, b, b});
 }
 
+std::shared_ptr<const Sprite> RoundedOutline(int radius, int thickness) {
+    radius = std::max(radius, 2);
+    thickness = std::clamp(thickness, 1, radius);
+    const int size = radius * 2 + 2;
+    const float r = static_cast<float>(radius);
+    const float t = static_cast<float>(thickness);
+    const float inner = static_cast<float>(size) - r;
+    auto texture = WhiteShape(size, [&](float x, float y) {
+        const float cx = std::clamp(x, r, inner), cy = std::clamp(y, r, inner);
+        const float dist = std::hypot(x - cx, y - cy);
+        return std::min(r - dist + 0.5f, dist - (r - t) + 0.5f);
+    });
+    const float b = r + 1.f;
+    return Sprite::FromTexture(std::move(texture), {b, b, b, b});
+}
+
 std::shared_ptr<const Sprite> Circle(int diameter) {
     diameter = std::max(diameter, 2);
     const float c = static_cast<float>(diameter) * 0.5f;

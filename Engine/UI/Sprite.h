@@ -32,6 +32,8 @@ const std::shared_ptr<const Sprite>& White();
 bool IsPlain(const UiTexture* texture);
 // A white rounded rectangle with anti-aliased corners of `radius` pixels, sliced at the corners.
 std::shared_ptr<const Sprite> RoundedRect(int radius);
+// The outline of RoundedRect(radius), `thickness` pixels wide and clear inside, sliced alike.
+std::shared_ptr<const Sprite> RoundedOutline(int radius, int thickness);
 // A white disc of `diameter` pixels (radial fills, round icons).
 std::shared_ptr<const Sprite> Circle(int diameter);
 } // namespace Sprites

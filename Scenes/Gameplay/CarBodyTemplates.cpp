@@ -14,6 +14,7 @@
 #include "Runtime/Audio/CarSoundsController.h"
 #include "Runtime/Audio/CarSoundsSettingsSo.h"
 #include "Runtime/Cars/CarParts.h"
+#include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Shop/CarPaint.h"
 #include "Runtime/VFX/CarSmokeController.h"
 #include "Runtime/VFX/CarWheelsTrailController.h"
@@ -21,6 +22,7 @@
 #include "Runtime/VFX/ShadowProjector.h"
 #include "Runtime/VFX/VFXContainerSo.h"
 #include "Runtime/VFX/WheelsController.h"
+#include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/Gameplay/RaceTemplates.h"
 #include "Scenes/SceneAssets.h"
@@ -91,7 +93,9 @@ void BuildBody(GameObject& root, const BodyLook& look) {
     auto* carMaterial = AssetDatabase::TryLoad<Engine::Material>("Materials/Car");
     // The body wears the player's paint job, if one is worn.
     const Engine::Mesh* bodyMesh = model ? &model->mesh : nullptr;
-    if (auto paint = Collection::CarPaint::Worn(); paint && model)
+    const auto* owner =
+        AssetDatabase::TryLoad<InventorySystem::InventorySO>(Scenes::CollectionAssets::PlayerInventory);
+    if (auto paint = Collection::CarPaint::Worn(owner); paint && model)
         bodyMesh = Collection::CarPaint::PaintedModel(look.model, *paint);
     GameObject::Create("Body Mesh", root.GetTransform())
         ->AddComponent<Engine::MeshRenderer>(bodyMesh, carMaterial);

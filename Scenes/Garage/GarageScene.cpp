@@ -8,6 +8,7 @@
 #include "Engine/Render/Models.h"
 #include "Runtime/Collection/Channels/ItemChannelSO.h"
 #include "Runtime/Collection/Garage/GarageComponents.h"
+#include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/Wire.h"
@@ -63,6 +64,7 @@ void AddTurntable(Engine::Scene& scene) {
     auto* preview = car->AddComponent<Tarvio::Collection::GaragePreview>();
     WireRequired(preview->wiring.onItemSelected, CollectionAssets::ItemSelectedChannel);
     preview->wiring.material = material;
+    Wire(preview->wiring.inventory, CollectionAssets::PlayerInventory);
 }
 
 void AddCamera(Engine::Scene& scene) {

@@ -2,6 +2,7 @@
 // the car collection, alive for the whole run.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ScreenVisits.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 #include "Runtime/GameFlow/Scenes/SceneLoader.h"
 #include "Runtime/Services/Analytics/AnalyticsSender.h"
@@ -19,6 +20,7 @@ void BuildManagersScene(Engine::Scene& scene) {
     auto* loader = Engine::GameObject::Create("Scene Loader", &scene)->AddComponent<SceneLoader>();
     WireRequired(loader->wiring.loadScene, Assets::SceneLoadChannel);
     loader->wiring.logLoads = Options().verbose;
+    Engine::ScreenVisits::SetLogged(Options().verbose);
 
     auto* levels =
         Engine::GameObject::Create("Levels Manager", &scene)->AddComponent<GameFlowLevelsManager>();

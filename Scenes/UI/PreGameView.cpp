@@ -37,7 +37,7 @@ void BuildGarageButton(RectTransform* parent) {
 
 } // namespace
 
-ViewManagement::View* BuildPreGameView(RectTransform* root) {
+ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::SettingsScreen* settings) {
     ViewManagement::View* view = MakeView(root, "Pre-Game View", UiAssets::ShowPreGameView);
     auto* rect = view->GetComponent<RectTransform>();
     Engine::GameObject* go = view->GetGameObject();
@@ -83,11 +83,14 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     // The start control covers the whole screen and lies on top, so any tap starts.
     Tarvio::UI::Buttons::Button* button = ScreenTap(rect, "Start Control");
     button->wiring.triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
+    // Keys and pads start from it, ringed around its call.
+    button->wiring.focusFrame = call;
+    button->wiring.defaultFocus = true;
     auto* raiser = button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
     raiser->wiring.button = button;
     WireRequired(raiser->wiring.channel, Assets::ShowGameplayChannel);
     // Above the start control: a press on a switch changes the setting, not the screen.
-    BuildSettingsControls(rect);
+    BuildSettingsControls(rect, settings);
     BuildGarageButton(rect);
 
     AddPopIn(view, {heading});

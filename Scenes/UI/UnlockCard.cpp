@@ -106,13 +106,20 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
     Toggle(screen, filler, ordinary, true);
     Toggle(screen, filler, choices, false);
 
+    // Said under the choices when no advertisement could be shown.
+    Engine::UI::Text* notice = Label(Place(p.screen, "No Video Notice", {0.5f, 0.5f}, {620.f, 44.f},
+                                           p.choicesPosition + Engine::Vector2{0.f, -74.f}),
+                                     Key{"unlock.no_video"}, 30.f, Engine::Color::White());
+    notice->GetGameObject()->SetActive(false);
+
     auto* getButton = get->GetGameObject()->AddComponent<GetButton>();
     getButton->wiring = {.getButton = get,
                          .looseItButton = lose,
                          .tweenPlayersToHide = {choices},
                          .tweenPlayersToShow = {ordinary},
                          .sendAddCarCustomizationChecker = checker,
-                         .openCarCustomizationChannel = channel};
+                         .openCarCustomizationChannel = channel,
+                         .failureNotice = notice};
     WireRequired(getButton->wiring.screenFadeChannelSO, Assets::ScreenFadeChannel);
     WireOptional(getButton->wiring.switchAudioVolumeChannel, UiAssets::SwitchMusicVolume);
     if (p.exitWinChannel) WireRequired(getButton->wiring.exitWinChannel, p.exitWinChannel);
@@ -123,7 +130,9 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
                           .tweenPlayersToHide = {choices},
                           .tweenPlayersToShow = {ordinary},
                           .sendAddCarCustomizationChecker = checker,
-                          .openCarCustomizationChannel = channel};
+                          .openCarCustomizationChannel = channel,
+                          .caption = lose->GetGameObject()->GetComponentInChildren<Engine::UI::Text>(),
+                          .carFillerTester = tester};
     return checker;
 }
 

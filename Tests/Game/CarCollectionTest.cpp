@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -37,7 +38,8 @@ template <class T> T* FindInScenes() {
 class CarCollectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "tarvio-car-collection-test";
+        dir =
+            std::filesystem::temp_directory_path() / ("tarvio-car-collection-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -98,8 +100,8 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
         700);
     paint = Engine::AssetDatabase::Load<PaintJobItemSO>("Collection/Items/Paint_OceanBlue");
     EXPECT_TRUE(inventory->Contains(paint, 1));
-    ASSERT_TRUE(CarPaint::Worn().has_value());
-    EXPECT_EQ(*CarPaint::Worn(), paint->color);
+    ASSERT_TRUE(CarPaint::Worn(inventory).has_value());
+    EXPECT_EQ(*CarPaint::Worn(inventory), paint->color);
     EXPECT_EQ(restarted.record->carBody, bodyOf[restarted.record->car]);
 
     // The raced body wears the paint.

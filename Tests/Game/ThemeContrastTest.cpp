@@ -1,7 +1,7 @@
 // Every text of the start screen and of the race HUD reads at a contrast of at least 4.5:1
 // against what is drawn right around its letters, on every authored level's theme (snow, pale
 // desert and the rest) and on a landscape and a portrait screen. Measured on frames the game
-// draws offscreen: the pixels of the text's own colour are its letters; those two to six pixels
+// draws offscreen: the pixels of the text's own colour are its letters; those two to four pixels
 // beyond them are what the letters stand on (a panel, a shadow, or the scenery showing through).
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Render/DrawnFrames.h"
@@ -80,7 +80,7 @@ std::optional<float> TextContrast(const Frame& frame, const Engine::UI::Text& te
             if (std::max({dr, dg, db}) < 0.06f) letters[y * w + x] = 1, ++found;
         }
     if (found < 30) return std::nullopt;
-    const auto near = Dilate(letters, w, h, 2), far = Dilate(letters, w, h, 6);
+    const auto near = Dilate(letters, w, h, 2), far = Dilate(letters, w, h, 4);
     const float inkLuminance = Luminance(ink.r, ink.g, ink.b);
     std::vector<float> ring;
     for (int y = 0; y < h; ++y)

@@ -1,5 +1,6 @@
 #!/bin/sh
-# --level N starts at level N without moving the saved level; a win moves it on from N.
+# --level N starts at level N without moving the saved level; a win moves it on from N, never
+# below the level saved before.
 # Usage: level_jump.sh PROGRAM WORK_DIR
 set -eu
 program=$1
@@ -43,6 +44,23 @@ case "$first" in
 esac
 if [ "$(saved_level "$work/win")" -le 12 ]; then
     echo "a win at level 12 left the saved level at $(saved_level "$work/win")"
+    exit 1
+fi
+# A jump back never lowers the saved level: saved 9, level 1 played and won, the save still says 9
+# (it once said 2).
+mkdir -p "$work/back"
+printf '{"version":1,"values":{"CurrentLevel":{"type":"int","value":9}}}' >"$work/back/save.json"
+"$program" --headless --level 1 --autoplay --seconds 60 --data-dir "$work/back" >"$work/back.out"
+first=$(grep -m1 '^autoplay: ' "$work/back.out")
+case "$first" in
+"autoplay: level 1: Win"*) ;;
+*)
+    echo "the first race was not a win at level 1: $first"
+    exit 1
+    ;;
+esac
+if [ "$(saved_level "$work/back")" != 9 ]; then
+    echo "a win at level 1 moved the saved level 9 to $(saved_level "$work/back")"
     exit 1
 fi
 echo "level jump kept the saved level until a win"

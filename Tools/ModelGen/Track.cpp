@@ -15,6 +15,8 @@ constexpr int kSegments = 4; // along z, so the bent road follows the curve
 const Rgba kAsphalt = Hex(0x4B5060);
 const Rgba kLine = Hex(0xF2F4F7);
 const Rgba kKerbRed = Hex(0xE23B3B);
+// A dark rim outside the kerbs: their white reads against snow and pale sand as well as grass.
+const Rgba kKerbRim = Hex(0x30343F);
 
 // The flat top from x0 to x1 over segment `seg`, clockwise seen from above.
 void TopStrip(Builder& b, float x0, float x1, int seg, Rgba c) {
@@ -34,11 +36,13 @@ void ToSourceSpan(Builder& b) {
 void Kerbs(Builder& b) {
     for (int seg = 0; seg < kSegments; ++seg) {
         const Rgba kerb = seg % 2 == 0 ? kKerbRed : kLine;
-        TopStrip(b, -0.5f, -0.455f, seg, kerb);
-        TopStrip(b, 0.455f, 0.5f, seg, kerb);
+        TopStrip(b, -0.5f, -0.484f, seg, kKerbRim);
+        TopStrip(b, -0.484f, -0.455f, seg, kerb);
+        TopStrip(b, 0.455f, 0.484f, seg, kerb);
+        TopStrip(b, 0.484f, 0.5f, seg, kKerbRim);
         const float z0 = -0.5f + static_cast<float>(seg) / kSegments, z1 = z0 + 1.f / kSegments;
         for (float x : {-0.5f, 0.5f})
-            b.Face({{x, 0.f, z0}, {x, kTop, z0}, {x, kTop, z1}, {x, 0.f, z1}}, Shade(kerb, 0.85f),
+            b.Face({{x, 0.f, z0}, {x, kTop, z0}, {x, kTop, z1}, {x, 0.f, z1}}, Shade(kKerbRim, 0.85f),
                    {0.f, kTop * 0.5f, z0});
     }
 }

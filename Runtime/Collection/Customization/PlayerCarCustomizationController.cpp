@@ -68,7 +68,8 @@ void PlayerCarCustomizationController::LoadState() {
             this);
         openingCarId_ = cars->GetNextCarId(currentCarId_);
     }
-    openingCarDriftPoints_ = SaveManager::Load<int>(SaveKeys::OpeningCarCustomizationPoints, 0);
+    openingCarDriftPoints_ = SaveManager::LoadInRange(SaveKeys::OpeningCarCustomizationPoints, 0, 0,
+                                                      std::numeric_limits<int>::max());
 }
 
 void PlayerCarCustomizationController::OnReport(OpenCarCustomizationDataUnit unit) {

@@ -91,8 +91,9 @@ void DynamicInventorySO::Add(ItemSO* item, int64_t amount) {
         Slot& slot = CreateSlot(item);
         const int64_t limit = dynamic ? 1 : GetLimit(item);
         int64_t unused = 0;
+        // A sum past the type stays at its top, within the limit as any other.
         slot.amount = __builtin_add_overflow(slot.amount, step, &unused)
-                          ? kMaxAmount
+                          ? ClampAmount(kMaxAmount, limit)
                           : ClampAmount(SaturatingAdd(dynamic ? 0 : before, step), limit);
     }
     OnChanged(item, GetAmount(item) - before);
@@ -220,7 +221,10 @@ void DynamicInventorySO::Deserialize(const InventoryData& data) {
     for (size_t i = 0; i < data.staticIDs.size(); ++i) {
         const int staticID = data.staticIDs[i];
         SlotTable& table = slotByID_.emplace_back(staticID, SlotTable{}).second;
-        limitByID_.emplace_back(staticID, i < data.limits.size() ? data.limits[i] : -1);
+        // As SetLimit stores it: any negative limit is no limit.
+        const int64_t storedLimit = i < data.limits.size() && data.limits[i] >= 0 ? data.limits[i] : -1;
+        limitByID_.emplace_back(staticID, storedLimit);
+        int64_t held = 0;
         static const std::vector<int> kNone;
         const std::vector<int>& ids = i < data.dynamicIDs.size() ? data.dynamicIDs[i] : kNone;
         if (ids.empty()) continue;
@@ -234,11 +238,24 @@ void DynamicInventorySO::Deserialize(const InventoryData& data) {
             continue;
         }
         for (int dynamicID : ids) {
+            // A static item has one slot, under its own id; another id there is not this item's.
+            if (!itemTemplate->IsDynamic() && dynamicID != staticID) {
+                Engine::Log::Warning("The stored slot " + std::to_string(dynamicID) + " of the static item " +
+                                         std::to_string(staticID) + " is not the item's own; it is skipped",
+                                     this);
+                ++k;
+                continue;
+            }
             static const nlohmann::json kNoData;
             itemTemplate->Deserialize(dynamicID,
                                       k < data.dynamicItemsData.size() ? data.dynamicItemsData[k] : kNoData);
             Slot slot(staticID, dynamicID);
-            slot.amount = k < data.amounts.size() ? std::max<int64_t>(0, data.amounts[k]) : 0;
+            // What the stored slots hold past the item's limit (one apiece for instances) is not
+            // restored: every other change keeps within it too.
+            const int64_t stored = k < data.amounts.size() ? data.amounts[k] : 0;
+            const int64_t room = storedLimit < 0 ? kMaxAmount : std::max<int64_t>(0, storedLimit - held);
+            slot.amount = std::min(ClampAmount(stored, itemTemplate->IsDynamic() ? 1 : -1), room);
+            held = SaturatingAdd(held, slot.amount);
             table.emplace_back(dynamicID, slot);
             ++k;
         }

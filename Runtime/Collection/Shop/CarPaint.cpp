@@ -26,14 +26,15 @@ void PaintJobItemSO::Load(const Engine::AssetReader& reader) {
 
 namespace CarPaint {
 
-std::optional<Engine::Color> Worn() {
-    if (!SaveManager::Exists(SaveKey)) return std::nullopt;
+std::optional<Engine::Color> Worn(const InventorySystem::InventorySO* owner) {
+    if (!owner || !SaveManager::Exists(SaveKey)) return std::nullopt;
     InventorySystem::ItemSO* item = nullptr;
     if (!InventorySystem::InventoryUtility::IsInitialized() ||
         !InventorySystem::InventoryUtility::TryGetItem(SaveManager::Load<int>(SaveKey, 0), item))
         return std::nullopt;
-    if (auto* paint = dynamic_cast<PaintJobItemSO*>(item)) return paint->color;
-    return std::nullopt;
+    auto* paint = dynamic_cast<PaintJobItemSO*>(item);
+    if (!paint || !owner->Contains(paint, 1)) return std::nullopt;
+    return paint->color;
 }
 
 void SetWorn(const PaintJobItemSO* paint) {

@@ -30,8 +30,9 @@ public:
 
 namespace CarPaint {
 inline constexpr const char* SaveKey = "CarPaintJob";
-// The paint the player's car wears now, if any.
-std::optional<Engine::Color> Worn();
+// The paint the player's car wears now, if any: the one selected last, when `owner` holds it (a
+// stored paint the inventory does not hold is not worn).
+std::optional<Engine::Color> Worn(const InventorySystem::InventorySO* owner);
 void SetWorn(const PaintJobItemSO* paint);
 // `mesh` with its main body colour (the most used vertex colour, in all its shades) in `paint`.
 Engine::Mesh Repainted(const Engine::Mesh& mesh, Engine::Color paint);

@@ -1,5 +1,6 @@
 #include "Runtime/Collection/Shop/RewardForAds.h"
 
+#include "Engine/Core/ScreenVisits.h"
 #include "Engine/Core/Weak.h"
 #include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/RewardedAds.h"
@@ -15,6 +16,7 @@ void RewardForAds::OnDisable() {
 }
 
 void RewardForAds::GetReward() {
+    Engine::ScreenVisits::Reached("shop");
     // The answer comes after the advertisement closes; the garage may be gone by then.
     Engine::Weak<RewardForAds> self(this);
     RewardedAds::ShowRewardedAd(AdvertisementConstants::ShopReward, [self](bool rewarded) {

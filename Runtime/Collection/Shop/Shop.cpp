@@ -1,11 +1,15 @@
 #include "Runtime/Collection/Shop/Shop.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ScreenVisits.h"
 #include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
 #include "Runtime/Collection/Shop/ShopAssets.h"
 #include "Runtime/Collection/Shop/ShopDisplays.h"
 #include "Runtime/Framework/Save/SaveManager.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Tarvio::Collection {
 
@@ -44,7 +48,11 @@ bool Shop::Owns(const InventorySystem::ItemSO* item) const {
 }
 
 void Shop::ChangeSelectedVehicle(int offset) {
-    selectedIndex_ += offset;
+    if (offset != 0) Engine::ScreenVisits::Reached("shop");
+    // A stored index at the end of the int range stays there rather than wrapping.
+    selectedIndex_ = static_cast<int>(std::clamp<long long>(static_cast<long long>(selectedIndex_) + offset,
+                                                            std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max()));
     ShopItemSO* selected = GetSelectedItem();
     if (!selected) return;
     if (wiring.onItemSelected) wiring.onItemSelected->Raise(selected->Content());
@@ -74,6 +82,7 @@ void Shop::Refresh() {
 }
 
 void Shop::PurchaseSelected() {
+    Engine::ScreenVisits::Reached("shop");
     ShopItemSO* selected = GetSelectedItem();
     if (!selected || !selected->Price() || Owns(selected->Content())) return;
     InventorySystem::ItemSO* bought = selected->Content();

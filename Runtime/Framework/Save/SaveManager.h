@@ -45,6 +45,12 @@ public:
             return store.GetObject(identifier, defaultValue);
     }
 
+    // The stored int when it lies in [min, max]; otherwise `defaultValue`, and the value is set
+    // aside naming the file and the field.
+    static int LoadInRange(const std::string& identifier, int defaultValue, int min, int max) {
+        return Engine::SaveStore::Main().GetIntInRange(identifier, defaultValue, min, max);
+    }
+
     static void Delete(const std::string& identifier) { Engine::SaveStore::Main().DeleteKey(identifier); }
     // Deletes the whole save file.
     static void DeleteAll() { Engine::SaveStore::Main().DeleteFile(); }

@@ -4,11 +4,14 @@
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
 #include "Runtime/GameFlow/Data/GameDataConstants.h"
 
+#include <algorithm>
+
 namespace Tarvio::GameFlow {
 
 void GameDataManager::SetCurrentLevel(int level) {
-    currentLevel_ = level;
-    SaveParameter(GameDataConstants::CurrentLevelKey, level);
+    currentLevel_ = std::clamp(level, 1, MaxLevel);
+    savedLevel_ = startLevelOverride_ > 0 ? std::max(savedLevel_, currentLevel_) : currentLevel_;
+    SaveParameter(GameDataConstants::CurrentLevelKey, savedLevel_);
 }
 
 void GameDataManager::SetIsActiveMusic(bool active) {
@@ -30,8 +33,9 @@ void GameDataManager::SetIsActiveGhost(bool active) {
 }
 
 void GameDataManager::LoadData() {
-    currentLevel_ =
-        startLevelOverride_ > 0 ? startLevelOverride_ : LoadParameter(GameDataConstants::CurrentLevelKey, 1);
+    savedLevel_ = Corvex::Scripts::Systems::SaveManager::LoadInRange(GameDataConstants::CurrentLevelKey, 1, 1,
+                                                                     MaxLevel);
+    currentLevel_ = startLevelOverride_ > 0 ? std::min(startLevelOverride_, MaxLevel) : savedLevel_;
     isActiveMusic_ = LoadParameter(GameDataConstants::IsActiveMusicKey, true);
     isActiveSounds_ = LoadParameter(GameDataConstants::IsActiveSoundsKey, true);
     isActiveGhost_ = LoadParameter(GameDataConstants::IsActiveGhostKey, true);
@@ -39,6 +43,7 @@ void GameDataManager::LoadData() {
 
 void GameDataManager::Reset() {
     currentLevel_ = 1;
+    savedLevel_ = 1;
     currentRaceLevelIndex_ = 0;
     isActiveMusic_ = true;
     isActiveSounds_ = true;

@@ -12,8 +12,14 @@ namespace Tarvio::GameFlow {
 
 class GameDataManager {
 public:
+    // Level numbers past the authored list are seeded picks, so any number plays; the bound keeps
+    // the next level's number in range. A saved level outside 1 to MaxLevel is refused.
+    static constexpr int MaxLevel = 1'000'000'000;
+
     // The 1-based level number to play next.
     static int CurrentLevel() { return currentLevel_; }
+    // Kept within 1 to MaxLevel. During a level jump the saved level never goes below the one
+    // saved before it.
     static void SetCurrentLevel(int level);
     // Zero-based index of the level description in use, set each time a level is loaded.
     static int CurrentRaceLevelIndex() { return currentRaceLevelIndex_; }
@@ -30,7 +36,7 @@ public:
     static void SetIsActiveGhost(bool active);
 
     // A level to start this session at instead of the saved one (the command line's level jump).
-    // It is not saved: the saved level changes only when the player wins.
+    // It is not saved: the saved level changes only when the player wins, and never goes back.
     static void SetStartLevelOverride(int level) { startLevelOverride_ = level; }
 
     static inline Engine::Event<bool> musicAvailableStatusChanged;
@@ -58,6 +64,8 @@ private:
     static inline bool isActiveSounds_ = true;
     static inline bool isActiveGhost_ = true;
     static inline int startLevelOverride_ = 0;
+    // The saved level, as loaded or last saved.
+    static inline int savedLevel_ = 1;
 };
 
 } // namespace Tarvio::GameFlow

@@ -23,6 +23,7 @@
 #include "Runtime/UI/Buttons/Button.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -211,7 +212,10 @@ void Report(RaceRecord record) {
             record.car = current->AnalyticsCarName();
         if (auto* opening = PlayerCarCustomizationController::GetCustomizationCellById(info.OpeningCarId()))
             record.unlockCost = opening->DriftPointsCost();
-        record.unlockPoints = info.OpeningCarDriftPoints() + record.driftPoints;
+        // As the car progression adds them: a sum past the int range stays at its top.
+        record.unlockPoints = static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(info.OpeningCarDriftPoints()) + record.driftPoints,
+                                  0, std::numeric_limits<int>::max()));
         if (record.unlockPoints >= record.unlockCost) {
             ++s.fullBars;
             s.getTried = false;
@@ -249,7 +253,9 @@ void Tick() {
 std::string RaceRecord::Describe() const {
     char text[200];
     auto time = [](float seconds) {
-        return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(seconds));
+        // Only whole seconds that fit an int reach the conversion.
+        const float shown = std::isfinite(seconds) ? std::clamp(seconds, 0.f, 1e9f) : 0.f;
+        return TimeManagementHelper::ConvertSecondsToTimeFormat(static_cast<int>(shown));
     };
     const std::string best = bestTime < 0.f ? std::string("none") : time(bestTime);
     std::snprintf(text, sizeof text,

@@ -1,6 +1,7 @@
 #include "Runtime/Race/Ghost/GhostStore.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Save/AtomicFile.h"
 #include "Engine/Save/SaveStore.h"
 
@@ -9,6 +10,14 @@
 namespace Tarvio::Race::Ghost {
 
 namespace AtomicFile = Engine::AtomicFile;
+
+namespace {
+// Ghost writes that failed in a row (a full disk, a read-only folder): the first is logged, the
+// rest counted and said when writing works again.
+int g_failedWrites = 0;
+const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 655, "Tarvio::Race::Ghost::GhostStore",
+                                       [] { g_failedWrites = 0; }};
+} // namespace
 
 std::optional<GhostStore> GhostStore::ForMainSave() {
     const std::filesystem::path& save = Engine::SaveStore::Main().File();
@@ -56,7 +65,11 @@ bool GhostStore::MayReplace(const std::filesystem::path& file) const {
 }
 
 bool GhostStore::Store(int raceLevelIndex, const GhostRun& run, float raceTime) const {
+    // Another game holds the save folder: this one saves nothing, ghosts included.
+    if (Engine::SaveStore::MainIsReadOnly()) return false;
     const std::filesystem::path file = FileFor(raceLevelIndex);
+    // This game is the folder's one writer, so a temporary file beside it is a crashed write's.
+    AtomicFile::RemoveStaleTemps(file);
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     // A file this game cannot read may matter to another version: it is moved aside first, and
@@ -68,10 +81,15 @@ bool GhostStore::Store(int raceLevelIndex, const GhostRun& run, float raceTime) 
     }
     std::string error;
     if (ec || !AtomicFile::WriteAll(file, GhostFile::Encode(run, raceTime), error)) {
-        Engine::Log::Error("Cannot write the ghost file '" + file.string() +
-                           "': " + (ec ? ec.message() : error));
+        if (g_failedWrites++ == 0)
+            Engine::Log::Error("Cannot write the ghost file '" + file.string() + "': " +
+                               (ec ? ec.message() : error) + " (further failures are counted, not repeated)");
         return false;
     }
+    if (g_failedWrites > 0)
+        Engine::Log::Info("Ghost files are written again after " + std::to_string(g_failedWrites) +
+                          " failed writes");
+    g_failedWrites = 0;
     return true;
 }
 

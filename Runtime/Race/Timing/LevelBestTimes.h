@@ -10,8 +10,11 @@ class LevelBestTimes {
 public:
     static constexpr const char* KeyPrefix = "LevelBestTime";
     static constexpr float NoBestTime = -10.f;
+    // No race is shorter: a stored best below it is refused (it would show as an unbeatable 0.00).
+    static constexpr float MinBestTime = 0.01f;
 
     static std::string Key(int raceLevelIndex) { return KeyPrefix + std::to_string(raceLevelIndex); }
+    // The stored best, or NoBestTime; a stored value that is not a race time is set aside.
     static float Load(int raceLevelIndex);
     static void Store(int raceLevelIndex, float seconds);
 

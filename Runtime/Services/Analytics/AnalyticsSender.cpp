@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 namespace Tarvio::Services::Analytics {
 
@@ -47,7 +48,7 @@ void AnalyticsSender::SetLevelCount(int count) {
 }
 
 void AnalyticsSender::Awake() {
-    SetLevelCount(SaveManager::Load(LevelCountKey, 0));
+    SetLevelCount(SaveManager::LoadInRange(LevelCountKey, 0, 0, std::numeric_limits<int>::max()));
     if (SaveManager::Load(GameQuitedKey, false)) {
         currentLeaveStatus_ = LeaveGameplayStatus::Quit;
         SendQuitEvent();
@@ -75,7 +76,8 @@ bool AnalyticsSender::IsLevelRandom(int level) const {
 }
 
 void AnalyticsSender::OnStartRace() {
-    SetLevelCount(levelCount_ + 1);
+    // A count at the top of the int range stays there.
+    SetLevelCount(levelCount_ < std::numeric_limits<int>::max() ? levelCount_ + 1 : levelCount_);
     levelWasStarted_ = true;
     LevelStartEvent e;
     e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();
@@ -134,7 +136,7 @@ void AnalyticsSender::OnLevelEndTime(Race::LevelEndTimeDataUnit time) {
 }
 
 void AnalyticsSender::SendQuitEvent() {
-    levelTimeOnQuit_ = SaveManager::Load(LevelTimeOnQuitKey, 0);
+    levelTimeOnQuit_ = SaveManager::LoadInRange(LevelTimeOnQuitKey, 0, 0, std::numeric_limits<int>::max());
     LevelFinishEvent e;
     e.LevelCount = levelCount_;
     e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();

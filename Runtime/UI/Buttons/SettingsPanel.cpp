@@ -1,5 +1,7 @@
 #include "Runtime/UI/Buttons/SettingsPanel.h"
 
+#include "Engine/Core/ScreenVisits.h"
+
 namespace Tarvio::UI::Buttons {
 
 void SettingsPanel::OnEnable() {
@@ -15,6 +17,7 @@ void SettingsPanel::Show() {
     if (isOpened_) return;
     moveTween_.Kill();
     isOpened_ = true;
+    Engine::ScreenVisits::Reached("settings");
     SlideTo(0.f, wiring.showEase);
 }
 

@@ -133,3 +133,63 @@ TEST(CheckedJson, MalformedTextAndLibraryErrorsBecomeOneErrorType) {
     EXPECT_EQ(Engine::CheckedJson::Guard([&] { return document.at("n").get<std::string>(); }),
               "not a number");
 }
+
+TEST(CheckedJson, NestingPastTheDepthLimitIsRefusedNamingItsField) {
+    const auto nested = [](int depth, const std::string& inner = "1") {
+        return std::string(static_cast<size_t>(depth), '[') + inner +
+               std::string(static_cast<size_t>(depth), ']');
+    };
+    // The limit itself is fine, one more is refused; a deep value is refused before anything
+    // recurses into it (100,000 levels would overflow the stack of any recursive reader).
+    EXPECT_EQ(Engine::CheckedJson::Parse(nested(Engine::CheckedJson::MaxDepth)).dump(),
+              nested(Engine::CheckedJson::MaxDepth));
+    const struct {
+        std::string text;
+        const char* field;
+    } cases[] = {
+        {nested(Engine::CheckedJson::MaxDepth + 1), "[0]"},
+        {nested(100000), "[0]"},
+        {R"({"tiles": [{"points": )" + nested(200000) + "}]}", "tiles[0].points"},
+        {[] {
+             std::string text = R"({"a": 1, "b": )";
+             for (int i = 0; i < 70; ++i)
+                 text += R"({"k": )";
+             return text + "1" + std::string(71, '}');
+         }(),
+         "b.k.k.k"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        try {
+            Engine::CheckedJson::Parse(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& e) {
+            EXPECT_THAT(e.what(), HasSubstr("is nested deeper than 64 levels"));
+            EXPECT_THAT(e.what(), HasSubstr(std::string("field \"") + c.field));
+        }
+    }
+    EXPECT_THAT(Engine::CheckedJson::RefusalReason(json::parse(nested(100))), HasSubstr("wrong kind"));
+}
+
+TEST(CheckedJson, ParseKeepingWhatFitsReadsTheRestAndListsWhatItCouldNot) {
+    std::vector<Engine::CheckedJson::Unreadable> unreadable;
+    const json document = Engine::CheckedJson::ParseKeepingWhatFits(
+        R"({"a": 1e400, "b": [1, 2], "c": )" + std::string(70, '[') + std::string(70, ']') +
+            R"(, "d": {"e": -1e999, "f": "x"}})",
+        unreadable);
+    // The object is the first level, "c"'s arrays the next 63; the 64th array is where it stops.
+    const int kept = Engine::CheckedJson::MaxDepth - 1;
+    EXPECT_EQ(document, json::parse(R"({"a": null, "b": [1, 2], "c": )" + std::string(kept, '[') + "null" +
+                                    std::string(kept, ']') + R"(, "d": {"e": null, "f": "x"}})"));
+    std::string deepField = "c";
+    for (int i = 0; i < Engine::CheckedJson::MaxDepth - 1; ++i)
+        deepField += "[0]";
+    ASSERT_EQ(unreadable.size(), 3u);
+    EXPECT_EQ(unreadable[0].field, "a");
+    EXPECT_EQ(unreadable[0].reason, "holds a number too large to read");
+    EXPECT_EQ(unreadable[1].field, "d.e");
+    EXPECT_EQ(unreadable[2].field, deepField);
+    EXPECT_EQ(unreadable[2].reason, "is nested deeper than 64 levels");
+    // Malformed text is still refused whole.
+    EXPECT_THROW(Engine::CheckedJson::ParseKeepingWhatFits("{\"a\": [1e400", unreadable), Error);
+}

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +82,42 @@ TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
     }
 }
 
+// /dev/zero was read without end, a FIFO blocked and a folder was taken as an empty script.
+TEST(InputScriptTest, OnlyARegularFileWithinTheSizeLimitIsLoadedAndTheRefusalSaysWhy) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tarvio-script-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto fifo = dir / "script.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto huge = dir / "huge.txt";
+    std::ofstream(huge) << "1 down\n";
+    std::filesystem::resize_file(huge, Engine::InputScript::MaxFileBytes + 1); // sparse: no disk used
+    const auto good = dir / "good.txt";
+    std::ofstream(good) << "3 down\n9 up\n";
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {"/dev/zero", "is a device, not a regular file"},
+        {fifo.string(), "is a FIFO, not a regular file"},
+        {dir.string(), "is a folder, not a regular file"},
+        {huge.string(), "is larger than the limit of 67108864 bytes"},
+        {(dir / "missing.txt").string(), "cannot be opened: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            Engine::InputScript::LoadFile(c.path);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.path + ": " + c.why);
+        }
+    }
+    EXPECT_EQ(Engine::InputScript::LoadFile(good.string()).Events().size(), 2u);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(InputScriptTest, EveryEventReadsBackFromItsLine) {
     using Engine::InputScript;
     const std::string text = "0 screen 1280 720\n"
@@ -130,12 +171,12 @@ TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
 TEST(InputTest, KeyboardHoldCountsAsThePointer) {
     Engine::Input::Reset();
     Engine::Input::BeginFrame();
-    Engine::Input::SetKey(Engine::Key::W, true);
+    Engine::Input::SetHoldKeyDown('w', true);
     EXPECT_TRUE(Engine::Input::PointerHeld());
     EXPECT_TRUE(Engine::Input::PointerPressedThisFrame());
     Engine::Input::SetPointerDown(true);
     Engine::Input::BeginFrame();
-    Engine::Input::SetKey(Engine::Key::W, false);
+    Engine::Input::SetHoldKeyDown('w', false);
     EXPECT_TRUE(Engine::Input::PointerHeld()) << "the mouse is still down";
     EXPECT_FALSE(Engine::Input::PointerReleasedThisFrame());
     Engine::Input::Reset();

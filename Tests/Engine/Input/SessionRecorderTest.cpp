@@ -48,9 +48,9 @@ TEST(SessionRecorderTest, ARecordedSessionReplaysTheSameInput) {
             12,
             [&](int64_t f) {
                 if (f == 2) Input::SetPointerPosition({300.5f, 20.f}), Input::SetPointerDown(true);
-                if (f == 4) Input::SetKey(Engine::Key::Up, true); // still held: no new edge
+                if (f == 4) Input::SetHoldKeyDown(1, true); // still held: no new edge
                 if (f == 5) Input::SetPointerDown(false);
-                if (f == 6) Input::SetKey(Engine::Key::Up, false);
+                if (f == 6) Input::SetHoldKeyDown(1, false);
                 if (f == 7)
                     Input::SetPointerPosition({10.f, 10.f}), Input::SetPointerDown(true),
                         Input::SetPointerDown(false); // a tap inside one frame

@@ -38,11 +38,11 @@ protected:
         fs::remove_all(dir);
     }
 
-    // Sorted names of the files in the test folder.
+    // Sorted names of the files in the test folder, but the store's lock file.
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir))
-            names.push_back(entry.path().filename().string());
+            if (entry.path().extension() != ".lock") names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

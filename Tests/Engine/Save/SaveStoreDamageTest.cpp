@@ -42,10 +42,25 @@ const DamagedFile kDamagedFiles[] = {
      R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":4294967296}}})",
      "'values.CurrentLevel.value'",
      {}},
-    // A number no type can hold stops the JSON parser itself; the field is still named.
+    // A number no type can hold stops the JSON parser itself; the field is named, and only its
+    // entry is lost.
     {"NumberTooLargeForAnyType",
      R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":3},"Best":{"type":"double","value":1e400}}})",
-     "values.Best.value",
+     "'values.Best.value' holds a number too large to read",
+     {"CurrentLevel"}},
+    {"NumberTooLargeInsideAnObject",
+     R"({"version":1,"values":{"IsActiveMusic":{"type":"bool","value":true},"Car":{"type":"json","value":{"a":[1,-1e999]}}}})",
+     "'values.Car.value.a[1]' holds a number too large to read",
+     {"IsActiveMusic"}},
+    // Nesting no save needs is refused before anything walks it, and costs its entry only.
+    {"NestedTooDeep",
+     R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":3},"Car":{"type":"json","value":)" +
+         std::string(100000, '[') + std::string(100000, ']') + "}}}",
+     "'values.Car.value[0][0][0]",
+     {"CurrentLevel"}},
+    {"OnlyBrackets",
+     std::string(65536, '[') + std::string(65536, ']'),
+     "is nested deeper than 64 levels",
      {}},
     {"VersionTooLargeForAnyType", R"({"version":1e400,"values":{}})", "version", {}},
     {"FloatPastFloatRange",

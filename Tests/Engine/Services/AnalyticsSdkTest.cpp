@@ -5,6 +5,7 @@
 
 #include "Engine/Platform/Application.h"
 #include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/FaultyFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,42 @@ TEST_F(AnalyticsSdkTest, AnUnwritableFolderKeepsTheEventsForTheNextSend) {
     for (const auto& line : logLines_)
         warnings += line.text.find("cannot write") != std::string::npos;
     EXPECT_EQ(warnings, 1) << "said once, not on every send";
+}
+
+// Every line ever written stayed in memory, and with the folder unwritable the unsent buffer grew
+// without bound and was rebuilt on every event: memory grew with every race.
+TEST_F(AnalyticsSdkTest, AReadOnlyFolderHoldsABoundedBufferDroppingTheOldestWithOneWarning) {
+    fs::create_directories(dir);
+    CaptureLog();
+    {
+        Testing::ReadOnlyFolder readOnly(dir);
+        AnalyticsSdk::Start(dir, {.bufferSize = 20, .maxUnsent = 100});
+        for (int i = 0; i < 5000; ++i)
+            AnalyticsSdk::ReportEvent("event_" + std::to_string(i), {});
+        EXPECT_EQ(AnalyticsSdk::BufferedCount(), 100u);
+        EXPECT_EQ(AnalyticsSdk::DroppedCount(), 4900u);
+        EXPECT_TRUE(AnalyticsSdk::WrittenLines().empty());
+        int warnings = 0;
+        for (const auto& line : logLines_)
+            warnings += line.level == Engine::LogLevel::Warning;
+        EXPECT_EQ(warnings, 2) << "cannot write, and dropping: each said once";
+    }
+    // Writable again: the newest hundred are written, the oldest first.
+    AnalyticsSdk::SendBufferedEvents();
+    EXPECT_EQ(AnalyticsSdk::BufferedCount(), 0u);
+    const auto names = AnalyticsEventsFile::Read(AnalyticsSdk::FilePath()).EventNames();
+    ASSERT_EQ(names.size(), 100u);
+    EXPECT_EQ(names.front(), "event_4900");
+    EXPECT_EQ(names.back(), "event_4999");
+    EXPECT_TRUE(LogContains("4900 events were dropped unsent"));
+}
+
+TEST_F(AnalyticsSdkTest, OnlyTheLastFewWrittenLinesStayInMemory) {
+    AnalyticsSdk::Start({}, {.bufferSize = 3});
+    for (int i = 0; i < 3000; ++i)
+        AnalyticsSdk::ReportEvent("event_" + std::to_string(i), {});
+    ASSERT_EQ(AnalyticsSdk::WrittenLines().size(), AnalyticsSdk::KeptWrittenLines);
+    EXPECT_NE(AnalyticsSdk::WrittenLines().back().find("event_2999"), std::string::npos);
 }
 
 } // namespace

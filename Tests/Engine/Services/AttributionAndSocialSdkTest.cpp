@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +100,32 @@ TEST_F(AttributionKeyTest, TheKeyFileCanBeNamedAndOnlyAValidKeyStartsTheSdk) {
     AttributionSdk::SendEvent("install", {{"level", "3"}});
     ASSERT_EQ(AttributionSdk::SentEvents().size(), 1u);
     EXPECT_FALSE(LogContains(GoodKey));
+}
+
+// A FIFO as the key file once hung the start; a device or a huge file would be read without end.
+TEST_F(AttributionKeyTest, AKeyFileThatIsNoSmallRegularFileIsRefusedSayingWhyWithoutWaiting) {
+    const fs::path fifo = dir / "key.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir / "key.folder";
+    fs::create_directories(folder);
+    const fs::path big = dir / "key.big";
+    std::ofstream(big) << std::string(1025, 'a');
+    const struct {
+        fs::path file;
+        const char* why;
+    } cases[] = {
+        {fifo, "is a FIFO, not a regular file"},
+        {folder, "is a folder, not a regular file"},
+        {"/dev/zero", "is a device, not a regular file"},
+        {big, "is larger than the limit of 1024 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        logLines_.clear();
+        ::setenv(AttributionKeySource::FileVariable, c.file.c_str(), 1);
+        EXPECT_EQ(AttributionKeySource::Read(dir), std::nullopt);
+        EXPECT_TRUE(LogContains(c.file.string() + " " + c.why));
+    }
 }
 
 using SocialSdkTest = Testing::EngineFixture;

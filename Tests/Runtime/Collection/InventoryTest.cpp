@@ -4,6 +4,7 @@
 #include "Runtime/Collection/Inventory/InventoryUtility.h"
 #include "Tests/Runtime/Collection/CollectionFixture.h"
 
+#include <limits>
 #include <set>
 
 using namespace InventorySystem;
@@ -51,6 +52,58 @@ TEST_F(InventoryTest, StaticAmountsStayWithinTheLimitAndReportWhatChanged) {
     EXPECT_EQ(inventory->GetAmount(coin), 3);
     inventory->Add(coin, 1);
     EXPECT_EQ(deltas.size(), 3u);
+}
+
+// An addition past the amount's type once set the amount to the type's top, past the limit.
+TEST_F(InventoryTest, AnAdditionPastTheTypeStaysWithinTheLimit) {
+    inventory->SetLimit(coin, 5);
+    inventory->Add(coin, 2);
+    inventory->Add(coin, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(inventory->GetAmount(coin), 5);
+    inventory->Add(gem, 2); // no limit: the top of the type
+    inventory->Add(gem, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(inventory->GetAmount(gem), std::numeric_limits<int64_t>::max());
+}
+
+// A stored limit below -1 (no limit) is read as no limit, as SetLimit stores it; it was copied raw
+// and clamped every amount to it.
+TEST_F(InventoryTest, RestoringANegativeLimitReadsItAsNoLimit) {
+    InventoryData data;
+    data.staticIDs = {coin->StaticID()};
+    data.limits = {-7};
+    data.dynamicIDs = {{coin->DynamicID()}};
+    data.amounts = {4};
+    inventory->Deserialize(data);
+    EXPECT_EQ(inventory->GetLimit(coin), -1);
+    inventory->Add(coin, 3);
+    EXPECT_EQ(inventory->GetAmount(coin), 7);
+}
+
+// A static item's slot under another id counted towards the item but could never be removed, so
+// the amount stayed past a lower limit.
+TEST_F(InventoryTest, RestoringAStaticItemSkipsASlotThatIsNotItsOwn) {
+    InventoryData data;
+    data.staticIDs = {gem->StaticID()};
+    data.limits = {-1};
+    data.dynamicIDs = {{coin->StaticID(), gem->StaticID()}};
+    data.amounts = {300, 3};
+    inventory->Deserialize(data);
+    EXPECT_EQ(inventory->GetAmount(gem), 3);
+    inventory->SetLimit(gem, 2);
+    EXPECT_EQ(inventory->GetAmount(gem), 2);
+}
+
+// A stored amount past the stored limit was restored as it was, past what any change allows.
+TEST_F(InventoryTest, RestoringKeepsAmountsWithinTheirLimit) {
+    InventoryData data;
+    data.staticIDs = {gem->StaticID(), numbered->StaticID()};
+    data.limits = {2, 1};
+    data.dynamicIDs = {{gem->StaticID()}, {501, 502}};
+    data.amounts = {3, 1, 1};
+    data.dynamicItemsData = {nullptr, nullptr, nullptr};
+    inventory->Deserialize(data);
+    EXPECT_EQ(inventory->GetAmount(gem), 2);
+    EXPECT_EQ(inventory->GetAmount(numbered), 1);
 }
 
 TEST_F(InventoryTest, RemovingBeyondTheAmountLeavesZeroAndDropsTheSlotOnlyWithoutALimit) {
@@ -224,6 +277,42 @@ TEST(InventoryDataTest, AStoredFormWhoseListsDisagreeIsRefused) {
         nlohmann::json damaged = good;
         damaged[c.field] = c.value;
         EXPECT_ANY_THROW(damaged.get<InventoryData>()) << c.field << " = " << c.value.dump();
+    }
+}
+
+// Every number of the stored form goes through the checked reader: a float is never truncated
+// into an integer (1e300 was undefined behaviour, 100.5 became 100), a value past the type is
+// refused as such (2^64-1 was called negative), and a limit below -1 (no limit) is refused.
+TEST(InventoryDataTest, EveryStoredNumberIsReadCheckedWithItsPlaceAndTheTrueReason) {
+    const nlohmann::json good = {
+        {"StaticIDs", {1, 2}}, {"Limits", {-1, 5}}, {"DynamicIDs", {{1}, {2}}}, {"Amounts", {10, 3}}};
+    const struct {
+        const char* field;
+        nlohmann::json value;
+        const char* message;
+    } bad[] = {
+        {"Amounts", {1e300, 3}, "\"Amounts\"[0] has the wrong kind of value (a whole number is needed)"},
+        {"Amounts", {100.5, 3}, "\"Amounts\"[0] has the wrong kind of value (a whole number is needed)"},
+        {"Amounts", {10, 18446744073709551615u}, "\"Amounts\"[1] is 18446744073709551615, outside the range"},
+        {"Amounts", {10, -3}, "\"Amounts\"[1] is -3, outside the range 0 to"},
+        {"Limits", {-1, -5}, "\"Limits\"[1] is -5, outside the range -1 to"},
+        {"Limits", {-1, 2.5}, "\"Limits\"[1] has the wrong kind of value"},
+        {"StaticIDs", {1, 4294967296}, "\"StaticIDs\"[1] is 4294967296, outside the range"},
+        {"DynamicIDs", {{1}, {1e10}}, "\"DynamicIDs\"[1][0] has the wrong kind of value"},
+        {"DynamicIDs", {{1}, 2}, "\"DynamicIDs\"[1] is not a list"},
+        {"StaticIDs", "1", "\"StaticIDs\" is not a list"},
+        {"StaticIDs", {2, 2}, "\"StaticIDs\"[1] is 2, listed before"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
+        nlohmann::json damaged = good;
+        damaged[c.field] = c.value;
+        try {
+            (void)damaged.get<InventoryData>();
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message));
+        }
     }
 }
 

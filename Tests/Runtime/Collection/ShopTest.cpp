@@ -185,11 +185,17 @@ TEST_F(ShopTest, TheCarWearsTheLastOwnedPaintSelected) {
     inventory->Add(paints[0], 1);
     inventory->Add(coin, 200);
     MakeShop();
-    EXPECT_EQ(CarPaint::Worn(), paints[0]->color);
+    EXPECT_EQ(CarPaint::Worn(inventory), paints[0]->color);
     shop->ShowNext(); // tried on, not owned: the car keeps its paint
-    EXPECT_EQ(CarPaint::Worn(), paints[0]->color);
+    EXPECT_EQ(CarPaint::Worn(inventory), paints[0]->color);
     shop->PurchaseSelected();
-    EXPECT_EQ(CarPaint::Worn(), paints[1]->color);
+    EXPECT_EQ(CarPaint::Worn(inventory), paints[1]->color);
+
+    // A stored paint the inventory does not hold (an edited save, a paint taken back) is not worn.
+    SaveManager::Save<int>(CarPaint::SaveKey, paints[2]->StaticID());
+    EXPECT_FALSE(inventory->Contains(paints[2], 1));
+    EXPECT_EQ(CarPaint::Worn(inventory), std::nullopt);
+    EXPECT_EQ(CarPaint::Worn(nullptr), std::nullopt);
 }
 
 TEST(CarPaintTest, RepaintingChangesEveryShadeOfTheBodyColourAndNothingElse) {

@@ -1,9 +1,12 @@
 // Race times as shown, and the best-time rule with its storage.
+#include "Engine/Core/Log.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Race/Timing/LevelBestTimes.h"
 #include "Runtime/Race/Timing/TimeManagementHelper.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -46,6 +49,37 @@ TEST(BestTimes, StoredPerLevelIndexUnderItsKey) {
     EXPECT_FLOAT_EQ(LevelBestTimes::Load(3), 41.5f);
     EXPECT_FLOAT_EQ(LevelBestTimes::Load(4), -10.f);
     EXPECT_TRUE(Engine::SaveStore::Main().HasKey("LevelBestTime3"));
+    Engine::SaveStore::ResetMain();
+}
+
+// A stored best of -0, 0 or 1e-30 would be an unbeatable 0.00 s, NaN or infinity no time at all:
+// each reads as no best time yet (and leaves the store), so the next win is stored.
+TEST(BestTimes, AStoredBestThatIsNoRaceTimeIsRefused) {
+    const struct {
+        float stored;
+        float loaded;
+    } cases[] = {
+        {-0.f, -10.f},
+        {0.f, -10.f},
+        {1e-30f, -10.f},
+        {0.009f, -10.f},
+        {std::numeric_limits<float>::quiet_NaN(), -10.f},
+        {std::numeric_limits<float>::infinity(), -10.f},
+        {-std::numeric_limits<float>::infinity(), -10.f},
+        {0.01f, 0.01f},
+        {41.5f, 41.5f},
+        {-10.f, -10.f},
+        {-3.f, -3.f},
+    };
+    Engine::Log::SetEnabled(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Engine::SaveStore::ResetMain();
+        LevelBestTimes::Store(2, c.stored);
+        EXPECT_FLOAT_EQ(LevelBestTimes::Load(2), c.loaded);
+        EXPECT_EQ(Engine::SaveStore::Main().HasKey("LevelBestTime2"), c.loaded == c.stored);
+    }
+    Engine::Log::SetEnabled(true);
     Engine::SaveStore::ResetMain();
 }
 

@@ -1,5 +1,6 @@
 // The game's saved data: the stored keys with their types and defaults, values surviving a
 // restart, and the switches that save and announce on every set.
+#include "Engine/Core/Log.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
@@ -8,7 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using Corvex::Scripts::Systems::SaveManager;
 using Tarvio::GameFlow::GameDataManager;
@@ -110,6 +114,73 @@ TEST_F(GameDataTest, TheSaveWrapperKeepsEveryTypeAndFallsBackToTheDefault) {
     EXPECT_FALSE(SaveManager::Exists("Flag"));
     Restart();
     EXPECT_FALSE(SaveManager::Exists("Time"));
+}
+
+// A stored level outside 1 to MaxLevel (an edited or damaged save) plays level 1: level 0 or
+// below would be an endless untimed race, the top of the int range would overflow on the next
+// win. The refusal names the file and the field, and the file as it was is kept aside.
+TEST_F(GameDataTest, AStoredLevelOutsideItsRangeIsRefusedNamingTheField) {
+    const struct {
+        const char* stored;
+        int plays;
+    } cases[] = {
+        {"0", 1}, {"-0", 1}, {"-5", 1}, {"2147483647", 1}, {"1000000001", 1}, {"1000000000", 1000000000},
+        {"9", 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Engine::SaveStore::ResetMain();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "save.json")
+            << R"({"version":1,"values":{"IsActiveMusic":{"type":"bool","value":false},)"
+            << R"("CurrentLevel":{"type":"int","value":)" << c.stored << "}}}";
+        std::vector<std::string> errors;
+        Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view line) {
+            if (level == Engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        Restart();
+        Engine::Log::Reset();
+        EXPECT_EQ(GameDataManager::CurrentLevel(), c.plays);
+        EXPECT_FALSE(GameDataManager::IsActiveMusic()) << "the other values stay";
+        if (c.plays != 1) {
+            EXPECT_TRUE(errors.empty());
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], testing::HasSubstr("'values.CurrentLevel.value'"));
+        EXPECT_THAT(errors[0], testing::HasSubstr((dir_ / "save.json").string()));
+        EXPECT_THAT(errors[0], testing::HasSubstr("outside the range 1 to 1000000000"));
+        size_t asideCopies = 0;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            asideCopies += entry.path().filename().string().rfind("save.json.corrupt-", 0) == 0;
+        EXPECT_EQ(asideCopies, 1u);
+        // The top level wins on to itself, never past the range.
+        GameDataManager::SetCurrentLevel(GameDataManager::MaxLevel);
+        GameDataManager::SetCurrentLevel(GameDataManager::CurrentLevel() + 1);
+        EXPECT_EQ(GameDataManager::CurrentLevel(), GameDataManager::MaxLevel);
+    }
+}
+
+// The command line's level jump: saved level 9, a session started at level 1 and won leaves the
+// save at 9 (it went back to 2 once); a jump forward that is won moves the save on.
+TEST_F(GameDataTest, ALevelJumpNeverLowersTheSavedLevel) {
+    GameDataManager::SetCurrentLevel(9);
+    GameDataManager::Reset();
+    GameDataManager::SetStartLevelOverride(1);
+    GameDataManager::LoadData();
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
+    GameDataManager::SetCurrentLevel(GameDataManager::CurrentLevel() + 1); // a win
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 2) << "the session plays on from the jump";
+    EXPECT_EQ(Engine::SaveStore::Main().GetInt("CurrentLevel", 0), 9);
+    Restart();
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 9);
+
+    GameDataManager::Reset();
+    GameDataManager::SetStartLevelOverride(20);
+    GameDataManager::LoadData();
+    GameDataManager::SetCurrentLevel(GameDataManager::CurrentLevel() + 1);
+    EXPECT_EQ(Engine::SaveStore::Main().GetInt("CurrentLevel", 0), 21);
 }
 
 } // namespace
