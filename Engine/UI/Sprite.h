@@ -36,6 +36,9 @@ std::shared_ptr<const Sprite> RoundedRect(int radius);
 std::shared_ptr<const Sprite> RoundedOutline(int radius, int thickness);
 // A white disc of `diameter` pixels (radial fills, round icons).
 std::shared_ptr<const Sprite> Circle(int diameter);
+// A burst of `count` white rays from the centre of a `diameter` square, each a wedge that narrows
+// and fades toward the rim, with clear gaps between them and a soft glow in the middle.
+std::shared_ptr<const Sprite> Rays(int diameter, int count);
 } // namespace Sprites
 
 } // namespace Engine::UI

@@ -2,6 +2,7 @@
 // a pulsing "TAP TO START" (both name the pad's button once a pad is in use); a tap anywhere but
 // on the settings controls and the garage button starts the race.
 #include "Engine/Core/GameObject.h"
+#include "Runtime/Framework/Debugging/CornerTapGuard.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/UI/Animations/PulseScale.h"
 #include "Runtime/UI/Hud/CurrentLevelVisualController.h"
@@ -89,6 +90,15 @@ ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::Settings
     auto* raiser = button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
     raiser->wiring.button = button;
     WireRequired(raiser->wiring.channel, Assets::ShowGameplayChannel);
+    // The first tap of a debug corner gesture lands on these, not on the start control. Top left
+    // and bottom right only: the other two corners hold the settings and garage buttons, and a
+    // tap with no position (an input script's bare "down") lands at the bottom left.
+    for (Engine::Vector2 corner : {Engine::Vector2{0.f, 1.f}, Engine::Vector2{1.f, 0.f}}) {
+        RectTransform* guard = Place(rect, "Debug Corner", corner, {64.f, 64.f});
+        FlatBox(guard, Engine::Color::Clear());
+        guard->GetGameObject()->AddComponent<Corvex::Scripts::Systems::CornerTapGuard>()->wiring.corner =
+            corner;
+    }
     // Above the start control: a press on a switch changes the setting, not the screen.
     BuildSettingsControls(rect, settings);
     BuildGarageButton(rect);

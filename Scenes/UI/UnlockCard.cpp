@@ -38,10 +38,11 @@ CarFiller* BuildCard(RectTransform* card, CarFillerTemporaryTester*& tester) {
     RoundedBox(card, Palette::Panel, 30)->SetRaycastTarget(false);
     const Engine::Vector2 pictureSize{250.f, 156.f};
 
-    RectTransform* glowRect = Place(card, "Complete Rays", {0.f, 0.5f}, {300.f, 190.f}, {0.f, 0.f});
+    // A burst of sun rays behind the car once the bar is full, spilling past the card's edge.
+    RectTransform* glowRect = Place(card, "Complete Rays", {0.f, 0.5f}, {300.f, 300.f}, {-2.f, 0.f});
     Image* rays = glowRect->GetGameObject()->AddComponent<Image>();
-    rays->SetSprite(Engine::UI::Sprites::Circle(128));
-    rays->SetColor({1.f, 0.86f, 0.25f, 0.55f});
+    rays->SetSprite(Engine::UI::Sprites::Rays(256, 14));
+    rays->SetColor({1.f, 0.86f, 0.25f, 0.9f});
     rays->SetRaycastTarget(false);
 
     Image* background = Picture(card, "Car Silhouette", pictureSize);
