@@ -3,6 +3,7 @@
 #include "App/AdPreview.h"
 #include "App/AssetLookup.h"
 #include "App/CommandLine.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Localization.h"
@@ -27,13 +28,31 @@
 #include "App/PageStateNotice.h"
 #endif
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
+// A reset of the progress starts the game over in a fresh process, with the same options; a
+// browser page has no process to start (the page reloads instead).
+void RestartProgram(char** argv) {
+#ifndef __EMSCRIPTEN__
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "tarvio-drift: cannot start again (%s); start the game once more\n",
+                 std::strerror(errno));
+#else
+    (void)argv;
+#endif
+}
+
 constexpr const char* FullscreenKey = "Fullscreen";
 
 void SaveFullscreen(bool fullscreen) {
@@ -54,6 +73,16 @@ bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+// With --verbose: when each game state begins on the monotonic clock, to time a start from exec
+// (a launcher notes the same clock just before it starts the game).
+void LogStateTime(SOArchitecture::StateMachine::StateSO*, SOArchitecture::StateMachine::StateSO* to) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("state %s begins in frame %lld at monotonic %.6f s\n", to ? to->Name().c_str() : "none",
+                static_cast<long long>(Engine::Time::FrameCount()),
+                static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+    std::fflush(stdout);
 }
 // True once the game state named `state` has been current for `delay` seconds of real time.
 std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double delay) {
@@ -133,6 +162,10 @@ int main(int argc, char** argv) {
         if (!cl.screenshotState.empty())
             config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
+        config.racing = [] {
+            const auto* current = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+            return current && current->Name() == "GameFlow/States/Gameplay";
+        };
         config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         config.paced = !cl.unpaced;
         const bool browserAutoplay = kInBrowser && cl.autoplay;
@@ -170,10 +203,16 @@ int main(int argc, char** argv) {
 #endif
         // Nothing draws a headless run: what only drawing reads is not built.
         Engine::DrawnFrames::Set(!cl.headless);
+        // Without sound the music is never read: its clips decode only if something reads them.
+        Engine::AudioClips::SetDecodeOnLoad(!cl.headless);
         Engine::Renderer::SetRenderScale(cl.renderScale);
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
+        if (cl.verbose)
+            SOArchitecture::StateMachine::StateMachineRunner::StateChanged.Add(
+                Engine::Delegate<void(SOArchitecture::StateMachine::StateSO*,
+                                      SOArchitecture::StateMachine::StateSO*)>(&LogStateTime));
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
             Tarvio::Race::InstallAutoplayRun(
@@ -187,7 +226,7 @@ int main(int argc, char** argv) {
         if (!cl.adPreview.empty()) App::InstallAdPreview(cl.adPreview);
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         // After the last frame (in a browser, from inside it: the page calls every frame).
-        return app.Run([&cl](int status) {
+        return app.Run([&cl, argv](int status) {
             // Scenes go while the routines and tweens they own can still be stopped, and before
             // the systems free the GPU and sound resources the scene's components draw and play with.
             Engine::SceneManager::Reset();
@@ -195,6 +234,7 @@ int main(int argc, char** argv) {
             std::printf("tarvio-drift: ran %lld frames (%s)\n",
                         static_cast<long long>(Engine::Time::FrameCount()),
                         cl.headless ? "headless" : "window");
+            if (status == 0 && Engine::Application::RestartRequested()) RestartProgram(argv);
             return status;
         });
     } catch (const std::exception& e) {

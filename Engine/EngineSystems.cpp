@@ -8,6 +8,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Services/DebugConsole.h"
 #include "Engine/Tween/TweenRunner.h"
+#include "Engine/UI/PlayerScreenshot.h"
 #include "Engine/UI/UiSystem.h"
 
 namespace Engine {
@@ -22,7 +23,8 @@ void InstallSystems(SystemsOptions options) {
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
     if (options.graphics) Renderer::InstallFrameHook();
     UI::UiSystem::Install(options.graphics);
-    if (options.graphics) Renderer::InstallFadeHook(); // over the interface too
+    if (options.graphics) Renderer::InstallFadeHook();     // over the interface too
+    if (options.graphics) UI::PlayerScreenshot::Install(); // of the whole frame, once drawn
 }
 
 void ShutdownSystems() {

@@ -1,7 +1,6 @@
 #include "Engine/Input/Gamepads.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
 
 namespace Engine {
@@ -11,6 +10,17 @@ namespace {
 // not flicker the hold.
 constexpr Sint16 TriggerPress = 16384;
 constexpr Sint16 TriggerRelease = 10922;
+// The stick moves the focus past half its travel and is back at rest under a quarter.
+constexpr Sint16 StickPress = 16384;
+constexpr Sint16 StickRelease = 8192;
+
+// -1, 0 or 1: where the stick stands on one axis, with the same kind of hysteresis.
+int StickStep(int was, Sint16 value) {
+    const int threshold = was != 0 ? StickRelease : StickPress;
+    if (value > threshold) return 1;
+    if (value < -threshold) return -1;
+    return 0;
+}
 } // namespace
 
 std::string Gamepads::HoldButtonName(SDL_GameControllerType type) {
@@ -62,17 +72,28 @@ void Gamepads::UpdateHeld() {
     bool held = false;
     for (const auto& [id, pad] : pads_)
         held = held || pad.a || pad.trigger;
-    // A pad has no place on the screen: its press lands mid-screen, on a screen's tap area and
-    // never on a corner switch the mouse happens to rest over.
-    if (held && !Input::PointerHeld())
-        Input::SetPointerPosition(
-            {static_cast<float>(Screen::Width()) * 0.5f, static_cast<float>(Screen::Height()) * 0.5f});
+    // A pad has no place on the screen: it holds for the race and presses nothing under the
+    // mouse; menus take its presses as moves.
     Input::SetPadHeld(held);
 }
 
 void Gamepads::Used(const Pad& pad) {
     Input::SetLastDevice(InputDevice::Gamepad);
     Input::SetPadHoldButtonName(HoldButtonName(SDL_GameControllerGetType(pad.controller)));
+}
+
+void Gamepads::StickMoved(Pad& pad, SDL_GameControllerAxis axis, Sint16 value) {
+    int& was = axis == SDL_CONTROLLER_AXIS_LEFTX ? pad.stickX : pad.stickY;
+    const int step = StickStep(was, value);
+    if (step == was) return;
+    was = step;
+    if (step == 0) return;
+    // SDL's stick y grows downwards.
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+        Input::AddMenuMove(step > 0 ? MenuMove::Right : MenuMove::Left);
+    else
+        Input::AddMenuMove(step > 0 ? MenuMove::Down : MenuMove::Up);
+    Used(pad);
 }
 
 bool Gamepads::Handle(const SDL_Event& event) {
@@ -91,7 +112,19 @@ bool Gamepads::Handle(const SDL_Event& event) {
         switch (event.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_A:
             it->second.a = down;
+            if (down) Input::AddMenuMove(MenuMove::Press);
             UpdateHeld();
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            if (down)
+                Input::AddMenuMove(event.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP     ? MenuMove::Up
+                                   : event.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN ? MenuMove::Down
+                                   : event.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT
+                                       ? MenuMove::Left
+                                       : MenuMove::Right);
             break;
         case SDL_CONTROLLER_BUTTON_B:
             Input::SetKey(Key::Escape, down);
@@ -107,8 +140,14 @@ bool Gamepads::Handle(const SDL_Event& event) {
     }
     case SDL_CONTROLLERAXISMOTION: {
         auto it = pads_.find(event.caxis.which);
-        if (it == pads_.end() || event.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return true;
+        if (it == pads_.end()) return true;
         Pad& pad = it->second;
+        const auto axis = static_cast<SDL_GameControllerAxis>(event.caxis.axis);
+        if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            StickMoved(pad, axis, event.caxis.value);
+            return true;
+        }
+        if (axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return true;
         const bool trigger =
             pad.trigger ? event.caxis.value > TriggerRelease : event.caxis.value > TriggerPress;
         if (trigger != pad.trigger) {

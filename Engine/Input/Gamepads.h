@@ -1,6 +1,7 @@
 // The SDL backend for game pads, through SDL's game controller interface: pads are opened as
 // they are plugged in and closed as they go. A or the right trigger is held like the pointer, B
-// is back (Escape) and Start is Pause. The pad in use names its hold button for the hints.
+// is back (Escape) and Start is Pause; on menus the D-pad and the left stick move the focus and A
+// presses. The pad in use names its hold button for the hints.
 // Needs SDL's game controller system started (SDL_INIT_GAMECONTROLLER).
 #pragma once
 
@@ -33,11 +34,14 @@ private:
         SDL_GameController* controller = nullptr;
         bool a = false;
         bool trigger = false;
+        // The left stick's direction past its dead zone, one menu move each time it gets there.
+        int stickX = 0, stickY = 0;
     };
     void Open(int deviceIndex);
     void Close(SDL_JoystickID id);
     void UpdateHeld();
     void Used(const Pad& pad);
+    void StickMoved(Pad& pad, SDL_GameControllerAxis axis, Sint16 value);
 
     std::map<SDL_JoystickID, Pad> pads_;
 };

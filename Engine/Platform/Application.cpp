@@ -88,6 +88,7 @@ void Application::OnFocus(bool focused) {
     if (!focused) {
         // A pointer held when focus goes would otherwise stay held.
         Input::SetPointerDown(false);
+        Input::LetGoOfHeldKeys();
         EventPump::ReleaseFingers();
     }
     if (recorder_) recorder_->Record(InputScript::FocusEvent(focused));

@@ -44,6 +44,9 @@ struct ApplicationConfig {
     // When set, the screenshot is taken on the first frame this answers true, not by frame number.
     std::function<bool()> screenshotWhen;
     bool printFrameStats = false;
+    // Whether the frame being run is race play: frame statistics report such frames apart from
+    // loading and menus. None counts every frame that loads nothing as a menu frame.
+    std::function<bool()> racing;
     // Without vsync, frames are paced to 60 a second by sleeping; false draws as fast as it can.
     bool paced = true;
     std::optional<InputScript> inputScript;
@@ -78,6 +81,9 @@ public:
     static Application* Current() { return current_; }
     static void Quit() { quitRequested_ = true; }
     static bool QuitRequested() { return quitRequested_; }
+    // Ends the run like Quit, and the program then starts itself again the same way.
+    static void RequestRestart() { restartRequested_ = quitRequested_ = true; }
+    static bool RestartRequested() { return restartRequested_; }
     const ApplicationConfig& Config() const { return config_; }
     bool Headless() const { return config_.headless; }
 
@@ -143,6 +149,8 @@ private:
     std::unique_ptr<Platform::Window> window_;
     std::unique_ptr<FrameStats> stats_;
     Platform::FramePacer pacer_;
+    // What the frame being run is, for the frame statistics.
+    FrameKind frameKind_ = FrameKind::Loading;
     std::unique_ptr<Gamepads> gamepads_;
     std::unique_ptr<SessionRecorder> recorder_;
     bool fullscreen_ = false;
@@ -155,6 +163,7 @@ private:
     } run_;
     static inline Application* current_ = nullptr;
     static inline bool quitRequested_ = false;
+    static inline bool restartRequested_ = false;
     static inline std::function<bool(const void*)> eventFilter_;
     static inline int targetFrameRate_ = 60;
     // -1: adaptive where the driver has it, else on.

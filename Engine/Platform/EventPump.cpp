@@ -3,6 +3,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Gamepads.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/Keyboard.h"
 #include "Engine/Input/SessionRecorder.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/Window.h"
@@ -12,45 +13,16 @@
 namespace Engine {
 
 namespace {
-bool MapKey(SDL_Keycode code, Key& key) {
-    switch (code) {
-    case SDLK_SPACE:
-        key = Key::Space;
-        return true;
-    case SDLK_ESCAPE:
-        key = Key::Escape;
-        return true;
-    case SDLK_UP:
-        key = Key::Up;
-        return true;
-    case SDLK_w:
-        key = Key::W;
-        return true;
-    case SDLK_RETURN:
-        key = Key::Return;
-        return true;
-    case SDLK_BACKQUOTE:
-        key = Key::Backquote;
-        return true;
-    case SDLK_p:
-        key = Key::P;
-        return true;
-    default:
-        return false;
-    }
-}
-
 void HandleKey(Application& app, const SDL_Event& e) {
     const bool down = e.type == SDL_KEYDOWN;
-    Input::SetLastDevice(InputDevice::Keyboard);
     const SDL_Keycode code = e.key.keysym.sym;
     const bool toggle = code == SDLK_F11 || (code == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT));
     if (toggle) {
+        Input::SetLastDevice(InputDevice::Keyboard);
         if (down && !e.key.repeat) app.SetFullscreen(!app.Fullscreen());
         return;
     }
-    Key key;
-    if (!e.key.repeat && MapKey(code, key)) Input::SetKey(key, down);
+    Keyboard::Handle(e.key);
 }
 
 void HandleMouse(const Platform::Window& window, const SDL_Event& e) {

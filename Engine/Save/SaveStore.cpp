@@ -425,6 +425,10 @@ bool SaveStore::MainIsReadOnly() {
     return g_main && !g_main->Writable();
 }
 
+bool SaveStore::MainSavingFails() {
+    return g_main && g_main->SavingFails();
+}
+
 } // namespace Engine
 
 namespace {

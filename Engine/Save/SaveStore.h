@@ -38,6 +38,9 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // False when another game holds the save file: this one keeps its changes in memory only.
     bool Writable() const { return !readOnly_; }
+    // True while saving does not work: another game holds the file, an unreadable file could not
+    // be moved aside, or the last write failed.
+    bool SavingFails() const { return readOnly_ || locked_ || failedWrites_ > 0; }
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
@@ -90,6 +93,8 @@ public:
     static void ResetMain();
     // Whether the game's store is open without saving (another game holds it); false when closed.
     static bool MainIsReadOnly();
+    // Whether the game's store is open and SavingFails(); false when closed.
+    static bool MainSavingFails();
 
     // Raised with the log line when saving stops working: the first failed write after a good
     // one (a full disk, a read-only folder), or a store opened without saving because another

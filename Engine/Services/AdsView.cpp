@@ -121,6 +121,13 @@ void AdsView::Build() {
     Box(badge, {0.f, 0.f, 0.f, 0.55f}, 28);
     countdown_ = Words(badge, nullptr, 26.f, Color::White());
 
+    // Around the close button while keys or a pad are in use: what Enter, Space or A presses.
+    closeRing_ = Fixed(ad_, "Close Focus", {1.f, 1.f}, {100.f, 100.f}, {-10.f, -4.f});
+    Image* ring = closeRing_->GetGameObject()->AddComponent<Image>();
+    ring->SetSprite(Sprites::RoundedOutline(48, 9));
+    ring->SetType(ImageType::Sliced);
+    ring->SetColor(Color::White());
+    ring->SetRaycastTarget(false);
     close_ = Fixed(ad_, "Close", {1.f, 1.f}, {76.f, 76.f}, {-22.f, -16.f});
     Image* closeDisc = close_->GetGameObject()->AddComponent<Image>();
     closeDisc->SetSprite(Sprites::Circle(128));
@@ -152,11 +159,12 @@ void AdsView::Update() {
 void AdsView::HandleInput() {
     const auto& open = AdsMediation::OpenAd();
     if (!open) return;
-    if (Input::RawKeyDown(Key::Escape)) {
+    // Back, or a press of the keys or pad once the close button shows.
+    if (Input::RawKeyDown(Key::Escape) || (open->closeVisible && Input::RawMenuMoved(MenuMove::Press))) {
         AdsMediation::CloseOpenAd();
         return;
     }
-    if (!Input::RawPointerPressedThisFrame()) return;
+    if (!Input::RawScreenPointerPressedThisFrame()) return;
     const Vector2 point = Input::PointerPosition();
     if (open->closeVisible && close_->ContainsScreenPoint(point))
         AdsMediation::CloseOpenAd();
@@ -193,6 +201,7 @@ void AdsView::Refresh() {
     else
         countdown_->SetTextKey("ads.badge_seconds", {{"seconds", std::to_string(left)}});
     close_->GetGameObject()->SetActive(open->closeVisible);
+    closeRing_->GetGameObject()->SetActive(open->closeVisible && Input::LastDevice() != InputDevice::Pointer);
     rewardBar_->GetGameObject()->SetActive(rewarded);
     if (rewarded) {
         rewardFill_->SetFillAmount(open->length > 0.f ? open->secondsShown / open->length : 1.f);

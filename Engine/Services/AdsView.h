@@ -2,7 +2,8 @@
 // whole run, ticks the stand-in on unscaled time, and draws what it shows over everything else
 // (the open full-screen advertisement with its countdown, close button, reward bar and click
 // area, and the banner at the bottom centre). While an advertisement is open it alone reads the
-// player's input.
+// player's input: a tap on the close button, Escape, or (once the close button shows) Enter,
+// Space or the pad's A close it.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -42,6 +43,7 @@ private:
     UI::Text* action_ = nullptr;
     UI::Text* countdown_ = nullptr;
     UI::RectTransform* close_ = nullptr;
+    UI::RectTransform* closeRing_ = nullptr;
     UI::RectTransform* rewardBar_ = nullptr;
     UI::Image* rewardFill_ = nullptr;
     UI::Text* rewardLabel_ = nullptr;

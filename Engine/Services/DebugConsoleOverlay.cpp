@@ -57,8 +57,12 @@ public:
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     }
 
+    // Bottom right, where no HUD panel stands (level and points top left, clock top centre, laps
+    // top right), so the counter never covers what the player reads.
     static void DrawFrameRateCounter(float scale) {
-        ImGui::SetNextWindowPos({8.f * scale, 8.f * scale});
+        ImGui::SetNextWindowPos({static_cast<float>(Screen::Width()) - 8.f * scale,
+                                 static_cast<float>(Screen::Height()) - 8.f * scale},
+                                ImGuiCond_Always, {1.f, 1.f});
         ImGui::SetNextWindowBgAlpha(0.55f);
         const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                        ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing |

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Engine::Services {
@@ -17,25 +18,42 @@ public:
     void Pulse(int, float) override {}
 };
 
-// Rumbles the first haptic device that can; closes it (and the subsystem) when replaced.
+// Rumbles every game pad open at the time of the pulse, so a pad plugged in after start rumbles
+// too; without a pad, the first haptic device found at start that can rumble. Closes the device
+// (and the subsystem) when replaced.
 class SdlHaptics : public IHapticsBackend {
 public:
     explicit SdlHaptics(SDL_Haptic* device) : device_(device) {}
     ~SdlHaptics() override {
-        SDL_HapticClose(device_);
+        if (device_) SDL_HapticClose(device_);
         SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
     void PlayPattern(HapticPattern pattern) override {
         const HapticRumble rumble = RumbleOf(pattern);
-        if (rumble.milliseconds > 0) SDL_HapticRumblePlay(device_, rumble.strength, rumble.milliseconds);
+        if (rumble.milliseconds > 0) Rumble(rumble.strength, rumble.milliseconds);
     }
     void Pulse(int milliseconds, float amplitude) override {
-        if (milliseconds > 0)
-            SDL_HapticRumblePlay(device_, std::clamp(amplitude, 0.f, 1.f),
-                                 static_cast<uint32_t>(milliseconds));
+        if (milliseconds > 0) Rumble(std::clamp(amplitude, 0.f, 1.f), static_cast<uint32_t>(milliseconds));
     }
 
 private:
+    void Rumble(float strength, uint32_t milliseconds) {
+        if (RumblePads(strength, milliseconds) == 0 && device_)
+            SDL_HapticRumblePlay(device_, strength, milliseconds);
+    }
+    // The pads the game has open (it opens them as they are plugged in); how many there were.
+    static int RumblePads(float strength, uint32_t milliseconds) {
+        const auto motor = static_cast<Uint16>(std::lround(strength * 65535.f));
+        int pads = 0;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+            if (!pad) continue;
+            ++pads;
+            SDL_GameControllerRumble(pad, motor, motor, milliseconds);
+        }
+        return pads;
+    }
+
     SDL_Haptic* device_;
 };
 
@@ -81,20 +99,23 @@ HapticRumble RumbleOf(HapticPattern pattern) {
 }
 
 bool InstallSdlHaptics() {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return false;
-    for (int i = 0; i < SDL_NumHaptics(); ++i) {
-        SDL_Haptic* device = SDL_HapticOpen(i);
-        if (!device) continue;
-        if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
-            Log::Info(std::string("Haptics through ") +
-                      (SDL_HapticName(i) ? SDL_HapticName(i) : "a rumble device"));
-            Haptics::SetBackend(std::make_unique<SdlHaptics>(device));
-            return true;
+    SDL_Haptic* found = nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+        for (int i = 0; i < SDL_NumHaptics() && !found; ++i) {
+            SDL_Haptic* device = SDL_HapticOpen(i);
+            if (!device) continue;
+            if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0) {
+                Log::Info(std::string("Haptics through ") +
+                          (SDL_HapticName(i) ? SDL_HapticName(i) : "a rumble device"));
+                found = device;
+            } else {
+                SDL_HapticClose(device);
+            }
         }
-        SDL_HapticClose(device);
     }
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-    return false;
+    // Installed even without a device: a pad plugged in later rumbles through it.
+    Haptics::SetBackend(std::make_unique<SdlHaptics>(found));
+    return found != nullptr;
 }
 
 } // namespace Engine::Services

@@ -1,6 +1,6 @@
 // The haptics library: plays a haptic pattern of a named kind, or a plain pulse of a length and
 // strength, through the installed backend. The default backend plays nothing (a desktop without
-// a rumble device, a headless run); the SDL backend rumbles a device that has one; the recording
+// a rumble device, a headless run); the SDL backend rumbles the open pads or a rumble device; the recording
 // backend keeps what was asked for, for tests. Main thread only.
 #pragma once
 
@@ -67,8 +67,9 @@ struct HapticRumble {
 };
 HapticRumble RumbleOf(HapticPattern pattern);
 
-// Installs the SDL rumble backend when a haptic device with rumble is present; otherwise leaves
-// the silent one. True when a device was opened.
+// Installs the SDL rumble backend: every game pad open at the time of a pulse rumbles (a pad
+// plugged in after start too); without a pad, a haptic device with rumble found now does. True
+// when such a device was found.
 bool InstallSdlHaptics();
 
 } // namespace Engine::Services

@@ -63,15 +63,16 @@ void Select(GameObject* next) {
 } // namespace
 
 void EventSystem::Process() {
-    ProcessPointer(Input::PointerPosition(), Input::PointerPressedThisFrame(),
-                   Input::PointerReleasedThisFrame());
+    // Only the pointer presses what is under it: a held key or pad button holds the screen.
+    ProcessPointer(Input::PointerPosition(), Input::ScreenPointerPressedThisFrame(),
+                   Input::ScreenPointerReleasedThisFrame());
 }
 
 void EventSystem::ProcessChanges() {
     const State& s = S();
     const Vector2 position = Input::PointerPosition();
     const bool still = s.processed && position.x == s.lastPosition.x && position.y == s.lastPosition.y;
-    if (still && !Input::PointerPressedThisFrame() && !Input::PointerReleasedThisFrame() &&
+    if (still && !Input::ScreenPointerPressedThisFrame() && !Input::ScreenPointerReleasedThisFrame() &&
         !s.hovered.Get() && !s.pressHit.Get())
         return;
     Process();

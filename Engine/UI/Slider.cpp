@@ -106,6 +106,19 @@ void Slider::SetFromScreenPoint(Vector2 point) {
     SetNormalizedValue(t);
 }
 
+bool Slider::OnFocusMove(MenuMove move) {
+    const bool upright =
+        direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
+    const MenuMove less = upright ? MenuMove::Down : MenuMove::Left;
+    const MenuMove more = upright ? MenuMove::Up : MenuMove::Right;
+    if (move != less && move != more) return false;
+    const bool reversed =
+        direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+    const float step = wholeNumbers_ ? 1.f : (max_ - min_) * 0.1f;
+    SetValue(value_ + ((move == more) != reversed ? step : -step));
+    return true;
+}
+
 void Slider::OnPointerDown(const PointerEventData& data) {
     if (!interactable_ || !data.IsPrimary() || !CanvasGroup::Resolve(*GetGameObject()).interactable) return;
     dragging_ = true;
@@ -118,7 +131,7 @@ void Slider::OnPointerUp(const PointerEventData&) {
 
 void Slider::Update() {
     if (!dragging_) return;
-    if (!Input::PointerHeld()) {
+    if (!Input::ScreenPointerHeld()) {
         dragging_ = false;
         return;
     }

@@ -1,10 +1,12 @@
 // A value between a minimum and a maximum shown as a fill rectangle stretched from one end of
 // the slider (its anchors follow the value) and an optional handle at the fill's end. When
-// interactable, pressing and dragging along it sets the value.
+// interactable, pressing and dragging along it sets the value; with the focus, left and right
+// (or down and up on an upright slider) step it by a tenth.
 #pragma once
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/UI/Focus.h"
 #include "Engine/UI/PointerEvents.h"
 
 namespace Engine::UI {
@@ -13,7 +15,7 @@ class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Component, public IPointerDownHandler, public IPointerUpHandler {
+class Slider : public Component, public IPointerDownHandler, public IPointerUpHandler, public IFocusable {
 public:
     float MinValue() const { return min_; }
     void SetMinValue(float v);
@@ -40,6 +42,10 @@ public:
     void SetInteractable(bool v) { interactable_ = v; }
 
     Event<float> OnValueChanged;
+
+    bool CanFocus() const override { return interactable_ && IsActiveAndEnabled(); }
+    void OnFocusPress() override {}
+    bool OnFocusMove(MenuMove move) override;
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;

@@ -78,11 +78,46 @@ std::shared_ptr<const Sprite> RoundedRect(int radius) {
     return Sprite::FromTexture(std::move(texture), {b, b, b, b});
 }
 
+std::shared_ptr<const Sprite> RoundedOutline(int radius, int thickness) {
+    radius = std::max(radius, 2);
+    thickness = std::clamp(thickness, 1, radius);
+    const int size = radius * 2 + 2;
+    const float r = static_cast<float>(radius);
+    const float t = static_cast<float>(thickness);
+    const float inner = static_cast<float>(size) - r;
+    auto texture = WhiteShape(size, [&](float x, float y) {
+        const float cx = std::clamp(x, r, inner), cy = std::clamp(y, r, inner);
+        const float dist = std::hypot(x - cx, y - cy);
+        return std::min(r - dist + 0.5f, dist - (r - t) + 0.5f);
+    });
+    const float b = r + 1.f;
+    return Sprite::FromTexture(std::move(texture), {b, b, b, b});
+}
+
 std::shared_ptr<const Sprite> Circle(int diameter) {
     diameter = std::max(diameter, 2);
     const float c = static_cast<float>(diameter) * 0.5f;
     return Sprite::FromTexture(
         WhiteShape(diameter, [&](float x, float y) { return c - std::hypot(x - c, y - c) + 0.5f; }));
+}
+
+std::shared_ptr<const Sprite> Rays(int diameter, int count) {
+    diameter = std::max(diameter, 8);
+    count = std::max(count, 3);
+    const float c = static_cast<float>(diameter) * 0.5f;
+    const float period = 6.2831853f / static_cast<float>(count);
+    return Sprite::FromTexture(WhiteShape(diameter, [&](float x, float y) {
+        const float dx = x - c, dy = y - c;
+        const float r = std::hypot(dx, dy) / c; // 0 at the centre, 1 at the rim
+        if (r >= 1.f) return 0.f;
+        // Angular distance to the nearest ray's axis, as pixels across at this radius.
+        const float phase = std::atan2(dy, dx) / period;
+        const float off = std::abs(phase - std::round(phase)) * period * r * c;
+        const float halfWidth = 0.42f * period * r * c * (1.f - 0.55f * r); // wedges that taper
+        const float ray = std::clamp(halfWidth - off + 0.5f, 0.f, 1.f) * (1.f - r) * 1.6f;
+        const float glow = std::max(0.f, 1.f - r * 2.6f);
+        return std::max(ray, glow);
+    }));
 }
 
 } // namespace Sprites

@@ -32,8 +32,13 @@ const std::shared_ptr<const Sprite>& White();
 bool IsPlain(const UiTexture* texture);
 // A white rounded rectangle with anti-aliased corners of `radius` pixels, sliced at the corners.
 std::shared_ptr<const Sprite> RoundedRect(int radius);
+// The outline of RoundedRect(radius), `thickness` pixels wide and clear inside, sliced alike.
+std::shared_ptr<const Sprite> RoundedOutline(int radius, int thickness);
 // A white disc of `diameter` pixels (radial fills, round icons).
 std::shared_ptr<const Sprite> Circle(int diameter);
+// A burst of `count` white rays from the centre of a `diameter` square, each a wedge that narrows
+// and fades toward the rim, with clear gaps between them and a soft glow in the middle.
+std::shared_ptr<const Sprite> Rays(int diameter, int count);
 } // namespace Sprites
 
 } // namespace Engine::UI

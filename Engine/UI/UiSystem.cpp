@@ -5,6 +5,7 @@
 #include "Engine/Core/StateRegistry.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/FocusNavigator.h"
 #include "Engine/UI/GlyphAtlas.h"
 #include "Engine/UI/UiFrame.h"
 #include "Engine/UI/UiMesh.h"
@@ -55,6 +56,8 @@ void UiSystem::Install(bool graphics) {
         FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::Process(); });
     else
         FrameLoop::AddHook(FramePhase::AfterUpdate, [] { EventSystem::ProcessChanges(); });
+    FrameLoop::AddHook(FramePhase::AfterUpdate, [] { FocusNavigator::Process(); });
+    if (graphics) FocusNavigator::InstallRing();
     // Installing again (a restart, tests) replaces the passes rather than drawing twice.
     static int overlayPass = -1, prepass = -1;
     if (overlayPass >= 0) Renderer::RemoveOverlayPass(overlayPass);

@@ -31,7 +31,9 @@ void BuildPredictionDisplay(GameObject& root) {
     trail->startWidth = 0.9f;
     trail->endWidth = 0.1f;
     trail->teleportDistance = 8.f; // a respawn breaks it
-    trail->SetSharedMaterial(AssetDatabase::TryLoad<Engine::Material>("Materials/WheelTrail"));
+    // Pale and faint like the line it continues, so it reads as the way come, not a dark streak
+    // from the car's middle (the tyres leave the dark marks).
+    trail->SetSharedMaterial(AssetDatabase::TryLoad<Engine::Material>("Materials/PastTrail"));
     // A bar across the road where the predicted path leaves it.
     auto* markObject = GameObject::Create("Exit Mark", root.GetTransform());
     auto* mark = markObject->AddComponent<Engine::LineRenderer>();

@@ -44,12 +44,16 @@ void RegisterDotTemplate() {
 
 // A panel that stands bottom-left or bottom-right on a wide screen, stacked at the bottom centre
 // on a tall one.
+// Side by side the two panels (600 wide each) need this much width with their margins; a
+// narrower screen, however wide for its height, stacks them.
+constexpr float SideBySideWidth = 600.f * 2.f + 20.f * 3.f;
+
 RectTransform* Panel(RectTransform* root, const char* name, Engine::Vector2 size,
                      AspectPlacement::Place landscape, AspectPlacement::Place portrait) {
     RectTransform* panel = Place(root, name, landscape.anchor, size, landscape.position);
     RoundedBox(panel, Palette::Panel, 30)->SetRaycastTarget(false);
     auto* placement = panel->GetGameObject()->AddComponent<AspectPlacement>();
-    placement->wiring = {.landscape = landscape, .portrait = portrait};
+    placement->wiring = {.landscape = landscape, .portrait = portrait, .minLandscapeWidth = SideBySideWidth};
     return panel;
 }
 
@@ -75,6 +79,19 @@ void BuildHeader(RectTransform* root, InventorySystem::InventorySO* inventory) {
                       .amountText = Label(Place(coins, "Amount", {0.f, 0.5f}, {150.f, 60.f}, {10.f, 0.f}),
                                           "0", 40.f, Engine::Color::White(), TextAnchor::MiddleRight)};
     Label(Place(coins, "Glyph", {1.f, 0.5f}, {50.f, 60.f}, {-10.f, 0.f}), coin->Glyph(), 44.f, Palette::Sun);
+}
+
+// The car on the turntable by name, with a tag while a paint not owned is tried on.
+void BuildCarCaption(RectTransform* root, InventorySystem::InventorySO* inventory) {
+    auto* name = Label(Place(root, "Car Name", {0.5f, 1.f}, {420.f, 48.f}, {0.f, -100.f}), "", 34.f,
+                       Engine::Color::White());
+    RectTransform* tag = Place(root, "Preview Tag", {0.5f, 1.f}, {300.f, 44.f}, {0.f, -150.f});
+    RoundedBox(tag, Palette::Warm, 22)->SetRaycastTarget(false);
+    Label(tag, Key{"garage.paint_preview"}, 26.f, Engine::Color::White());
+    auto* caption = root->GetGameObject()->AddComponent<GarageCarCaption>();
+    caption->wiring = {.inventory = inventory, .nameText = name, .previewTag = tag->GetGameObject()};
+    WireRequired(caption->wiring.onItemSelected, A::ItemSelectedChannel);
+    tag->GetGameObject()->SetActive(false);
 }
 
 void BuildProgress(RectTransform* root) {
@@ -176,6 +193,7 @@ void BuildGarageView(Engine::Scene& scene) {
     InventorySystem::InventorySO* inventory = nullptr;
     WireRequired(inventory, A::PlayerInventory);
     BuildHeader(root, inventory);
+    BuildCarCaption(root, inventory);
     BuildProgress(root);
     BuildShop(root, inventory);
 }

@@ -2,9 +2,12 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Architecture/StateMachine/StateSO.h"
 #include "Runtime/UI/Drawing/ScreenCoverPainter.h"
 #include "Runtime/UI/Screens/RacePause.h"
+#include "Runtime/UI/Screens/SettingsScreen.h"
+#include "Runtime/UI/Screens/Toast.h"
 #include "Runtime/UI/Views/View.h"
 #include "Runtime/UI/Views/ViewManager.h"
 #include "Scenes/SceneAssets.h"
@@ -24,13 +27,42 @@ void BuildGameViews(Engine::Scene& scene) {
 
     auto* manager = root->AddComponent<ViewManagement::ViewManager>();
     Engine::UI::RectTransform* rect = canvas->GetRectTransform();
+    // The settings screen, the pause and the notices on a canvas of their own over the screens,
+    // which the view manager brings to the front of theirs as they show.
+    Engine::UI::Canvas* over = Engine::UI::Canvas::Create("Interface Over Screens", &scene);
+    over->SetReferenceResolution({1280.f, 720.f});
+    over->SetMatchWidthOrHeight(0.5f);
+    over->SetSortingOrder(canvas->SortingOrder() + 10);
+    Tarvio::UI::SettingsScreen* settings = BuildSettingsScreen(over->GetRectTransform());
     manager->wiring = {
         // Views must be listening before the game flow enters its first state.
         .initializationMode = ViewManagement::InitializationMode::Awake,
         // The garage draws its own screen in its scene; its view here only clears the others away.
-        .views = {BuildPreGameView(rect), BuildHudView(rect), BuildWinView(rect), BuildGameOverView(rect),
-                  MakeView(rect, "Garage View", UiAssets::ShowGarageView)}};
-    BuildPauseOverlay(rect);
+        .views = {BuildPreGameView(rect, settings), BuildHudView(rect), BuildWinView(rect),
+                  BuildGameOverView(rect), MakeView(rect, "Garage View", UiAssets::ShowGarageView)}};
+    BuildPauseOverlay(over->GetRectTransform());
+    BuildToast(over->GetRectTransform());
+}
+
+void BuildToast(Engine::UI::RectTransform* root) {
+    using namespace UiKit;
+    // Across the top between the corner buttons, wrapping on a narrow screen.
+    Engine::UI::RectTransform* panel = Place(root, "Toast", {0.5f, 1.f}, {0.f, 84.f}, {0.f, -10.f});
+    panel->SetAnchors({0.14f, 1.f}, {0.86f, 1.f});
+    RoundedBox(panel, {0.07f, 0.09f, 0.16f, 0.88f}, 28)->SetRaycastTarget(false);
+    auto* group = panel->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    Engine::UI::RectTransform* textRect = Stretch(panel, "Text");
+    textRect->SetOffsetMin({20.f, 6.f});
+    textRect->SetOffsetMax({-20.f, -6.f});
+    Engine::UI::Text* text = Label(textRect, "", 22.f, Engine::Color::White());
+    text->SetWrap(true);
+    // A long path has no space to break at: it shrinks to the width instead.
+    text->SetShrinkToFit(true);
+    auto* toast = root->GetGameObject()->AddComponent<Tarvio::UI::Toast>();
+    toast->wiring.panel = panel->GetGameObject();
+    toast->wiring.group = group;
+    toast->wiring.text = text;
 }
 
 void BuildPauseOverlay(Engine::UI::RectTransform* root) {
@@ -40,12 +72,16 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     FlatBox(overlay, {0.02f, 0.04f, 0.10f, 0.55f});
     Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.5f}, {460.f, 220.f});
     RoundedBox(panel, Palette::Panel, 36);
+    // The panel is the resume button that keys and pads focus and press.
+    auto* resume = panel->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
+    resume->wiring.defaultFocus = true;
     Label(Place(panel, "Title", {0.5f, 1.f}, {420.f, 100.f}, {0.f, -24.f}), Key{"pause.title"}, 72.f,
           Palette::Sun);
     Label(Place(panel, "Hint", {0.5f, 0.f}, {420.f, 50.f}, {0.f, 34.f}), Key{"pause.resume"}, 30.f,
           Engine::Color::White());
     auto* pause = root->GetGameObject()->AddComponent<Tarvio::UI::RacePause>();
     pause->wiring.overlay = overlay->GetGameObject();
+    pause->wiring.resume = resume;
     WireRequired(pause->wiring.raceState, Assets::GameplayState);
     WireRequired(pause->wiring.togglePause, Assets::TogglePauseChannel);
 }

@@ -2,12 +2,14 @@
 // a pulsing "TAP TO START" (both name the pad's button once a pad is in use); a tap anywhere but
 // on the settings controls and the garage button starts the race.
 #include "Engine/Core/GameObject.h"
+#include "Runtime/Framework/Debugging/CornerTapGuard.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/UI/Animations/PulseScale.h"
 #include "Runtime/UI/Hud/CurrentLevelVisualController.h"
 #include "Runtime/UI/Screens/ChannelButton.h"
 #include "Runtime/UI/Screens/ControlHints.h"
 #include "Runtime/UI/Screens/PreGameStateVisualController.h"
+#include "Runtime/UI/Views/ViewBlocker.h"
 #include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/UI/GameViews.h"
@@ -36,10 +38,13 @@ void BuildGarageButton(RectTransform* parent) {
 
 } // namespace
 
-ViewManagement::View* BuildPreGameView(RectTransform* root) {
+ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::SettingsScreen* settings) {
     ViewManagement::View* view = MakeView(root, "Pre-Game View", UiAssets::ShowPreGameView);
     auto* rect = view->GetComponent<RectTransform>();
     Engine::GameObject* go = view->GetGameObject();
+    // The first tap counts as soon as the start screen is drawn, while its panel still pops in
+    // and the screen still fades in from black.
+    go->GetComponent<ViewManagement::Components::ViewBlocker>()->wiring.blockWhileShowing = false;
 
     // The level and the hint sit on a panel, as the race HUD's texts do: white text reads on a
     // snowfield or a pale desert as well as on grass. Narrow enough for a portrait screen.
@@ -79,11 +84,23 @@ ViewManagement::View* BuildPreGameView(RectTransform* root) {
     // The start control covers the whole screen and lies on top, so any tap starts.
     Tarvio::UI::Buttons::Button* button = ScreenTap(rect, "Start Control");
     button->wiring.triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
+    // Keys and pads start from it, ringed around its call.
+    button->wiring.focusFrame = call;
+    button->wiring.defaultFocus = true;
     auto* raiser = button->GetGameObject()->AddComponent<Tarvio::UI::ChannelButton>();
     raiser->wiring.button = button;
     WireRequired(raiser->wiring.channel, Assets::ShowGameplayChannel);
+    // The first tap of a debug corner gesture lands on these, not on the start control. Top left
+    // and bottom right only: the other two corners hold the settings and garage buttons, and a
+    // tap with no position (an input script's bare "down") lands at the bottom left.
+    for (Engine::Vector2 corner : {Engine::Vector2{0.f, 1.f}, Engine::Vector2{1.f, 0.f}}) {
+        RectTransform* guard = Place(rect, "Debug Corner", corner, {64.f, 64.f});
+        FlatBox(guard, Engine::Color::Clear());
+        guard->GetGameObject()->AddComponent<Corvex::Scripts::Systems::CornerTapGuard>()->wiring.corner =
+            corner;
+    }
     // Above the start control: a press on a switch changes the setting, not the screen.
-    BuildSettingsControls(rect);
+    BuildSettingsControls(rect, settings);
     BuildGarageButton(rect);
 
     AddPopIn(view, {heading});

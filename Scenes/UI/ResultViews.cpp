@@ -99,6 +99,8 @@ RectTransform* AddExit(RectTransform* rect, const char* name, const Key& caption
     pill->SetAnchoredPosition({0.f, ButtonCentre});
     Tarvio::UI::Buttons::Button* tap = ScreenTap(rect, std::string(name) + " Control");
     PillFor(pill, caption, color, tap);
+    tap->wiring.focusFrame = pill;
+    tap->wiring.defaultFocus = true;
     auto* checker = BuildUnlockCard({.screen = rect,
                                      .cardPosition = {0.f, CardCentre},
                                      .choicesPosition = {0.f, ButtonCentre},

@@ -1,7 +1,9 @@
 // The settings controls in the top-right corner of a screen: a round gear button that slides a
 // panel down from above the screen and back, and in the panel the music, sound, vibration and
 // ghost switches (round buttons with a note, a speaker, a buzzing phone and a ghost, struck
-// through while off) and the language switch (the language's short name).
+// through while off), the language switch (the language's short name), and last the "more"
+// button to the settings screen (volumes, hold key, credits, progress reset). Escape folds an open
+// panel away.
 // They lie above the screen's own tap area, so a press on them changes a setting and nothing
 // else.
 #include "Engine/Audio/AudioClip.h"
@@ -16,6 +18,7 @@
 #include "Runtime/UI/Buttons/SettingsPanel.h"
 #include "Runtime/UI/Buttons/VibrationButton.h"
 #include "Runtime/UI/Drawing/SettingsIcons.h"
+#include "Runtime/UI/Screens/SettingsScreen.h"
 #include "Scenes/UI/GameViews.h"
 #include "Scenes/UI/UiKit.h"
 
@@ -33,7 +36,7 @@ namespace {
 constexpr float ToggleSize = 68.f;
 constexpr float Margin = 16.f;
 constexpr float Gap = 12.f;
-constexpr int SwitchCount = 5;
+constexpr int SwitchCount = 6;
 constexpr float PanelWidth = ToggleSize + 2.f * Gap;
 constexpr float PanelHeight = SwitchCount * ToggleSize + (SwitchCount + 1) * Gap;
 
@@ -119,7 +122,7 @@ void AddLanguageSwitch(RectTransform* panel, int index) {
 
 } // namespace
 
-void BuildSettingsControls(RectTransform* parent) {
+void BuildSettingsControls(RectTransform* parent, Tarvio::UI::SettingsScreen* screen) {
     // The panel hangs below the gear; hidden, it waits above the top of the screen.
     const float panelTop = -(Margin + ToggleSize + Gap);
     RectTransform* slot =
@@ -131,6 +134,12 @@ void BuildSettingsControls(RectTransform* parent) {
     AddVibrationSwitch(panelRect, 2);
     AddAudioSwitch<SettingsGhostButton>(panelRect, "Ghost Toggle", 3, &Tarvio::UI::Drawing::GhostIcon);
     AddLanguageSwitch(panelRect, 4);
+    Engine::UI::Image* moreIcon = nullptr;
+    Button* more = RoundButton(panelRect, "More Settings", SlotY(5), moreIcon);
+    moreIcon->GetGameObject()->SetActive(false);
+    Label(Stretch(more->GetComponent<RectTransform>(), "Dots"), "\u2022\u2022\u2022", 26.f,
+          Engine::Color::White());
+    AddClick(more);
     const float hidden = -panelTop + PanelHeight + Margin;
     panelRect->SetAnchoredPosition({0.f, hidden});
     auto* panel = panelRect->GetGameObject()->AddComponent<SettingsPanel>();
@@ -148,6 +157,8 @@ void BuildSettingsControls(RectTransform* parent) {
     auto* haptic = button->GetGameObject()->AddComponent<ButtonVibration>();
     haptic->wiring.button = button;
     AddClick(button);
+    more->GetGameObject()->AddComponent<Tarvio::UI::SettingsScreenOpener>()->wiring = {
+        .button = more, .screen = screen, .settings = settings};
 }
 
 } // namespace Scenes

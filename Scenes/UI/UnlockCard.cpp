@@ -38,10 +38,11 @@ CarFiller* BuildCard(RectTransform* card, CarFillerTemporaryTester*& tester) {
     RoundedBox(card, Palette::Panel, 30)->SetRaycastTarget(false);
     const Engine::Vector2 pictureSize{250.f, 156.f};
 
-    RectTransform* glowRect = Place(card, "Complete Rays", {0.f, 0.5f}, {300.f, 190.f}, {0.f, 0.f});
+    // A burst of sun rays behind the car once the bar is full, spilling past the card's edge.
+    RectTransform* glowRect = Place(card, "Complete Rays", {0.f, 0.5f}, {300.f, 300.f}, {-2.f, 0.f});
     Image* rays = glowRect->GetGameObject()->AddComponent<Image>();
-    rays->SetSprite(Engine::UI::Sprites::Circle(128));
-    rays->SetColor({1.f, 0.86f, 0.25f, 0.55f});
+    rays->SetSprite(Engine::UI::Sprites::Rays(256, 14));
+    rays->SetColor({1.f, 0.86f, 0.25f, 0.9f});
     rays->SetRaycastTarget(false);
 
     Image* background = Picture(card, "Car Silhouette", pictureSize);
@@ -106,13 +107,20 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
     Toggle(screen, filler, ordinary, true);
     Toggle(screen, filler, choices, false);
 
+    // Said under the choices when no advertisement could be shown.
+    Engine::UI::Text* notice = Label(Place(p.screen, "No Video Notice", {0.5f, 0.5f}, {620.f, 44.f},
+                                           p.choicesPosition + Engine::Vector2{0.f, -74.f}),
+                                     Key{"unlock.no_video"}, 30.f, Engine::Color::White());
+    notice->GetGameObject()->SetActive(false);
+
     auto* getButton = get->GetGameObject()->AddComponent<GetButton>();
     getButton->wiring = {.getButton = get,
                          .looseItButton = lose,
                          .tweenPlayersToHide = {choices},
                          .tweenPlayersToShow = {ordinary},
                          .sendAddCarCustomizationChecker = checker,
-                         .openCarCustomizationChannel = channel};
+                         .openCarCustomizationChannel = channel,
+                         .failureNotice = notice};
     WireRequired(getButton->wiring.screenFadeChannelSO, Assets::ScreenFadeChannel);
     WireOptional(getButton->wiring.switchAudioVolumeChannel, UiAssets::SwitchMusicVolume);
     if (p.exitWinChannel) WireRequired(getButton->wiring.exitWinChannel, p.exitWinChannel);
@@ -123,7 +131,9 @@ SendAddCarCustomizationChecker* BuildUnlockCard(const UnlockCardPlacement& p) {
                           .tweenPlayersToHide = {choices},
                           .tweenPlayersToShow = {ordinary},
                           .sendAddCarCustomizationChecker = checker,
-                          .openCarCustomizationChannel = channel};
+                          .openCarCustomizationChannel = channel,
+                          .caption = lose->GetGameObject()->GetComponentInChildren<Engine::UI::Text>(),
+                          .carFillerTester = tester};
     return checker;
 }
 

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -37,7 +38,8 @@ template <class T> T* FindInScenes() {
 class CarCollectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "tarvio-car-collection-test";
+        dir =
+            std::filesystem::temp_directory_path() / ("tarvio-car-collection-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

@@ -77,20 +77,31 @@ void Window::EventSize(int& width, int& height) const {
 }
 
 bool Window::SetFullscreen(bool fullscreen) {
-    // The window takes the display's size itself as well: without a window manager (a kiosk, a
-    // virtual display) nobody else resizes it.
+    // The window takes the display's place and size itself as well: without a window manager (a
+    // kiosk, a virtual display) nobody else moves or resizes it, and a window left where it was
+    // centred would hang half off the screen.
     if (fullscreen) {
         SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-        SDL_DisplayMode mode;
-        if (SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0)
-            SDL_SetWindowSize(window_, mode.w, mode.h);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
     }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("Cannot switch full screen: ") + SDL_GetError());
-        if (fullscreen) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        if (fullscreen) {
+            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        }
         return false;
     }
-    if (!fullscreen && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (!fullscreen && windowedWidth_ > 0) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
     return true;
 }
 

@@ -35,6 +35,12 @@ EM_JS(void, tarvio_sync_storage, (), {
         }
     });
 });
+EM_JS(void, tarvio_reload_when_stored, (), {
+    (function reload() {
+        if (Module['tarvioSyncing']) setTimeout(reload, 50);
+        else location.reload();
+    })();
+});
 EM_JS(void, tarvio_resized, (), { window.dispatchEvent(new Event('resize')); });
 // clang-format on
 } // namespace
@@ -62,6 +68,10 @@ void KeepScreenAwake(bool awake) {
 
 void SyncStorage() {
     tarvio_sync_storage();
+}
+
+void ReloadWhenStored() {
+    tarvio_reload_when_stored();
 }
 
 } // namespace Engine::Platform::WebPage

@@ -15,6 +15,8 @@ void FollowCanvas();
 void KeepScreenAwake(bool awake);
 // Copies the data folder's changes into IndexedDB; a copy asked for while one runs follows it.
 void SyncStorage();
+// Reloads the page once the data folder's copies into IndexedDB are done (a restart of the game).
+void ReloadWhenStored();
 // Where the data folder is mounted.
 constexpr const char* kDataFolder = "/tarvio-drift";
 

@@ -41,7 +41,11 @@ void EndWith(int status) {
     WebPage::SyncStorage();
     const int code = g_run.finish ? g_run.finish(status) : status;
     WebPage::SyncStorage();
-    emscripten_force_exit(code);
+    // A page has no process to start again: it loads itself again, once its files are kept.
+    if (code == 0 && Application::RestartRequested())
+        WebPage::ReloadWhenStored();
+    else
+        emscripten_force_exit(code);
 }
 
 void Frame() {

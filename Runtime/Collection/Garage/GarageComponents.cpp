@@ -12,6 +12,7 @@
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
+#include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Shop/CarPaint.h"
 #include "Runtime/Collection/Unlock/CarFiller.h"
 #include "Runtime/Framework/Currency/GameCurrencyManager.h"
@@ -53,10 +54,7 @@ void GaragePreview::Awake() {
 }
 
 void GaragePreview::OnEnable() {
-    if (!wiring.onItemSelected) return;
-    wiring.onItemSelected->Register(this, &GaragePreview::OnSelected);
-    // The shop may have announced its selection before this preview listened.
-    OnSelected(wiring.onItemSelected->LastValue());
+    if (wiring.onItemSelected) wiring.onItemSelected->Register(this, &GaragePreview::OnSelected);
 }
 
 void GaragePreview::OnDisable() {
@@ -65,8 +63,36 @@ void GaragePreview::OnDisable() {
 
 void GaragePreview::OnSelected(InventorySystem::ItemSO* item) {
     auto* paint = dynamic_cast<PaintJobItemSO*>(item);
-    if (!paint || !body_) return;
+    if (!started_ || !paint || !body_) return;
     if (const Engine::Mesh* mesh = CarPaint::PaintedModel(model_, paint->color)) body_->SetMesh(mesh);
+}
+
+void GarageCarCaption::OnEnable() {
+    if (wiring.onItemSelected) wiring.onItemSelected->Register(this, &GarageCarCaption::OnSelected);
+    previewing_ = false;
+    Show();
+}
+
+void GarageCarCaption::OnDisable() {
+    if (wiring.onItemSelected) wiring.onItemSelected->Unregister(this, &GarageCarCaption::OnSelected);
+}
+
+void GarageCarCaption::OnSelected(InventorySystem::ItemSO* item) {
+    if (!started_ || !dynamic_cast<PaintJobItemSO*>(item)) return;
+    previewing_ = !wiring.inventory || !wiring.inventory->Contains(item, 1);
+    Show();
+}
+
+void GarageCarCaption::Show() {
+    using Controller = PlayerCarCustomizationController;
+    const CarCustomizationCell* cell =
+        Controller::GetCurrentCarCustomizationInformation
+            ? Cell(Controller::GetCurrentCarCustomizationInformation().CurrentCarId())
+            : nullptr;
+    if (wiring.nameText)
+        wiring.nameText->SetText(cell ? Engine::Localization::Content(cell->AnalyticsCarName())
+                                      : std::string());
+    if (wiring.previewTag) wiring.previewTag->SetActive(previewing_);
 }
 
 void GarageUnlockProgress::OnEnable() {
@@ -104,7 +130,8 @@ void AspectPlacement::LateUpdate() {
     Engine::UI::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
     if (!parent) return;
     const Engine::UI::Rect bounds = parent->GetRect();
-    const Place& place = bounds.width >= bounds.height ? wiring.landscape : wiring.portrait;
+    const bool landscape = bounds.width >= bounds.height && bounds.width >= wiring.minLandscapeWidth;
+    const Place& place = landscape ? wiring.landscape : wiring.portrait;
     rect->SetAnchors(place.anchor, place.anchor);
     rect->SetPivot(place.anchor);
     rect->SetAnchoredPosition(place.position);

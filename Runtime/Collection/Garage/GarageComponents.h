@@ -17,9 +17,13 @@ namespace SOArchitecture::Channels {
 class VoidChannelSO;
 }
 namespace Engine {
+class GameObject;
 class MeshRenderer;
 class Material;
 } // namespace Engine
+namespace InventorySystem {
+class InventorySO;
+}
 
 namespace Tarvio::Collection {
 
@@ -34,8 +38,10 @@ public:
     void Update() override;
 };
 
-// Builds the current car's body and wheels under it, and repaints the body with each paint
-// selected in the shop (owned or not, to try it on).
+// Builds the current car's body and wheels under it as the player drives it (in the paint worn),
+// and repaints the body with each paint the player then pages to in the shop (owned or not, to
+// try it on). The shop's own announcement of its stored page, before the first frame, is not the
+// player's choice and leaves the car as driven.
 class GaragePreview : public Engine::Component {
 public:
     struct Wiring {
@@ -47,6 +53,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Start() override { started_ = true; }
     void OnDisable() override;
     const std::string& Model() const { return model_; }
     Engine::MeshRenderer* Body() const { return body_; }
@@ -56,6 +63,31 @@ private:
 
     std::string model_;
     Engine::MeshRenderer* body_ = nullptr;
+    bool started_ = false;
+};
+
+// The name of the car on the turntable, and a preview tag under it while the player tries on a paint
+// not owned (the car still races in the paint it wears).
+class GarageCarCaption : public Engine::Component {
+public:
+    struct Wiring {
+        Channels::ItemChannelSO* onItemSelected = nullptr;
+        InventorySystem::InventorySO* inventory = nullptr;
+        Engine::UI::Text* nameText = nullptr;
+        Engine::GameObject* previewTag = nullptr;
+    } wiring;
+
+    void OnEnable() override;
+    void Start() override { started_ = true; }
+    void OnDisable() override;
+    bool Previewing() const { return previewing_; }
+
+private:
+    void OnSelected(InventorySystem::ItemSO* item);
+    void Show();
+
+    bool started_ = false;
+    bool previewing_ = false;
 };
 
 // The bar of the car being earned as it stands, its name and "points / cost".
@@ -91,7 +123,8 @@ public:
     void Update() override;
 };
 
-// Takes the landscape place on a screen wider than tall, else the portrait place.
+// Takes the landscape place on a screen wider than tall (and at least `minLandscapeWidth` wide in
+// its parent's units, so panels side by side do not overlap), else the portrait place.
 class AspectPlacement : public Engine::Component {
 public:
     struct Place {
@@ -101,6 +134,7 @@ public:
     struct Wiring {
         Place landscape;
         Place portrait;
+        float minLandscapeWidth = 0.f;
     };
     Wiring wiring;
     void LateUpdate() override;

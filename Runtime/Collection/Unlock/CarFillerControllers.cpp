@@ -24,11 +24,11 @@ int CarFillerTemporaryTester::DefaultLevelPoints() {
     return Race::DriftPointsController::GetCollectedDriftPoints();
 }
 
-void CarFillerTemporaryTester::OnEnable() {
+std::optional<float> CarFillerTemporaryTester::Load() {
     using Controller = PlayerCarCustomizationController;
     if (!wiring.carFiller || !Controller::GetCurrentCarCustomizationInformation ||
         !Controller::GetCustomizationCellById)
-        return;
+        return std::nullopt;
     const CarCustomizationInformation info = Controller::GetCurrentCarCustomizationInformation();
     const CarCustomizationCell* cell = Controller::GetCustomizationCellById(info.OpeningCarId());
     openingCarCustomizationInfo_ = cell;
@@ -36,18 +36,30 @@ void CarFillerTemporaryTester::OnEnable() {
         Engine::Log::Warning("The car being earned (id " + std::to_string(info.OpeningCarId()) +
                                  ") is not in the car list",
                              this);
-        return;
+        return std::nullopt;
     }
     if (wiring.carNameText)
         wiring.carNameText->SetText(Engine::Localization::Content(cell->AnalyticsCarName()));
     backFillImage_ = cell->CarBackgroundIcon();
     fillImage_ = cell->CarFrontIcon();
-    const float cost = static_cast<float>(cell->DriftPointsCost());
-    const float from = static_cast<float>(info.OpeningCarDriftPoints()) / cost;
-    const float to = Engine::Mathf::Clamp01(
-        from + static_cast<float>(wiring.levelPoints ? wiring.levelPoints() : 0) / cost);
+    const float from =
+        static_cast<float>(info.OpeningCarDriftPoints()) / static_cast<float>(cell->DriftPointsCost());
     wiring.carFiller->UpdateData(backFillImage_, fillImage_, from);
+    return from;
+}
+
+void CarFillerTemporaryTester::OnEnable() {
+    const std::optional<float> from = Load();
+    if (!from) return;
+    const float cost = static_cast<float>(openingCarCustomizationInfo_->DriftPointsCost());
+    const float to = Engine::Mathf::Clamp01(
+        *from + static_cast<float>(wiring.levelPoints ? wiring.levelPoints() : 0) / cost);
     StartRoutine(FillAfterDelay(wiring.carFiller, to));
+}
+
+void CarFillerTemporaryTester::ShowOpeningCar() {
+    StopAllRoutines();
+    Load();
 }
 
 void CarFillerElementsToggler::Awake() {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Tarvio::Collection {
 
@@ -29,9 +30,15 @@ public:
     static int DefaultLevelPoints();
 
     void OnEnable() override;
+    // The car being earned now as it stands, without a fill: after the bar was resolved, the car
+    // that follows at its own progress.
+    void ShowOpeningCar();
     const CarCustomizationCell* OpeningCar() const { return openingCarCustomizationInfo_; }
 
 private:
+    // Loads the car being earned and shows its stored progress; the stored share, or none.
+    std::optional<float> Load();
+
     const CarCustomizationCell* openingCarCustomizationInfo_ = nullptr;
     std::shared_ptr<const Engine::UI::Sprite> backFillImage_;
     std::shared_ptr<const Engine::UI::Sprite> fillImage_;

@@ -1,10 +1,13 @@
 #include "Runtime/Collection/Unlock/UnlockButtons.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Weak.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/Collection/RewardedAds.h"
+#include "Runtime/Collection/Unlock/CarFillerControllers.h"
 #include "Runtime/Collection/Unlock/TweensPlayer.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
@@ -25,6 +28,7 @@ void GetButton::Awake() {
 
 void GetButton::OnEnable() {
     if (wiring.getButton) wiring.getButton->SetInteractable(true);
+    if (wiring.failureNotice) wiring.failureNotice->GetGameObject()->SetActive(false);
 }
 
 void GetButton::OnDestroy() {
@@ -38,6 +42,7 @@ void GetButton::ShowWinScreen() {
 
 void GetButton::OnClick() {
     SetInteractable(wiring.getButton, wiring.looseItButton, false);
+    if (wiring.failureNotice) wiring.failureNotice->GetGameObject()->SetActive(false);
     Engine::Weak<GetButton> self(this);
     RewardedAds::ShowRewardedAd(AdvertisementConstants::SkinUnlockRewarded, [self](bool rewarded) {
         if (self) self->OnRewarded(rewarded);
@@ -47,6 +52,10 @@ void GetButton::OnClick() {
 void GetButton::OnRewarded(bool rewarded) {
     if (!rewarded) {
         SetInteractable(wiring.getButton, wiring.looseItButton, true);
+        if (wiring.failureNotice) {
+            wiring.failureNotice->SetTextKey("unlock.no_video");
+            wiring.failureNotice->GetGameObject()->SetActive(true);
+        }
         return;
     }
     for (TweensPlayer* player : wiring.tweenPlayersToHide)
@@ -80,6 +89,8 @@ void LooseItButton::Awake() {
 
 void LooseItButton::OnEnable() {
     if (wiring.looseItButton) wiring.looseItButton->SetInteractable(true);
+    armed_ = false;
+    if (wiring.caption) wiring.caption->SetTextKey("unlock.lose_it");
 }
 
 void LooseItButton::OnDestroy() {
@@ -87,6 +98,13 @@ void LooseItButton::OnDestroy() {
 }
 
 void LooseItButton::OnClick() {
+    // Giving a car up cannot be undone: the first press asks, the second gives it up.
+    if (!armed_ && wiring.caption) {
+        armed_ = true;
+        wiring.caption->SetTextKey("unlock.lose_it_confirm");
+        return;
+    }
+    armed_ = false;
     SetInteractable(wiring.looseItButton, wiring.getButton, false);
     for (TweensPlayer* player : wiring.tweenPlayersToShow)
         if (player) player->PlayTweens();
@@ -95,6 +113,7 @@ void LooseItButton::OnClick() {
     if (wiring.sendAddCarCustomizationChecker && wiring.sendAddCarCustomizationChecker->CheckCanSendData())
         UI::UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel,
                                                                           true, false);
+    if (wiring.carFillerTester) wiring.carFillerTester->ShowOpeningCar();
 }
 
 } // namespace Tarvio::Collection

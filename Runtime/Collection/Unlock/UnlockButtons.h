@@ -1,8 +1,9 @@
 // The choices a full unlock bar offers. Get asks for a rewarded advertisement and, once it is
 // watched to the end, gives the player the car and leaves the screen (the win screen moves on
-// to the next level). Lose it gives the car up: the bar moves on to the next car and the
-// screen's ordinary buttons come back. A failed advertisement changes nothing and lets the
-// player choose again.
+// to the next level). Lose it cannot be undone, so it asks once for confirmation (its caption
+// turns into the question and a second press gives the car up): the bar moves on to the next car,
+// the card shows that car at its own progress, and the screen's ordinary buttons come back. A
+// failed advertisement changes nothing, says so, and lets the player choose again.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -12,6 +13,9 @@
 
 namespace SOArchitecture::Channels {
 class VoidChannelSO;
+}
+namespace Engine::UI {
+class Text;
 }
 namespace Tarvio::GameFlow {
 class ScreenFadeChannelSO;
@@ -25,6 +29,7 @@ namespace Tarvio::Collection {
 namespace Channels {
 class OpenCarCustomizationChannelSo;
 }
+class CarFillerTemporaryTester;
 class SendAddCarCustomizationChecker;
 class TweensPlayer;
 
@@ -42,6 +47,8 @@ public:
         // The win screen sets the first, the game-over screen the second.
         SOArchitecture::Channels::VoidChannelSO* exitWinChannel = nullptr;
         SOArchitecture::Channels::VoidChannelSO* exitGameOverChannel = nullptr;
+        // Says that no advertisement could be shown; hidden until one fails.
+        Engine::UI::Text* failureNotice = nullptr;
     } wiring;
 
     void Awake() override;
@@ -65,12 +72,20 @@ public:
         std::vector<TweensPlayer*> tweenPlayersToShow;
         SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
         Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
+        // The button's caption, which asks for the confirmation.
+        Engine::UI::Text* caption = nullptr;
+        // Shows the car that follows once this one is given up.
+        CarFillerTemporaryTester* carFillerTester = nullptr;
     } wiring;
 
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
     void OnClick();
+    bool AwaitingConfirmation() const { return armed_; }
+
+private:
+    bool armed_ = false;
 };
 
 } // namespace Tarvio::Collection

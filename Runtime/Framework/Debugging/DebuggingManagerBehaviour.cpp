@@ -13,7 +13,7 @@ void DebuggingManagerBehaviour::Awake() {
 }
 
 void DebuggingManagerBehaviour::Update() {
-    if (!Engine::Input::PointerReleasedThisFrame()) return;
+    if (!Engine::Input::ScreenPointerReleasedThisFrame()) return;
     const Engine::Vector2 at = Engine::Input::PointerPosition();
     const float width = static_cast<float>(std::max(1, Engine::Screen::Width()));
     const float height = static_cast<float>(std::max(1, Engine::Screen::Height()));

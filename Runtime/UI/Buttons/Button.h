@@ -1,10 +1,12 @@
 // The game's button: a visual state (normal, pressed, selected, disabled) published to its
-// animation components, a click on the press or on the release over it, and interaction
-// switched off by its own flag or by an enclosing canvas group that forbids it.
+// animation components, a click on the press or on the release over it (or a press of the keys
+// or pad while it has the focus), and interaction switched off by its own flag or by an
+// enclosing canvas group that forbids it.
 #pragma once
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/UI/Focus.h"
 #include "Engine/UI/PointerEvents.h"
 
 #include <cstdint>
@@ -20,7 +22,8 @@ class Button : public Engine::Component,
                public Engine::UI::IPointerExitHandler,
                public Engine::UI::ISelectHandler,
                public Engine::UI::IDeselectHandler,
-               public Engine::UI::ICanvasGroupChangedHandler {
+               public Engine::UI::ICanvasGroupChangedHandler,
+               public Engine::UI::IFocusable {
 public:
     // The click actions.
     Engine::Event<>& OnClick() { return onClick_; }
@@ -43,9 +46,19 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool CanFocus() const override { return IsActiveAndEnabled() && IsInteractable(); }
+    void OnFocusPress() override { Press(); }
+    Engine::UI::RectTransform* FocusFrame() const override { return wiring.focusFrame; }
+    bool DefaultFocus() const override { return wiring.defaultFocus; }
+
     struct Wiring {
         bool interactable = true;
         TriggerType triggerType = TriggerType::PointerUp;
+        // What the focus ring goes around when not the button itself (a screen-wide tap area
+        // shows it around its caption).
+        Engine::UI::RectTransform* focusFrame = nullptr;
+        // The screen's first focus.
+        bool defaultFocus = false;
     };
     Wiring wiring;
     Engine::Event<ButtonState> onStateChanged;

@@ -1,6 +1,7 @@
 #include "Runtime/UI/Buttons/SettingsButton.h"
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Math/Quaternion.h"
 
 namespace Tarvio::UI::Buttons {
@@ -12,6 +13,12 @@ void SettingsButton::Awake() {
 void SettingsButton::OnDestroy() {
     if (wiring.button) wiring.button->OnClick().Remove({this, &SettingsButton::OnButtonClick});
     rotateTween_.Kill();
+}
+
+void SettingsButton::Update() {
+    if (wiring.settingsPanel && wiring.settingsPanel->IsOpened() &&
+        Engine::Input::GetKeyDown(Engine::Key::Escape))
+        OnButtonClick();
 }
 
 void SettingsButton::OnButtonClick() {

@@ -1,5 +1,5 @@
 // The button that opens and closes the settings panel; its icon turns a full turn one way when
-// the panel opens and the other way when it closes.
+// the panel opens and the other way when it closes. Escape (the pad's B) folds an open panel.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -16,6 +16,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
     void OnButtonClick();
 
     struct Wiring {

@@ -1,6 +1,7 @@
 #include "Runtime/UI/Screens/ControlHints.h"
 
 #include "Engine/Core/Localization.h"
+#include "Engine/Input/HoldKey.h"
 #include "Engine/UI/Text.h"
 
 namespace Tarvio::UI {
@@ -23,11 +24,21 @@ void ControlHints::Show(Engine::UI::Text* hint, Engine::UI::Text* call, const st
 
 void ControlHints::Refresh() {
     using Engine::Input;
-    const std::string button =
-        Input::LastDevice() == Engine::InputDevice::Gamepad ? Input::PadHoldButtonName() : std::string();
-    if (button == shownButton_) return;
-    shownButton_ = button;
-    Show(wiring.hint, wiring.call, button);
+    const Engine::InputDevice device = Input::LastDevice();
+    const bool keyboard = device == Engine::InputDevice::Keyboard;
+    // The keyboard's words name its hold key, which the player may have changed.
+    const std::string button = device == Engine::InputDevice::Gamepad ? Input::PadHoldButtonName()
+                               : keyboard                             ? Engine::HoldKey::DisplayName()
+                                                                      : std::string();
+    const std::string shown = (keyboard ? "key:" : "pad:") + button;
+    if (shown == shownButton_) return;
+    shownButton_ = shown;
+    if (!keyboard) {
+        Show(wiring.hint, wiring.call, button);
+        return;
+    }
+    if (wiring.hint) wiring.hint->SetTextKey("pregame.hint_key", {{"key", button}});
+    if (wiring.call) wiring.call->SetTextKey("pregame.start_key");
 }
 
 } // namespace Tarvio::UI

@@ -1,6 +1,7 @@
-// The pre-game screen's words for the control: for the mouse, a finger or the keys it says to
-// hold and tap; once the player uses a game pad it names the pad's button ("HOLD A TO ...",
-// "PRESS A TO START"), and it goes back when they touch the mouse or the screen again.
+// The pre-game screen's words for the control: for the mouse or a finger it says to hold and
+// tap; once the player uses a game pad it names the pad's button ("HOLD A TO ...", "PRESS A TO
+// START"), once they use the keyboard its hold key and Enter ("HOLD UP / W TO ...", "PRESS ENTER
+// TO START"), and it goes back when they touch the mouse or the screen again.
 #pragma once
 
 #include "Engine/Core/Component.h"

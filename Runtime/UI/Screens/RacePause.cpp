@@ -6,6 +6,7 @@
 #include "Engine/Platform/Application.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/UI/Buttons/Button.h"
 
 namespace Tarvio::UI {
 
@@ -16,11 +17,13 @@ using Engine::Time;
 void RacePause::Awake() {
     if (wiring.overlay) wiring.overlay->SetActive(false);
     if (wiring.togglePause) wiring.togglePause->Register(this, &RacePause::OnTogglePause);
+    if (wiring.resume) wiring.resume->OnClick().Add({this, &RacePause::Resume});
     Engine::Application::FocusChanged.Add({this, &RacePause::OnFocusChanged});
 }
 
 void RacePause::OnDestroy() {
     if (wiring.togglePause) wiring.togglePause->Unregister(this, &RacePause::OnTogglePause);
+    if (wiring.resume) wiring.resume->OnClick().Remove({this, &RacePause::Resume});
     Engine::Application::FocusChanged.Remove({this, &RacePause::OnFocusChanged});
     if (paused_) Resume();
 }
@@ -53,7 +56,17 @@ void RacePause::OnTogglePause() {
 }
 
 void RacePause::OnFocusChanged(bool hasFocus) {
-    if (!hasFocus) Pause();
+    if (!hasFocus) {
+        Pause();
+        return;
+    }
+    // The framework's focus pause, which heard the focus first (it starts with the program),
+    // has just let time run again: the race stays frozen before the next frame's physics steps
+    // run, not only from this component's next update.
+    if (paused_ && Time::TimeScale() > 0.f) {
+        resumeScale_ = Time::TimeScale();
+        Time::SetTimeScale(0.f);
+    }
 }
 
 void RacePause::Update() {

@@ -1,7 +1,8 @@
 // The pause of a race: Escape or P, losing the window's focus, or a request on the toggle-pause
 // channel (any input may raise it) freezes game time and shows the "PAUSED" overlay; a tap, the
-// key or another request resumes. Outside the race state there is nothing to pause, and a pause
-// still on when the race ends is let go.
+// key, the overlay's resume button or another request resumes. Getting the focus back leaves the
+// race frozen: not one step runs under the overlay. Outside the race state there is nothing to
+// pause, and a pause still on when the race ends is let go.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -18,6 +19,9 @@ class StateSO;
 }
 
 namespace Tarvio::UI {
+namespace Buttons {
+class Button;
+}
 
 class RacePause : public Engine::Component {
 public:
@@ -28,6 +32,8 @@ public:
         SOArchitecture::StateMachine::StateSO* raceState = nullptr;
         // Each raise toggles the pause.
         SOArchitecture::Channels::VoidChannelSO* togglePause = nullptr;
+        // Pressed (by the keys or pad while focused, or a tap) it resumes.
+        Buttons::Button* resume = nullptr;
     };
     Wiring wiring;
 

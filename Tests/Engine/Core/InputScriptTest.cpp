@@ -171,12 +171,12 @@ TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
 TEST(InputTest, KeyboardHoldCountsAsThePointer) {
     Engine::Input::Reset();
     Engine::Input::BeginFrame();
-    Engine::Input::SetKey(Engine::Key::W, true);
+    Engine::Input::SetHoldKeyDown('w', true);
     EXPECT_TRUE(Engine::Input::PointerHeld());
     EXPECT_TRUE(Engine::Input::PointerPressedThisFrame());
     Engine::Input::SetPointerDown(true);
     Engine::Input::BeginFrame();
-    Engine::Input::SetKey(Engine::Key::W, false);
+    Engine::Input::SetHoldKeyDown('w', false);
     EXPECT_TRUE(Engine::Input::PointerHeld()) << "the mouse is still down";
     EXPECT_FALSE(Engine::Input::PointerReleasedThisFrame());
     Engine::Input::Reset();

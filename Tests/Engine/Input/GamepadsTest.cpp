@@ -70,12 +70,15 @@ protected:
     SDL_Joystick* joystick = nullptr;
 };
 
-TEST_F(GamepadsTest, AHeldIsTheHeldPointerAndLandsMidScreen) {
+TEST_F(GamepadsTest, AHeldIsTheHeldScreenAndPressesNothingUnderTheMouse) {
     Input::SetPointerPosition({1250.f, 700.f}); // the mouse rests over a corner switch
     Button(SDL_CONTROLLER_BUTTON_A, true);
     EXPECT_TRUE(Input::PointerHeld());
     EXPECT_TRUE(Input::PointerPressedThisFrame());
-    EXPECT_EQ(Input::PointerPosition(), (Engine::Vector2{640.f, 360.f}));
+    // The mouse stays where it is and is not pressed: menus take A as their press move.
+    EXPECT_EQ(Input::PointerPosition(), (Engine::Vector2{1250.f, 700.f}));
+    EXPECT_FALSE(Input::ScreenPointerPressedThisFrame());
+    EXPECT_TRUE(Input::MenuMoved(Engine::MenuMove::Press));
     EXPECT_EQ(Input::LastDevice(), Engine::InputDevice::Gamepad);
     EXPECT_EQ(Input::PadHoldButtonName(), "A");
     Pump();
@@ -107,6 +110,46 @@ TEST_F(GamepadsTest, BIsBackAndStartIsPause) {
     EXPECT_TRUE(Input::GetKeyDown(Engine::Key::Pause));
     Button(SDL_CONTROLLER_BUTTON_START, false);
     EXPECT_FALSE(Input::GetKeyDown(Engine::Key::Pause));
+}
+
+TEST_F(GamepadsTest, TheDPadAndTheLeftStickMoveThroughMenus) {
+    using Engine::MenuMove;
+    const struct {
+        SDL_GameControllerButton button;
+        MenuMove move;
+    } buttons[] = {{SDL_CONTROLLER_BUTTON_DPAD_UP, MenuMove::Up},
+                   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, MenuMove::Down},
+                   {SDL_CONTROLLER_BUTTON_DPAD_LEFT, MenuMove::Left},
+                   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, MenuMove::Right}};
+    for (const auto& b : buttons) {
+        Button(b.button, true);
+        EXPECT_TRUE(Input::MenuMoved(b.move)) << static_cast<int>(b.move);
+        EXPECT_FALSE(Input::PointerHeld()) << "the D-pad does not hold the screen";
+        Button(b.button, false);
+        EXPECT_FALSE(Input::MenuMoved(b.move));
+    }
+    // The stick moves once as it passes half its travel, and again only after coming back to rest.
+    const struct {
+        SDL_GameControllerAxis axis;
+        Sint16 value;
+        MenuMove move; // Count: no move this frame
+    } stick[] = {{SDL_CONTROLLER_AXIS_LEFTX, 10000, MenuMove::Count},
+                 {SDL_CONTROLLER_AXIS_LEFTX, 20000, MenuMove::Right},
+                 {SDL_CONTROLLER_AXIS_LEFTX, 30000, MenuMove::Count},
+                 {SDL_CONTROLLER_AXIS_LEFTX, 12000, MenuMove::Count},
+                 {SDL_CONTROLLER_AXIS_LEFTX, 4000, MenuMove::Count},
+                 {SDL_CONTROLLER_AXIS_LEFTX, -20000, MenuMove::Left},
+                 {SDL_CONTROLLER_AXIS_LEFTX, 0, MenuMove::Count},
+                 {SDL_CONTROLLER_AXIS_LEFTY, 20000, MenuMove::Down},
+                 {SDL_CONTROLLER_AXIS_LEFTY, 0, MenuMove::Count},
+                 {SDL_CONTROLLER_AXIS_LEFTY, -20000, MenuMove::Up}};
+    for (const auto& step : stick) {
+        SDL_JoystickSetVirtualAxis(joystick, step.axis, step.value);
+        Pump();
+        for (int m = 0; m < static_cast<int>(MenuMove::Count); ++m)
+            EXPECT_EQ(Input::MenuMoved(static_cast<MenuMove>(m)), m == static_cast<int>(step.move))
+                << "axis " << step.axis << " at " << step.value << ", move " << m;
+    }
 }
 
 TEST_F(GamepadsTest, APadPulledOutWhileHeldLetsGo) {

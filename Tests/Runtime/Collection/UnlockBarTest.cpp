@@ -69,12 +69,13 @@ protected:
         filler->wiring = {.fillImage = fill, .percentageText = text, .completeRaysImage = rays};
         filler->onStartFillTo100.Add(Engine::Delegate<void()>::Bind(&starts, [this] { ++starts; }));
         filler->onEndFillTo100.Add(Engine::Delegate<void()>::Bind(&ends, [this] { ++ends; }));
-        auto* tester = screen->AddComponent<CarFillerTemporaryTester>();
+        tester = screen->AddComponent<CarFillerTemporaryTester>();
         tester->wiring.carFiller = filler;
         tester->wiring.levelPoints = [level] { return level; };
     }
-    // The ordinary button and the two choices, swapped when the bar completes.
-    void AddChoices(bool winScreen) {
+    // The ordinary button and the two choices, swapped when the bar completes; with `texts`, Lose
+    // it's caption (which asks for confirmation), the card's refresh and the failure notice too.
+    void AddChoices(bool winScreen, bool texts = false) {
         Engine::ConstructionScope scope;
         ordinary = Engine::GameObject::Create("Next", screen->GetTransform());
         get = Engine::GameObject::Create("Get", screen->GetTransform())
@@ -94,6 +95,10 @@ protected:
             toggler->wiring.hideElements = hide;
         }
         checker = screen->AddComponent<SendAddCarCustomizationChecker>();
+        loseCaption =
+            Engine::GameObject::Create("Caption", lose->GetTransform())->AddComponent<Engine::UI::Text>();
+        notice =
+            Engine::GameObject::Create("Notice", screen->GetTransform())->AddComponent<Engine::UI::Text>();
         get->GetGameObject()->AddComponent<GetButton>()->wiring = {
             .getButton = get,
             .looseItButton = lose,
@@ -102,14 +107,17 @@ protected:
             .sendAddCarCustomizationChecker = checker,
             .openCarCustomizationChannel = channel,
             .exitWinChannel = winScreen ? exitWin : nullptr,
-            .exitGameOverChannel = winScreen ? nullptr : exitGameOver};
+            .exitGameOverChannel = winScreen ? nullptr : exitGameOver,
+            .failureNotice = texts ? notice : nullptr};
         lose->GetGameObject()->AddComponent<LooseItButton>()->wiring = {
             .looseItButton = lose,
             .getButton = get,
             .tweenPlayersToHide = {choices},
             .tweenPlayersToShow = {ordinaryGroup},
             .sendAddCarCustomizationChecker = checker,
-            .openCarCustomizationChannel = channel};
+            .openCarCustomizationChannel = channel,
+            .caption = texts ? loseCaption : nullptr,
+            .carFillerTester = texts ? tester : nullptr};
     }
     static CarCustomizationInformation Info() {
         return PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
@@ -125,6 +133,9 @@ protected:
     Engine::UI::Text* text = nullptr;
     Engine::UI::Image* rays = nullptr;
     CarFiller* filler = nullptr;
+    CarFillerTemporaryTester* tester = nullptr;
+    Engine::UI::Text* loseCaption = nullptr;
+    Engine::UI::Text* notice = nullptr;
     Engine::GameObject* ordinary = nullptr;
     Tarvio::UI::Buttons::Button* get = nullptr;
     Tarvio::UI::Buttons::Button* lose = nullptr;
@@ -220,6 +231,42 @@ TEST_F(UnlockBarTest, AFailedAdvertisementLetsThePlayerChooseAgainAndChangesNoth
     EXPECT_EQ(Info().OpeningCarDriftPoints(), 0);
     EXPECT_EQ(Tarvio::GameFlow::GameDataManager::CurrentLevel(), 2); // the win screen moves on
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(UnlockBarTest, AFailedAdvertisementSaysSoUntilThePlayerTriesAgain) {
+    bool watched = false;
+    RewardedAds::Install([&](const std::string&, std::function<void(bool)> onResult) { onResult(watched); });
+    Show(900, 400);
+    AddChoices(true, true);
+    RunFrames(130);
+    EXPECT_FALSE(notice->GetGameObject()->ActiveSelf());
+    get->Press();
+    EXPECT_TRUE(notice->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(notice->GetText(), "No video right now \u2014 try again");
+    watched = true;
+    get->Press();
+    EXPECT_FALSE(notice->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(UnlockBarTest, LoseItAsksOnceThenShowsTheCarThatFollows) {
+    Show(900, 400);
+    AddChoices(true, true);
+    RunFrames(130);
+    EXPECT_EQ(loseCaption->GetText(), "LOSE IT");
+    lose->Press();
+    // Only asked: nothing is given up yet.
+    EXPECT_EQ(loseCaption->GetText(), "SURE? TAP AGAIN");
+    EXPECT_EQ(Info().OpeningCarId(), 2);
+    EXPECT_EQ(Info().OpeningCarDriftPoints(), 900);
+    EXPECT_TRUE(lose->Interactable());
+    EXPECT_TRUE(get->GetGameObject()->ActiveSelf());
+
+    lose->Press();
+    EXPECT_EQ(Info().OpeningCarId(), 3);
+    EXPECT_EQ(tester->OpeningCar()->CarID(), 3);
+    EXPECT_EQ(text->GetText(), "0%");
+    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.f);
+    EXPECT_FALSE(rays->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(UnlockBarTest, GetOnTheGameOverScreenKeepsTheLevel) {

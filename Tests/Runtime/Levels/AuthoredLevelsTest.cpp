@@ -22,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace Tarvio::Levels;
 namespace fs = std::filesystem;
@@ -165,7 +166,8 @@ TEST_F(LocationContentTest, InvisibleTileHasTheRoadWidthButNoMesh) {
         {"straight": 40, "stretch": true}, {"right": 90, "radius": 30}, {"straight": 70},
         {"right": 90, "radius": 30}, {"straight": 40}, {"right": 90, "radius": 30}]})",
                                                      "ghost");
-    const fs::path file = fs::temp_directory_path() / "tarvio_ghost_level.json";
+    const fs::path file =
+        fs::temp_directory_path() / ("tarvio_ghost_level-" + std::to_string(::getpid()) + ".json");
     auto* scratch = Engine::SceneManager::CreateScene("Authoring");
     LevelFileWriter::WriteFile(LevelAuthoring::Build(description, *scratch, "ghost").file, file);
     Scenes::BuildLocationContent(*scene_, file.string());
@@ -182,7 +184,8 @@ TEST_F(LocationContentTest, InvisibleTileHasTheRoadWidthButNoMesh) {
 }
 
 TEST_F(LocationContentTest, BrokenLevelFileLeavesTheLocationEmptyWithAClearError) {
-    const fs::path file = fs::temp_directory_path() / "tarvio_broken_level.json";
+    const fs::path file =
+        fs::temp_directory_path() / ("tarvio_broken_level-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << R"({"tiles": [{"id": 0, "type": "Bridge", "points": []}], "paths": []})";
     CaptureLog();
     Scenes::BuildLocationContent(*scene_, file.string());

@@ -1,5 +1,6 @@
 // The drawn predicted line: flat just above the road, grown back after a respawn, cut at the
-// first point off the road and coloured by the path length before it.
+// first point off the road and coloured by the path length before it; or, warning by time, by
+// how soon the car reaches that point, sharper at once and easing off only after a calm spell.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Render/LineRenderer.h"
 #include "Engine/Spline/TrackProjector.h"
@@ -114,6 +115,60 @@ TEST_F(PredictionDisplayTest, AfterARespawnTheEmptyLineDrawsNothingAndGrowsBack)
     EXPECT_EQ(line->PositionCount(), 3);
     Draw(20);
     EXPECT_EQ(line->PositionCount(), 6); // 0.2 x 17 missing = 3.4
+}
+
+// At 10 m/s a path leaving the road at its k-th point (k m ahead) is k/10 s away: orange from
+// 2 s, red from 1 s; easing off needs 0.4 s past the threshold for 0.2 s, and 0.2 s shown.
+TEST_F(PredictionDisplayTest, WarningByTimeSharpensAtOnceAndEasesOffOnlyAfterACalmSpell) {
+    using Warning = TrajectoryPredictionController::Warning;
+    outOfTrack->orangeLeadTime = 2.f;
+    outOfTrack->redLeadTime = 1.f;
+    outOfTrack->warningHysteresis = 0.4f;
+    outOfTrack->warningMinHoldTime = 0.2f;
+    car->speed = 10.f;
+    auto* mark =
+        Engine::GameObject::Create("Mark", display->GetTransform())->AddComponent<Engine::LineRenderer>();
+    mark->GetGameObject()->SetActive(false);
+    display->exitMark = mark;
+    display->Initialize(car, follower);
+    const struct {
+        int offAt; // -1: on the road all along
+        int steps; // of 0.02 s
+        Warning expected;
+        const char* why;
+    } cases[] = {
+        {-1, 1, Warning::None, "a whole line"},
+        {25, 1, Warning::None, "2.5 s away"},
+        {15, 1, Warning::Orange, "1.5 s away: orange at once"},
+        {8, 1, Warning::Red, "0.8 s away: red at once"},
+        {12, 30, Warning::Red, "1.2 s is within the hysteresis: red holds"},
+        {16, 9, Warning::Red, "1.6 s, but not calm for 0.2 s yet"},
+        {8, 1, Warning::Red, "back to 0.8 s: no blink"},
+        {16, 11, Warning::Orange, "1.6 s for 0.2 s: eases to orange"},
+        {-1, 9, Warning::Orange, "whole again, orange shown under 0.2 s"},
+        {-1, 12, Warning::None, "whole and calm: eases off"},
+    };
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.steps; ++i)
+            Draw(40, c.offAt);
+        EXPECT_EQ(display->CurrentWarning(), c.expected) << c.why;
+        EXPECT_EQ(display->ExitMarked(), c.offAt >= 0) << c.why;
+    }
+    // The colour is the gradient's at the warning (red: its start), whatever the distance.
+    Draw(40, 8);
+    Draw(40, 8);
+    EXPECT_EQ(display->CurrentWarning(), Warning::Red);
+    EXPECT_NEAR(display->CachedTrajectoryLineColour().r, 0.f, 1e-3f);
+}
+
+// At the road's edge the first point is already off: the line still shows the way to the exit.
+TEST_F(PredictionDisplayTest, WarningByTimeTheLineNeverShrinksToTheCarAlone) {
+    outOfTrack->orangeLeadTime = 2.f;
+    outOfTrack->redLeadTime = 1.f;
+    display->Initialize(car, follower);
+    Draw(20, 0);
+    EXPECT_GE(line->PositionCount(), 2);
+    EXPECT_EQ(display->CurrentWarning(), TrajectoryPredictionController::Warning::Red);
 }
 
 TEST_F(PredictionDisplayTest, LongGapsAreShortenedToTheLongestAllowed) {

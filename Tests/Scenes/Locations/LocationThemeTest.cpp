@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(LocationThemeAssets, EveryAuthoredLevelNamesATheme) {
 }
 
 TEST_F(LocationThemeAssets, ABrokenThemeIsRefusedNamingTheFileAndTheField) {
-    const auto dir = std::filesystem::temp_directory_path() / "tarvio-theme-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("tarvio-theme-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Themes");
     struct Case {
         const char* body;

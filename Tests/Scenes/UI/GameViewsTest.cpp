@@ -126,6 +126,18 @@ TEST_F(GameViewsTest, ATapStartsTheRaceWithTheHud) {
                   std::to_string(GameFlowLevelsManager::SendCurrentLevelInformation()->FinishCrossesCount()));
 }
 
+TEST_F(GameViewsTest, ADebugCornersFirstTapDoesNotStartTheRace) {
+    const float side = 1280.f * 0.1f;
+    for (Engine::Vector2 at :
+         {Engine::Vector2{side * 0.4f, 720.f - side * 0.4f}, {1280.f - side * 0.4f, side * 0.4f}}) {
+        TapAt(at);
+        EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/PreGame")
+            << at.x << ", " << at.y;
+    }
+    TapAt({side * 1.5f, 720.f - side * 1.5f}); // beside the corner it starts as ever
+    EXPECT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/Gameplay");
+}
+
 TEST_F(GameViewsTest, TheGarageButtonOpensTheGarageInsteadOfStartingTheRace) {
     ASSERT_NE(Find("Garage", "Pre-Game View"), nullptr);
     TapAt({124.f, 52.f}); // the button's centre, bottom left

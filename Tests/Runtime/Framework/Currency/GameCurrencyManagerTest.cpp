@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <unistd.h>
 
 using Corvex::Scripts::Systems::GameCurrencyManager;
 using Corvex::Scripts::Systems::GameCurrencySettings;
@@ -156,7 +157,8 @@ TEST_F(GameCurrencyManagerTest, ABadDisplayTableIsRefusedNamingTheEntry) {
          "currencyDisplaySettings"},
     };
     const std::filesystem::path root = Engine::AssetDatabase::Root();
-    const auto dir = std::filesystem::temp_directory_path() / "tarvio-currency-test";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tarvio-currency-" + std::to_string(::getpid()));
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.json);
         std::filesystem::create_directories(dir / "Game Currency System");

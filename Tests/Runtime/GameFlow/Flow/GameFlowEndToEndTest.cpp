@@ -76,12 +76,13 @@ protected:
     // those it depends on), for those this build carries.
     static Lines StartupLines() {
         static const char* const kOrder[] = {
-            "PubSubManager",      "UpgradesManager",  "TimerManager",
-            "ScoreManager",       "VibrationManager", "PoolingManager",
-            "OfflineManager",     "InputManager",     "GraphicsManager",
-            "FadeGameManager",    "CreativeManager",  "ConsoleDefaultActionsAndVariables",
-            "AudioManager",       "AnalyticsManager", "AnalyticsSdkManager",
-            "AttributionManager", "SocialSdkManager", "AdvertisingManager",
+            "PubSubManager",      "UpgradesManager",   "TimerManager",
+            "ScoreManager",       "VibrationManager",  "PoolingManager",
+            "OfflineManager",     "InputManager",      "GraphicsManager",
+            "FadeGameManager",    "CreativeManager",   "ConsoleDefaultActionsAndVariables",
+            "AudioManager",       "AnalyticsManager",  "AnalyticsSdkManager",
+            "AttributionManager", "SocialSdkManager",  "AdvertisingManager",
+            "PlayerSettings",     "SaveFailureNotice",
         };
         const auto registered = Corvex::Scripts::Systems::InvokeOnAppLaunch::Collect();
         Lines lines;
@@ -97,7 +98,7 @@ TEST_F(GameFlowEndToEndTest, StartsUpIntoPreGameWithTheRaceScenesLoadedInRequest
     for (const auto& line : logLines_)
         EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
     Lines expected = StartupLines();
-    EXPECT_EQ(expected.size(), 18u);
+    EXPECT_EQ(expected.size(), 20u);
     for (const char* scene : {"UI", "GameFlow", "Location_01", "Gameplay"})
         expected.push_back(std::string("Scene loaded: ") + scene);
     EXPECT_EQ(FlowLines(), expected);
