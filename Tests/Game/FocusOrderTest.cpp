@@ -77,6 +77,7 @@ TEST_F(FocusOrderTest, TheSettingsScreenCoversThePreGameScreenPageByPage) {
     EXPECT_EQ(ReachableNames(), Names{"Back"});
     Key(SDLK_ESCAPE);
     Frame();
+    EXPECT_EQ(Focused(), "Credits") << "back where the page was opened";
     while (Focused() != "Reset Progress")
         Key(SDLK_TAB);
     Key(SDLK_RETURN);
@@ -84,6 +85,7 @@ TEST_F(FocusOrderTest, TheSettingsScreenCoversThePreGameScreenPageByPage) {
     EXPECT_EQ(Focused(), "Keep") << "the safe choice first";
     ExpectTabWalks({"Keep", "Reset"});
     Key(SDLK_ESCAPE);
+    EXPECT_EQ(Focused(), "Reset Progress");
     Key(SDLK_ESCAPE);
     Frame();
     EXPECT_EQ(ReachableNames(), (Names{"Settings Button", "Start Control", "Garage"}));
