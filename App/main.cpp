@@ -3,6 +3,7 @@
 #include "App/AdPreview.h"
 #include "App/AssetLookup.h"
 #include "App/CommandLine.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Localization.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <string>
@@ -62,6 +64,16 @@ bool DisplayAvailable() {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+// With --verbose: when each game state begins on the monotonic clock, to time a start from exec
+// (a launcher notes the same clock just before it starts the game).
+void LogStateTime(SOArchitecture::StateMachine::StateSO*, SOArchitecture::StateMachine::StateSO* to) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("state %s begins in frame %lld at monotonic %.6f s\n", to ? to->Name().c_str() : "none",
+                static_cast<long long>(Engine::Time::FrameCount()),
+                static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+    std::fflush(stdout);
 }
 // True once the game state named `state` has been current for `delay` seconds of real time.
 std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double delay) {
@@ -141,6 +153,10 @@ int main(int argc, char** argv) {
         if (!cl.screenshotState.empty())
             config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
+        config.racing = [] {
+            const auto* current = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+            return current && current->Name() == "GameFlow/States/Gameplay";
+        };
         config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         config.paced = !cl.unpaced;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
@@ -176,10 +192,16 @@ int main(int argc, char** argv) {
 #endif
         // Nothing draws a headless run: what only drawing reads is not built.
         Engine::DrawnFrames::Set(!cl.headless);
+        // Without sound the music is never read: its clips decode only if something reads them.
+        Engine::AudioClips::SetDecodeOnLoad(!cl.headless);
         Engine::Renderer::SetRenderScale(cl.renderScale);
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
+        if (cl.verbose)
+            SOArchitecture::StateMachine::StateMachineRunner::StateChanged.Add(
+                Engine::Delegate<void(SOArchitecture::StateMachine::StateSO*,
+                                      SOArchitecture::StateMachine::StateSO*)>(&LogStateTime));
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
             Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,

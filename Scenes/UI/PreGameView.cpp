@@ -9,6 +9,7 @@
 #include "Runtime/UI/Screens/ChannelButton.h"
 #include "Runtime/UI/Screens/ControlHints.h"
 #include "Runtime/UI/Screens/PreGameStateVisualController.h"
+#include "Runtime/UI/Views/ViewBlocker.h"
 #include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/UI/GameViews.h"
@@ -41,6 +42,9 @@ ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::Settings
     ViewManagement::View* view = MakeView(root, "Pre-Game View", UiAssets::ShowPreGameView);
     auto* rect = view->GetComponent<RectTransform>();
     Engine::GameObject* go = view->GetGameObject();
+    // The first tap counts as soon as the start screen is drawn, while its panel still pops in
+    // and the screen still fades in from black.
+    go->GetComponent<ViewManagement::Components::ViewBlocker>()->wiring.blockWhileShowing = false;
 
     // The level and the hint sit on a panel, as the race HUD's texts do: white text reads on a
     // snowfield or a pale desert as well as on grass. Narrow enough for a portrait screen.
