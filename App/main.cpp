@@ -3,6 +3,7 @@
 #include "App/AdPreview.h"
 #include "App/AssetLookup.h"
 #include "App/CommandLine.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Localization.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <string>
@@ -57,11 +59,30 @@ void SaveFullscreen(bool fullscreen) {
     Engine::SaveStore::Main().SetBool(FullscreenKey, fullscreen);
 }
 
+// In a browser the page is the display; the autopilot there runs the fixed frames of a headless
+// run, as fast as the page allows, so its races come out as headless ones do.
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
+
 // No display to open a window on: play headless instead, as a terminal or CI machine would.
 bool DisplayAvailable() {
+    if (kInBrowser) return true;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+}
+// With --verbose: when each game state begins on the monotonic clock, to time a start from exec
+// (a launcher notes the same clock just before it starts the game).
+void LogStateTime(SOArchitecture::StateMachine::StateSO*, SOArchitecture::StateMachine::StateSO* to) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("state %s begins in frame %lld at monotonic %.6f s\n", to ? to->Name().c_str() : "none",
+                static_cast<long long>(Engine::Time::FrameCount()),
+                static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9);
+    std::fflush(stdout);
 }
 // True once the game state named `state` has been current for `delay` seconds of real time.
 std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double delay) {
@@ -141,8 +162,14 @@ int main(int argc, char** argv) {
         if (!cl.screenshotState.empty())
             config.screenshotWhen = ScreenshotWhenStateLasted(cl.screenshotState, cl.screenshotDelay);
         config.printFrameStats = cl.frameStats;
+        config.racing = [] {
+            const auto* current = SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState();
+            return current && current->Name() == "GameFlow/States/Gameplay";
+        };
         config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         config.paced = !cl.unpaced;
+        const bool browserAutoplay = kInBrowser && cl.autoplay;
+        config.fastFixedFrames = browserAutoplay;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         config.recordPath = cl.record;
         config.recordHeader = "tarvio-drift session, seed " + std::to_string(cl.seed) +
@@ -158,9 +185,9 @@ int main(int argc, char** argv) {
             config.maxFrames = 600;
 
         Tarvio::GameFlow::GameDataManager::SetStartLevelOverride(cl.level);
-        // Headless and recorded runs live on simulated time: the local clock too advances by the
-        // fixed frame.
-        if (cl.headless || !cl.record.empty())
+        // Headless, recorded and browser autopilot runs live on simulated time: the local clock
+        // too advances by the fixed frame.
+        if (cl.headless || !cl.record.empty() || browserAutoplay)
             Engine::LocalClock::FollowFrames(Engine::LocalClock::WallSeconds());
         Engine::Services::AdsMediation::SetFillMode(cl.ads == "off"    ? Engine::Services::AdsFillMode::Off
                                                     : cl.ads == "fail" ? Engine::Services::AdsFillMode::Fail
@@ -176,14 +203,20 @@ int main(int argc, char** argv) {
 #endif
         // Nothing draws a headless run: what only drawing reads is not built.
         Engine::DrawnFrames::Set(!cl.headless);
+        // Without sound the music is never read: its clips decode only if something reads them.
+        Engine::AudioClips::SetDecodeOnLoad(!cl.headless);
         Engine::Renderer::SetRenderScale(cl.renderScale);
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();
         Corvex::Scripts::Systems::CorvexCore::Initialize({.logStartup = cl.verbose});
+        if (cl.verbose)
+            SOArchitecture::StateMachine::StateMachineRunner::StateChanged.Add(
+                Engine::Delegate<void(SOArchitecture::StateMachine::StateSO*,
+                                      SOArchitecture::StateMachine::StateSO*)>(&LogStateTime));
         Engine::Application::FullscreenChanged.Add(Engine::Delegate<void(bool)>(&SaveFullscreen));
         if (cl.autoplay)
-            Tarvio::Race::InstallAutoplayRun(cl.headless && cl.frames < 0 && cl.seconds < 0,
-                                             cl.autoplayLevels);
+            Tarvio::Race::InstallAutoplayRun(
+                (cl.headless || browserAutoplay) && cl.frames < 0 && cl.seconds < 0, cl.autoplayLevels);
         else if (!cl.inputScript.empty() || !cl.record.empty())
             // A recorded or replayed session prints each race as the autopilot does, to compare.
             Tarvio::Race::RaceReporter::Install([](const Tarvio::Race::RaceRecord& record) {

@@ -8,11 +8,24 @@
 #include <map>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels),
+      frames_(samples.size() / static_cast<size_t>(channels)), samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frames,
+                     std::function<std::vector<float>()> decode)
+    : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), frames_(frames),
+      decode_(std::move(decode)) {}
+
+void AudioClip::Decode() const {
+    samples_ = std::exchange(decode_, nullptr)();
+    // The length was promised before decoding; the decoder's check keeps it at least that long.
+    samples_.resize(frames_ * static_cast<size_t>(channels_), 0.f);
+}
 
 namespace {
 uint32_t U32(const unsigned char* p) {
@@ -70,6 +83,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file)
 namespace {
 struct ClipCache {
     std::filesystem::path folder; // empty: the asset folder's Sounds
+    bool decodeOnLoad = true;
     std::map<std::string, std::unique_ptr<AudioClip>> clips;
 };
 ClipCache& Cache() {
@@ -85,7 +99,7 @@ const AudioClip* AudioClips::Load(const std::string& name) {
     // Music is stored compressed; an .ogg wins over a .wav of the same name.
     const std::filesystem::path ogg = folder / (name + ".ogg");
     std::error_code error;
-    auto clip = std::filesystem::is_regular_file(ogg, error) ? AudioClip::LoadOgg(ogg)
+    auto clip = std::filesystem::is_regular_file(ogg, error) ? AudioClip::LoadOgg(ogg, c.decodeOnLoad)
                                                              : AudioClip::LoadWav(folder / (name + ".wav"));
     const AudioClip* raw = clip.get();
     c.clips[name] = std::move(clip);
@@ -97,8 +111,13 @@ void AudioClips::SetFolder(std::filesystem::path folder) {
     Cache().clips.clear();
 }
 
+void AudioClips::SetDecodeOnLoad(bool decode) {
+    Cache().decodeOnLoad = decode;
+}
+
 void AudioClips::Reset() {
     Cache().clips.clear();
+    Cache().decodeOnLoad = true;
 }
 
 } // namespace Engine

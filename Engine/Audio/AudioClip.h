@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,28 +16,44 @@ namespace Engine {
 class AudioClip {
 public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    // A clip of `frames` frames whose samples `decode` gives the first time they are read.
+    AudioClip(std::string name, int sampleRate, int channels, size_t frames,
+              std::function<std::vector<float>()> decode);
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }
     int Channels() const { return channels_; }
-    size_t FrameCount() const { return samples_.size() / static_cast<size_t>(channels_); }
+    size_t FrameCount() const { return frames_; }
     float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate_); }
     // Interleaved samples in -1..1.
-    const std::vector<float>& Samples() const { return samples_; }
+    const std::vector<float>& Samples() const {
+        DecodeIfPending();
+        return samples_;
+    }
     // One channel's sample at a frame (mono clips answer for every channel).
     float Sample(size_t frame, int channel) const {
+        DecodeIfPending();
         return samples_[frame * static_cast<size_t>(channels_) + static_cast<size_t>(channel % channels_)];
     }
 
     // Throws std::runtime_error naming the file and what is wrong with it.
     static std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
-    static std::unique_ptr<AudioClip> LoadOgg(const std::filesystem::path& file);
+    // With `decodeNow` false the file is checked as far as its headers and its end, and decoded
+    // when its samples are first read (which throws where the data is damaged).
+    static std::unique_ptr<AudioClip> LoadOgg(const std::filesystem::path& file, bool decodeNow = true);
 
 private:
+    void DecodeIfPending() const {
+        if (decode_) Decode();
+    }
+    void Decode() const;
+
     std::string name_;
     int sampleRate_;
     int channels_;
-    std::vector<float> samples_;
+    size_t frames_;
+    mutable std::vector<float> samples_;
+    mutable std::function<std::vector<float>()> decode_;
 };
 
 // Clips by name, loaded from the sounds folder on first use and kept for the run.
@@ -45,6 +62,9 @@ public:
     // Throws std::runtime_error when the clip cannot be loaded.
     static const AudioClip* Load(const std::string& name);
     static void SetFolder(std::filesystem::path folder);
+    // Off: Ogg clips are decoded when first read, not when loaded (a run without sound never
+    // reads its music). On by default.
+    static void SetDecodeOnLoad(bool decode);
     static void Reset();
 };
 

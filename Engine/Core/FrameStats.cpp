@@ -6,19 +6,30 @@
 
 namespace Engine {
 
-FrameStats::FrameStats(size_t capacity) : interval_(std::max<size_t>(capacity, 1)), busy_(interval_.size()) {}
+FrameStats::FrameStats(size_t capacity)
+    : interval_(std::max<size_t>(capacity, 1)), busy_(interval_.size()), kind_(interval_.size()) {}
 
-void FrameStats::Add(float intervalMs, float busyMs) {
+void FrameStats::Add(float intervalMs, float busyMs, FrameKind kind) {
     interval_[next_] = intervalMs;
     busy_[next_] = std::min(busyMs, intervalMs);
+    kind_[next_] = kind;
     next_ = (next_ + 1) % interval_.size();
     count_ = std::min(count_ + 1, interval_.size());
     ++seen_;
 }
 
-std::vector<float> FrameStats::Held(const std::vector<float>& ring) const {
+size_t FrameStats::Count(FrameKind kind) const {
+    return static_cast<size_t>(
+        std::count(kind_.begin(), kind_.begin() + static_cast<std::ptrdiff_t>(count_), kind));
+}
+
+std::vector<float> FrameStats::Held(const std::vector<float>& ring, std::optional<FrameKind> kind) const {
     // Until the ring has wrapped, only its first `count_` slots are filled.
-    return {ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(count_)};
+    std::vector<float> held;
+    held.reserve(count_);
+    for (size_t i = 0; i < count_; ++i)
+        if (!kind || kind_[i] == *kind) held.push_back(ring[i]);
+    return held;
 }
 
 FrameStats::Summary FrameStats::Summarize(std::vector<float> times) {
@@ -36,23 +47,54 @@ FrameStats::Summary FrameStats::Summarize(std::vector<float> times) {
     return s;
 }
 
-FrameStats::Summary FrameStats::Interval() const {
-    return Summarize(Held(interval_));
+FrameStats::Summary FrameStats::Interval(std::optional<FrameKind> kind) const {
+    return Summarize(Held(interval_, kind));
 }
 
-FrameStats::Summary FrameStats::Busy() const {
-    return Summarize(Held(busy_));
+FrameStats::Summary FrameStats::Busy(std::optional<FrameKind> kind) const {
+    return Summarize(Held(busy_, kind));
 }
 
-std::string FrameStats::Report() const {
-    char text[320];
-    const Summary i = Interval(), b = Busy();
+double FrameStats::ShareOver(float ms, std::optional<FrameKind> kind) const {
+    const std::vector<float> held = Held(interval_, kind);
+    if (held.empty()) return 0.0;
+    const auto late = std::count_if(held.begin(), held.end(), [ms](float t) { return t > ms; });
+    return static_cast<double>(late) / static_cast<double>(held.size());
+}
+
+std::string FrameStats::Lines(const char* indent, std::optional<FrameKind> kind) const {
+    char text[400];
+    const Summary i = Interval(kind), b = Busy(kind);
     std::snprintf(text, sizeof text,
-                  "frame stats over %zu frames\n"
-                  "  frame interval: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n"
-                  "  busy time:      median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                  count_, i.median, i.p90, i.p99, i.max, b.median, b.p90, b.p99, b.max);
+                  "%sframe interval: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms; over %.0f ms: "
+                  "%.1f %%\n"
+                  "%sbusy time:      median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+                  indent, i.median, i.p90, i.p99, i.max, kLateMs, 100.0 * ShareOver(kLateMs, kind), indent,
+                  b.median, b.p90, b.p99, b.max);
     return text;
+}
+
+std::string FrameStats::Report(bool paced) const {
+    char head[200];
+    std::snprintf(head, sizeof head, "frame stats over %zu frames (%zu racing, %zu loading, %zu in menus)\n",
+                  count_, Count(FrameKind::Race), Count(FrameKind::Loading), Count(FrameKind::Menu));
+    std::string report = head;
+    report += Lines("  ", std::nullopt);
+    static constexpr struct {
+        FrameKind kind;
+        const char* name;
+    } kKinds[] = {
+        {FrameKind::Race, "racing"}, {FrameKind::Menu, "menus and results"}, {FrameKind::Loading, "loading"}};
+    for (const auto& k : kKinds) {
+        const size_t n = Count(k.kind);
+        if (n == 0 || n == count_) continue;
+        report += "  " + std::string(k.name) + " (" + std::to_string(n) + " frames):\n";
+        report += Lines("    ", k.kind);
+    }
+    report += paced ? "  busy time is the interval without the pacing sleep: the frame's work and the wait "
+                      "for its drawing to finish\n"
+                    : "  busy time is the interval without the pacing sleep (unpaced: no sleep)\n";
+    return report;
 }
 
 } // namespace Engine

@@ -34,39 +34,62 @@ void Input::HeldChanged(bool wasHeld) {
     const bool held = RawPointerHeld();
     if (held == wasHeld) return;
     (held ? pointerPressed_ : pointerReleased_) = true;
-    Notify(held ? InputEdge::PointerDown : InputEdge::PointerUp);
 }
 
-void Input::Notify(InputEdge edge) {
-    if (edgeListener_) edgeListener_(edge, pointerPosition_);
+void Input::Notify(InputEdge edge, int detail) {
+    if (edgeListener_) edgeListener_(edge, pointerPosition_, detail);
 }
 
 void Input::SetPointerDown(bool down) {
     const bool wasHeld = RawPointerHeld();
-    if (down != pointerDown_) (down ? screenPressed_ : screenReleased_) = true;
-    pointerDown_ = down;
+    if (down != pointerDown_) {
+        (down ? screenPressed_ : screenReleased_) = true;
+        pointerDown_ = down;
+        Notify(down ? InputEdge::PointerDown : InputEdge::PointerUp);
+    }
     HeldChanged(wasHeld);
 }
 
 void Input::SetHoldKeyDown(int keyCode, bool down) {
     const bool wasHeld = RawPointerHeld();
+    const bool wasHolding = Holding();
     auto it = std::find(holdKeysDown_.begin(), holdKeysDown_.end(), keyCode);
     if (down && it == holdKeysDown_.end()) holdKeysDown_.push_back(keyCode);
     if (!down && it != holdKeysDown_.end()) holdKeysDown_.erase(it);
+    HoldChanged(wasHolding);
     HeldChanged(wasHeld);
+}
+
+void Input::HoldChanged(bool wasHolding) {
+    if (Holding() != wasHolding) Notify(Holding() ? InputEdge::HoldDown : InputEdge::HoldUp);
+}
+
+void Input::AddMenuMove(MenuMove move) {
+    moves_[static_cast<int>(move)] = true;
+    Notify(InputEdge::Move, static_cast<int>(move));
+}
+
+void Input::SetLastDevice(InputDevice device) {
+    if (device == lastDevice_) return;
+    lastDevice_ = device;
+    Notify(InputEdge::Device, static_cast<int>(device));
 }
 
 void Input::LetGoOfHeldKeys() {
     const bool wasHeld = RawPointerHeld();
+    const bool wasHolding = Holding();
     holdKeysDown_.clear();
     for (bool& k : keys_)
         k = false;
+    HoldChanged(wasHolding);
     HeldChanged(wasHeld);
 }
 
 void Input::SetPadHeld(bool held) {
     const bool wasHeld = RawPointerHeld();
+    const bool wasHolding = Holding();
     padHeld_ = held;
+    HoldChanged(wasHolding);
     HeldChanged(wasHeld);
 }
 

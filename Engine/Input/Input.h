@@ -26,9 +26,21 @@ enum class MenuMove { Up, Down, Left, Right, Next, Previous, Press, Count };
 
 enum class InputDevice { Pointer, Keyboard, Gamepad };
 
-// An input change worth replaying: the held pointer going down or up (at the pointer's
-// position), or a press of a key the game reacts to.
-enum class InputEdge { PointerDown, PointerUp, KeySpace, KeyEscape, KeyBackquote, KeyPause };
+// An input change worth replaying: the pointer going down or up (at its position), the hold of a
+// key or pad button going down or up, a press of a key the game reacts to, a menu move, or
+// another kind of device taking over.
+enum class InputEdge {
+    PointerDown,
+    PointerUp,
+    KeySpace,
+    KeyEscape,
+    KeyBackquote,
+    KeyPause,
+    HoldDown,
+    HoldUp,
+    Move,   // with the move
+    Device, // with the device
+};
 
 class Input {
 public:
@@ -65,19 +77,20 @@ public:
     static void SetHoldKeyDown(int keyCode, bool down);
     // A pad's A button or right trigger: held like the pointer.
     static void SetPadHeld(bool held);
-    static void AddMenuMove(MenuMove move) { moves_[static_cast<int>(move)] = true; }
+    static void AddMenuMove(MenuMove move);
     // The window lost the focus: what is held now would never hear its release.
     static void LetGoOfHeldKeys();
     static void Reset();
 
     // The device the player touched last, and the name of the pad's hold button ("A", "CROSS").
     static InputDevice LastDevice() { return lastDevice_; }
-    static void SetLastDevice(InputDevice device) { lastDevice_ = device; }
+    static void SetLastDevice(InputDevice device);
     static const std::string& PadHoldButtonName() { return padHoldButtonName_; }
     static void SetPadHoldButtonName(std::string name) { padHoldButtonName_ = std::move(name); }
 
-    // Hears every edge as it is fed in, blocked or not; empty to stop.
-    using EdgeListener = std::function<void(InputEdge, Vector2 position)>;
+    // Hears every edge as it is fed in, blocked or not; empty to stop. `detail` is the move or the
+    // device (as its number) for those edges.
+    using EdgeListener = std::function<void(InputEdge, Vector2 position, int detail)>;
     static void SetEdgeListener(EdgeListener listener) { edgeListener_ = std::move(listener); }
 
     // A synthetic player (the autopilot): from the start of the next frame the pointer is held
@@ -87,7 +100,10 @@ public:
 private:
     // Raises the pressed and released edges when the combined held state changes.
     static void HeldChanged(bool wasHeld);
-    static void Notify(InputEdge edge);
+    // Held by a key or a pad (not the pointer), and its edges.
+    static bool Holding() { return padHeld_ || !holdKeysDown_.empty(); }
+    static void HoldChanged(bool wasHolding);
+    static void Notify(InputEdge edge, int detail = 0);
 
     static inline bool blocked_ = false;
     static inline bool pointerDown_ = false;

@@ -26,6 +26,20 @@ template <class T> std::optional<T> ReadNumber(const std::string& word) {
 
 constexpr int MaxScreenSide = 16384;
 
+// The words of the menu moves and devices, in their enums' order.
+constexpr const char* MoveWords[] = {"up", "down", "left", "right", "next", "previous", "press"};
+constexpr const char* DeviceWords[] = {"pointer", "keyboard", "pad"};
+
+// The index of `word` in `words`, if it is there.
+template <size_t N> std::optional<int> WordIndex(const char* const (&words)[N], const std::string& word) {
+    for (size_t i = 0; i < N; ++i)
+        if (word == words[i]) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+// A code no key has: the replayed hold stands for whichever key held.
+constexpr int ReplayedHoldKey = -1;
+
 } // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& fileName) {
@@ -92,8 +106,29 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             used = 3;
         } else if (verb == "quit") {
             event.action = Action::Quit;
+        } else if (verb == "hold") {
+            event.action = Action::Hold;
+            const std::string state = w.size() > 2 ? w[2] : "";
+            if (state != "down" && state != "up") fail("unknown hold change '" + state + "' (down or up)");
+            event.held = state == "down";
+            used = 3;
+        } else if (verb == "move") {
+            event.action = Action::Move;
+            const auto move = WordIndex(MoveWords, w.size() > 2 ? w[2] : "");
+            if (!move)
+                fail("unknown move '" + (w.size() > 2 ? w[2] : "") +
+                     "' (up, down, left, right, next, previous or press)");
+            event.move = static_cast<MenuMove>(*move);
+            used = 3;
+        } else if (verb == "device") {
+            event.action = Action::Device;
+            const auto device = WordIndex(DeviceWords, w.size() > 2 ? w[2] : "");
+            if (!device)
+                fail("unknown device '" + (w.size() > 2 ? w[2] : "") + "' (pointer, keyboard or pad)");
+            event.device = static_cast<InputDevice>(*device);
+            used = 3;
         } else {
-            fail("unknown event '" + verb + "' (down, up, key, screen, focus or quit)");
+            fail("unknown event '" + verb + "' (down, up, key, hold, move, device, screen, focus or quit)");
         }
         if (w.size() > used) fail("unexpected '" + w[used] + "'");
         script.events_.push_back(event);
@@ -148,6 +183,15 @@ std::string InputScript::Format(const Event& event) {
     case Action::Quit:
         line += "quit";
         break;
+    case Action::Hold:
+        line += event.held ? "hold down" : "hold up";
+        break;
+    case Action::Move:
+        line += std::string("move ") + MoveWords[static_cast<int>(event.move)];
+        break;
+    case Action::Device:
+        line += std::string("device ") + DeviceWords[static_cast<int>(event.device)];
+        break;
     }
     return line;
 }
@@ -186,9 +230,18 @@ void InputScript::Apply(int64_t frame, const std::function<void(const Event&)>& 
             Input::SetKey(Key::Pause, true);
             releasePause_ = true;
             break;
+        case Action::Hold:
+            Input::SetHoldKeyDown(ReplayedHoldKey, event.held);
+            break;
+        case Action::Move:
+            Input::AddMenuMove(event.move);
+            break;
+        case Action::Device:
+            Input::SetLastDevice(event.device);
+            break;
         case Action::Focus:
-            // As the window does: a pointer held when focus goes would otherwise stay held.
-            if (!event.focused) Input::SetPointerDown(false);
+            // As the window does: what is held when focus goes would otherwise stay held.
+            if (!event.focused) Input::SetPointerDown(false), Input::LetGoOfHeldKeys();
             if (onWindowEvent) onWindowEvent(event);
             break;
         case Action::Screen:

@@ -3,12 +3,16 @@
 //   <frame> down [X Y]        the pointer goes down (at X Y pixels from the bottom left)
 //   <frame> up [X Y]          the pointer goes up
 //   <frame> key space|escape|backquote|pause
+//   <frame> hold down|up      a key or pad button holds the screen, or lets go (no place on it)
+//   <frame> move up|down|left|right|next|previous|press   a menu move (keys, pad)
+//   <frame> device pointer|keyboard|pad   another kind of device took over
 //   <frame> screen W H        the window took this size in pixels
 //   <frame> focus out|in      the window lost or got the focus (a held pointer lets go)
 //   <frame> quit              the session ended here
 // The session recorder writes the same lines, so a recorded session replays exactly.
 #pragma once
 
+#include "Engine/Input/Input.h"
 #include "Engine/Math/Vector2.h"
 
 #include <cstdint>
@@ -21,13 +25,29 @@ namespace Engine {
 
 class InputScript {
 public:
-    enum class Action { Down, Up, KeySpace, KeyEscape, KeyBackquote, KeyPause, Screen, Focus, Quit };
+    enum class Action {
+        Down,
+        Up,
+        KeySpace,
+        KeyEscape,
+        KeyBackquote,
+        KeyPause,
+        Screen,
+        Focus,
+        Quit,
+        Hold,
+        Move,
+        Device
+    };
     struct Event {
         int64_t frame = 0;
         Action action = Action::Down;
-        std::optional<Vector2> position; // Down and Up
-        int width = 0, height = 0;       // Screen
-        bool focused = false;            // Focus
+        std::optional<Vector2> position;           // Down and Up
+        int width = 0, height = 0;                 // Screen
+        bool focused = false;                      // Focus
+        bool held = false;                         // Hold
+        MenuMove move = MenuMove::Press;           // Move
+        InputDevice device = InputDevice::Pointer; // Device
     };
 
     static Event ScreenEvent(int width, int height) {

@@ -23,6 +23,13 @@ InputScript::Action ActionOf(InputEdge edge) {
         return InputScript::Action::KeyBackquote;
     case InputEdge::KeyPause:
         return InputScript::Action::KeyPause;
+    case InputEdge::HoldDown:
+    case InputEdge::HoldUp:
+        return InputScript::Action::Hold;
+    case InputEdge::Move:
+        return InputScript::Action::Move;
+    case InputEdge::Device:
+        return InputScript::Action::Device;
     }
     return InputScript::Action::Down;
 }
@@ -35,10 +42,13 @@ SessionRecorder::SessionRecorder(const std::string& path, const std::string& hea
     for (std::string line; std::getline(lines, line);)
         out_ << "# " << line << '\n';
     out_.flush();
-    Input::SetEdgeListener([this](InputEdge edge, Vector2 position) {
+    Input::SetEdgeListener([this](InputEdge edge, Vector2 position, int detail) {
         InputScript::Event event;
         event.action = ActionOf(edge);
         if (edge == InputEdge::PointerDown || edge == InputEdge::PointerUp) event.position = position;
+        event.held = edge == InputEdge::HoldDown;
+        if (edge == InputEdge::Move) event.move = static_cast<MenuMove>(detail);
+        if (edge == InputEdge::Device) event.device = static_cast<InputDevice>(detail);
         Record(event);
     });
 }

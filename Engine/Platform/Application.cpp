@@ -95,11 +95,6 @@ void Application::OnFocus(bool focused) {
     FocusChanged.Invoke(focused);
 }
 
-void Application::OnPageVisible(bool visible) {
-    OnFocus(visible);
-    PauseChanged.Invoke(!visible);
-}
-
 void Application::OnScriptWindowEvent(const InputScript::Event& event) {
     switch (event.action) {
     case InputScript::Action::Screen:

@@ -44,6 +44,9 @@ struct ApplicationConfig {
     // When set, the screenshot is taken on the first frame this answers true, not by frame number.
     std::function<bool()> screenshotWhen;
     bool printFrameStats = false;
+    // Whether the frame being run is race play: frame statistics report such frames apart from
+    // loading and menus. None counts every frame that loads nothing as a menu frame.
+    std::function<bool()> racing;
     // Without vsync, frames are paced to 60 a second by sleeping; false draws as fast as it can.
     bool paced = true;
     std::optional<InputScript> inputScript;
@@ -128,10 +131,6 @@ public:
     // True when the player switched to full screen, false when back to the window.
     static Event<bool> FullscreenChanged;
 
-    // The page was hidden (a tab switch, a locked phone) or shown again: the focus loss and
-    // pause the desktop window reports (web backend).
-    void OnPageVisible(bool visible);
-
 private:
     friend class EventPump;
 
@@ -150,6 +149,8 @@ private:
     std::unique_ptr<Platform::Window> window_;
     std::unique_ptr<FrameStats> stats_;
     Platform::FramePacer pacer_;
+    // What the frame being run is, for the frame statistics.
+    FrameKind frameKind_ = FrameKind::Loading;
     std::unique_ptr<Gamepads> gamepads_;
     std::unique_ptr<SessionRecorder> recorder_;
     bool fullscreen_ = false;

@@ -18,7 +18,7 @@ void FramePacer::Begin() {
     pending_ = false;
 }
 
-void FramePacer::Present(const std::function<void()>& swap, FrameStats* stats) {
+void FramePacer::Present(const std::function<void()>& swap, FrameStats* stats, FrameKind kind) {
     if (!pending_) return;
     pending_ = false;
     swap();
@@ -28,7 +28,7 @@ void FramePacer::Present(const std::function<void()>& swap, FrameStats* stats) {
         const double interval = Seconds(swapped - *lastSwap_);
         lastBusyMs_ = static_cast<float>((interval - lastSleep_) * 1000.0);
         Renderer::SetLastFrameBusyMs(lastBusyMs_);
-        if (stats) stats->Add(static_cast<float>(interval * 1000.0), lastBusyMs_);
+        if (stats) stats->Add(static_cast<float>(interval * 1000.0), lastBusyMs_, kind);
     }
     lastSwap_ = swapped;
 }

@@ -20,8 +20,9 @@ public:
     void Begin();
     // The frame just drawn is to be shown by the next Present.
     void MarkPending() { pending_ = true; }
-    // Shows the pending frame through `swap` and measures its interval into `stats` (if any).
-    void Present(const std::function<void()>& swap, FrameStats* stats);
+    // Shows the pending frame through `swap` and measures its interval into `stats` (if any), as
+    // a frame of `kind`: the frame whose update ran last, which the interval ends with.
+    void Present(const std::function<void()>& swap, FrameStats* stats, FrameKind kind = FrameKind::Menu);
     // Waits for the frame's drawing (`waitForDrawing`, given the deadline) and sleeps until the
     // next deadline at `framesPerSecond`; keeps the idle time after the drawing was done.
     void Pace(int framesPerSecond, const std::function<void(Clock::time_point)>& waitForDrawing);

@@ -3,6 +3,7 @@
 // backend; the backend only decides who calls the next frame.
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
@@ -52,7 +53,8 @@ void Application::BeginRun() {
     if (window_)
         FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] {
             if (current_ && current_->window_)
-                current_->pacer_.Present([] { current_->window_->Swap(); }, current_->stats_.get());
+                current_->pacer_.Present([] { current_->window_->Swap(); }, current_->stats_.get(),
+                                         current_->frameKind_);
         });
 }
 
@@ -78,6 +80,12 @@ bool Application::RunFrame(bool draw) {
     }
     run_.last = frameStart;
 
+    // A scene asked for before the step is loaded in it; the first frame loads the game's own.
+    const bool loading = SceneManager::PendingRequests() > 0 || Time::FrameCount() == 0;
+    if (stats_)
+        frameKind_ = loading                              ? FrameKind::Loading
+                     : config_.racing && config_.racing() ? FrameKind::Race
+                                                          : FrameKind::Menu;
     // The renderer covers the whole window itself: no clear here.
     FrameLoop::Step(delta, realtime, draw);
 
@@ -120,13 +128,14 @@ bool Application::RunFrame(bool draw) {
 
 int Application::EndRun(int status) {
     if (status != 0) return status;
-    if (window_) pacer_.Present([this] { window_->Swap(); }, stats_.get()); // the last frame drawn
+    if (window_)
+        pacer_.Present([this] { window_->Swap(); }, stats_.get(), frameKind_); // the last frame drawn
     if (recorder_) {
         recorder_->SetFrame(Time::FrameCount());
         recorder_->Record(InputScript::QuitEvent());
     }
     Quitting.Invoke();
-    if (stats_ && stats_->Count() > 0) std::printf("%s", stats_->Report().c_str());
+    if (stats_ && stats_->Count() > 0) std::printf("%s", stats_->Report(config_.paced).c_str());
     return 0;
 }
 

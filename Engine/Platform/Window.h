@@ -49,8 +49,9 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    int windowedWidth_ = 0, windowedHeight_ = 0;
-    int windowedX_ = 0, windowedY_ = 0;
+    // The desktop's place and size to return to from full screen.
+    [[maybe_unused]] int windowedWidth_ = 0, windowedHeight_ = 0;
+    [[maybe_unused]] int windowedX_ = 0, windowedY_ = 0;
 };
 
 } // namespace Engine::Platform

@@ -1,5 +1,7 @@
 #include "Engine/Render/Shaders.h"
 
+#include "Engine/Render/ShaderVersion.h"
+
 namespace Engine::Shaders {
 
 namespace {
@@ -117,7 +119,7 @@ void main() {
 )";
 
 std::string Defines(unsigned features) {
-    std::string text = "#version 330 core\n";
+    std::string text = TARVIO_GLSL_VERSION;
     if (features & kTextured) text += "#define TEXTURED\n";
     if (features & kFogged) text += "#define FOGGED\n";
     if (features & kVertexColor) text += "#define VERTEX_COLOR\n";
@@ -136,7 +138,7 @@ std::string SurfaceFragment(unsigned features) {
 
 // The view ray through each corner is worked out per vertex: unnormalised it is linear across
 // the screen, so the pixels only normalise it.
-const char* const kSkyVertex = R"(#version 330 core
+const char* const kSkyVertex = TARVIO_GLSL_VERSION R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vRay;
@@ -149,7 +151,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = "#version 330 core\n" TARVIO_SKY_FUNCTION R"(
+const char* const kSkyFragment = TARVIO_GLSL_VERSION TARVIO_SKY_FUNCTION R"(
 in vec3 vRay;
 out vec4 fragColor;
 void main() {
@@ -159,14 +161,14 @@ void main() {
 }
 )";
 
-const char* const kFadeVertex = R"(#version 330 core
+const char* const kFadeVertex = TARVIO_GLSL_VERSION R"(
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
-const char* const kFadeFragment = R"(#version 330 core
+const char* const kFadeFragment = TARVIO_GLSL_VERSION R"(
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() { fragColor = uColor; }

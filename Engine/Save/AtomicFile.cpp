@@ -21,8 +21,10 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+void (*g_durableHook)() = nullptr;
+
 // A rename or unlink is only durable once the folder entry itself reaches the disk.
-bool SyncFolder(const std::filesystem::path& file, std::string& error) {
+bool FlushFolder(const std::filesystem::path& file, std::string& error) {
     const std::filesystem::path folder = FolderOf(file);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
@@ -33,6 +35,13 @@ bool SyncFolder(const std::filesystem::path& file, std::string& error) {
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
     if (!ok) error = Describe("cannot flush folder", folder);
     ::close(fd);
+    return ok;
+}
+
+// After a rename or unlink: flushed, and passed on to the hook.
+bool SyncFolder(const std::filesystem::path& file, std::string& error) {
+    const bool ok = FlushFolder(file, error);
+    if (g_durableHook) g_durableHook();
     return ok;
 }
 
@@ -145,6 +154,10 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
     }
     error = "too many damaged copies beside '" + file.string() + "'";
     return std::nullopt;
+}
+
+void SetDurableHook(void (*hook)()) {
+    g_durableHook = hook;
 }
 
 std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file, std::string& error) {

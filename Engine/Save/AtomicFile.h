@@ -42,4 +42,8 @@ void Unlock(int fd);
 // Deletes `file` (a missing file is fine) and makes the removal durable.
 bool Remove(const std::filesystem::path& file, std::string& error);
 
+// Called after each change above has reached the disk (a browser copies its files into
+// persistent storage then); none when null.
+void SetDurableHook(void (*hook)());
+
 } // namespace Engine::AtomicFile

@@ -4,6 +4,7 @@
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Render/ShaderVersion.h"
 #include "Engine/Services/DebugConsole.h"
 
 #include <SDL.h>
@@ -125,7 +126,8 @@ void DebugConsole::InstallOverlay() {
     style.WindowPadding = {14.f, 12.f};
     style.ItemSpacing = {8.f, 8.f};
     ImGui_ImplSDL2_InitForOpenGL(app->Window(), app->GlContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    // The version line alone: the backend adds its own precision.
+    ImGui_ImplOpenGL3_Init(TARVIO_GLSL_VERSION_LINE);
     Application::SetEventFilter(&DebugConsoleOverlay::FilterEvent);
     FrameLoop::AddHook(FramePhase::Render, &DebugConsoleOverlay::Draw);
     DebugConsoleOverlay::installed = true;

@@ -149,7 +149,7 @@ void PaintRing(UiMesh& mesh) {
     if (!frame) return;
     const float unit = static_cast<float>(std::max(1, std::min(Screen::Width(), Screen::Height()))) / 720.f;
     // The ring follows the element's own roundness: pills and discs are rounded by half their
-    // height, so the ring's corners are too.
+    // height, so the ring's corners are too, up to the panels' corner.
     constexpr int Radius = 48;
     static const auto bright = Sprites::RoundedOutline(Radius, 10);
     static const auto edge = Sprites::RoundedOutline(Radius, 16);
@@ -157,7 +157,8 @@ void PaintRing(UiMesh& mesh) {
     const float gap = 5.f * unit;
     const Rect outer{bounds.x - gap - 4.f * unit, bounds.y - gap - 4.f * unit,
                      bounds.width + 2.f * (gap + 4.f * unit), bounds.height + 2.f * (gap + 4.f * unit)};
-    const float corner = std::min(outer.width, outer.height) * 0.5f;
+    // A tall panel keeps rounded corners rather than turning into a pill.
+    const float corner = std::min(std::min(outer.width, outer.height) * 0.5f, 46.f * unit);
     // A dark edge under a white line: the ring reads over light and dark screens alike.
     const struct {
         const Sprite* sprite;

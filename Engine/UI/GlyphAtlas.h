@@ -47,8 +47,9 @@ private:
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
+            // The size's bits sit high in 64 bits; a 32-bit size_t (the web) keeps the low half.
             return std::hash<const void*>()(k.font) ^ (static_cast<size_t>(k.codepoint) * 0x9E3779B1u) ^
-                   (static_cast<size_t>(k.pixelSize) << 40);
+                   static_cast<size_t>(static_cast<uint64_t>(k.pixelSize) << 40);
         }
     };
 

@@ -1,6 +1,7 @@
 #include "Engine/UI/UiRenderer.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/ShaderVersion.h"
 #include "Engine/UI/Sprite.h"
 
 #include <epoxy/gl.h>
@@ -8,11 +9,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Engine::UI {
 
 namespace {
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = TARVIO_GLSL_VERSION R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -26,7 +28,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+const char* const kFragment = TARVIO_GLSL_VERSION R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -37,7 +39,7 @@ void main() {
 )";
 
 // Plain quads (the white sprite) skip the texture fetch, the costliest part of a pixel.
-const char* const kPlainFragment = R"(#version 330 core
+const char* const kPlainFragment = TARVIO_GLSL_VERSION R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
@@ -83,6 +85,27 @@ unsigned UiRenderer::Bind(const UiTexture* texture) {
     if (fresh) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 has no texture swizzle: an alpha texture goes up as white with that alpha.
+    if (texture->Format() == TextureFormat::Alpha8) {
+        std::vector<unsigned char> rgba(texture->Pixels().size() * 4, 255);
+        for (size_t i = 0; i < texture->Pixels().size(); ++i)
+            rgba[i * 4 + 3] = texture->Pixels()[i];
+        if (fresh) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, rgba.data());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->Width(), texture->Height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, rgba.data());
+        }
+        texture->SetGpuHandle(handle, texture->Version());
+        return handle;
+    }
+#endif
     const bool alpha = texture->Format() == TextureFormat::Alpha8;
     if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture->Width(), texture->Height(), 0,
@@ -91,10 +114,12 @@ unsigned UiRenderer::Bind(const UiTexture* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#ifndef __EMSCRIPTEN__
         if (alpha) {
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
             glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         }
+#endif
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->Width(), texture->Height(), alpha ? GL_RED : GL_RGBA,
                         GL_UNSIGNED_BYTE, texture->Pixels().data());

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace Engine::UI {
@@ -21,8 +23,19 @@ public:
     int Height() const { return height_; }
     TextureFormat Format() const { return format_; }
     int BytesPerPixel() const { return format_ == TextureFormat::Rgba8 ? 4 : 1; }
-    std::vector<uint8_t>& Pixels() { return pixels_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    std::vector<uint8_t>& Pixels() {
+        PaintIfPending();
+        return pixels_;
+    }
+    const std::vector<uint8_t>& Pixels() const {
+        PaintIfPending();
+        return pixels_;
+    }
+    // Leaves the painting of the pixels to the first reader or writer of them: a picture nothing
+    // draws (in a run whose frames are not drawn) costs no painting.
+    void PaintOnFirstUse(std::function<void(std::vector<uint8_t>& pixels)> paint) {
+        painter_ = std::move(paint);
+    }
     // Call after changing the pixels.
     void MarkChanged() { ++version_; }
     uint64_t Version() const { return version_; }
@@ -38,10 +51,15 @@ public:
     static std::vector<unsigned> TakeReleasedHandles();
 
 private:
+    void PaintIfPending() const {
+        if (painter_) std::exchange(painter_, nullptr)(pixels_);
+    }
+
     int width_;
     int height_;
     TextureFormat format_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<void(std::vector<uint8_t>&)> painter_;
     uint64_t version_ = 1;
     mutable unsigned gpuHandle_ = 0;
     mutable uint64_t uploadedVersion_ = 0;

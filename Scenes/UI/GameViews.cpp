@@ -77,11 +77,12 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     resume->wiring.defaultFocus = true;
     Label(Place(panel, "Title", {0.5f, 1.f}, {420.f, 100.f}, {0.f, -24.f}), Key{"pause.title"}, 72.f,
           Palette::Sun);
-    Label(Place(panel, "Hint", {0.5f, 0.f}, {420.f, 50.f}, {0.f, 34.f}), Key{"pause.resume"}, 30.f,
-          Engine::Color::White());
+    Engine::UI::Text* hint = Label(Place(panel, "Hint", {0.5f, 0.f}, {420.f, 50.f}, {0.f, 34.f}),
+                                   Key{"pause.resume"}, 30.f, Engine::Color::White());
     auto* pause = root->GetGameObject()->AddComponent<Tarvio::UI::RacePause>();
     pause->wiring.overlay = overlay->GetGameObject();
     pause->wiring.resume = resume;
+    pause->wiring.hint = hint;
     WireRequired(pause->wiring.raceState, Assets::GameplayState);
     WireRequired(pause->wiring.togglePause, Assets::TogglePauseChannel);
 }

@@ -2,6 +2,7 @@
 // a pulsing "TAP TO START" (both name the pad's button once a pad is in use); a tap anywhere but
 // on the settings controls and the garage button starts the race.
 #include "Engine/Core/GameObject.h"
+#include "Runtime/Collection/Unlock/NewCarReveal.h"
 #include "Runtime/Framework/Debugging/CornerTapGuard.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/UI/Animations/PulseScale.h"
@@ -9,6 +10,7 @@
 #include "Runtime/UI/Screens/ChannelButton.h"
 #include "Runtime/UI/Screens/ControlHints.h"
 #include "Runtime/UI/Screens/PreGameStateVisualController.h"
+#include "Runtime/UI/Views/ViewBlocker.h"
 #include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/UI/GameViews.h"
@@ -41,6 +43,9 @@ ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::Settings
     ViewManagement::View* view = MakeView(root, "Pre-Game View", UiAssets::ShowPreGameView);
     auto* rect = view->GetComponent<RectTransform>();
     Engine::GameObject* go = view->GetGameObject();
+    // The first tap counts as soon as the start screen is drawn, while its panel still pops in
+    // and the screen still fades in from black.
+    go->GetComponent<ViewManagement::Components::ViewBlocker>()->wiring.blockWhileShowing = false;
 
     // The level and the hint sit on a panel, as the race HUD's texts do: white text reads on a
     // snowfield or a pale desert as well as on grass. Narrow enough for a portrait screen.
@@ -59,6 +64,17 @@ ViewManagement::View* BuildPreGameView(RectTransform* root, Tarvio::UI::Settings
     Engine::UI::Text* hintText =
         Label(hint, Key{"pregame.hint"}, 28.f, Engine::Color::White(), Engine::UI::TextAnchor::UpperCenter);
     hintText->SetWrap(true);
+
+    // Under the heading, once, after a car was claimed.
+    RectTransform* banner = Place(rect, "New Car Banner", {0.5f, 1.f}, {560.f, 68.f});
+    banner->SetPivot({0.5f, 0.5f});
+    banner->SetAnchoredPosition({0.f, -374.f});
+    RoundedBox(banner, Palette::Go, 34)->SetRaycastTarget(false);
+    go->AddComponent<Tarvio::Collection::NewCarReveal>()->wiring = {
+        .banner = banner->GetGameObject(),
+        .text = Label(Stretch(banner, "Caption"), Key{"pregame.new_car", {{"car", ""}}}, 36.f,
+                      Engine::Color::White())};
+    banner->GetGameObject()->SetActive(false);
 
     RectTransform* call = Place(rect, "Tap To Start", {0.5f, 0.f}, {500.f, 92.f}, {0.f, 90.f});
     RoundedBox(call, Palette::Sun, 40)->SetRaycastTarget(false);

@@ -3,6 +3,7 @@
 // pre-game screen, the pause over the race, an advertisement over everything).
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Services/AdsMediation.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
 #include "Tests/Game/MenuDriver.h"
@@ -77,6 +78,7 @@ TEST_F(FocusOrderTest, TheSettingsScreenCoversThePreGameScreenPageByPage) {
     EXPECT_EQ(ReachableNames(), Names{"Back"});
     Key(SDLK_ESCAPE);
     Frame();
+    EXPECT_EQ(Focused(), "Credits") << "back where the page was opened";
     while (Focused() != "Reset Progress")
         Key(SDLK_TAB);
     Key(SDLK_RETURN);
@@ -84,6 +86,7 @@ TEST_F(FocusOrderTest, TheSettingsScreenCoversThePreGameScreenPageByPage) {
     EXPECT_EQ(Focused(), "Keep") << "the safe choice first";
     ExpectTabWalks({"Keep", "Reset"});
     Key(SDLK_ESCAPE);
+    EXPECT_EQ(Focused(), "Reset Progress");
     Key(SDLK_ESCAPE);
     Frame();
     EXPECT_EQ(ReachableNames(), (Names{"Settings Button", "Start Control", "Garage"}));
@@ -137,6 +140,13 @@ TEST_F(FocusOrderTest, TheRaceHasNoFocusAndItsPauseAndResultHaveOne) {
     Key(SDLK_ESCAPE);
     EXPECT_EQ(ReachableNames(), Names{"Panel"});
     EXPECT_EQ(Focused(), "Panel");
+    // The hint names the keyboard's way back.
+    Engine::GameObject* overlay = Testing::FindObject("Pause Overlay");
+    ASSERT_TRUE(overlay);
+    std::vector<std::string> words;
+    for (auto* text : overlay->GetComponentsInChildren<Engine::UI::Text>())
+        words.push_back(text->GetText());
+    EXPECT_NE(std::find(words.begin(), words.end(), "PRESS ENTER TO RESUME"), words.end());
     Key(SDLK_RETURN);
     EXPECT_EQ(ReachableNames(), Names{}) << "resumed";
     Frame([] { KeyEvent(SDLK_UP, true); });

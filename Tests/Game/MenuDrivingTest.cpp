@@ -211,6 +211,30 @@ TEST_F(MenuDrivingTest, AHeldUpWithThePointerOnTheGearDrivesAndOpensNothing) {
     EXPECT_FALSE(panel->IsOpened());
 }
 
+TEST_F(MenuDrivingTest, SpaceRespawnsInTheRaceAndOnlyResumesItsPause) {
+    Testing::BootGame();
+    ASSERT_TRUE(UntilState("PreGame", 10 * Seconds));
+    ASSERT_TRUE(UntilReachable("Start Control"));
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(UntilState("Gameplay", Seconds));
+    auto* car = Testing::FindInScenes<Tarvio::Cars::Car>();
+    ASSERT_TRUE(car);
+    Frame([] { KeyEvent(SDLK_UP, true); });
+    for (int i = 0; i < 2 * Seconds; ++i)
+        Frame();
+    Frame([] { KeyEvent(SDLK_UP, false); });
+    // The distance a frame can carry the car, and how far a respawn puts it back.
+    const auto far = [](Engine::Vector3 a, Engine::Vector3 b) { return (a - b).Magnitude() > 3.f; };
+    Key(SDLK_ESCAPE);
+    const Engine::Vector3 paused = car->GetTransform()->Position();
+    Key(SDLK_SPACE);
+    EXPECT_FALSE(Testing::FindObject("Pause Overlay")->ActiveInHierarchy()) << "resumed";
+    EXPECT_FALSE(far(car->GetTransform()->Position(), paused)) << "and not put back";
+    const Engine::Vector3 running = car->GetTransform()->Position();
+    Key(SDLK_SPACE);
+    EXPECT_TRUE(far(car->GetTransform()->Position(), running)) << "in the running race Space respawns";
+}
+
 TEST_F(MenuDrivingTest, GettingTheFocusBackLeavesThePausedRaceStill) {
     Testing::BootGame();
     ASSERT_TRUE(UntilState("PreGame", 10 * Seconds));

@@ -13,12 +13,19 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
 fi
 rm -rf "$work"
 mkdir -p "$work"
+# The window is looked at as soon as it is full screen (a slow, sanitized start may take a while),
+# while the game runs on to its screenshot.
 xvfb-run -a -s "-screen 0 1024x576x24" sh -c "
-    \"$program\" --fullscreen --width 640 --height 360 --seconds 4 --screenshot \"$work/shot.png\" \
+    \"$program\" --fullscreen --width 640 --height 360 --frames 60 --screenshot \"$work/shot.png\" \
         --screenshot-frame 30 --data-dir \"$work/data\" >\"$work/out.txt\" 2>&1 &
-    sleep 2
-    xwininfo -root -tree >\"$work/windows.txt\"
-    wait" || {
+    game=\$!
+    for i in \$(seq 60); do
+        xwininfo -root -tree >\"$work/windows.txt\" 2>/dev/null
+        grep '\"Tarvio Drift\"' \"$work/windows.txt\" | grep -q ' 1024x576' && break
+        kill -0 \$game 2>/dev/null || break
+        sleep 0.5
+    done
+    wait \$game" || {
     cat "$work/out.txt"
     exit 1
 }

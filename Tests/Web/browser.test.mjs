@@ -7,7 +7,7 @@
 //   (folder for the screenshots; none kept when unset), TARVIO_WEB_SEED (7)
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { after, before, test } from "node:test";
@@ -27,6 +27,8 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 let server;
 before(async () => {
+  for (const file of ["index.html", "sw.js", "tarvio-drift.wasm"])
+    assert.ok(existsSync(join(webBuild, file)), `${join(webBuild, file)} is missing: not a web build with its page`);
   server = await new StaticServer(webBuild).start();
 });
 after(async () => {
@@ -71,10 +73,28 @@ async function browserLines(page, messages, query, count) {
 test("boots to the pre-game screen with no console error, and offline from the service worker", async () => {
   const { browser, close } = await launch();
   try {
-    const { page, messages } = await openTab(browser, { width: 540, height: 960 });
+    // A phone's screen: twice as many pixels as CSS pixels.
+    const { page, messages } = await openTab(browser, { width: 540, height: 960, deviceScaleFactor: 2, mobile: true });
     const ms = await bootToPreGame(page, server.url);
     assert.deepEqual(errorsOf(messages), []);
     assert.equal(await currentState(page), "PreGame");
+    // The canvas at the device's pixels, and none of the browser's own gestures on it.
+    const surface = await page.evaluate(() => {
+      const canvas = document.getElementById("game");
+      const style = getComputedStyle(canvas);
+      const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+      canvas.dispatchEvent(menu);
+      return {
+        size: [canvas.width, canvas.height],
+        touchAction: style.touchAction,
+        userSelect: style.userSelect,
+        overscroll: getComputedStyle(document.body).overscrollBehaviorY,
+        menuBlocked: menu.defaultPrevented,
+        scrollable: document.scrollingElement.scrollHeight > innerHeight,
+      };
+    });
+    assert.deepEqual(surface, { size: [1080, 1920], touchAction: "none", userSelect: "none", overscroll: "none",
+                                menuBlocked: true, scrollable: false });
     const stats = await screenshot(page, "test-pregame-540x960");
     assert.ok(stats.colours > 60, `the pre-game screen has ${stats.colours} colours`);
     console.log(`pre-game after ${Math.round(ms)} ms`);
@@ -151,6 +171,8 @@ test("a scripted touch starts a race and a held touch drifts; the race fills por
     const { page, messages } = await openTab(browser, { width: 540, height: 960 });
     await bootToPreGame(page, server.url);
     await startRace(page, 270, 855); // TAP TO START
+    // The touch let the sound start (the browser holds it until the first touch).
+    assert.equal(await page.evaluate(() => window.tarvioPage.module.SDL2.audioContext.state), "running");
     await sleep(1500);
     const portrait = await screenshot(page, "test-race-540x960");
     // The screen follows a rotation to landscape.

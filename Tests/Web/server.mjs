@@ -5,7 +5,7 @@
 // same port, to test the game offline.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
-import { extname, join, normalize, sep } from "node:path";
+import { extname, join, normalize, resolve, sep } from "node:path";
 import { gzipSync } from "node:zlib";
 
 const TYPES = {
@@ -23,7 +23,7 @@ const TYPES = {
 
 export class StaticServer {
   constructor(root, { gzip = false } = {}) {
-    this.root = normalize(root);
+    this.root = resolve(root);
     this.gzip = gzip;
     this.port = 0;
     this.server = null;

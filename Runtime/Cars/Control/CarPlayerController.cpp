@@ -1,6 +1,7 @@
 #include "Runtime/Cars/Control/CarPlayerController.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Cars/Car.h"
@@ -77,7 +78,8 @@ void CarPlayerController::Update() {
             car->Hold();
         return;
     }
-    if (Engine::Input::GetKeyDown(Engine::Key::Space)) car->Respawn();
+    // Space respawns in the running race; over the frozen race's pause it is the menu's press.
+    if (Engine::Input::GetKeyDown(Engine::Key::Space) && Engine::Time::TimeScale() > 0.f) car->Respawn();
     const bool held = Engine::Input::PointerHeld();
     if (held)
         car->Accelerate();

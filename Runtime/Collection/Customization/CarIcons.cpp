@@ -51,10 +51,8 @@ std::vector<Triangle> Posed(const Engine::Model& body) {
 }
 
 // Flat-shaded, depth-tested, fitted into the picture with a margin; straight alpha outside.
-std::shared_ptr<const Engine::UI::Sprite> Draw(const std::string& model, bool silhouette) {
-    const Engine::Model* body = Engine::Models::Get(model);
-    if (!body || body->mesh.vertices.empty()) return nullptr;
-    const std::vector<Triangle> tris = Posed(*body);
+void Paint(const Engine::Model& body, bool silhouette, std::vector<uint8_t>& pixels) {
+    const std::vector<Triangle> tris = Posed(body);
     float minX = std::numeric_limits<float>::max(), maxX = -minX, minY = minX, maxY = -minX;
     for (const Triangle& t : tris)
         for (const Vector3& p : t.p) {
@@ -69,9 +67,7 @@ std::shared_ptr<const Engine::UI::Sprite> Draw(const std::string& model, bool si
         return Vector3{ox + (p.x - minX) * scale, oy + (p.y - minY) * scale, p.z};
     };
 
-    auto texture = std::make_shared<Engine::UI::UiTexture>(Width, Height, Engine::UI::TextureFormat::Rgba8);
     std::vector<float> depth(static_cast<size_t>(Width * Height), std::numeric_limits<float>::max());
-    std::vector<uint8_t>& pixels = texture->Pixels();
     const Vector3 light = Vector3{0.4f, 0.8f, -0.45f}.Normalized();
     for (const Triangle& t : tris) {
         const Vector3 a = toPixel(t.p[0]), b = toPixel(t.p[1]), c = toPixel(t.p[2]);
@@ -104,8 +100,22 @@ std::shared_ptr<const Engine::UI::Sprite> Draw(const std::string& model, bool si
             }
         }
     }
-    texture->MarkChanged();
-    return Engine::UI::Sprite::FromTexture(texture);
+}
+
+std::shared_ptr<const Engine::UI::Sprite> Draw(const std::string& model, bool silhouette) {
+    const Engine::Model* body = Engine::Models::Get(model);
+    if (!body || body->mesh.vertices.empty()) return nullptr;
+    auto texture = std::make_shared<Engine::UI::UiTexture>(Width, Height, Engine::UI::TextureFormat::Rgba8);
+    // Painted when first read (drawn), if ever: a run that never shows a car's picture, or shows it
+    // only after a race, does not pay for it while the game starts. The sprite is made without
+    // reading the pixels: the margin round the car is clear, so its centre is never plain white.
+    texture->PaintOnFirstUse([model, silhouette](std::vector<uint8_t>& pixels) {
+        if (const Engine::Model* posed = Engine::Models::Get(model)) Paint(*posed, silhouette, pixels);
+    });
+    auto sprite = std::make_shared<Engine::UI::Sprite>();
+    sprite->size = {static_cast<float>(Width), static_cast<float>(Height)};
+    sprite->texture = std::move(texture);
+    return sprite;
 }
 
 } // namespace

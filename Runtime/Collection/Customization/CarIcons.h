@@ -1,7 +1,8 @@
 // Car pictures drawn from the car's own model when its cell loads, so they always match the car
 // raced: the front picture in the car's colours, lit from above the front; the background
 // picture the same silhouette in a soft shadow colour, shown behind the unlock bar's fill.
-// Drawn on the CPU, so they exist in headless runs too. Null when the model cannot be had.
+// Drawn on the CPU when first read (uploaded to be drawn), so they exist in headless runs too and
+// cost nothing until shown. Null when the model cannot be had.
 #pragma once
 
 #include "Engine/UI/Sprite.h"

@@ -16,6 +16,7 @@ public:
     void OnExit() override;
     std::unique_ptr<StateSO> Clone() const override { return std::make_unique<PreGameStateSO>(*this); }
 
+    // Once the race scenes are loaded; asked before, when they are.
     void StartRace();
     // Also unloads the gameplay scene.
     void OpenGarage();
@@ -31,6 +32,12 @@ public:
     Channels::EnteredPreGameStateChannel* enteredStateChannel = nullptr;
     GameStateSO* raceState = nullptr;
     GameStateSO* garageState = nullptr;
+
+private:
+    bool raceScenesLoaded_ = false;
+    bool startAsked_ = false;
+    // Counts visits of the screen, so a load finishing after the screen was left does nothing.
+    unsigned entries_ = 0;
 };
 
 } // namespace Tarvio::GameFlow

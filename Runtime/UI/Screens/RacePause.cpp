@@ -1,9 +1,11 @@
 #include "Runtime/UI/Screens/RacePause.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Localization.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/UI/Text.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/UI/Buttons/Button.h"
@@ -39,6 +41,7 @@ void RacePause::Pause() {
     resumeScale_ = Time::TimeScale() > 0.f ? Time::TimeScale() : 1.f;
     Time::SetTimeScale(0.f);
     if (wiring.overlay) wiring.overlay->SetActive(true);
+    ShowHint();
 }
 
 void RacePause::Resume() {
@@ -86,7 +89,23 @@ void RacePause::Update() {
         resumeScale_ = Time::TimeScale();
         Time::SetTimeScale(0.f);
     }
+    ShowHint();
     if (key || Input::PointerPressedThisFrame()) Resume();
+}
+
+void RacePause::ShowHint() {
+    if (!wiring.hint) return;
+    const Engine::InputDevice device = Input::LastDevice();
+    const std::string button = device == Engine::InputDevice::Gamepad ? Input::PadHoldButtonName() : "";
+    const std::string hintFor = std::to_string(static_cast<int>(device)) + button;
+    if (hintFor == hintFor_) return;
+    hintFor_ = hintFor;
+    if (device == Engine::InputDevice::Gamepad)
+        // The pad's button name as the player's language calls it, as on the pre-game screen.
+        wiring.hint->SetTextKey("pause.resume_button", {{"button", Engine::Localization::Content(button)}});
+    else
+        wiring.hint->SetTextKey(device == Engine::InputDevice::Keyboard ? "pause.resume_key"
+                                                                        : "pause.resume");
 }
 
 } // namespace Tarvio::UI

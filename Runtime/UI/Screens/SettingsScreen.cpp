@@ -5,6 +5,7 @@
 #include "Engine/Input/HoldKey.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
+#include "Engine/UI/EventSystem.h"
 #include "Runtime/Framework/Settings/PlayerSettings.h"
 
 #include <SDL.h>
@@ -60,8 +61,15 @@ void SettingsScreen::Back() {
     } else if (page_ == Page::Main) {
         Close();
     } else {
-        Show(Page::Main);
+        OnBackToMain();
     }
+}
+
+void SettingsScreen::OnBackToMain() {
+    // Keys and pads come back to the button that opened the page.
+    Buttons::Button* opener = page_ == Page::Credits ? wiring.credits : wiring.reset;
+    Show(Page::Main);
+    if (opener) Engine::UI::EventSystem::SetSelected(opener->GetGameObject());
 }
 
 void SettingsScreen::Update() {

@@ -56,7 +56,7 @@ private:
     void OnCredits() { Show(Page::Credits); }
     void OnReset() { Show(Page::ConfirmReset); }
     void OnConfirmReset();
-    void OnBackToMain() { Show(Page::Main); }
+    void OnBackToMain();
     void OnMusic(float value);
     void OnEffects(float value);
 

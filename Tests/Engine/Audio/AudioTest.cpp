@@ -174,6 +174,21 @@ TEST(AudioClipTest, MusicDecodesFromOggAtTheSynthesisedLengthAndLevel) {
     }
 }
 
+// A run without sound decodes music only when read: the clip is as long before as after, and the
+// samples are the ones decoded at once.
+TEST(AudioClipTest, MusicDecodedWhenFirstReadMatchesMusicDecodedOnLoad) {
+    for (const char* name : {"music_1", "music_2", "music_3"}) {
+        SCOPED_TRACE(name);
+        const auto file = std::filesystem::path(TARVIO_ASSET_DIR) / "Sounds" / (std::string(name) + ".ogg");
+        const auto now = Engine::AudioClip::LoadOgg(file);
+        const auto later = Engine::AudioClip::LoadOgg(file, false);
+        EXPECT_EQ(later->FrameCount(), now->FrameCount());
+        EXPECT_EQ(later->Length(), now->Length());
+        EXPECT_EQ(later->Samples(), now->Samples());
+        EXPECT_EQ(later->FrameCount(), now->FrameCount());
+    }
+}
+
 TEST(AudioClipTest, BrokenOggFilesNameTheFile) {
     const auto source = std::filesystem::path(TARVIO_ASSET_DIR) / "Sounds" / "music_1.ogg";
     std::ifstream in(source, std::ios::binary);
@@ -200,16 +215,21 @@ TEST(AudioClipTest, BrokenOggFilesNameTheFile) {
         // Through the folder lookup: the .ogg wins over a good .wav of the same name.
         std::filesystem::copy_file(std::filesystem::path(TARVIO_ASSET_DIR) / "Sounds" / "click.wav",
                                    dir / "song.wav", std::filesystem::copy_options::overwrite_existing);
-        Engine::AudioClips::SetFolder(dir);
-        try {
-            Engine::AudioClips::Load("song");
-            ADD_FAILURE() << "loaded a broken Ogg file";
-        } catch (const std::runtime_error& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find((dir / "song.ogg").string() + ": "), std::string::npos) << message;
-            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        for (const bool onLoad : {true, false}) {
+            Engine::AudioClips::SetFolder(dir);
+            Engine::AudioClips::SetDecodeOnLoad(onLoad);
+            try {
+                // Decoded when read, the damage shows at the first read.
+                static_cast<void>(Engine::AudioClips::Load("song")->Samples());
+                ADD_FAILURE() << "loaded a broken Ogg file" << (onLoad ? "" : " (decoded when read)");
+            } catch (const std::runtime_error& e) {
+                const std::string message = e.what();
+                EXPECT_NE(message.find((dir / "song.ogg").string() + ": "), std::string::npos) << message;
+                EXPECT_NE(message.find(c.message), std::string::npos) << message;
+            }
         }
     }
+    Engine::AudioClips::Reset();
     Engine::AudioClips::SetFolder({});
     std::filesystem::remove_all(dir);
 }

@@ -1,5 +1,6 @@
 // The frame statistics: nearest-rank percentiles of interval and busy time, a record that keeps
-// only the most recent frames once full, and a report with both figures.
+// only the most recent frames once full, and a report with both figures, over all frames and over
+// race frames apart from loading.
 #include "Engine/Core/FrameStats.h"
 #include "Engine/Core/RasterizerThreads.h"
 
@@ -58,6 +59,35 @@ TEST(FrameStatsTest, BusyTimeNeverExceedsTheIntervalAndTheReportNamesBoth) {
               std::string::npos)
         << report;
     EXPECT_NE(report.find("busy time:"), std::string::npos) << report;
+}
+
+TEST(FrameStatsTest, RaceFramesAreSummedApartFromLoadingAndTheLateShareIsOver18Ms) {
+    using Engine::FrameKind;
+    FrameStats stats;
+    stats.Add(900.f, 900.f, FrameKind::Loading); // the frame that loads the level
+    for (int i = 0; i < 8; ++i)
+        stats.Add(16.9f, 6.f, FrameKind::Race); // timer jitter just over a period: not late
+    stats.Add(18.5f, 7.f, FrameKind::Race);
+    stats.Add(25.f, 9.f, FrameKind::Race);
+    stats.Add(16.7f, 4.f, FrameKind::Menu);
+    EXPECT_EQ(stats.Count(FrameKind::Race), 10u);
+    EXPECT_EQ(stats.Count(FrameKind::Loading), 1u);
+    EXPECT_EQ(stats.Interval(FrameKind::Race).max, 25.f);
+    EXPECT_EQ(stats.Interval().max, 900.f);
+    EXPECT_EQ(stats.Busy(FrameKind::Race).max, 9.f);
+    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::kLateMs, FrameKind::Race), 0.2);
+    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::kLateMs, FrameKind::Menu), 0.0);
+    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::kLateMs), 3.0 / 12.0);
+
+    const std::string report = stats.Report(true);
+    EXPECT_NE(report.find("12 frames (10 racing, 1 loading, 1 in menus)"), std::string::npos) << report;
+    EXPECT_NE(
+        report.find("racing (10 frames):\n    frame interval: median 16.90 ms, p90 18.50 ms, p99 25.00 ms, "
+                    "max 25.00 ms; over 18 ms: 20.0 %"),
+        std::string::npos)
+        << report;
+    EXPECT_NE(report.find("wait for its drawing to finish"), std::string::npos) << report;
+    EXPECT_EQ(stats.Report(false).find("wait for its drawing"), std::string::npos);
 }
 
 TEST(RasterizerThreadsTest, TwiceTheCoresWithinWhatTheRasterizerAccepts) {

@@ -1,11 +1,12 @@
 // The car progression: fresh defaults, points adding up, Get and Lose it moving the cars on,
 // wrapping round the list, one report per showing of a result screen, and stored ids that name
-// no car.
+// no car; car pictures painted when first read.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
+#include "Runtime/Collection/Customization/CarIcons.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
@@ -185,6 +186,45 @@ TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
     screen->SetActive(true);
     EXPECT_TRUE(checker->CheckCanSendData());
     EXPECT_FALSE(checker->CheckCanSendData());
+}
+
+} // namespace
+
+namespace {
+
+// A car's pictures are painted when first read, and the sprite made before says what the painted
+// pixels say.
+TEST(CarIconsTest, APictureIsPaintedWhenFirstReadAndItsSpriteMatchesThePixels) {
+    const auto front = CarIcons::Front("car_sport"), background = CarIcons::Background("car_sport");
+    ASSERT_TRUE(front && background);
+    EXPECT_EQ(CarIcons::Front("no such model"), nullptr);
+    for (const auto& sprite : {front, background}) {
+        const auto& pixels = sprite->texture->Pixels();
+        const auto alpha = [&](int x, int y) {
+            return pixels[static_cast<size_t>(y * CarIcons::Width + x) * 4 + 3];
+        };
+        EXPECT_GT(alpha(CarIcons::Width / 2, CarIcons::Height / 2), 0); // the car
+        EXPECT_EQ(alpha(0, 0), 0);                                      // the clear margin
+        const auto made = Engine::UI::Sprite::FromTexture(sprite->texture);
+        EXPECT_EQ(sprite->size, made->size);
+        EXPECT_EQ(sprite->whiteCentre, made->whiteCentre);
+    }
+    EXPECT_NE(front->texture->Pixels(), background->texture->Pixels());
+}
+
+TEST(UiTextureTest, APainterRunsOnceWhenThePixelsAreFirstUsed) {
+    Engine::UI::UiTexture texture(2, 1, Engine::UI::TextureFormat::Alpha8);
+    int painted = 0;
+    texture.PaintOnFirstUse([&painted](std::vector<uint8_t>& pixels) {
+        ++painted;
+        pixels[1] = 200;
+    });
+    EXPECT_EQ(painted, 0);
+    const Engine::UI::UiTexture& view = texture;
+    EXPECT_EQ(view.Pixels()[1], 200);
+    texture.Pixels()[1] = 7;
+    EXPECT_EQ(view.Pixels()[1], 7);
+    EXPECT_EQ(painted, 1);
 }
 
 } // namespace

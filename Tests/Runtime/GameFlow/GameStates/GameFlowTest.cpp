@@ -82,6 +82,33 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"LeaveOutsideTheRaceDoesNothing", {{"win", "PreGame"}, {"exit win", "PreGame"}}}),
     [](const ::testing::TestParamInfo<FlowCase>& test) { return test.param.name; });
 
+TEST_F(GameStatesTest, ATapBeforeTheRaceScenesAreInStartsTheRaceOnceTheyAre) {
+    holdLoads_ = true;
+    StartFlow();
+    ASSERT_EQ(heldLoads_.size(), 1u);
+    log_.clear();
+    showGameplay_->Raise();
+    RunFrames(2);
+    EXPECT_EQ(log_, Log{}) << "no race on a scene still loading";
+    heldLoads_.front()->OnComplete();
+    RunFrames(1);
+    EXPECT_EQ(log_, (Log{"Show Gameplay View", "Start Race"}));
+
+    // A load that finishes after the screen was left starts nothing.
+    leave_->Raise(Status::Win);
+    RunFrames(1);
+    exitWin_->Raise();
+    RunFrames(1);
+    ASSERT_EQ(heldLoads_.size(), 2u);
+    const auto again = heldLoads_.back();
+    openGarage_->Raise();
+    RunFrames(1);
+    log_.clear();
+    again->OnComplete();
+    RunFrames(1);
+    EXPECT_EQ(log_, Log{});
+}
+
 TEST_F(GameStatesTest, EachStateShowsItsViewAndMakesItsRequestsInOrder) {
     StartFlow();
     EXPECT_EQ(log_, (Log{"Show PreGame View", "entered pre-game", "load Gameplay (active)"}));

@@ -118,14 +118,22 @@ protected:
     void Record(SOArchitecture::BaseChannelSO* channel, std::string text) {
         channel->Register(Engine::Delegate<void()>::Bind(channel, [this, text] { log_.push_back(text); }));
     }
+    // Carries each load out at once, as a loader does once the scene is in; while `holdLoads_`
+    // the requests wait in `heldLoads_`.
     void OnLoad(Tarvio::GameFlow::SceneLoadRequest data) {
         log_.push_back("load " + data->Scene->SceneName() + (data->SetActive ? " (active)" : ""));
+        if (holdLoads_)
+            heldLoads_.push_back(data);
+        else if (data->OnComplete)
+            data->OnComplete();
     }
     void OnUnload(Tarvio::GameFlow::SceneLoadRequest data) {
         log_.push_back("unload " + data->Scene->SceneName());
     }
 
     std::vector<std::string> log_;
+    bool holdLoads_ = false;
+    std::vector<Tarvio::GameFlow::SceneLoadRequest> heldLoads_;
     Tarvio::GameFlow::SceneLoadChannelSO* loadChannel_;
     Tarvio::GameFlow::SceneSO *gameplayScene_, *garageScene_;
     Tarvio::GameFlow::Channels::EnteredPreGameStateChannel* entered_;
