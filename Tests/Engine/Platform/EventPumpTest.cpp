@@ -86,6 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
               {Step::FocusLost, 0, false},
               {Step::Down, 2, true},
               {Step::Up, 2, false}}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Case>& test) { return test.param.name; });
 
 } // namespace
