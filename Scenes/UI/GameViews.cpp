@@ -70,14 +70,16 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     // Over every screen; the dimmer keeps taps from reaching what is under it.
     Engine::UI::RectTransform* overlay = Stretch(root, "Pause Overlay");
     FlatBox(overlay, {0.02f, 0.04f, 0.10f, 0.55f});
-    Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.5f}, {460.f, 220.f});
+    // Below the middle, where the camera keeps the car, so the paused car and the road ahead stay
+    // in sight.
+    Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.1f}, {460.f, 220.f});
     RoundedBox(panel, Palette::Panel, 36);
     // The panel is the resume button that keys and pads focus and press.
     auto* resume = panel->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
     resume->wiring.defaultFocus = true;
     Label(Place(panel, "Title", {0.5f, 1.f}, {420.f, 100.f}, {0.f, -24.f}), Key{"pause.title"}, 72.f,
           Palette::Sun);
-    Engine::UI::Text* hint = Label(Place(panel, "Hint", {0.5f, 0.f}, {420.f, 50.f}, {0.f, 34.f}),
+    Engine::UI::Text* hint = Label(Place(panel, "Hint", {0.5f, 0.f}, {380.f, 50.f}, {0.f, 34.f}),
                                    Key{"pause.resume"}, 30.f, Engine::Color::White());
     auto* pause = root->GetGameObject()->AddComponent<Tarvio::UI::RacePause>();
     pause->wiring.overlay = overlay->GetGameObject();
