@@ -8,10 +8,10 @@
 #include "Engine/UI/Image.h"
 #include "Runtime/Cars/Camera/CameraFramingSettingsSO.h"
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
-#include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
 #include "Runtime/Levels/SplineTileRaceServiceHelper.h"
 #include "Tests/Game/HeadlessGame.h"
 #include "Tests/Game/RaceWatch.h"
+#include "Tests/Support/AuthoredLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,6 @@ struct Shape {
 constexpr Shape Shapes[] = {{1280, 720}, {720, 720}, {540, 960}};
 // Half the car's length and a little more: the body must be seen whole.
 constexpr float CarHalfLength = 2.6f;
-
-int AuthoredLevelCount() {
-    Testing::ResetEngine();
-    auto* levels =
-        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
-    const int count = static_cast<int>(levels->levels.size());
-    Testing::ResetEngine();
-    return count;
-}
 
 // The floating drift label, while it shows, lies whole on screen ("" when it does, or is hidden).
 std::string LabelProblem(Shape shape) {
@@ -190,7 +181,7 @@ TEST(HudLayout, TheTutorialClockPulseNeverCoversThePanels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Authored, EveryLevelAndShape,
-                         ::testing::Combine(::testing::Range(1, AuthoredLevelCount() + 1),
+                         ::testing::Combine(::testing::Range(1, Testing::AuthoredLevelCount() + 1),
                                             ::testing::Range(0, 3)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& test) {
                              const Shape s = Shapes[std::get<1>(test.param)];

@@ -4,6 +4,7 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
 #include "Tests/Game/HeadlessGame.h"
+#include "Tests/Support/AuthoredLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@ namespace {
 
 using Tarvio::GameFlow::LeaveGameplayStatus;
 using Tarvio::Race::RaceAutopilot;
-
-int AuthoredLevelCount() {
-    Testing::ResetEngine();
-    auto* levels =
-        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
-    const int count = static_cast<int>(levels->levels.size());
-    Testing::ResetEngine();
-    return count;
-}
 
 float TimeLimit(int level) {
     auto* levels =
@@ -47,7 +39,7 @@ TEST_P(EveryLevel, HoldingTheWholeRaceLoses) {
     EXPECT_LT(game.record->bestTime, 0.f); // a loss stores nothing
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, EveryLevel, ::testing::Range(1, AuthoredLevelCount() + 1),
+INSTANTIATE_TEST_SUITE_P(Authored, EveryLevel, ::testing::Range(1, Testing::AuthoredLevelCount() + 1),
                          [](const ::testing::TestParamInfo<int>& test) {
                              return "Level" + std::to_string(test.param);
                          });

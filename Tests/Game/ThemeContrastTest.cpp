@@ -10,10 +10,10 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
-#include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
 #include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Tests/Game/HeadlessGame.h"
 #include "Tests/Game/RaceWatch.h"
+#include "Tests/Support/AuthoredLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -155,15 +155,6 @@ protected:
     static inline std::string skipReason_;
 };
 
-int AuthoredLevelCount() {
-    Testing::ResetEngine();
-    auto* levels =
-        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
-    const int count = static_cast<int>(levels->levels.size());
-    Testing::ResetEngine();
-    return count;
-}
-
 TEST_P(ThemeContrast, EveryStartScreenAndHudTextReadsOnItsTheme) {
     const int level = GetParam();
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{540, 960}}) {
@@ -192,7 +183,7 @@ TEST_P(ThemeContrast, EveryStartScreenAndHudTextReadsOnItsTheme) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, ThemeContrast, ::testing::Range(1, AuthoredLevelCount() + 1),
+INSTANTIATE_TEST_SUITE_P(Authored, ThemeContrast, ::testing::Range(1, Testing::AuthoredLevelCount() + 1),
                          [](const ::testing::TestParamInfo<int>& test) {
                              return "Level" + std::to_string(test.param);
                          });

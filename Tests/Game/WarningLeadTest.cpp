@@ -5,10 +5,10 @@
 // Prints the median and worst lead times.
 #include "Engine/Core/AssetDatabase.h"
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
-#include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
 #include "Tests/Game/HeadlessGame.h"
 #include "Tests/Game/RaceWatch.h"
+#include "Tests/Support/AuthoredLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +48,6 @@ struct Leads {
     std::vector<float> orange;
     std::vector<float> red;
 };
-
-int AuthoredLevelCount() {
-    Testing::ResetEngine();
-    auto* levels =
-        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
-    const int count = static_cast<int>(levels->levels.size());
-    Testing::ResetEngine();
-    return count;
-}
 
 float ClearLength(const std::vector<Engine::Vector3>& line, Engine::Vector3 car) {
     if (line.empty()) return 0.f;
@@ -131,7 +122,7 @@ float Worst(const std::vector<float>& v) {
 
 TEST(WarningLead, TheLineTurnsOrangeAndRedInTimeOnEveryAuthoredLevel) {
     Leads held, autopilot;
-    for (int level = 1; level <= AuthoredLevelCount(); ++level) {
+    for (int level = 1; level <= Testing::AuthoredLevelCount(); ++level) {
         const size_t before = held.orange.size();
         MeasureHeldRace(level, held);
         MeasureAutopilotRace(level, autopilot);

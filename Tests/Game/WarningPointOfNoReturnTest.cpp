@@ -5,10 +5,10 @@
 // the crash is still ahead. Prints the lead times per level (median and worst) and the blinks.
 #include "Engine/Core/AssetDatabase.h"
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
-#include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
 #include "Tests/Game/HeadlessGame.h"
 #include "Tests/Game/RaceWatch.h"
+#include "Tests/Support/AuthoredLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +30,6 @@ constexpr int BlinkFrames = 30;
 // Released this long without leaving the road, the car is saved.
 constexpr int SavedFrames = 4 * Fps;
 constexpr int MaxFrames = 200 * Fps;
-
-int AuthoredLevelCount() {
-    Testing::ResetEngine();
-    auto* levels =
-        Engine::AssetDatabase::Load<Tarvio::GameFlow::GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
-    const int count = static_cast<int>(levels->levels.size());
-    Testing::ResetEngine();
-    return count;
-}
 
 // One race: the autopilot drives until race frame `holdFrom`, then the screen is held, and from
 // race frame `releaseAt` (if any) released for good.
@@ -129,7 +120,7 @@ float Worst(const std::vector<float>& v) {
 TEST(WarningLead, TheLineWarnsBeforeTheLastSavingReleaseOnEveryAuthoredLevel) {
     int allBlinks = 0, held = 0;
     std::printf("level  runs  orange median/worst  red median/worst (s, before the last saving release)\n");
-    for (int level = 1; level <= AuthoredLevelCount(); ++level) {
+    for (int level = 1; level <= Testing::AuthoredLevelCount(); ++level) {
         const float raceSeconds = Play(level, MaxFrames, std::nullopt).raceSeconds;
         std::vector<float> orange, red;
         for (float share : {0.f, 0.3f, 0.6f}) {
@@ -160,7 +151,7 @@ TEST(WarningLead, TheLineWarnsBeforeTheLastSavingReleaseOnEveryAuthoredLevel) {
                     Worst(orange), Median(red), Worst(red));
     }
     std::printf("blinks: %d in %d held runs\n", allBlinks, held);
-    EXPECT_GT(held, AuthoredLevelCount()) << "most levels give held runs to measure";
+    EXPECT_GT(held, Testing::AuthoredLevelCount()) << "most levels give held runs to measure";
 }
 
 } // namespace
