@@ -10,6 +10,7 @@
 #include "Runtime/Cars/Car.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/GameBoot.h"
+#include "Tests/Support/VirtualPad.h"
 
 #include <SDL.h>
 
@@ -52,18 +53,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    void PlugPad() {
-        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(deviceIndex, 0) << SDL_GetError();
-        joystick = SDL_JoystickOpen(deviceIndex);
-        ASSERT_TRUE(joystick);
-    }
+    void PlugPad() { Testing::PlugVirtualPad(deviceIndex, joystick); }
 
     // One frame with the held state given by the pad's A or by the mouse.
     void Frame(bool usePad, bool held) {

@@ -12,6 +12,7 @@
 #include "Tests/Game/RaceWatch.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/GameBoot.h"
+#include "Tests/Support/VirtualPad.h"
 
 #include <SDL.h>
 
@@ -32,18 +33,7 @@ protected:
         EngineFixture::TearDown();
     }
 
-    void PlugPad() {
-        ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        padIndex = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(padIndex, 0) << SDL_GetError();
-        pad = SDL_JoystickOpen(padIndex);
-        ASSERT_TRUE(pad);
-    }
+    void PlugPad() { Testing::PlugVirtualPad(padIndex, pad); }
 
     // One frame, with `feed` handing over this frame's events first.
     void Frame(const std::function<void()>& feed = {}) {

@@ -7,6 +7,7 @@
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
 #include "Tests/Game/HeadlessGame.h"
+#include "Tests/Game/LeadFigures.h"
 #include "Tests/Game/RaceWatch.h"
 #include "Tests/Support/AuthoredLevels.h"
 
@@ -110,15 +111,8 @@ void MeasureAutopilotRace(int level, Leads& leads) {
     }
 }
 
-float Median(std::vector<float> v) {
-    if (v.empty()) return std::numeric_limits<float>::quiet_NaN();
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-float Worst(const std::vector<float>& v) {
-    return v.empty() ? std::numeric_limits<float>::quiet_NaN() : *std::min_element(v.begin(), v.end());
-}
+using Testing::Median;
+using Testing::Worst;
 
 TEST(WarningLead, TheLineTurnsOrangeAndRedInTimeOnEveryAuthoredLevel) {
     Leads held, autopilot;

@@ -7,6 +7,7 @@
 #include "Runtime/Cars/Drift/SplineDriftCar.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
 #include "Tests/Game/HeadlessGame.h"
+#include "Tests/Game/LeadFigures.h"
 #include "Tests/Game/RaceWatch.h"
 #include "Tests/Support/AuthoredLevels.h"
 
@@ -108,14 +109,8 @@ int Blinks(const HeldRun& run, int from) {
     return blinks;
 }
 
-float Median(std::vector<float> v) {
-    if (v.empty()) return std::numeric_limits<float>::quiet_NaN();
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-float Worst(const std::vector<float>& v) {
-    return v.empty() ? std::numeric_limits<float>::quiet_NaN() : *std::min_element(v.begin(), v.end());
-}
+using Testing::Median;
+using Testing::Worst;
 
 TEST(WarningLead, TheLineWarnsBeforeTheLastSavingReleaseOnEveryAuthoredLevel) {
     int allBlinks = 0, held = 0;
