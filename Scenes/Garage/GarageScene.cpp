@@ -69,7 +69,7 @@ void AddTurntable(Engine::Scene& scene) {
 
 void AddCamera(Engine::Scene& scene) {
     auto* cameraObject = GameObject::Create("Garage Camera", &scene);
-    cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    cameraObject->SetTag(Engine::Camera::MainCameraTag);
     // Above and in front of the stand, looking down at it; the car sits in the screen's upper
     // part, clear of the panels below.
     cameraObject->GetTransform()->SetPositionAndRotation(TurntableCentre + Engine::Vector3{0.f, 3.4f, -10.5f},

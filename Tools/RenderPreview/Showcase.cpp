@@ -152,7 +152,7 @@ Showcase::Showcase(int props, const std::string& car) {
     path_->SetSharedMaterial(AssetDatabase::Load<Material>("Materials/PredictedPath"));
 
     auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag(Camera::kMainCameraTag);
+    cam->SetTag(Camera::MainCameraTag);
     camera_ = cam->AddComponent<Camera>();
     camera_->fieldOfView = 55.f;
     objects_ += 8;
