@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(LinePaletteTest, TheWarningDarkensTowardRedForEveryEyeAndKeepsItsHues) {
     // For normal vision the steps keep the hues of a warning: red, orange (to amber), not yellow.
     const auto hue = [&](int level) {
         const Lab seen = Seen(Step(*settings, level), Vision::Normal);
-        const double degrees = std::atan2(seen.b, seen.a) * 180.0 / 3.14159265358979;
+        const double degrees = std::atan2(seen.b, seen.a) * 180.0 / std::numbers::pi;
         return degrees < 0.0 ? degrees + 360.0 : degrees;
     };
     EXPECT_TRUE(hue(2) <= 45.0 || hue(2) >= 345.0) << "red hue " << hue(2);
