@@ -1,15 +1,15 @@
 // The shop: paging by the raw index over a stock taken modulo its size, buying with exactly the
 // price, a purchase that cannot be paid, the amount labels, the advertisement reward, the paint
 // the car wears, and the player's inventory kept across restarts.
-#include "Runtime/Collection/Shop/Shop.h"
+#include "Runtime/UI/Shop/Shop.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Collection/Inventory/PlayerInventoryStore.h"
 #include "Runtime/Collection/RewardedAds.h"
 #include "Runtime/Collection/Shop/CarPaint.h"
-#include "Runtime/Collection/Shop/RewardForAds.h"
 #include "Runtime/Collection/Shop/ShopAssets.h"
-#include "Runtime/Collection/Shop/ShopDisplays.h"
 #include "Runtime/Framework/Save/SaveManager.h"
+#include "Runtime/UI/Shop/RewardForAds.h"
+#include "Runtime/UI/Shop/ShopDisplays.h"
 #include "Tests/Runtime/Collection/CollectionFixture.h"
 
 #include <filesystem>

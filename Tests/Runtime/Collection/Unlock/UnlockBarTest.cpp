@@ -12,10 +12,11 @@
 #include "Runtime/Collection/Unlock/CarFiller.h"
 #include "Runtime/Collection/Unlock/CarFillerControllers.h"
 #include "Runtime/Collection/Unlock/TweensPlayer.h"
-#include "Runtime/Collection/Unlock/UnlockButtons.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/Framework/Vibration/VibrationManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/Race/Channels/SendDriftPointsChannelSo.h"
+#include "Runtime/UI/Unlock/UnlockButtons.h"
 #include "Tests/Support/EngineFixture.h"
 
 using namespace Tarvio::Collection;
@@ -46,6 +47,10 @@ protected:
             Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("exit game over");
         exitWin->Register(SOArchitecture::BaseChannelSO::Handler::Bind(this, [this] { ++exits; }));
         exitGameOver->Register(SOArchitecture::BaseChannelSO::Handler::Bind(&exits, [this] { ++exits; }));
+        // Stands in for the race's drift points, which answer the request at once.
+        points = Engine::AssetDatabase::Create<Tarvio::Race::Channels::SendDriftPointsChannelSo>("points");
+        points->Register(Engine::Delegate<void(Engine::Delegate<void(int)>)>::Bind(
+            &levelPoints, [this](Engine::Delegate<void(int)> reply) { reply(levelPoints); }));
     }
     void TearDown() override {
         Engine::Services::Haptics::SetBackend(nullptr);
@@ -71,7 +76,8 @@ protected:
         filler->onEndFillTo100.Add(Engine::Delegate<void()>::Bind(&ends, [this] { ++ends; }));
         tester = screen->AddComponent<CarFillerTemporaryTester>();
         tester->wiring.carFiller = filler;
-        tester->wiring.levelPoints = [level] { return level; };
+        levelPoints = level;
+        tester->wiring.levelPointsChannel = points;
     }
     // The ordinary button and the two choices, swapped when the bar completes; with `texts`, Lose
     // it's caption (which asks for confirmation), the card's refresh and the failure notice too.
@@ -125,6 +131,8 @@ protected:
 
     CarCustomizationContainer* container = nullptr;
     Channels::OpenCarCustomizationChannelSo* channel = nullptr;
+    Tarvio::Race::Channels::SendDriftPointsChannelSo* points = nullptr;
+    int levelPoints = 0;
     SOArchitecture::Channels::VoidChannelSO* exitWin = nullptr;
     SOArchitecture::Channels::VoidChannelSO* exitGameOver = nullptr;
     Engine::Services::RecordingHaptics* played = nullptr;

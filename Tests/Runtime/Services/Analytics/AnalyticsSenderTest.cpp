@@ -9,9 +9,9 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Services/Analytics/AnalyticsManager.h"
-#include "Runtime/Services/Offline/OfflineManager.h"
 #include "Tests/Support/EngineFixture.h"
 #include "Tests/Support/ServicesReset.h"
 

@@ -1,6 +1,6 @@
 // Time away from the game: departures store their time, returns measure the absence against
 // the threshold and the cap, and the notifications come in order.
-#include "Runtime/Services/Offline/OfflineManager.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/LocalClock.h"

@@ -6,8 +6,8 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Weak.h"
-#include "Runtime/Services/Offline/OfflineManagerBehaviour.h"
-#include "Runtime/Services/Offline/OfflineSettings.h"
+#include "Runtime/Framework/Offline/OfflineManagerBehaviour.h"
+#include "Runtime/Framework/Offline/OfflineSettings.h"
 
 namespace Corvex::Scripts::Systems::Offline {
 

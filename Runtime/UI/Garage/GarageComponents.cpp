@@ -1,4 +1,4 @@
-#include "Runtime/Collection/Garage/GarageComponents.h"
+#include "Runtime/UI/Garage/GarageComponents.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Localization.h"

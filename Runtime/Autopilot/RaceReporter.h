@@ -3,7 +3,7 @@
 // autopilot (a replayed or recorded session), in the autopilot's race line.
 #pragma once
 
-#include "Runtime/Race/Autopilot/RaceAutopilot.h"
+#include "Runtime/Autopilot/RaceAutopilot.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Runtime/Services/Offline/OfflineManager.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"

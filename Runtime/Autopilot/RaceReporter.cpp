@@ -1,4 +1,4 @@
-#include "Runtime/Race/Autopilot/RaceReporter.h"
+#include "Runtime/Autopilot/RaceReporter.h"
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/Delegate.h"

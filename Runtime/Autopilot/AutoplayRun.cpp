@@ -1,12 +1,12 @@
-#include "Runtime/Race/Autopilot/AutoplayRun.h"
+#include "Runtime/Autopilot/AutoplayRun.h"
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Services/AdsMediation.h"
+#include "Runtime/Autopilot/RaceAutopilot.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsContainerSo.h"
-#include "Runtime/Race/Autopilot/RaceAutopilot.h"
 
 #include <cstdio>
 #include <memory>

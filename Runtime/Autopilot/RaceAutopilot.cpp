@@ -1,4 +1,4 @@
-#include "Runtime/Race/Autopilot/RaceAutopilot.h"
+#include "Runtime/Autopilot/RaceAutopilot.h"
 
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/GameObject.h"
@@ -12,11 +12,11 @@
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/AdsView.h"
 #include "Engine/UI/RectTransform.h"
+#include "Runtime/Autopilot/RaceReporter.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/Cars/CarParts.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
-#include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionAccuracyInformationSo.h"
 #include "Runtime/Race/Prediction/TrajectoryPredictionController.h"
 #include "Runtime/Race/Timing/TimeManagementHelper.h"

@@ -1,12 +1,12 @@
-#include "Runtime/Collection/Shop/Shop.h"
+#include "Runtime/UI/Shop/Shop.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ScreenVisits.h"
 #include "Runtime/Collection/Inventory/InventorySO.h"
 #include "Runtime/Collection/Inventory/ItemSO.h"
 #include "Runtime/Collection/Shop/ShopAssets.h"
-#include "Runtime/Collection/Shop/ShopDisplays.h"
 #include "Runtime/Framework/Save/SaveManager.h"
+#include "Runtime/UI/Shop/ShopDisplays.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Runtime/Collection/Unlock/UnlockButtons.h"
+#include "Runtime/UI/Unlock/UnlockButtons.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Weak.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Services/Offline/OfflineManagerBehaviour.h"
+#include "Runtime/Framework/Offline/OfflineManagerBehaviour.h"
 
 #include "Engine/Platform/Application.h"
 

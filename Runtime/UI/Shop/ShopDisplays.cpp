@@ -1,4 +1,4 @@
-#include "Runtime/Collection/Shop/ShopDisplays.h"
+#include "Runtime/UI/Shop/ShopDisplays.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/RectTransform.h"

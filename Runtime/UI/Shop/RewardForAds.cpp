@@ -1,4 +1,4 @@
-#include "Runtime/Collection/Shop/RewardForAds.h"
+#include "Runtime/UI/Shop/RewardForAds.h"
 
 #include "Engine/Core/ScreenVisits.h"
 #include "Engine/Core/Weak.h"

@@ -1,4 +1,4 @@
-#include "Runtime/Framework/Console/ConsoleDefaultActionsAndVariables.h"
+#include "Runtime/GameFlow/Console/ConsoleDefaultActionsAndVariables.h"
 
 #include "Engine/Platform/Application.h"
 #include "Engine/Services/DebugConsole.h"
