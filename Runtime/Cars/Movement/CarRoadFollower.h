@@ -7,6 +7,7 @@
 #include "Engine/Core/Weak.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Spline/TrackSample.h"
+#include "Engine/Spline/TrackSpline.h"
 
 #include <array>
 #include <unordered_map>
@@ -14,7 +15,6 @@
 
 namespace Engine {
 class TrackProjector;
-class TrackSpline;
 } // namespace Engine
 
 namespace Tarvio::Levels {
@@ -82,10 +82,10 @@ private:
     };
     RoadAhead GatherRoadAhead();
     // Where the previous position of a run was found on the road: its tile, tried first, and on
-    // each tile the place along the centre line (TrackSpline::ProjectsWithin's hint).
+    // each tile the run along its centre line (TrackSpline::ProjectsWithin's).
     struct RunHint {
         int tile = 0;
-        std::array<int, ProjectionTilesCountCheck> along{};
+        std::array<Engine::TrackSpline::NearRun, ProjectionTilesCountCheck> along{};
     };
     bool IsInside(const RoadAhead& road, Engine::Vector3 targetPos, RunHint& hint) const;
     bool IsNearestInside(const RoadAhead& road, Engine::Vector3 ground) const;

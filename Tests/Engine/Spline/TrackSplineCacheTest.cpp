@@ -230,6 +230,47 @@ TEST_F(TrackSplineCacheTest, AProjectionAskedAgainFollowsEveryChangeOfTheSpline)
     }
 }
 
+// A run carried over a change of the spline, a change of the limit or of the range answers
+// what a fresh question does: what it settled before the change settles nothing after it.
+TEST_F(TrackSplineCacheTest, ARunOfRoadTestsFollowsEveryChangeOfTheSplineAndTheQuestion) {
+    struct Case {
+        const char* change;
+        std::function<void(TrackSpline&)> apply;
+        float sqrDistance;
+        double from, to;
+    };
+    const Case cases[] = {
+        {"nothing", [](TrackSpline&) {}, 4.f, 0.0, 1.0},
+        {"the line moved away",
+         [](TrackSpline& s) {
+             s.GetTransform()->SetPosition({0.f, 0.f, 30.f});
+             s.Update();
+         },
+         4.f, 0.0, 1.0},
+        {"a point moved",
+         [](TrackSpline& s) {
+             s.SetPoint(1, TrackPoint::At({0.f, 0.f, 10.5f}));
+         },
+         4.f, 0.0, 1.0},
+        {"a smaller limit", [](TrackSpline&) {}, 0.25f, 0.0, 1.0},
+        {"a shorter range", [](TrackSpline&) {}, 4.f, 0.6, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TrackSpline* spline = MakeStraight({0.f, 0.f, 0.f}, {0.f, 0.f, 20.f}, 3);
+        TrackSpline::NearRun run;
+        // Settled well within, near the start of the line.
+        ASSERT_TRUE(spline->ProjectsWithin({0.1f, 0.f, 2.f}, 4.f, 0.0, 1.0, &run));
+        c.apply(*spline);
+        // A point next to the one settled, which the run alone would settle before the change.
+        const Vector3 next{0.3f, 0.f, 2.2f};
+        const bool alone = spline->ProjectsWithin(next, c.sqrDistance, c.from, c.to);
+        TrackSpline::NearRun quick = run;
+        EXPECT_EQ(spline->ProjectsWithin(next, c.sqrDistance, c.from, c.to, &run), alone);
+        if (!alone) EXPECT_FALSE(spline->RunSettlesWithin(next, c.sqrDistance, quick, c.from, c.to));
+    }
+}
+
 TEST_F(TrackSplineCacheTest, RewritingThePointsItHoldsDoesNotRebuild) {
     auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10}, 3);
     spline->GetTransform()->SetPosition({5, 0, 5});
