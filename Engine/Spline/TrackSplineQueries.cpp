@@ -45,7 +45,8 @@ void TrackSpline::Interval::Step(Inversion& n) const {
 
 TrackSpline::CurvePoint TrackSpline::PointAt(double u) const {
     const int last = SegmentCount() - 1;
-    const int s = std::clamp(static_cast<int>(std::floor(u)), 0, last);
+    // Truncation is the floor for every u the clamp keeps (below 0 both end at segment 0).
+    const int s = std::clamp(static_cast<int>(u), 0, last);
     const float t = static_cast<float>(std::clamp(u - s, 0.0, 1.0));
     const Segment& g = segments_[static_cast<size_t>(s)];
     return {((g.a * t + g.b) * t + g.c) * t + g.d, (g.a * (3.0f * t) + g.b * 2.0f) * t + g.c, {}, s, t};

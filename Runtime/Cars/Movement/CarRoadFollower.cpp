@@ -158,13 +158,13 @@ bool CarRoadFollower::IsTargetInsideTrack(Engine::Vector3 targetPos) {
 }
 
 int CarRoadFollower::FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points,
-                                                   float edgeMargin) {
-    if (points.empty()) return -1;
+                                                   float edgeMargin, size_t first) {
+    if (first >= points.size()) return -1;
     // The tiles ahead do not change while the positions are tested.
     RoadAhead road = GatherRoadAhead();
     road.margin = std::max(edgeMargin, 0.f);
     RunHint hint;
-    for (size_t i = 0; i < points.size(); ++i)
+    for (size_t i = first; i < points.size(); ++i)
         if (!IsInside(road, points[i], hint)) return static_cast<int>(i);
     return -1;
 }

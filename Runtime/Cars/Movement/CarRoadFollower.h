@@ -42,8 +42,10 @@ public:
     bool IsTargetInsideTrack(Engine::Vector3 targetPos);
     // The first point off the road, or -1 when every point is on it.
     // `edgeMargin` metres inside either edge already count as off the road (a warning's early
-    // reach); the test of the car itself never has one.
-    int FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points, float edgeMargin = 0.f);
+    // reach); the test of the car itself never has one. The points before `first` are taken to
+    // be on the road unasked (a caller that found them on it with a wider margin knows so).
+    int FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points, float edgeMargin = 0.f,
+                                      size_t first = 0);
     // The road's width on `tile`; 0 without a road mesh (every point is then off the road).
     float GetMeshWidthSettings(Levels::Tile* tile) const;
     void ResetFollowSpline();
