@@ -317,7 +317,7 @@ inline double TrackSpline::Slack(Vector3 point) const {
     const bool asked = within > 0.0f;
     const double limit = asked ? std::sqrt(static_cast<double>(within)) : 0.0;
     const double slack = Slack(point);
-    const int firstChunk = first / kChunkIntervals, lastChunk = last / kChunkIntervals;
+    const int firstChunk = first / ChunkIntervals, lastChunk = last / ChunkIntervals;
     const int chunkCount = lastChunk - firstChunk + 1;
     float boundsStack[64];
     std::vector<float> boundsHeap;
@@ -338,8 +338,8 @@ inline double TrackSpline::Slack(Vector3 point) const {
         if (nearest < 0) break;
         bounds[nearest] = std::numeric_limits<float>::infinity();
         const int chunk = firstChunk + nearest;
-        const int begin = std::max(first, chunk * kChunkIntervals);
-        const int end = std::min(last, chunk * kChunkIntervals + kChunkIntervals - 1);
+        const int begin = std::max(first, chunk * ChunkIntervals);
+        const int end = std::min(last, chunk * ChunkIntervals + ChunkIntervals - 1);
         for (int k = begin; k <= end; ++k)
             scan(k);
         if (asked && std::sqrt(static_cast<double>(best)) + slack < limit) {
