@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 using namespace Engine;
 
@@ -249,10 +250,10 @@ TEST_F(TrackSplineCacheTest, ARunOfRoadTestsFollowsEveryChangeOfTheSplineAndTheQ
          4.f, 0.0, 1.0},
         {"a point moved",
          [](TrackSpline& s) {
-             s.SetPoint(1, TrackPoint::At({0.f, 0.f, 10.5f}));
+             s.SetPoint(0, TrackPoint::At({5.f, 0.f, 0.f}));
          },
          4.f, 0.0, 1.0},
-        {"a smaller limit", [](TrackSpline&) {}, 0.25f, 0.0, 1.0},
+        {"a smaller limit", [](TrackSpline&) {}, 0.01f, 0.0, 1.0},
         {"a shorter range", [](TrackSpline&) {}, 4.f, 0.6, 1.0},
     };
     for (const Case& c : cases) {
@@ -263,11 +264,15 @@ TEST_F(TrackSplineCacheTest, ARunOfRoadTestsFollowsEveryChangeOfTheSplineAndTheQ
         ASSERT_TRUE(spline->ProjectsWithin({0.1f, 0.f, 2.f}, 4.f, 0.0, 1.0, &run));
         c.apply(*spline);
         // A point next to the one settled, which the run alone would settle before the change.
-        const Vector3 next{0.3f, 0.f, 2.2f};
+        const Vector3 next{0.2f, 0.f, 2.05f};
         const bool alone = spline->ProjectsWithin(next, c.sqrDistance, c.from, c.to);
+        // Only unchanged is the point still within; after every change it is beyond.
+        EXPECT_EQ(alone, std::string(c.change) == "nothing");
         TrackSpline::NearRun quick = run;
         EXPECT_EQ(spline->ProjectsWithin(next, c.sqrDistance, c.from, c.to, &run), alone);
-        if (!alone) EXPECT_FALSE(spline->RunSettlesWithin(next, c.sqrDistance, quick, c.from, c.to));
+        if (!alone) {
+            EXPECT_FALSE(spline->RunSettlesWithin(next, c.sqrDistance, quick, c.from, c.to));
+        }
     }
 }
 

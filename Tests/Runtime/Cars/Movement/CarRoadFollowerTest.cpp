@@ -201,10 +201,11 @@ TEST_F(CarRoadFollowerRingTest, FirstPointOffTheRoadOfARunMatchesTestingEachPoin
         // line really leaves the road: the points before the first cut are on it either way.
         const int early = follower->FindClosestTrackOutPointIndex(points, 1.5f);
         ASSERT_LE(early, expected < 0 ? static_cast<int>(points.size()) : expected) << "run " << run;
-        if (early >= 0)
+        if (early >= 0) {
             ASSERT_EQ(follower->FindClosestTrackOutPointIndex(points, 0.f, static_cast<size_t>(early)),
                       expected)
                 << "run " << run;
+        }
     }
     // Runs are cut part way as well as kept whole.
     EXPECT_GT(cutInside, 5);
