@@ -39,9 +39,11 @@ void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> 
     auto setter = [cover](float alpha) {
         if (cover) cover->SetAlpha(alpha);
     };
+    // On real time: a paused race (time standing still) is left under the cover too.
     if (showScreen) {
         fadeTween_ = Engine::Tweens::To(getter, setter, 0.f, duration)
                          .SetEase(Engine::Ease::InBack)
+                         .SetUpdate(true)
                          .OnComplete([cover, onComplete] {
                              if (onComplete) onComplete();
                              if (cover) cover->GetGameObject()->SetActive(false);
@@ -50,6 +52,7 @@ void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> 
         wiring.fadeImage->GetGameObject()->SetActive(true);
         fadeTween_ = Engine::Tweens::To(getter, setter, 1.f, duration)
                          .SetEase(Engine::Ease::OutBack)
+                         .SetUpdate(true)
                          .OnComplete([onComplete] {
                              if (onComplete) onComplete();
                          });

@@ -1,6 +1,6 @@
 // The one fader of the game's screen changes: serves the fade channel by tweening the cover's
-// opacity (in-back to transparent, then the cover switches off; out-back to opaque). A new request
-// first jumps the running fade to its end, so its completion still runs.
+// opacity on real time (in-back to transparent, then the cover switches off; out-back to opaque).
+// A new request first jumps the running fade to its end, so its completion still runs.
 #pragma once
 
 #include "Engine/Core/Component.h"
