@@ -79,15 +79,15 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     resume->wiring.defaultFocus = true;
     // Below the middle, where the camera keeps the car, so the paused car and the road ahead stay
     // in sight (the pause moves it above the car when the car is low on the screen).
-    Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.1f}, {620.f, 214.f});
+    Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.04f}, {620.f, 192.f});
     RoundedBox(panel, Palette::Panel, 36)->SetRaycastTarget(false);
-    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 72.f}, {0.f, -12.f}), Key{"pause.title"}, 60.f,
+    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 60.f}, {0.f, -8.f}), Key{"pause.title"}, 52.f,
           Palette::Sun);
-    Engine::UI::Text* hint = Label(Place(panel, "Hint", {0.5f, 1.f}, {560.f, 34.f}, {0.f, -84.f}),
-                                   Key{"pause.resume"}, 24.f, Engine::Color::White());
+    Engine::UI::Text* hint = Label(Place(panel, "Hint", {0.5f, 1.f}, {560.f, 30.f}, {0.f, -68.f}),
+                                   Key{"pause.resume"}, 22.f, Engine::Color::White());
     // A row of three: resume in the middle, where the focus starts.
-    constexpr Engine::Vector2 ButtonSize{184.f, 68.f};
-    constexpr float Row = 24.f, Step = 198.f;
+    constexpr Engine::Vector2 ButtonSize{184.f, 64.f};
+    constexpr float Row = 18.f, Step = 198.f;
     Engine::UI::RectTransform* resumePill = Place(panel, "Resume Pill", {0.5f, 0.f}, ButtonSize, {0.f, Row});
     PillFor(resumePill, Key{"pause.continue"}, Palette::Go, resume);
     resumePill->GetGameObject()->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
@@ -96,8 +96,8 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     pause->wiring.overlay = overlay->GetGameObject();
     pause->wiring.resume = resume;
     pause->wiring.hint = hint;
-    pause->wiring.restart =
-        PillButton(panel, "Restart", {0.5f, 0.f}, ButtonSize, {-Step, Row}, Key{"pause.restart"}, Palette::Warm);
+    pause->wiring.restart = PillButton(panel, "Restart", {0.5f, 0.f}, ButtonSize, {-Step, Row},
+                                       Key{"pause.restart"}, Palette::Warm);
     pause->wiring.startScreen = PillButton(panel, "Start Screen", {0.5f, 0.f}, ButtonSize, {Step, Row},
                                            Key{"pause.start_screen"}, Palette::PanelLight);
     pause->wiring.panel = panel;

@@ -25,7 +25,7 @@ void ScreenFader::OnDisable() {
         wiring.fadeChannel->OnRaised.Remove(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
 }
 
-void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> onComplete) {
+void ScreenFader::OnFade(bool showScreen, float duration, bool realTime, std::function<void()> onComplete) {
     // The running fade ends first, so whoever waits for it is still told.
     if (fadeTween_.IsActive()) fadeTween_.Complete();
     if (!wiring.fadeImage) {
@@ -39,11 +39,9 @@ void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> 
     auto setter = [cover](float alpha) {
         if (cover) cover->SetAlpha(alpha);
     };
-    // On real time: a paused race (time standing still) is left under the cover too.
     if (showScreen) {
         fadeTween_ = Engine::Tweens::To(getter, setter, 0.f, duration)
                          .SetEase(Engine::Ease::InBack)
-                         .SetUpdate(true)
                          .OnComplete([cover, onComplete] {
                              if (onComplete) onComplete();
                              if (cover) cover->GetGameObject()->SetActive(false);
@@ -52,7 +50,7 @@ void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> 
         wiring.fadeImage->GetGameObject()->SetActive(true);
         fadeTween_ = Engine::Tweens::To(getter, setter, 1.f, duration)
                          .SetEase(Engine::Ease::OutBack)
-                         .SetUpdate(true)
+                         .SetUpdate(realTime)
                          .OnComplete([onComplete] {
                              if (onComplete) onComplete();
                          });

@@ -106,12 +106,16 @@ void RacePause::LeaveRace(bool restart) {
     leaving_ = true;
     restartAsked_ = restart;
     // The race stays frozen under the cover; it ends as it was paused.
-    wiring.exit.CoverThenLeave(this, [this] {
-        if (wiring.leaveGameplay) wiring.leaveGameplay->Raise(GameFlow::LeaveGameplayStatus::Quit);
-    });
+    wiring.exit.CoverThenLeave(
+        this,
+        [this] {
+            if (wiring.leaveGameplay) wiring.leaveGameplay->Raise(GameFlow::LeaveGameplayStatus::Quit);
+        },
+        ScreenExit::Timing::Real);
 }
 
-void RacePause::OnStateChanged(SOArchitecture::StateMachine::StateSO*, SOArchitecture::StateMachine::StateSO* to) {
+void RacePause::OnStateChanged(SOArchitecture::StateMachine::StateSO*,
+                               SOArchitecture::StateMachine::StateSO* to) {
     if (!restartAsked_ || to == wiring.raceState) return;
     restartAsked_ = false;
     // The start screen takes the request at once and starts as soon as the race scenes are in.

@@ -89,7 +89,8 @@ private:
     void ShowHint();
     void OnResumePressed();
     void LeaveRace(bool restart);
-    void OnStateChanged(SOArchitecture::StateMachine::StateSO* from, SOArchitecture::StateMachine::StateSO* to);
+    void OnStateChanged(SOArchitecture::StateMachine::StateSO* from,
+                        SOArchitecture::StateMachine::StateSO* to);
     // The car's place on screen (pixels from the bottom left), grown by a margin; none without
     // a car or a camera.
     std::optional<Engine::UI::Rect> CarOnScreen() const;

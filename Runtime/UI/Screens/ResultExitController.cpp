@@ -35,7 +35,8 @@ void ResultExitController::OnPress() {
 }
 
 void ResultExitController::CoverAndLeave() {
-    const ScreenExit exit{wiring.screenFadeChannelSO, wiring.switchTrackChannel, wiring.switchAudioVolumeChannel};
+    const ScreenExit exit{wiring.screenFadeChannelSO, wiring.switchTrackChannel,
+                          wiring.switchAudioVolumeChannel};
     exit.CoverThenLeave(this, [this] {
         if (wiring.exitChannel) wiring.exitChannel->Raise();
     });

@@ -4,11 +4,13 @@
 
 namespace Tarvio::UI {
 
-void ScreenExit::CoverThenLeave(Engine::Component* owner, std::function<void()> leave) const {
-    auto then = [channels = *this, alive = Engine::Weak<Engine::Component>(owner), onCovered = std::move(leave)] {
+void ScreenExit::CoverThenLeave(Engine::Component* owner, std::function<void()> leave, Timing timing) const {
+    auto then = [channels = *this, alive = Engine::Weak<Engine::Component>(owner),
+                 onCovered = std::move(leave)] {
         if (!alive) return;
         if (channels.switchAudioVolumeChannel)
-            channels.switchAudioVolumeChannel->Raise(Runtime::Systems::Audio::AnimationPlayDirection::Backward);
+            channels.switchAudioVolumeChannel->Raise(
+                Runtime::Systems::Audio::AnimationPlayDirection::Backward);
         if (channels.switchTrackChannel) channels.switchTrackChannel->Raise();
         if (onCovered) onCovered();
     };
@@ -16,7 +18,10 @@ void ScreenExit::CoverThenLeave(Engine::Component* owner, std::function<void()> 
         then();
         return;
     }
-    screenFadeChannelSO->HideScreen(std::move(then));
+    if (timing == Timing::Real)
+        screenFadeChannelSO->HideScreenOnRealTime(std::move(then));
+    else
+        screenFadeChannelSO->HideScreen(std::move(then));
 }
 
 } // namespace Tarvio::UI

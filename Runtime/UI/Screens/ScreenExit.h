@@ -17,8 +17,11 @@ struct ScreenExit {
     SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
     Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
 
-    // `leave` runs once the screen is covered, and only while `owner` still exists.
-    void CoverThenLeave(Engine::Component* owner, std::function<void()> leave) const;
+    enum class Timing { Game, Real };
+    // `leave` runs once the screen is covered, and only while `owner` still exists; on real time
+    // the cover comes while the game's time stands still.
+    void CoverThenLeave(Engine::Component* owner, std::function<void()> leave,
+                        Timing timing = Timing::Game) const;
 };
 
 } // namespace Tarvio::UI
