@@ -19,10 +19,10 @@
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/Haptics.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Autopilot/AutoplayRun.h"
+#include "Runtime/Autopilot/RaceReporter.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
-#include "Runtime/Race/Autopilot/AutoplayRun.h"
-#include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Scenes/SceneList.h"
 #ifdef __EMSCRIPTEN__
 #include "App/PageStateNotice.h"

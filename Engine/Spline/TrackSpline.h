@@ -234,8 +234,8 @@ private:
     std::vector<Interval> intervals_;
     std::vector<double> segmentPercentScale_; // 1 / (percent span) of each segment
     std::vector<int> intervalStart_;          // per even bucket of percent, where IntervalAt starts
-    // Bounding spheres of runs of kChunkIntervals sample intervals, to prune the projection scan.
-    static constexpr int kChunkIntervals = 8;
+    // Bounding spheres of runs of ChunkIntervals sample intervals, to prune the projection scan.
+    static constexpr int ChunkIntervals = 8;
     struct Chunk {
         Vector3 center;
         float radius;

@@ -319,7 +319,7 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
             }
         }
     }
-    const int firstChunk = first / kChunkIntervals, lastChunk = last / kChunkIntervals;
+    const int firstChunk = first / ChunkIntervals, lastChunk = last / ChunkIntervals;
     const int chunkCount = lastChunk - firstChunk + 1;
     float boundsStack[64];
     std::vector<float> boundsHeap;
@@ -340,8 +340,8 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
         if (nearest < 0) break;
         bounds[nearest] = std::numeric_limits<float>::infinity();
         const int chunk = firstChunk + nearest;
-        const int begin = std::max(first, chunk * kChunkIntervals);
-        const int end = std::min(last, chunk * kChunkIntervals + kChunkIntervals - 1);
+        const int begin = std::max(first, chunk * ChunkIntervals);
+        const int end = std::min(last, chunk * ChunkIntervals + ChunkIntervals - 1);
         for (int k = begin; k <= end; ++k)
             scan(k);
         if (asked && std::sqrt(static_cast<double>(best)) + slack < limit) {

@@ -95,7 +95,7 @@ void UiSystem::Prepare() {
 void UiSystem::Render() {
     PreparedFrame& prepared = Prepared();
     const UiMesh& mesh = prepared.built ? FrameMesh() : BuildFrame();
-    Renderer().Draw(mesh, Screen::Width(), Screen::Height(), prepared.covered ? UiMesh::kCoverIndices : 0);
+    Renderer().Draw(mesh, Screen::Width(), Screen::Height(), prepared.covered ? UiMesh::CoverIndices : 0);
     prepared = {};
 }
 

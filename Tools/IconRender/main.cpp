@@ -68,7 +68,7 @@ void BuildScene(const std::string& car) {
           body->GetTransform());
 
     auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag(Camera::kMainCameraTag);
+    cam->SetTag(Camera::MainCameraTag);
     auto* camera = cam->AddComponent<Camera>();
     camera->fieldOfView = 30.f;
     cam->GetTransform()->SetPosition({-5.2f, 3.6f, 7.4f});

@@ -4,6 +4,7 @@
 #include "Shapes.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace ModelGen {
 
@@ -61,7 +62,7 @@ void MakePalmTree(Builder& b) {
     }
     const Rgba leaf = Hex(0x3FAE4A), leafUnder = Hex(0x2E8A3A);
     for (int i = 0; i < 7; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / 7.f + 0.3f;
+        const float a = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / 7.f + 0.3f;
         const V3 dir{std::cos(a), 0.f, std::sin(a)};
         const V3 side{-dir.z * 0.32f, 0.f, dir.x * 0.32f};
         const V3 root = at + V3{0.f, 0.1f, 0.f};

@@ -150,7 +150,7 @@ void MakeGate(Builder& b) {
 void MakeGroundTile(Builder& b) {
     // 40 x 40 m of grass in 5 m cells, each cell split into two slightly different triangles.
     constexpr int kCells = 8;
-    constexpr float kSize = 40.f;
+    constexpr float Size = 40.f;
     auto hash = [](int i, int j, int k) {
         unsigned h = static_cast<unsigned>(i * 73856093) ^ static_cast<unsigned>(j * 19349663) ^
                      static_cast<unsigned>(k * 83492791);
@@ -160,8 +160,8 @@ void MakeGroundTile(Builder& b) {
     const Rgba base = Hex(0x74BE52);
     for (int i = 0; i < kCells; ++i)
         for (int j = 0; j < kCells; ++j) {
-            const float x0 = -kSize / 2 + kSize * i / kCells, x1 = x0 + kSize / kCells;
-            const float z0 = -kSize / 2 + kSize * j / kCells, z1 = z0 + kSize / kCells;
+            const float x0 = -Size / 2 + Size * i / kCells, x1 = x0 + Size / kCells;
+            const float z0 = -Size / 2 + Size * j / kCells, z1 = z0 + Size / kCells;
             const Rgba a = Shade(base, 0.93f + 0.1f * hash(i, j, 0));
             const Rgba c = Shade(base, 0.93f + 0.1f * hash(i, j, 1));
             b.Face({{x0, 0.f, z0}, {x0, 0.f, z1}, {x1, 0.f, z1}}, a, {x0, -1.f, z0});

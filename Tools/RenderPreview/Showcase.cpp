@@ -31,7 +31,7 @@ struct PathPoint {
     Vector3 forward;
 };
 PathPoint AtDistance(float s) {
-    const float arc = kRadius * Mathf::PI * 0.5f;
+    const float arc = kRadius * Mathf::Pi * 0.5f;
     if (s < kStraight) return {{0.f, 0.f, s}, Vector3::Forward()};
     if (s < kStraight + arc) {
         const float a = (s - kStraight) / kRadius;
@@ -41,7 +41,7 @@ PathPoint AtDistance(float s) {
     const float rest = s - kStraight - arc;
     return {{kRadius + rest, 0.f, kStraight + kRadius}, Vector3::Right()};
 }
-constexpr float kPathLength = kStraight + 34.f * 3.14159265f * 0.5f + 80.f;
+constexpr float kPathLength = kStraight + 34.f * Mathf::Pi * 0.5f + 80.f;
 
 GameObject* Spawn(const std::string& model, const char* material, Vector3 at, Quaternion rotation,
                   Vector3 scale = {1.f, 1.f, 1.f}, bool isStatic = true, Transform* parent = nullptr) {
@@ -152,7 +152,7 @@ Showcase::Showcase(int props, const std::string& car) {
     path_->SetSharedMaterial(AssetDatabase::Load<Material>("Materials/PredictedPath"));
 
     auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag(Camera::kMainCameraTag);
+    cam->SetTag(Camera::MainCameraTag);
     camera_ = cam->AddComponent<Camera>();
     camera_->fieldOfView = 55.f;
     objects_ += 8;

@@ -4,8 +4,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 #include "Runtime/Framework/Save/SaveManager.h"
-#include "Runtime/Services/Offline/OfflineManager.h"
 
 #include <cmath>
 #include <cstdio>
