@@ -124,6 +124,6 @@ void AudioClips::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Files, 420, "Engine::AudioClips",
-                                       &Engine::AudioClips::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 420, "Engine::AudioClips",
+                                           &Engine::AudioClips::Reset};
 } // namespace

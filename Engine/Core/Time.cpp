@@ -17,7 +17,7 @@ void Time::Reset() {
     delta_ = unscaledDelta_ = 0.f;
     fixedDelta_ = 0.02f;
     timeScale_ = 1.f;
-    time_ = fixedTime_ = unscaledTime_ = realtime_ = 0.0;
+    time_ = unscaledTime_ = realtime_ = 0.0;
     frameCount_ = 0;
     inFixedStep_ = false;
     inFrame_ = false;
@@ -26,5 +26,6 @@ void Time::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 140, "Engine::Time", &Engine::Time::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 140, "Engine::Time",
+                                           &Engine::Time::Reset};
 } // namespace

@@ -55,6 +55,6 @@ void Models::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Files, 410, "Engine::Models",
-                                       &Engine::Models::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 410, "Engine::Models",
+                                           &Engine::Models::Reset};
 } // namespace

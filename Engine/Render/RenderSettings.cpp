@@ -12,6 +12,6 @@ RenderSettings& RenderSettings::Current() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 235, "Engine::RenderSettings",
-                                       &Engine::RenderSettings::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 235, "Engine::RenderSettings",
+                                           &Engine::RenderSettings::Reset};
 } // namespace

@@ -174,6 +174,6 @@ void Textures::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Files, 400, "Engine::Textures",
-                                       &Engine::Textures::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 400, "Engine::Textures",
+                                           &Engine::Textures::Reset};
 } // namespace

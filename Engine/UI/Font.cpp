@@ -112,6 +112,6 @@ GlyphBitmap Font::Rasterize(char32_t codepoint, int pixelSize) const {
 } // namespace Engine::UI
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Files, 430, "Engine::UI::Font",
-                                       &Engine::UI::Font::ResetShared};
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 430, "Engine::UI::Font",
+                                           &Engine::UI::Font::ResetShared};
 } // namespace

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         auto* camObject = GameObject::Create("Main Camera");
-        camObject->SetTag(Camera::kMainCameraTag);
+        camObject->SetTag(Camera::MainCameraTag);
         camObject->AddComponent<Camera>();
         brain = camObject->AddComponent<CameraBrain>();
         auto* vcamObject = GameObject::Create("vcam");

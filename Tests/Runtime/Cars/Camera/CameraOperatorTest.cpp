@@ -41,7 +41,7 @@ protected:
         follow = AssetDatabase::Create<Cars::Channels::ChangeFollowSettingsSO>("follow");
         moves = AssetDatabase::Create<Cars::Channels::SendCarMoveInformationChannel>("moves");
         auto* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->SetTag(Camera::MainCameraTag);
         cameraObject->AddComponent<Camera>();
         brain = cameraObject->AddComponent<CameraBrain>();
         auto* vcamObject = GameObject::Create("Gameplay Camera");

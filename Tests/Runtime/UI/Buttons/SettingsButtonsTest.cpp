@@ -33,7 +33,7 @@ struct SwitchCase {
     const char* key;
 };
 
-const SwitchCase kSwitches[] = {
+const SwitchCase Switches[] = {
     {"Music", [](Engine::GameObject* go) { return go->AddComponent<SettingsMusicButton>(); },
      &GameDataManager::IsActiveMusic, &GameDataManager::SetIsActiveMusic,
      GameDataManager::musicAvailableStatusChanged, Constants::IsActiveMusicKey},
@@ -129,7 +129,7 @@ TEST_P(SettingsButtonsTest, AnUninteractableSwitchIgnoresTaps) {
     EXPECT_TRUE(toggle->ActivationState());
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, SettingsButtonsTest, ::testing::ValuesIn(kSwitches),
+INSTANTIATE_TEST_SUITE_P(Switches, SettingsButtonsTest, ::testing::ValuesIn(Switches),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // Alpha at a point of the icon, in icon units (y up).
