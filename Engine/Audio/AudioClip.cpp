@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <cstdint>
 #include <cstring>
@@ -141,3 +142,8 @@ void AudioClips::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 420, "Engine::AudioClips",
+                                           &Engine::AudioClips::Reset};
+} // namespace
