@@ -30,5 +30,7 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kFadeVertex;
 extern const char* const kFadeFragment;
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 
 } // namespace Engine::Shaders
