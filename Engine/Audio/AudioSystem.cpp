@@ -28,12 +28,12 @@ State& S() {
 }
 
 // Keeps this much sound queued: enough to ride out a slow frame, little enough to feel instant.
-constexpr double kQueueSeconds = 0.06;
+constexpr double QueueSeconds = 0.06;
 
 // Mixes (or with out == null, only advances) one voice; returns false once it has ended.
 bool RunVoice(AudioSource::Voice& v, float* out, size_t frames, float gain, float pitch, bool loop) {
     const AudioClip& clip = *v.clip;
-    const double step = static_cast<double>(clip.SampleRate()) / AudioSystem::kDeviceRate * pitch;
+    const double step = static_cast<double>(clip.SampleRate()) / AudioSystem::DeviceRate * pitch;
     const auto length = static_cast<double>(clip.FrameCount());
     if (!out) {
         v.position += step * static_cast<double>(frames);
@@ -80,7 +80,7 @@ bool AudioSystem::OpenDevice() {
         return false;
     }
     SDL_AudioSpec want{}, have{};
-    want.freq = kDeviceRate;
+    want.freq = DeviceRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 1024;
@@ -120,14 +120,14 @@ void AudioSystem::Update(float unscaledDelta) {
     // Muted: every source holds its place; the device drains what it has queued (60 ms).
     if (s.muted) return;
     if (!s.device) {
-        s.headlessCarry += unscaledDelta * kDeviceRate;
+        s.headlessCarry += unscaledDelta * DeviceRate;
         auto frames = static_cast<size_t>(s.headlessCarry);
         s.headlessCarry -= static_cast<double>(frames);
         Advance(frames);
         return;
     }
     const size_t queued = SDL_GetQueuedAudioSize(s.device) / (sizeof(float) * 2);
-    const auto target = static_cast<size_t>(kQueueSeconds * kDeviceRate);
+    const auto target = static_cast<size_t>(QueueSeconds * DeviceRate);
     if (queued >= target) return;
     const size_t frames = target - queued;
     s.buffer.assign(frames * 2, 0.f);
@@ -163,6 +163,6 @@ void AudioSystem::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 190, "Engine::AudioSystem",
-                                       &Engine::AudioSystem::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 190, "Engine::AudioSystem",
+                                           &Engine::AudioSystem::Reset};
 } // namespace

@@ -12,7 +12,7 @@ class AudioSource;
 
 class AudioSystem {
 public:
-    static constexpr int kDeviceRate = 44100;
+    static constexpr int DeviceRate = 44100;
 
     // False (with a warning) when no sound device can be opened; the game plays on silently.
     static bool OpenDevice();

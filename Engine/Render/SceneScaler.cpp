@@ -10,7 +10,7 @@
 namespace Engine {
 
 bool SceneScaler::Build(std::string& error) {
-    return stretch_.Build(Shaders::kStretchVertex, Shaders::kStretchFragment, "stretch", error);
+    return stretch_.Build(Shaders::StretchVertex, Shaders::StretchFragment, "stretch", error);
 }
 
 void SceneScaler::Release() {

@@ -1,11 +1,11 @@
 #include "Runtime/Services/Analytics/AnalyticsSender.h"
 
 #include "Engine/Core/Log.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Services/Analytics/AnalyticsManager.h"
 #include "Runtime/Services/Analytics/GameAnalyticsEvents.h"
-#include "Runtime/Services/Offline/OfflineManager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -18,8 +18,8 @@ namespace {
 
 // A constant-valued clip at the device rate, `seconds` long.
 Engine::AudioClip ConstantClip(float value, float seconds) {
-    auto frames = static_cast<size_t>(seconds * Engine::AudioSystem::kDeviceRate);
-    return Engine::AudioClip("constant", Engine::AudioSystem::kDeviceRate, 1,
+    auto frames = static_cast<size_t>(seconds * Engine::AudioSystem::DeviceRate);
+    return Engine::AudioClip("constant", Engine::AudioSystem::DeviceRate, 1,
                              std::vector<float>(frames, value));
 }
 
