@@ -285,8 +285,7 @@ bool Renderer::Initialize() {
     // the surface shader is found at start; the other feature sets follow when first drawn.
     const unsigned common = Shaders::Fogged | Shaders::VertexColor | Shaders::Lit;
     if (!s.surfaces.Get(common) || !s.sky.Build(Shaders::SkyVertex, Shaders::SkyFragment, "sky", error) ||
-        !s.fade.Build(Shaders::FadeVertex, Shaders::FadeFragment, "fade", error) ||
-        !s.scaler.Build(error)) {
+        !s.fade.Build(Shaders::FadeVertex, Shaders::FadeFragment, "fade", error) || !s.scaler.Build(error)) {
         if (!error.empty()) Log::Error("The renderer cannot start: " + error);
         s.surfaces.Clear();
         s.sky.Release();
