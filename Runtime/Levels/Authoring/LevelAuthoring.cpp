@@ -202,9 +202,9 @@ AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine:
     out.file = Extract(*level, description.name);
     out.file.theme = description.theme;
     out.totalLength = path->Length();
-    // Cars are placed a hundredth of the lap past the start line, and their road test begins on
+    // Cars are placed StartPercent of the lap past the start line, and their road test begins on
     // the start tile: the car must stand on it.
-    const float placed = 0.01f * raceSpline->CalculateLength() + 5.f;
+    const float placed = RaceLinePath::StartPercent * raceSpline->CalculateLength() + 5.f;
     if (tiles.front()->GetLength() < placed)
         throw LevelDescriptionError(sourceName + ": start: the start tile must be at least " +
                                     std::to_string(static_cast<int>(std::ceil(placed))) +

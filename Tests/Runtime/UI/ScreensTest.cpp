@@ -179,7 +179,7 @@ protected:
         c->Awake();
         return c;
     }
-    void OnFade(bool show, float, std::function<void()> done) {
+    void OnFade(bool show, float, bool, std::function<void()> done) {
         fadeRequests.push_back(show);
         pendingFade = std::move(done);
     }

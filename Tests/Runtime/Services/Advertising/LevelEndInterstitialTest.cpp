@@ -61,7 +61,7 @@ protected:
         c->wiring.exitChannel = exitChannel_;
         c->Awake();
     }
-    void OnFade(bool show, float, std::function<void()> done) {
+    void OnFade(bool show, float, bool, std::function<void()> done) {
         fades_.push_back({show, Tarvio::GameFlow::GameDataManager::CurrentLevel()});
         done();
     }
