@@ -116,10 +116,8 @@ private:
         return options;
     }
     static void Clean() {
-        // The running game's scenes go before the managers and services they talk to.
-        Engine::SceneManager::Reset();
-        ResetGameFlow();
-        ResetEngine();
+        // In rank order: the running game's scenes go before the managers and services they talk to.
+        ResetRun();
     }
 
     double realtime_ = 0.0;
