@@ -163,6 +163,6 @@ void AudioSystem::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 190, "Engine::AudioSystem",
-                                       &Engine::AudioSystem::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 190, "Engine::AudioSystem",
+                                           &Engine::AudioSystem::Reset};
 } // namespace

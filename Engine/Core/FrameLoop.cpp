@@ -80,6 +80,6 @@ void FrameLoop::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 130, "Engine::FrameLoop",
-                                       &Engine::FrameLoop::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 130, "Engine::FrameLoop",
+                                           &Engine::FrameLoop::Reset};
 } // namespace

@@ -252,6 +252,6 @@ void Lifecycle::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 120, "Engine::Lifecycle",
-                                       &Engine::Lifecycle::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 120, "Engine::Lifecycle",
+                                           &Engine::Lifecycle::Reset};
 } // namespace

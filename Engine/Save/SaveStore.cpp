@@ -432,6 +432,6 @@ bool SaveStore::MainSavingFails() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 630, "Engine::SaveStore",
-                                       &Engine::SaveStore::ResetMain};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 630, "Engine::SaveStore",
+                                           &Engine::SaveStore::ResetMain};
 } // namespace

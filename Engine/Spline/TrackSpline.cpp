@@ -148,6 +148,7 @@ void TrackSpline::Update() {
 }
 
 void TrackSpline::Build() {
+    ++builds_;
     lastProjection_.valid = false;
     builtMatrix_ = CurrentMatrix();
     RecordPlacement();
@@ -240,6 +241,10 @@ void TrackSpline::Build() {
                  samples_[static_cast<size_t>(j)]);
         samplePositions_[static_cast<size_t>(j)] = samples_[static_cast<size_t>(j)].position;
     }
+
+    maxSampleMagnitude_ = 0.0;
+    for (const Vector3& position : samplePositions_)
+        maxSampleMagnitude_ = std::max(maxSampleMagnitude_, static_cast<double>(position.Magnitude()));
 
     chunks_.clear();
     for (int first = 0; first + 1 < count; first += ChunkIntervals) {

@@ -246,6 +246,6 @@ void FocusNavigator::Reset() {
 } // namespace Engine::UI
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 201, "Engine::UI::FocusNavigator",
-                                       &Engine::UI::FocusNavigator::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 201, "Engine::UI::FocusNavigator",
+                                           &Engine::UI::FocusNavigator::Reset};
 } // namespace

@@ -109,6 +109,6 @@ void UiSystem::Reset() {
 } // namespace Engine::UI
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 200, "Engine::UI::UiSystem",
-                                       &Engine::UI::UiSystem::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 200, "Engine::UI::UiSystem",
+                                           &Engine::UI::UiSystem::Reset};
 } // namespace

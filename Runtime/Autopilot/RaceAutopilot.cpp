@@ -304,6 +304,6 @@ void RaceAutopilot::Reset() {
 } // namespace Tarvio::Race
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 500, "Tarvio::Race::RaceAutopilot",
-                                       &Tarvio::Race::RaceAutopilot::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 500, "Tarvio::Race::RaceAutopilot",
+                                           &Tarvio::Race::RaceAutopilot::Reset};
 } // namespace

@@ -60,15 +60,15 @@ Buffer makeCoin(int sampleRate) {
 }
 
 Buffer makeWhoosh(int sampleRate) {
-    constexpr double kLength = 0.7;
-    Buffer out = silence(sampleRate, kLength);
+    constexpr double length = 0.7;
+    Buffer out = silence(sampleRate, length);
     Noise noise(0x5EED0011u);
     SvFilter sweep;
     SvFilter air;
     air.set(700.0, 0.6, sampleRate);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double x = t / kLength;
+        const double x = t / length;
         // The band rises and falls on a log scale, like air rushing past; the level peaks just after.
         const double cutoff = 300.0 * std::pow(9.0, std::sin(std::numbers::pi * std::pow(x, 0.8)));
         sweep.set(cutoff, 1.3, sampleRate);

@@ -92,7 +92,7 @@ CORVEX_AFTER_FIRST_SCENE_LOAD(GameCurrencyManager, Initialize);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 650,
-                                       "Corvex::Scripts::Systems::GameCurrencyManager",
-                                       &Corvex::Scripts::Systems::GameCurrencyManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 650,
+                                           "Corvex::Scripts::Systems::GameCurrencyManager",
+                                           &Corvex::Scripts::Systems::GameCurrencyManager::Reset};
 } // namespace

@@ -66,7 +66,7 @@ void OfflineManager::Reset() {
 } // namespace Corvex::Scripts::Systems::Offline
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Services, 540,
-                                       "Corvex::Scripts::Systems::Offline::OfflineManager",
-                                       &Corvex::Scripts::Systems::Offline::OfflineManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Services, 540,
+                                           "Corvex::Scripts::Systems::Offline::OfflineManager",
+                                           &Corvex::Scripts::Systems::Offline::OfflineManager::Reset};
 } // namespace

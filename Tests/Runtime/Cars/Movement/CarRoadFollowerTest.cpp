@@ -66,6 +66,10 @@ TEST_F(CarRoadFollowerTest, ATileWithoutARoadMeshIsNeverDriveable) {
 
 TEST_F(CarRoadFollowerTest, FirstPointOffTheRoad) {
     EXPECT_EQ(follower->FindClosestTrackOutPointIndex({}), -1);
+    // From a later point on, the ones before are not asked.
+    const std::vector<Vector3> offFirst{{9.f, 0.f, 1.f}, {0.f, 0.f, 12.f}, {9.f, 0.f, 14.f}};
+    EXPECT_EQ(follower->FindClosestTrackOutPointIndex(offFirst, 0.f, 1), 2);
+    EXPECT_EQ(follower->FindClosestTrackOutPointIndex(offFirst, 0.f, 3), -1);
     EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{0.f, 0.f, 1.f}, {0.f, 0.f, 12.f}}), -1);
     EXPECT_EQ(follower->FindClosestTrackOutPointIndex(
                   {{0.f, 0.f, 1.f}, {0.f, 0.f, 12.f}, {9.f, 0.f, 14.f}, {0.f, 0.f, 15.f}, {9.f, 0.f, 1.f}}),
@@ -193,6 +197,15 @@ TEST_F(CarRoadFollowerRingTest, FirstPointOffTheRoadOfARunMatchesTestingEachPoin
         cutInside += expected > 0;
         whole += expected < 0;
         ASSERT_EQ(follower->FindClosestTrackOutPointIndex(points), expected) << "run " << run;
+        // The line's warning cuts with a margin first and then looks on from there for where the
+        // line really leaves the road: the points before the first cut are on it either way.
+        const int early = follower->FindClosestTrackOutPointIndex(points, 1.5f);
+        ASSERT_LE(early, expected < 0 ? static_cast<int>(points.size()) : expected) << "run " << run;
+        if (early >= 0) {
+            ASSERT_EQ(follower->FindClosestTrackOutPointIndex(points, 0.f, static_cast<size_t>(early)),
+                      expected)
+                << "run " << run;
+        }
     }
     // Runs are cut part way as well as kept whole.
     EXPECT_GT(cutInside, 5);
