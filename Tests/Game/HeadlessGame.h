@@ -20,11 +20,23 @@
 #include "Tests/Support/EngineReset.h"
 #include "Tests/Support/GameBoot.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 namespace Testing {
+
+// An empty data folder named after the running test (removed first if a run left one behind).
+inline std::filesystem::path FreshDataFolder(const std::string& prefix) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     (prefix + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    return dir;
+}
 
 class HeadlessGame {
 public:
@@ -104,10 +116,8 @@ private:
         return options;
     }
     static void Clean() {
-        // The running game's scenes go before the managers and services they talk to.
-        Engine::SceneManager::Reset();
-        ResetGameFlow();
-        ResetEngine();
+        // In rank order: the running game's scenes go before the managers and services they talk to.
+        ResetRun();
     }
 
     double realtime_ = 0.0;

@@ -68,7 +68,7 @@ TEST(LayeringTest, TheTreeTableRefusesThePaidDebts) {
 
 // A little engine and game: Core below Render, Input and Audio side by side, the application
 // file above Input, the game above the engine.
-constexpr const char* kTable = R"(# planted
+constexpr const char* Table = R"(# planted
 Engine
 Game
 [Engine]
@@ -86,7 +86,7 @@ struct Case {
 };
 
 TEST(LayeringTest, FlagsEachIncludeAgainstTheOrder) {
-    const LayerTable table = LayerTable::Parse(kTable, "planted.txt");
+    const LayerTable table = LayerTable::Parse(Table, "planted.txt");
     const Case cases[] = {
         {"Engine/Render/Draw.cpp", "#include \"Engine/Core/Object.h\"\n", ""},
         {"Engine/Core/Object.cpp", "#include \"Engine/Core/Object.h\"\n", ""},
@@ -121,7 +121,7 @@ TEST(LayeringTest, FlagsEachIncludeAgainstTheOrder) {
 }
 
 TEST(LayeringTest, ReportsUnplacedFilesAndUnusedAllowances) {
-    const LayerTable table = LayerTable::Parse(kTable, "planted.txt");
+    const LayerTable table = LayerTable::Parse(Table, "planted.txt");
     const Layering::Sources sources = {{"Engine/Loose.cpp", ""}, {"Engine/Input/Keys.h", ""}};
     const auto result = table.Check(Layering::FindIncludes(sources), sources);
     EXPECT_EQ(result.unplaced, std::vector<std::string>{"Engine/Loose.cpp is in no layer of planted.txt"});

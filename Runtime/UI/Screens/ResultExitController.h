@@ -44,7 +44,6 @@ protected:
 
 private:
     void CoverAndLeave();
-    void Leave();
     bool pressed_ = false;
 };
 

@@ -18,7 +18,6 @@ protected:
     void TearDown() override {
         Engine::Renderer::SetRenderScale(100);
         Engine::Renderer::SetDynamicRenderScale(false);
-        Engine::Textures::Reset();
         RenderFixture::TearDown();
     }
     // A solid blue background, so neither fog nor sky adds its own gradient.

@@ -27,14 +27,9 @@ class ScreensTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameFlow::GameDataManager::Reset();
         go = Engine::GameObject::Create("Screen");
         go->AddComponent<Engine::UI::RectTransform>();
         text = go->AddComponent<Text>();
-    }
-    void TearDown() override {
-        GameFlow::GameDataManager::Reset();
-        EngineFixture::TearDown();
     }
 
 public:
@@ -119,7 +114,6 @@ TEST_F(ScreensTest, DriftPointsTotalIsShortenedAndResetWhenShown) {
     EXPECT_EQ(text->GetText(), "999");
     display->OnEnable();
     EXPECT_EQ(text->GetText(), "0");
-    GameCurrencyManager::Reset();
 }
 
 struct EntranceCase {
@@ -179,7 +173,7 @@ protected:
         c->Awake();
         return c;
     }
-    void OnFade(bool show, float, std::function<void()> done) {
+    void OnFade(bool show, float, bool, std::function<void()> done) {
         fadeRequests.push_back(show);
         pendingFade = std::move(done);
     }

@@ -145,14 +145,12 @@ bool InsideByProjectingEveryTile(const CarRoadFollower& follower, Tarvio::Levels
 class CarRoadFollowerRingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Testing::ResetEngine();
         road = Testing::BuildRingRoad(50.f, 12, 9.f);
         auto* go = GameObject::Create("RoadFollower");
         follower = go->AddComponent<CarRoadFollower>();
         follower->wiring.roadSplineProjector = go->AddComponent<TrackProjector>();
         Random::InitState(3);
     }
-    void TearDown() override { Testing::ResetEngine(); }
     Testing::TestRoad road;
     CarRoadFollower* follower = nullptr;
 };

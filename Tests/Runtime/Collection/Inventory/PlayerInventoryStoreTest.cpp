@@ -21,7 +21,6 @@ protected:
         Engine::SaveStore::OpenMain(dir);
     }
     void TearDown() override {
-        Engine::SaveStore::ResetMain();
         std::filesystem::remove_all(dir);
         CollectionFixture::TearDown();
     }
@@ -38,7 +37,7 @@ TEST_F(PlayerInventoryStoreTest, CoinsAndBoughtItemsSurviveARestart) {
     Start(inventory);
     inventory->Add(coin, 350);
     inventory->Add(gem, 1);
-    Engine::SaveStore::ResetMain(); // the game closes
+    Testing::ForgetSaves(); // the game closes
     Engine::SaveStore::OpenMain(dir);
     auto* next = Engine::AssetDatabase::Create<DynamicInventorySO>("next run");
     Start(next);

@@ -21,23 +21,7 @@ using Engine::Services::DebugConsole;
 
 namespace {
 
-class ConsoleDefaultActionsTest : public Testing::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        DebugConsole::Reset();
-    }
-    void TearDown() override {
-        DebugConsole::Reset();
-        InputManager::Reset();
-        PubSubManager::Reset();
-        GameCurrencyManager::Reset();
-        Tarvio::GameFlow::GameDataManager::Reset();
-        Engine::SaveStore::ResetMain();
-        EngineFixture::TearDown();
-    }
-};
+class ConsoleDefaultActionsTest : public Testing::EngineFixture {};
 
 struct LevelHeard {
     std::vector<int> levels;

@@ -15,7 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kDescription = R"({
+constexpr const char* Description = R"({
   "name": "square", "start": 20, "finish": 12,
   "pieces": [{"straight": 30, "stretch": true}, {"right": 90, "radius": 25},
              {"straight": 40, "stretch": true}, {"right": 90, "radius": 25},
@@ -26,7 +26,7 @@ constexpr const char* kDescription = R"({
 class LevelFileTest : public Testing::LevelsFixture {
 protected:
     json ValidLevel() {
-        auto description = LevelDescriptionReader::Parse(kDescription, "square.description");
+        auto description = LevelDescriptionReader::Parse(Description, "square.description");
         auto built = LevelAuthoring::Build(description, *scene_, "square.description");
         return LevelFileWriter::ToJson(built.file);
     }
@@ -46,7 +46,7 @@ TEST_F(LevelFileTest, WrittenLevelReadsBackTheSame) {
 // names none (the location then takes the default look).
 TEST_F(LevelFileTest, TheThemeGoesFromTheDescriptionIntoTheFile) {
     for (const char* theme : {"", "snow"}) {
-        json description = json::parse(kDescription);
+        json description = json::parse(Description);
         if (*theme) description["theme"] = theme;
         auto parsed = LevelDescriptionReader::Parse(description.dump(), "square.description");
         const json written =
@@ -68,7 +68,7 @@ TEST_F(LevelFileTest, PointColoursAndNearDefaultNormalsSurviveWritingAndReadingB
 }
 
 TEST_F(LevelFileTest, BuiltTilesMeetTheirNextTileInEveryFieldAndTheRaceLineFollowsThem) {
-    auto description = LevelDescriptionReader::Parse(kDescription, "square.description");
+    auto description = LevelDescriptionReader::Parse(Description, "square.description");
     auto built = LevelAuthoring::Build(description, *scene_, "square.description");
     const auto& tiles = built.file.tiles;
     size_t racePoint = 0;

@@ -17,8 +17,8 @@ namespace {
 using namespace Testing::ColourVision;
 using Tarvio::Race::TrajectoryPredictionOutOfTrackSettingsSo;
 
-constexpr double kLeastDifference = 40.0;
-constexpr const char* kStepNames[] = {"clear", "orange", "red"};
+constexpr double LeastDifference = 40.0;
+constexpr const char* StepNames[] = {"clear", "orange", "red"};
 
 class LinePaletteTest : public Testing::EngineFixture {
 protected:
@@ -44,16 +44,16 @@ TEST_F(LinePaletteTest, EveryTwoWarningStepsStayApartForEveryEye) {
         "TrajectoryPrediction/PredictionOutOfTrack");
     ASSERT_TRUE(settings);
     std::printf("predicted line palette, CIE76 (CIEDE2000):\n");
-    for (Vision vision : kVisions) {
+    for (Vision vision : Visions) {
         std::printf("  %-13s", Name(vision));
         for (int a = 0; a < 3; ++a)
             for (int b = a + 1; b < 3; ++b) {
                 const Lab x = Seen(Step(*settings, a), vision), y = Seen(Step(*settings, b), vision);
                 const double difference = DeltaE76(x, y);
-                std::printf("  %s-%s %5.1f (%4.1f)", kStepNames[a], kStepNames[b], difference,
+                std::printf("  %s-%s %5.1f (%4.1f)", StepNames[a], StepNames[b], difference,
                             DeltaE2000(x, y));
-                EXPECT_GE(difference, kLeastDifference)
-                    << kStepNames[a] << " and " << kStepNames[b] << " under " << Name(vision);
+                EXPECT_GE(difference, LeastDifference)
+                    << StepNames[a] << " and " << StepNames[b] << " under " << Name(vision);
             }
         std::printf("\n");
     }
@@ -63,7 +63,7 @@ TEST_F(LinePaletteTest, TheWarningDarkensTowardRedForEveryEyeAndKeepsItsHues) {
     auto* settings = Engine::AssetDatabase::Load<TrajectoryPredictionOutOfTrackSettingsSo>(
         "TrajectoryPrediction/PredictionOutOfTrack");
     ASSERT_TRUE(settings);
-    for (Vision vision : kVisions) {
+    for (Vision vision : Visions) {
         const double clear = Seen(Step(*settings, 0), vision).L, orange = Seen(Step(*settings, 1), vision).L,
                      red = Seen(Step(*settings, 2), vision).L;
         EXPECT_GE(orange - red, 15.0) << Name(vision) << ": the red is not clearly darker than the orange";

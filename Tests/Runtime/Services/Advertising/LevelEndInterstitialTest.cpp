@@ -10,7 +10,7 @@
 #include "Runtime/Services/Advertising/AdvertisingManager.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
 #include "Tests/Support/EngineFixture.h"
-#include "Tests/Support/ServicesReset.h"
+#include "Tests/Support/EngineReset.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ class LevelEndInterstitialTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Clean();
         auto* units = Engine::AssetDatabase::Create<AdUnitsSettings>("Units");
         units->interstitialAdUnit = std::string("level-end-unit");
         auto* settings =
@@ -44,16 +43,6 @@ protected:
         object_ = Engine::GameObject::Create("Screen");
         button_ = object_->AddComponent<Tarvio::UI::Buttons::Button>();
     }
-    void TearDown() override {
-        Clean();
-        EngineFixture::TearDown();
-    }
-    static void Clean() {
-        Testing::ResetServices();
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        Engine::SaveStore::ResetMain();
-        Tarvio::GameFlow::GameDataManager::Reset();
-    }
     template <class C> void Controller() {
         auto* c = object_->AddComponent<C>();
         c->wiring.button = button_;
@@ -61,7 +50,7 @@ protected:
         c->wiring.exitChannel = exitChannel_;
         c->Awake();
     }
-    void OnFade(bool show, float, std::function<void()> done) {
+    void OnFade(bool show, float, bool, std::function<void()> done) {
         fades_.push_back({show, Tarvio::GameFlow::GameDataManager::CurrentLevel()});
         done();
     }

@@ -47,7 +47,7 @@ struct StateCase {
     ButtonState state;
 };
 
-const StateCase kStates[] = {
+const StateCase States[] = {
     {"normal", [](Button*) {}, ButtonState::Normal},
     {"pressed", [](Button* b) { b->OnPointerDown({}); }, ButtonState::Pressed},
     {"selected", [](Button* b) { b->OnSelect(); }, ButtonState::Selected},
@@ -61,7 +61,7 @@ TEST_F(ButtonAnimationsTest, EachStateShowsItsColourAndItsSprite) {
                                      {0.2f, 0.6f, 1.f, 1.f},
                                      {0.36f, 0.36f, 0.36f, 1.f}};
     for (int i = 0; i < 4; ++i) {
-        const StateCase& c = kStates[i];
+        const StateCase& c = States[i];
         SCOPED_TRACE(c.name);
         RectTransform* colourRect = MakeButtonObject();
         RectTransform* spriteRect = MakeButtonObject();

@@ -21,7 +21,6 @@ class ShopTest : public Testing::CollectionFixture {
 protected:
     void SetUp() override {
         CollectionFixture::SetUp();
-        Engine::SaveStore::ResetMain();
         selected = Engine::AssetDatabase::Create<Channels::ItemChannelSO>("selected");
         bought = Engine::AssetDatabase::Create<Channels::ItemChannelSO>("bought");
         for (int i = 0; i < 3; ++i) {
@@ -40,10 +39,6 @@ protected:
         }
         database->GetGameObject()->SetActive(false); // again, with the paints
         database->GetGameObject()->SetActive(true);
-    }
-    void TearDown() override {
-        Engine::SaveStore::ResetMain();
-        CollectionFixture::TearDown();
     }
     Tarvio::UI::Buttons::Button* NewButton(const char* name) {
         return Engine::GameObject::Create(name)->AddComponent<Tarvio::UI::Buttons::Button>();
@@ -190,7 +185,7 @@ TEST_F(ShopTest, TheRewardButtonPaysOnlyForAnAdvertisementWatchedToTheEnd) {
     button->Press();
     EXPECT_EQ(inventory->GetAmount(coin), 100);
     EXPECT_EQ(placements, (std::vector<std::string>{"shop_reward", "shop_reward"}));
-    RewardedAds::Reset();
+    RewardedAds::Install(nullptr);
     button->Press(); // no advertising service: nothing is ever ready, nothing is paid
     EXPECT_EQ(inventory->GetAmount(coin), 100);
 }
