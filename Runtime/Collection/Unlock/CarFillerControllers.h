@@ -22,7 +22,7 @@ public:
     struct Wiring {
         CarFiller* carFiller = nullptr;
         // Shows the car's name, when set.
-        Engine::UI::Text* carNameText = nullptr;
+        Engine::Optional<Engine::UI::Text*> carNameText = nullptr;
         // The points of the level just played (the race's drift points).
         std::function<int()> levelPoints = DefaultLevelPoints;
     };
