@@ -10,10 +10,10 @@ std::string VersionText() {
 }
 
 namespace {
-constexpr size_t kHelpWidth = 100;
-constexpr size_t kHelpColumn = 26;
+constexpr size_t HelpWidth = 100;
+constexpr size_t HelpColumn = 26;
 
-// Appends `text` word by word, breaking lines before kHelpWidth; every line after the first
+// Appends `text` word by word, breaking lines before HelpWidth; every line after the first
 // starts at `indent`. `column` is where the text starts on the current line.
 void Wrap(std::string& out, std::string_view text, size_t column, size_t indent) {
     size_t at = column;
@@ -22,7 +22,7 @@ void Wrap(std::string& out, std::string_view text, size_t column, size_t indent)
         const size_t space = text.find(' ');
         const std::string_view word = text.substr(0, space);
         text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-        if (!first && at + 1 + word.size() > kHelpWidth) {
+        if (!first && at + 1 + word.size() > HelpWidth) {
             out += '\n';
             out.append(indent, ' ');
             at = indent;
@@ -66,12 +66,12 @@ std::string Usage() {
         if (!o.value.empty()) label.append(" ").append(o.value);
         out += label;
         size_t column = label.size();
-        if (column + 2 > kHelpColumn) {
+        if (column + 2 > HelpColumn) {
             out += "\n";
             column = 0;
         }
-        out += std::string(kHelpColumn - column, ' ');
-        Wrap(out, OptionHelp(o), kHelpColumn, kHelpColumn);
+        out += std::string(HelpColumn - column, ' ');
+        Wrap(out, OptionHelp(o), HelpColumn, HelpColumn);
     }
     out += "\ninput script format (--input-script, --record):\n  ";
     Wrap(out, InputScriptIntro(), 2, 2);

@@ -7,10 +7,10 @@
 
 namespace {
 // Longer than any run we make; past it a run would effectively never end.
-constexpr double kMaxSeconds = 1e7;
+constexpr double MaxSeconds = 1e7;
 // The highest level a run may start at or play to: far past anything played, and well inside int.
-constexpr int64_t kMaxLevel = 1000000;
-constexpr int64_t kNoMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t MaxLevel = 1000000;
+constexpr int64_t NoMax = std::numeric_limits<int64_t>::max();
 
 // Whole text only; a value past the type's range (which strtoll clamps) is refused.
 bool ParseInt(std::string_view text, int64_t& out) {
@@ -38,7 +38,7 @@ std::string Quoted(std::string_view value) {
 }
 
 std::string RangeText(int64_t min, int64_t max) {
-    return max == kNoMax
+    return max == NoMax
                ? std::to_string(min) + " or more"
                : std::string("from ").append(std::to_string(min)).append(" to ").append(std::to_string(max));
 }
@@ -54,7 +54,7 @@ template <typename T> std::string TakeInt(std::string_view value, int64_t min, i
 
 std::string TakeSeconds(std::string_view value, double& out) {
     double v = 0;
-    if (!ParseDouble(value, v) || v < 0 || v > kMaxSeconds)
+    if (!ParseDouble(value, v) || v < 0 || v > MaxSeconds)
         return Quoted(value) + " is not a number of seconds from 0 to 10000000";
     out = v;
     return {};
@@ -71,7 +71,7 @@ using Field = std::function<std::string(CommandLine&, std::string_view)>;
 Field Path(std::string CommandLine::*field) {
     return [field](CommandLine& cl, std::string_view v) { return TakePath(v, cl.*field); };
 }
-template <typename T> Field Int(T CommandLine::*field, int64_t min, int64_t max = kNoMax) {
+template <typename T> Field Int(T CommandLine::*field, int64_t min, int64_t max = NoMax) {
     return [field, min, max](CommandLine& cl, std::string_view v) { return TakeInt(v, min, max, cl.*field); };
 }
 Field Seconds(double CommandLine::*field) {
@@ -196,14 +196,14 @@ const std::vector<Option>& Options() {
          {},
          [](CommandLine& cl, std::string_view v) {
              cl.autoplay = true;
-             return TakeInt(v, 1, kMaxLevel, cl.autoplayLevels);
+             return TakeInt(v, 1, MaxLevel, cl.autoplayLevels);
          }},
         {"--level",
          "",
          "N",
          "start at level N without changing the saved level; only a win moves the saved level on",
          {},
-         Int(&CommandLine::level, 1, kMaxLevel)},
+         Int(&CommandLine::level, 1, MaxLevel)},
         {"--ads",
          "",
          "on|off|fail",

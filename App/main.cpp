@@ -19,10 +19,10 @@
 #include "Engine/Services/AdsMediation.h"
 #include "Engine/Services/Haptics.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Autopilot/AutoplayRun.h"
+#include "Runtime/Autopilot/RaceReporter.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
-#include "Runtime/Race/Autopilot/AutoplayRun.h"
-#include "Runtime/Race/Autopilot/RaceReporter.h"
 #include "Scenes/SceneList.h"
 #ifdef __EMSCRIPTEN__
 #include "App/PageStateNotice.h"
@@ -62,14 +62,14 @@ void SaveFullscreen(bool fullscreen) {
 // In a browser the page is the display; the autopilot there runs the fixed frames of a headless
 // run, as fast as the page allows, so its races come out as headless ones do.
 #ifdef __EMSCRIPTEN__
-constexpr bool kInBrowser = true;
+constexpr bool InBrowser = true;
 #else
-constexpr bool kInBrowser = false;
+constexpr bool InBrowser = false;
 #endif
 
 // No display to open a window on: play headless instead, as a terminal or CI machine would.
 bool DisplayAvailable() {
-    if (kInBrowser) return true;
+    if (InBrowser) return true;
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
@@ -104,9 +104,9 @@ std::function<bool()> ScreenshotWhenStateLasted(const std::string& state, double
 // StartupWMClass) on X11 and by the application id on Wayland: both are the entry's name. A class
 // set in the environment is kept.
 void UseDesktopIdentity() {
-    constexpr const char* kAppId = "io.tarvio.drift";
-    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
+    constexpr const char* appId = "io.tarvio.drift";
+    setenv("SDL_VIDEO_X11_WMCLASS", appId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId, 0);
 }
 
 // Finds the game's data and points the engine at it; false (the folders tried printed) when none serves.
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         };
         config.fullscreen = cl.fullscreen || Engine::SaveStore::Main().GetBool(FullscreenKey, false);
         config.paced = !cl.unpaced;
-        const bool browserAutoplay = kInBrowser && cl.autoplay;
+        const bool browserAutoplay = InBrowser && cl.autoplay;
         config.fastFixedFrames = browserAutoplay;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
         config.recordPath = cl.record;

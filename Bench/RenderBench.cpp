@@ -63,7 +63,7 @@ std::vector<Engine::MeshRenderer*> BuildLevel(int props, bool isStatic) {
         out.push_back(r);
     }
     auto* cam = Engine::GameObject::Create("Camera");
-    cam->SetTag(Engine::Camera::kMainCameraTag);
+    cam->SetTag(Engine::Camera::MainCameraTag);
     cam->GetTransform()->SetPosition({0.f, 8.f, -30.f});
     cam->GetTransform()->LookAt({0.f, 0.f, 40.f});
     cam->AddComponent<Engine::Camera>();

@@ -19,7 +19,7 @@ void InstallSystems(SystemsOptions options) {
                        [] { TweenRunner::Tick(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
     InstallPhysicsHooks();
     CameraBrain::InstallHooks();
-    if (options.sound) AudioSystem::OpenDevice();
+    if (options.sound) AudioSystem::BeginOpenDevice();
     FrameLoop::AddHook(FramePhase::AfterLateUpdate, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
     if (options.graphics) Renderer::InstallFrameHook();
     UI::UiSystem::Install(options.graphics);

@@ -3,5 +3,5 @@
 #include "Engine/Core/AssetFolder.h"
 
 namespace {
-const bool kSourceAssets = (Engine::AssetFolder::Set(TARVIO_ASSET_DIR), true);
+const bool SourceAssets = (Engine::AssetFolder::Set(TARVIO_ASSET_DIR), true);
 } // namespace

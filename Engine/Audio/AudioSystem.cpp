@@ -9,7 +9,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -18,6 +21,11 @@ namespace {
 struct State {
     std::vector<AudioSource*> sources;
     SDL_AudioDeviceID device = 0;
+    // The device being opened beside the first frames, and what came of it.
+    std::jthread opener; // joined when destroyed too
+    std::atomic<bool> openerDone{false};
+    SDL_AudioDeviceID opened = 0;
+    std::string openWarning;
     std::vector<float> buffer;
     double headlessCarry = 0.0;
     bool muted = false;
@@ -28,12 +36,12 @@ State& S() {
 }
 
 // Keeps this much sound queued: enough to ride out a slow frame, little enough to feel instant.
-constexpr double kQueueSeconds = 0.06;
+constexpr double QueueSeconds = 0.06;
 
 // Mixes (or with out == null, only advances) one voice; returns false once it has ended.
 bool RunVoice(AudioSource::Voice& v, float* out, size_t frames, float gain, float pitch, bool loop) {
     const AudioClip& clip = *v.clip;
-    const double step = static_cast<double>(clip.SampleRate()) / AudioSystem::kDeviceRate * pitch;
+    const double step = static_cast<double>(clip.SampleRate()) / AudioSystem::DeviceRate * pitch;
     const auto length = static_cast<double>(clip.FrameCount());
     if (!out) {
         v.position += step * static_cast<double>(frames);
@@ -71,35 +79,73 @@ void RunSources(float* out, size_t frames) {
                       [&](AudioSource::Voice& v) { return !RunVoice(v, out, frames, gain, 1.f, false); });
     }
 }
-} // namespace
 
-bool AudioSystem::OpenDevice() {
-    if (S().device) return true;
+// Opens the device, or says why not (the warning is empty when it opened).
+SDL_AudioDeviceID Open(std::string& warning) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound: ") + SDL_GetError());
-        return false;
+        warning = std::string("No sound: ") + SDL_GetError();
+        return 0;
     }
     SDL_AudioSpec want{}, have{};
-    want.freq = kDeviceRate;
+    want.freq = AudioSystem::DeviceRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 1024;
     want.callback = nullptr; // queued from the main thread
-    S().device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!S().device) {
-        Log::Warning(std::string("No sound device: ") + SDL_GetError());
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!device) {
+        warning = std::string("No sound device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return 0;
     }
-    SDL_PauseAudioDevice(S().device, 0);
-    return true;
+    SDL_PauseAudioDevice(device, 0);
+    return device;
+}
+
+// Takes the device over once the opener has finished; true when one is open.
+bool TakeOpenedDevice() {
+    auto& s = S();
+    if (!s.opener.joinable() || !s.openerDone.load(std::memory_order_acquire)) return s.device != 0;
+    s.opener.join();
+    s.device = s.opened;
+    if (!s.device) Log::Warning(s.openWarning);
+    return s.device != 0;
+}
+} // namespace
+
+bool AudioSystem::OpenDevice() {
+    auto& s = S();
+    if (s.device) return true;
+    s.device = Open(s.openWarning);
+    if (!s.device) Log::Warning(s.openWarning);
+    return s.device != 0;
+}
+
+void AudioSystem::BeginOpenDevice() {
+    auto& s = S();
+    if (s.device || s.opener.joinable()) return;
+#ifdef __EMSCRIPTEN__
+    OpenDevice(); // no threads in the page
+#else
+    s.openerDone = false;
+    s.opener = std::jthread([] {
+        auto& state = S();
+        state.opened = Open(state.openWarning);
+        state.openerDone.store(true, std::memory_order_release);
+    });
+#endif
 }
 
 void AudioSystem::CloseDevice() {
-    if (!S().device) return;
-    SDL_CloseAudioDevice(S().device);
+    auto& s = S();
+    if (s.opener.joinable()) {
+        s.opener.join();
+        s.device = s.opened;
+    }
+    if (!s.device) return;
+    SDL_CloseAudioDevice(s.device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    S().device = 0;
+    s.device = 0;
 }
 
 bool AudioSystem::HasDevice() {
@@ -119,15 +165,15 @@ void AudioSystem::Update(float unscaledDelta) {
     auto& s = S();
     // Muted: every source holds its place; the device drains what it has queued (60 ms).
     if (s.muted) return;
-    if (!s.device) {
-        s.headlessCarry += unscaledDelta * kDeviceRate;
+    if (!TakeOpenedDevice()) {
+        s.headlessCarry += unscaledDelta * DeviceRate;
         auto frames = static_cast<size_t>(s.headlessCarry);
         s.headlessCarry -= static_cast<double>(frames);
         Advance(frames);
         return;
     }
     const size_t queued = SDL_GetQueuedAudioSize(s.device) / (sizeof(float) * 2);
-    const auto target = static_cast<size_t>(kQueueSeconds * kDeviceRate);
+    const auto target = static_cast<size_t>(QueueSeconds * DeviceRate);
     if (queued >= target) return;
     const size_t frames = target - queued;
     s.buffer.assign(frames * 2, 0.f);
@@ -163,6 +209,6 @@ void AudioSystem::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 190, "Engine::AudioSystem",
-                                       &Engine::AudioSystem::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 190, "Engine::AudioSystem",
+                                           &Engine::AudioSystem::Reset};
 } // namespace

@@ -12,10 +12,15 @@ class AudioSource;
 
 class AudioSystem {
 public:
-    static constexpr int kDeviceRate = 44100;
+    static constexpr int DeviceRate = 44100;
 
     // False (with a warning) when no sound device can be opened; the game plays on silently.
     static bool OpenDevice();
+    // Opens the device on a thread of its own and returns at once: opening can take a tenth of a
+    // second (a sound server that is not there, the sound configuration read), which the first
+    // frames need. Until it is open the sources advance as they do without a device; a device
+    // that cannot be opened is warned about then.
+    static void BeginOpenDevice();
     static void CloseDevice();
     static bool HasDevice();
 

@@ -39,15 +39,15 @@ std::string Describe(int error) {
 // Whether the file ends with a whole Ogg page marked end-of-stream. A file cut off at a page
 // boundary decodes without an error, so this is how a truncated download shows.
 bool EndsWithLastPage(const std::vector<unsigned char>& bytes) {
-    constexpr size_t kHeader = 27; // "OggS", version, flags, granule, serial, sequence, crc, segments
-    for (size_t at = bytes.size() >= kHeader ? bytes.size() - kHeader + 1 : 0; at-- > 0;) {
+    constexpr size_t header = 27; // "OggS", version, flags, granule, serial, sequence, crc, segments
+    for (size_t at = bytes.size() >= header ? bytes.size() - header + 1 : 0; at-- > 0;) {
         if (std::memcmp(bytes.data() + at, "OggS", 4) != 0) continue;
         const size_t segments = bytes[at + 26];
-        if (at + kHeader + segments > bytes.size()) return false;
+        if (at + header + segments > bytes.size()) return false;
         size_t body = 0;
         for (size_t i = 0; i < segments; ++i)
-            body += bytes[at + kHeader + i];
-        return (bytes[at + 5] & 0x04) != 0 && at + kHeader + segments + body == bytes.size();
+            body += bytes[at + header + i];
+        return (bytes[at + 5] & 0x04) != 0 && at + header + segments + body == bytes.size();
     }
     return false;
 }

@@ -139,6 +139,6 @@ void AssetDatabase::LogError(const std::string& message) {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 150, "Engine::AssetDatabase",
-                                       &Engine::AssetDatabase::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 150, "Engine::AssetDatabase",
+                                           &Engine::AssetDatabase::Reset};
 } // namespace

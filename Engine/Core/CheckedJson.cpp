@@ -180,7 +180,7 @@ json Parse(std::string_view text) {
 json ParseKeepingWhatFits(std::string_view text, std::vector<Unreadable>& unreadable) {
     // The library's lexer stops at a number it cannot hold: blank it out and read again. A file
     // full of them is refused whole rather than read over and over.
-    constexpr int MaxOverflows = 64;
+    constexpr int maxOverflows = 64;
     std::string patched(text);
     std::vector<Unreadable> overflows;
     for (;;) {
@@ -191,7 +191,7 @@ json ParseKeepingWhatFits(std::string_view text, std::vector<Unreadable>& unread
             unreadable.insert(unreadable.end(), deep.begin(), deep.end());
             return root;
         } catch (const NumberOverflow& overflow) {
-            if (overflows.size() >= MaxOverflows || !BlankNumber(patched, overflow.position))
+            if (overflows.size() >= maxOverflows || !BlankNumber(patched, overflow.position))
                 throw Error("field \"" + overflow.field + "\" holds a number too large to read");
             overflows.push_back({overflow.field, "holds a number too large to read"});
         }

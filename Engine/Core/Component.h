@@ -68,14 +68,14 @@ public:
     // The empty defaults note that the class has no use for the phase, so the frame loop stops
     // calling it (most components, such as renderers and colliders, need no per-frame call). An
     // override must not call these defaults.
-    virtual void FixedUpdate() { unusedPhases_ |= kFixedUpdatePhase; }
-    virtual void Update() { unusedPhases_ |= kUpdatePhase; }
-    virtual void LateUpdate() { unusedPhases_ |= kLateUpdatePhase; }
+    virtual void FixedUpdate() { unusedPhases_ |= FixedUpdatePhase; }
+    virtual void Update() { unusedPhases_ |= UpdatePhase; }
+    virtual void LateUpdate() { unusedPhases_ |= LateUpdatePhase; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
     // Frame loop side.
-    static constexpr unsigned kFixedUpdatePhase = 1u, kUpdatePhase = 2u, kLateUpdatePhase = 4u;
+    static constexpr unsigned FixedUpdatePhase = 1u, UpdatePhase = 2u, LateUpdatePhase = 4u;
     bool UsesPhase(unsigned phase) const { return (unusedPhases_ & phase) == 0; }
     bool Awoken() const { return awoken_; }
     bool Started() const { return started_; }

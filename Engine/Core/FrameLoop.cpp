@@ -38,14 +38,14 @@ void FrameLoop::ClearHooks() {
 }
 
 void FrameLoop::Step(float unscaledDelta, double realtime, bool draw) {
-    Time::BeginFrame(std::clamp(unscaledDelta, 0.f, kMaxFrameDelta), realtime);
+    Time::BeginFrame(std::clamp(unscaledDelta, 0.f, MaxFrameDelta), realtime);
     SceneManager::ProcessRequests();
     Lifecycle::RunPendingStarts();
 
     g_accumulator += Time::DeltaTime();
     const float step = Time::FixedDeltaTime();
     int steps = 0;
-    while (g_accumulator >= step && steps < kMaxFixedStepsPerFrame) {
+    while (g_accumulator >= step && steps < MaxFixedStepsPerFrame) {
         Time::SetInFixedStep(true);
         RunHooks(FramePhase::BeforeFixedUpdate);
         Lifecycle::RunFixedUpdate();
@@ -55,7 +55,7 @@ void FrameLoop::Step(float unscaledDelta, double realtime, bool draw) {
         g_accumulator -= step;
         ++steps;
     }
-    if (steps == kMaxFixedStepsPerFrame) g_accumulator = std::min<double>(g_accumulator, step);
+    if (steps == MaxFixedStepsPerFrame) g_accumulator = std::min<double>(g_accumulator, step);
 
     Lifecycle::RunPendingStarts();
     Lifecycle::RunUpdate();
@@ -80,6 +80,6 @@ void FrameLoop::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 130, "Engine::FrameLoop",
-                                       &Engine::FrameLoop::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 130, "Engine::FrameLoop",
+                                           &Engine::FrameLoop::Reset};
 } // namespace

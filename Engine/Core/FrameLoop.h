@@ -20,8 +20,8 @@ enum class FramePhase {
 
 class FrameLoop {
 public:
-    static constexpr float kMaxFrameDelta = 1.f / 3.f; // a hitch longer than this is clamped
-    static constexpr int kMaxFixedStepsPerFrame = 17;  // ~ kMaxFrameDelta / 0.02
+    static constexpr float MaxFrameDelta = 1.f / 3.f; // a hitch longer than this is clamped
+    static constexpr int MaxFixedStepsPerFrame = 17;  // ~ MaxFrameDelta / 0.02
 
     static void AddHook(FramePhase phase, std::function<void()> hook);
     static void ClearHooks();

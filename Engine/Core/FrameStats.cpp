@@ -69,7 +69,7 @@ std::string FrameStats::Lines(const char* indent, std::optional<FrameKind> kind)
                   "%sframe interval: median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms; over %.0f ms: "
                   "%.1f %%\n"
                   "%sbusy time:      median %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                  indent, i.median, i.p90, i.p99, i.max, kLateMs, 100.0 * ShareOver(kLateMs, kind), indent,
+                  indent, i.median, i.p90, i.p99, i.max, LateMs, 100.0 * ShareOver(LateMs, kind), indent,
                   b.median, b.p90, b.p99, b.max);
     return text;
 }

@@ -17,12 +17,12 @@ enum class FrameKind : uint8_t { Menu, Race, Loading };
 class FrameStats {
 public:
     // Ten minutes at 60 frames a second.
-    static constexpr size_t kDefaultCapacity = 36000;
+    static constexpr size_t DefaultCapacity = 36000;
     // A frame later than this missed its display period: one period at 60 a second and the
     // timer's jitter (a perfectly paced run has a third of its frames just over 16.7 ms).
-    static constexpr float kLateMs = 18.f;
+    static constexpr float LateMs = 18.f;
 
-    explicit FrameStats(size_t capacity = kDefaultCapacity);
+    explicit FrameStats(size_t capacity = DefaultCapacity);
 
     void Add(float intervalMs, float busyMs, FrameKind kind = FrameKind::Menu);
     // Frames held (at most the capacity) and frames seen in all.

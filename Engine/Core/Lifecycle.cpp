@@ -23,11 +23,11 @@ struct Entry {
     Component* component; // null once destroyed (or, in a phase list, known not to use it)
 };
 
-constexpr std::array<unsigned, 3> kPhases = {Component::kFixedUpdatePhase, Component::kUpdatePhase,
-                                             Component::kLateUpdatePhase};
+constexpr std::array<unsigned, 3> Phases = {Component::FixedUpdatePhase, Component::UpdatePhase,
+                                            Component::LateUpdatePhase};
 
 size_t PhaseIndex(unsigned phase) {
-    return static_cast<size_t>(std::find(kPhases.begin(), kPhases.end(), phase) - kPhases.begin());
+    return static_cast<size_t>(std::find(Phases.begin(), Phases.end(), phase) - Phases.begin());
 }
 
 struct State {
@@ -35,7 +35,7 @@ struct State {
     std::vector<Entry> unstarted; // null where destroyed or started
     // Per phase, the started components that may use it: all but those whose class has shown
     // it does not. The rest could not be called yet, and walking past them cost a frame dearly.
-    std::array<std::vector<Entry>, kPhases.size()> phases;
+    std::array<std::vector<Entry>, Phases.size()> phases;
     std::vector<std::pair<Component*, std::weak_ptr<bool>>> awaitingAwake;
     uint64_t nextOrder = 0;
     size_t liveCount = 0;
@@ -124,8 +124,8 @@ void Lifecycle::JoinPhases(Component* component) {
     const auto known = UnusedByClass().find(&typeid(*component));
     if (known != UnusedByClass().end()) component->unusedPhases_ |= known->second;
     const Entry entry{component->lifecycleOrder_, component};
-    for (size_t i = 0; i < kPhases.size(); ++i) {
-        if (!component->UsesPhase(kPhases[i])) continue;
+    for (size_t i = 0; i < Phases.size(); ++i) {
+        if (!component->UsesPhase(Phases[i])) continue;
         auto& list = s.phases[i];
         // Usually the newest; an older one that only now could start goes back to its place.
         auto at = std::upper_bound(list.begin(), list.end(), entry.order,
@@ -220,14 +220,14 @@ void Lifecycle::RunPendingStarts() {
 }
 
 void Lifecycle::RunFixedUpdate() {
-    Walk(Component::kFixedUpdatePhase,
+    Walk(Component::FixedUpdatePhase,
          [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
 }
 void Lifecycle::RunUpdate() {
-    Walk(Component::kUpdatePhase, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+    Walk(Component::UpdatePhase, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
 }
 void Lifecycle::RunLateUpdate() {
-    Walk(Component::kLateUpdatePhase,
+    Walk(Component::LateUpdatePhase,
          [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
 }
 
@@ -252,6 +252,6 @@ void Lifecycle::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 120, "Engine::Lifecycle",
-                                       &Engine::Lifecycle::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 120, "Engine::Lifecycle",
+                                           &Engine::Lifecycle::Reset};
 } // namespace

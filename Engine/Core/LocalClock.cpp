@@ -52,6 +52,6 @@ void LocalClock::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Services, 550, "Engine::LocalClock",
-                                       &Engine::LocalClock::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Services, 550, "Engine::LocalClock",
+                                           &Engine::LocalClock::Reset};
 } // namespace

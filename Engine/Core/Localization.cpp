@@ -231,6 +231,6 @@ std::string FillPlaceholders(std::string_view text, const std::vector<Localizati
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 157, "Engine::Localization",
-                                       &Engine::Localization::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 157, "Engine::Localization",
+                                           &Engine::Localization::Reset};
 } // namespace

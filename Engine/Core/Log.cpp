@@ -64,5 +64,6 @@ void Log::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 170, "Engine::Log", &Engine::Log::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 170, "Engine::Log",
+                                           &Engine::Log::Reset};
 } // namespace

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 bool g_setHere = false;
 // llvmpipe refuses more than this many threads.
-constexpr int kMaxThreads = 16;
+constexpr int MaxThreads = 16;
 } // namespace
 
 int AllowedCores() {
@@ -22,7 +22,7 @@ int AllowedCores() {
 }
 
 int SoftwareRasterizerThreads(int cores) {
-    return std::clamp(2 * std::max(cores, 1), 1, kMaxThreads);
+    return std::clamp(2 * std::max(cores, 1), 1, MaxThreads);
 }
 
 bool ChooseSoftwareRasterizerThreads() {

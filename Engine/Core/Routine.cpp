@@ -192,6 +192,6 @@ void RoutineRunner::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 110, "Engine::RoutineRunner",
-                                       &Engine::RoutineRunner::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 110, "Engine::RoutineRunner",
+                                           &Engine::RoutineRunner::Reset};
 } // namespace

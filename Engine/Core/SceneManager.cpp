@@ -273,8 +273,8 @@ void SceneManager::ClearRegistrations() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 100, "Engine::SceneManager", [] {
-                                           Engine::SceneManager::Reset();
-                                           Engine::SceneManager::ClearRegistrations();
-                                       }};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 100, "Engine::SceneManager", [] {
+                                               Engine::SceneManager::Reset();
+                                               Engine::SceneManager::ClearRegistrations();
+                                           }};
 } // namespace

@@ -12,7 +12,7 @@ bool g_logged = false;
 void Reset() {
     g_logged = false;
 }
-const StateRegistration kState{StateScope::Engine, 125, "Engine::ScreenVisits", &Reset};
+const StateRegistration Registered{StateScope::Engine, 125, "Engine::ScreenVisits", &Reset};
 } // namespace
 
 void SetLogged(bool logged) {

@@ -51,7 +51,8 @@ private:
 };
 
 // Joins the program's registry; define one next to the static state it resets:
-//   const Engine::StateRegistration kState{Engine::StateScope::Engine, 140, "Engine::Time", &Time::Reset};
+//   const Engine::StateRegistration Registered{Engine::StateScope::Engine, 140, "Engine::Time",
+//   &Time::Reset};
 class StateRegistration {
 public:
     StateRegistration(StateScope scope, int rank, std::string_view name, StateRegistry::ResetFunction reset);

@@ -26,5 +26,6 @@ void Time::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 140, "Engine::Time", &Engine::Time::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 140, "Engine::Time",
+                                           &Engine::Time::Reset};
 } // namespace

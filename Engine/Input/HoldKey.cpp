@@ -81,6 +81,6 @@ void HoldKey::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 161, "Engine::HoldKey",
-                                       &Engine::HoldKey::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 161, "Engine::HoldKey",
+                                           &Engine::HoldKey::Reset};
 } // namespace

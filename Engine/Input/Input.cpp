@@ -127,6 +127,6 @@ void Input::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 160, "Engine::Input",
-                                       &Engine::Input::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 160, "Engine::Input",
+                                           &Engine::Input::Reset};
 } // namespace

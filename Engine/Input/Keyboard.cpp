@@ -105,6 +105,6 @@ void Keyboard::Handle(const SDL_KeyboardEvent& event) {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 162, "Engine::Keyboard",
-                                       &Engine::Keyboard::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 162, "Engine::Keyboard",
+                                           &Engine::Keyboard::Reset};
 } // namespace

@@ -59,7 +59,7 @@ Vector3 Quaternion::EulerAngles() const {
         ez = Mathf::Atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
     } else {
         // Looking straight up or down: y and z turn about the same axis, so put it all in y.
-        ex = sinX > 0.0f ? Mathf::PI * 0.5f : -Mathf::PI * 0.5f;
+        ex = sinX > 0.0f ? Mathf::Pi * 0.5f : -Mathf::Pi * 0.5f;
         ey = Mathf::Atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
         ez = 0.0f;
     }

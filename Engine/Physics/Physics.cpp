@@ -193,6 +193,6 @@ void Physics::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 210, "Engine::Physics",
-                                       &Engine::Physics::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 210, "Engine::Physics",
+                                           &Engine::Physics::Reset};
 } // namespace

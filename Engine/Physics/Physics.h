@@ -40,18 +40,18 @@ struct RayCast {
 
 class Physics {
 public:
-    static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
-    static constexpr float kInfinity = 1e30f;
+    static constexpr uint32_t AllLayers = 0xFFFFFFFFu;
+    static constexpr float Infinity = 1e30f;
 
     static Vector3 Gravity();
     static void SetGravity(Vector3 gravity);
 
     // Nearest non-trigger collider on a layer in `layerMask` (bit n for layer n).
-    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        uint32_t layerMask = kAllLayers);
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
+                        uint32_t layerMask = AllLayers);
     // Every ray of `casts` (unit directions) at once, each with the answer Raycast would give it:
     // a collider works out where it stands once for the whole batch instead of once a ray.
-    static void RaycastBatch(std::span<RayCast> casts, uint32_t layerMask = kAllLayers);
+    static void RaycastBatch(std::span<RayCast> casts, uint32_t layerMask = AllLayers);
 
     // Moves every body by `dt`, then reports each collider that has entered a trigger since the
     // last step, once until it leaves again.

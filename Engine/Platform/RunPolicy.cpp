@@ -104,8 +104,10 @@ bool Application::RunFrame(bool draw) {
     // The frame is shown once the next frame's update has run (FramePacer::Present): the drawing
     // it asked for runs meanwhile, on a software driver's own threads too, and during the
     // pacing sleep. When pacing, a fence tells when it is done, so the sleep counts only the
-    // idle rest. Without vsync (switched off, or a virtual display), pace to the target by hand.
-    const bool paced = window_ && config_.paced && targetFrameRate_ > 0 && !window_->DisplayPaced();
+    // idle rest. Without vsync (switched off, or a virtual display), pace to the target by hand;
+    // but not while a scene waits to be loaded in the next frame: loading goes on at once.
+    const bool paced = window_ && config_.paced && targetFrameRate_ > 0 && !window_->DisplayPaced() &&
+                       SceneManager::PendingRequests() == 0;
     const GLsync drawn = paced ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
     if (window_ && draw) {
         glFlush();

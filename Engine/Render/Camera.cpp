@@ -8,7 +8,7 @@ namespace Engine {
 
 Camera* Camera::Main() {
     for (Camera* c : RenderList<Camera>::All())
-        if (c->GetGameObject()->CompareTag(kMainCameraTag)) return c;
+        if (c->GetGameObject()->CompareTag(MainCameraTag)) return c;
     return nullptr;
 }
 

@@ -14,7 +14,7 @@ enum class CameraClearFlags { Sky, SolidColor };
 
 class Camera : public Component {
 public:
-    static constexpr const char* kMainCameraTag = "MainCamera";
+    static constexpr const char* MainCameraTag = "MainCamera";
 
     float fieldOfView = 60.f; // vertical, degrees
     float nearClipPlane = 0.3f;

@@ -118,6 +118,6 @@ void CameraBrain::OnDisable() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 220, "Engine::CameraBrain",
-                                       &Engine::CameraBrain::ResetAll};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 220, "Engine::CameraBrain",
+                                           &Engine::CameraBrain::ResetAll};
 } // namespace

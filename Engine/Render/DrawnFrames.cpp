@@ -23,6 +23,6 @@ void DrawnFrames::Reset() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 230, "Engine::DrawnFrames",
-                                       &Engine::DrawnFrames::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 230, "Engine::DrawnFrames",
+                                           &Engine::DrawnFrames::Reset};
 } // namespace

@@ -11,17 +11,17 @@ namespace Engine {
 
 class DynamicResolution {
 public:
-    static constexpr int kFloorPercent = 50;
-    static constexpr int kStepPercent = 10;
+    static constexpr int FloorPercent = 50;
+    static constexpr int StepPercent = 10;
     // The busy part of a 60 Hz frame that leaves room for the swap and the odd slow frame.
-    static constexpr float kDefaultBudgetMs = 14.f;
+    static constexpr float DefaultBudgetMs = 14.f;
     // How long no drop is tried after one that did not help.
-    static constexpr float kHoldSeconds = 10.f;
+    static constexpr float HoldSeconds = 10.f;
 
     // The scale asked for (50-100), the most the dynamic mode returns to.
     void SetCeiling(int percent);
     int Ceiling() const { return ceiling_; }
-    void SetEnabled(bool enabled, float budgetMs = kDefaultBudgetMs);
+    void SetEnabled(bool enabled, float budgetMs = DefaultBudgetMs);
     bool Enabled() const { return enabled_; }
     float BudgetMs() const { return budgetMs_; }
 
@@ -38,7 +38,7 @@ private:
     int ceiling_ = 100;
     int percent_ = 100;
     bool enabled_ = false;
-    float budgetMs_ = kDefaultBudgetMs;
+    float budgetMs_ = DefaultBudgetMs;
     float windowSeconds_ = 0.f;
     int frames_ = 0;
     int overBudget_ = 0;

@@ -7,7 +7,7 @@
 namespace Engine {
 
 namespace {
-constexpr int kVertexFloats = 12; // position 3, normal 3, colour 4, uv 2
+constexpr int VertexFloats = 12; // position 3, normal 3, colour 4, uv 2
 
 Bounds MeasureBounds(const Mesh& mesh) {
     if (mesh.vertices.empty()) return {};
@@ -26,7 +26,7 @@ GpuGeometry::GpuGeometry() {
     glGenBuffers(1, &ebo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = kVertexFloats * sizeof(float);
+    const GLsizei stride = VertexFloats * sizeof(float);
     const int sizes[] = {3, 3, 4, 2};
     size_t offset = 0;
     for (GLuint i = 0; i < 4; ++i) {
@@ -50,18 +50,18 @@ GpuGeometry::~GpuGeometry() {
 
 void GpuGeometry::Upload(const Mesh& mesh) {
     const size_t n = mesh.vertices.size();
-    std::vector<float> data(n * kVertexFloats);
+    std::vector<float> data(n * VertexFloats);
     const bool hasNormals = mesh.normals.size() == n;
     const bool hasColors = mesh.colors.size() == n;
     const bool hasUvs = mesh.uvs.size() == n;
     for (size_t i = 0; i < n; ++i) {
-        float* d = &data[i * kVertexFloats];
+        float* d = &data[i * VertexFloats];
         const Vector3 p = mesh.vertices[i];
         const Vector3 nr = hasNormals ? mesh.normals[i] : Vector3::Up();
         const Color c = hasColors ? mesh.colors[i] : Color::White();
         const Vector2 uv = hasUvs ? mesh.uvs[i] : Vector2{};
-        const float v[kVertexFloats] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, c.r, c.g, c.b, c.a, uv.x, uv.y};
-        std::copy(v, v + kVertexFloats, d);
+        const float v[VertexFloats] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, c.r, c.g, c.b, c.a, uv.x, uv.y};
+        std::copy(v, v + VertexFloats, d);
     }
     // Indices past the vertices would read outside the buffer; drop those triangles.
     std::vector<uint32_t> indices;
@@ -85,7 +85,7 @@ void GpuGeometry::Draw(unsigned instanceBuffer, size_t instanceOffset, int insta
     if (indexCount_ == 0 || instances <= 0) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const GLsizei stride = kInstanceFloats * sizeof(float);
+    const GLsizei stride = InstanceFloats * sizeof(float);
     for (GLuint i = 0; i < 7; ++i)
         glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(instanceOffset + i * 4 * sizeof(float)));

@@ -13,7 +13,7 @@
 namespace Engine {
 
 // Floats per instance: the model matrix (16) and the normal matrix as three padded columns (12).
-constexpr int kInstanceFloats = 28;
+constexpr int InstanceFloats = 28;
 
 class GpuGeometry {
 public:

@@ -15,7 +15,7 @@ Vector3 DirectionInCone(RandomSource& rng, Vector3 axis, float angleDeg) {
     const float cosMax = Mathf::Cos(Mathf::Clamp(angleDeg, 0.f, 180.f) * Mathf::Deg2Rad);
     const float cosT = Mathf::Lerp(1.f, cosMax, rng.Value());
     const float sinT = Mathf::Sqrt(Mathf::Max(0.f, 1.f - cosT * cosT));
-    const float phi = rng.Value() * 2.f * Mathf::PI;
+    const float phi = rng.Value() * 2.f * Mathf::Pi;
     const Vector3 helper = Mathf::Abs(axis.y) < 0.9f ? Vector3::Up() : Vector3::Right();
     const Vector3 a = Vector3::Cross(axis, helper).Normalized();
     const Vector3 b = Vector3::Cross(axis, a);

@@ -67,7 +67,7 @@ State& S() {
 }
 
 // Geometry no frame has drawn for this long (a mesh the game dropped) is freed.
-constexpr uint64_t kKeepUnusedFrames = 120;
+constexpr uint64_t KeepUnusedFrames = 120;
 
 void SetVec3(GlProgram& p, const char* name, Vector3 v) {
     glUniform3f(p.Uniform(name), v.x, v.y, v.z);
@@ -148,10 +148,10 @@ void SetFrameUniforms(GlProgram& p, const CameraSetup& c, bool textured) {
 
 unsigned Features(const Material& m, bool fogOn) {
     unsigned f = 0;
-    if (m.texture) f |= Shaders::kTextured;
-    if (fogOn && m.fog) f |= Shaders::kFogged;
-    if (m.vertexColors) f |= Shaders::kVertexColor;
-    if (!m.unlit) f |= Shaders::kLit;
+    if (m.texture) f |= Shaders::Textured;
+    if (fogOn && m.fog) f |= Shaders::Fogged;
+    if (m.vertexColors) f |= Shaders::VertexColor;
+    if (!m.unlit) f |= Shaders::Lit;
     return f;
 }
 
@@ -166,7 +166,7 @@ bool ApplyMaterial(const Material& m, bool fogOn) {
         s.current = p;
     }
     if (s.surfaces.FirstUseIn(features, s.frame))
-        SetFrameUniforms(*p, *s.camera, (features & Shaders::kTextured) != 0);
+        SetFrameUniforms(*p, *s.camera, (features & Shaders::Textured) != 0);
     glUniform4f(p->Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
     if (m.texture) {
         glActiveTexture(GL_TEXTURE0);
@@ -262,8 +262,8 @@ void ReportGlErrors() {
 void EvictUnused() {
     State& s = S();
     if (s.frame % 30 != 0) return;
-    s.draws.Evict(s.frame, kKeepUnusedFrames);
-    s.meshes.Evict(s.frame, kKeepUnusedFrames);
+    s.draws.Evict(s.frame, KeepUnusedFrames);
+    s.meshes.Evict(s.frame, KeepUnusedFrames);
 }
 
 // Binds the scene target at the render scale's share of `width` x `height`, made or resized as
@@ -317,9 +317,9 @@ bool Renderer::Initialize() {
     std::string error;
     // The common lit, vertex-coloured, fogged program is built now so a context that cannot run
     // the surface shader is found at start; the other feature sets follow when first drawn.
-    const unsigned common = Shaders::kFogged | Shaders::kVertexColor | Shaders::kLit;
-    if (!s.surfaces.Get(common) || !s.sky.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, "sky", error) ||
-        !s.fade.Build(Shaders::kFadeVertex, Shaders::kFadeFragment, "fade", error)) {
+    const unsigned common = Shaders::Fogged | Shaders::VertexColor | Shaders::Lit;
+    if (!s.surfaces.Get(common) || !s.sky.Build(Shaders::SkyVertex, Shaders::SkyFragment, "sky", error) ||
+        !s.fade.Build(Shaders::FadeVertex, Shaders::FadeFragment, "fade", error)) {
         if (!error.empty()) Log::Error("The renderer cannot start: " + error);
         s.surfaces.Clear();
         s.sky.Release();

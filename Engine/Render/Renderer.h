@@ -75,7 +75,7 @@ public:
     static int RenderScale();
     // Lowers the scale in steps (never below 50 %) while the frames' busy time stays over
     // `budgetMs`, and raises it back when there is room.
-    static void SetDynamicRenderScale(bool enabled, float budgetMs = DynamicResolution::kDefaultBudgetMs);
+    static void SetDynamicRenderScale(bool enabled, float budgetMs = DynamicResolution::DefaultBudgetMs);
     static bool DynamicRenderScale();
     // One finished frame's busy time (ms) and length (s); the frame hook passes the
     // application's own.

@@ -15,7 +15,7 @@ namespace {
     "    return mix(uSkyHorizon, uSkyBelow, clamp(-h * 4.0, 0.0, 1.0));\n"                                   \
     "}\n"
 
-const char* const kSurfaceVertexBody = TARVIO_SKY_FUNCTION R"(
+const char* const SurfaceVertexBody = TARVIO_SKY_FUNCTION R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -85,7 +85,7 @@ void main() {
 }
 )";
 
-const char* const kSurfaceFragmentBody = R"(
+const char* const SurfaceFragmentBody = R"(
 in vec4 vShade;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -120,25 +120,25 @@ void main() {
 
 std::string Defines(unsigned features) {
     std::string text = TARVIO_GLSL_VERSION;
-    if (features & kTextured) text += "#define TEXTURED\n";
-    if (features & kFogged) text += "#define FOGGED\n";
-    if (features & kVertexColor) text += "#define VERTEX_COLOR\n";
-    if (features & kLit) text += "#define LIT\n";
+    if (features & Textured) text += "#define TEXTURED\n";
+    if (features & Fogged) text += "#define FOGGED\n";
+    if (features & VertexColor) text += "#define VERTEX_COLOR\n";
+    if (features & Lit) text += "#define LIT\n";
     return text;
 }
 } // namespace
 
 std::string SurfaceVertex(unsigned features) {
-    return Defines(features) + kSurfaceVertexBody;
+    return Defines(features) + SurfaceVertexBody;
 }
 
 std::string SurfaceFragment(unsigned features) {
-    return Defines(features) + kSurfaceFragmentBody;
+    return Defines(features) + SurfaceFragmentBody;
 }
 
 // The view ray through each corner is worked out per vertex: unnormalised it is linear across
 // the screen, so the pixels only normalise it.
-const char* const kSkyVertex = TARVIO_GLSL_VERSION R"(
+const char* const SkyVertex = TARVIO_GLSL_VERSION R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 out vec3 vRay;
@@ -151,7 +151,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = TARVIO_GLSL_VERSION TARVIO_SKY_FUNCTION R"(
+const char* const SkyFragment = TARVIO_GLSL_VERSION TARVIO_SKY_FUNCTION R"(
 in vec3 vRay;
 out vec4 fragColor;
 void main() {
@@ -161,14 +161,14 @@ void main() {
 }
 )";
 
-const char* const kFadeVertex = TARVIO_GLSL_VERSION R"(
+const char* const FadeVertex = TARVIO_GLSL_VERSION R"(
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
-const char* const kFadeFragment = TARVIO_GLSL_VERSION R"(
+const char* const FadeFragment = TARVIO_GLSL_VERSION R"(
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() { fragColor = uColor; }

@@ -15,20 +15,20 @@ namespace Engine::Shaders {
 
 // Material features a surface program is specialised for; OR them together.
 enum SurfaceFeature : unsigned {
-    kTextured = 1u,    // multiplies by a texture
-    kFogged = 2u,      // fades into the sky (or the background colour) with distance
-    kVertexColor = 4u, // multiplies by the mesh's vertex colours
-    kLit = 8u,         // sun and ambient light; without it the colour shows as it is
+    Textured = 1u,    // multiplies by a texture
+    Fogged = 2u,      // fades into the sky (or the background colour) with distance
+    VertexColor = 4u, // multiplies by the mesh's vertex colours
+    Lit = 8u,         // sun and ambient light; without it the colour shows as it is
 };
-constexpr unsigned kSurfaceVariants = 16;
+constexpr unsigned SurfaceVariants = 16;
 
 // The full sources of the surface program with `features`.
 std::string SurfaceVertex(unsigned features);
 std::string SurfaceFragment(unsigned features);
 
-extern const char* const kSkyVertex;
-extern const char* const kSkyFragment;
-extern const char* const kFadeVertex;
-extern const char* const kFadeFragment;
+extern const char* const SkyVertex;
+extern const char* const SkyFragment;
+extern const char* const FadeVertex;
+extern const char* const FadeFragment;
 
 } // namespace Engine::Shaders

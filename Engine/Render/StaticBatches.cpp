@@ -72,8 +72,8 @@ void StaticBatches::Rebuild(const std::vector<MeshRenderer*>& renderers) {
         const Matrix4x4 model = r->GetTransform()->LocalToWorldMatrix();
         const Vector3 centre = model.MultiplyPoint3x4(Vector3::Zero());
         const auto key =
-            std::make_tuple(r->DrawnMaterial(), static_cast<int>(std::floor(centre.x / kBatchCellSize)),
-                            static_cast<int>(std::floor(centre.z / kBatchCellSize)));
+            std::make_tuple(r->DrawnMaterial(), static_cast<int>(std::floor(centre.x / BatchCellSize)),
+                            static_cast<int>(std::floor(centre.z / BatchCellSize)));
         StaticBatch*& batch = byKey[key];
         if (!batch) {
             batches_.push_back(std::make_unique<StaticBatch>());

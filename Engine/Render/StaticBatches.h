@@ -1,6 +1,6 @@
 // Static scenery merged for drawing: every enabled, opaque, static MeshRenderer is baked into
 // world space and appended to the batch of its material and its patch of ground (a square
-// kBatchCellSize units wide), so a level's road pieces and props cost one draw call per material
+// BatchCellSize units wide), so a level's road pieces and props cost one draw call per material
 // and patch while patches out of view can still be skipped. Rebuilt when a static renderer joins,
 // leaves or changes its mesh or material.
 #pragma once
@@ -25,7 +25,7 @@ struct StaticBatch {
 
 class StaticBatches {
 public:
-    static constexpr float kBatchCellSize = 20.f;
+    static constexpr float BatchCellSize = 20.f;
 
     // Rebuilds if anything the batches were made from has changed; true when it rebuilt.
     bool Refresh(const std::vector<MeshRenderer*>& renderers);

@@ -9,7 +9,7 @@
 namespace Engine {
 
 GlProgram* SurfacePrograms::Get(unsigned features) {
-    features %= Shaders::kSurfaceVariants;
+    features %= Shaders::SurfaceVariants;
     auto& program = programs_[features];
     if (program || failed_[features]) return program.get();
     auto built = std::make_unique<GlProgram>();
@@ -27,7 +27,7 @@ GlProgram* SurfacePrograms::Get(unsigned features) {
 }
 
 bool SurfacePrograms::FirstUseIn(unsigned features, uint64_t frame) {
-    features %= Shaders::kSurfaceVariants;
+    features %= Shaders::SurfaceVariants;
     if (frameSet_[features] == frame) return false;
     frameSet_[features] = frame;
     return true;

@@ -21,9 +21,9 @@ public:
     void Clear();
 
 private:
-    std::array<std::unique_ptr<GlProgram>, Shaders::kSurfaceVariants> programs_;
-    std::array<uint64_t, Shaders::kSurfaceVariants> frameSet_{};
-    std::array<bool, Shaders::kSurfaceVariants> failed_{};
+    std::array<std::unique_ptr<GlProgram>, Shaders::SurfaceVariants> programs_;
+    std::array<uint64_t, Shaders::SurfaceVariants> frameSet_{};
+    std::array<bool, Shaders::SurfaceVariants> failed_{};
 };
 
 } // namespace Engine

@@ -21,8 +21,8 @@ uint64_t g_enableCounter = 0;
 
 float DampingFactor(float damping, float deltaTime) {
     if (damping <= 0.f || deltaTime <= 0.f) return deltaTime > 0.f ? 1.f : 0.f;
-    constexpr float kLn100 = 4.60517f;
-    return 1.f - std::exp(-kLn100 * deltaTime / damping);
+    constexpr float ln100 = 4.60517f;
+    return 1.f - std::exp(-ln100 * deltaTime / damping);
 }
 
 FramingTransposer* VirtualCamera::Framing() const {

@@ -17,21 +17,21 @@ namespace Engine {
 namespace {
 
 // File type names, in the order of SaveStore::Value's alternatives.
-constexpr const char* kTypeNames[] = {"bool", "int", "float", "double", "string", "json"};
+constexpr const char* TypeNames[] = {"bool", "int", "float", "double", "string", "json"};
 
 template <class T> constexpr const char* TypeName() {
     if constexpr (std::is_same_v<T, bool>)
-        return kTypeNames[0];
+        return TypeNames[0];
     else if constexpr (std::is_same_v<T, int>)
-        return kTypeNames[1];
+        return TypeNames[1];
     else if constexpr (std::is_same_v<T, float>)
-        return kTypeNames[2];
+        return TypeNames[2];
     else if constexpr (std::is_same_v<T, double>)
-        return kTypeNames[3];
+        return TypeNames[3];
     else if constexpr (std::is_same_v<T, std::string>)
-        return kTypeNames[4];
+        return TypeNames[4];
     else
-        return kTypeNames[5];
+        return TypeNames[5];
 }
 
 // JSON has no NaN or infinity; they are written as text so that they survive a reopen.
@@ -112,7 +112,7 @@ template <class Value> nlohmann::json EncodeEntry(const Value& value) {
                 return v;
         },
         value);
-    return {{"type", kTypeNames[value.index()]}, {"value", std::move(encoded)}};
+    return {{"type", TypeNames[value.index()]}, {"value", std::move(encoded)}};
 }
 
 std::unique_ptr<SaveStore> g_main;
@@ -195,9 +195,9 @@ void SaveStore::Load() {
     const auto version = root.find("version");
     if (version == root.end() || !version->is_number_integer())
         return MoveAside("field 'version' is missing or not a whole number");
-    if (*version != kFormatVersion)
+    if (*version != FormatVersion)
         return MoveAside("field 'version' is " + version->dump() + " but this game reads version " +
-                         std::to_string(kFormatVersion));
+                         std::to_string(FormatVersion));
     const auto values = root.find("values");
     if (values == root.end() || !values->is_object())
         return MoveAside("field 'values' is missing or not an object");
@@ -269,7 +269,7 @@ template <class T> const T* SaveStore::Find(std::string_view key) const {
     if (found == values_.end()) return nullptr;
     if (const T* value = std::get_if<T>(&found->second)) return value;
     Log::Warning("Save key '" + std::string(key) + "' in " + Describe() + " is stored as " +
-                 kTypeNames[found->second.index()] + ", not " + TypeName<T>() + "; using the default");
+                 TypeNames[found->second.index()] + ", not " + TypeName<T>() + "; using the default");
     return nullptr;
 }
 
@@ -386,7 +386,7 @@ bool SaveStore::Save() {
     nlohmann::json values = nlohmann::json::object();
     for (const auto& [key, value] : values_)
         values[key] = EncodeEntry(value);
-    const nlohmann::json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
+    const nlohmann::json root = {{"version", FormatVersion}, {"values", std::move(values)}};
 
     std::string error;
     if (!AtomicFile::WriteAll(file_, root.dump(1, '\t') + "\n", error)) {
@@ -414,7 +414,7 @@ void SaveStore::OpenMain(const std::filesystem::path& dataDir) {
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     if (error) Log::Error("Cannot create the data folder '" + dataDir.string() + "': " + error.message());
-    g_main = std::make_unique<SaveStore>(dataDir / kMainFileName);
+    g_main = std::make_unique<SaveStore>(dataDir / MainFileName);
 }
 
 void SaveStore::ResetMain() {
@@ -432,6 +432,6 @@ bool SaveStore::MainSavingFails() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 630, "Engine::SaveStore",
-                                       &Engine::SaveStore::ResetMain};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 630, "Engine::SaveStore",
+                                           &Engine::SaveStore::ResetMain};
 } // namespace

@@ -25,8 +25,8 @@ namespace Engine {
 
 class SaveStore {
 public:
-    static constexpr int kFormatVersion = 1;
-    static constexpr const char* kMainFileName = "save.json";
+    static constexpr int FormatVersion = 1;
+    static constexpr const char* MainFileName = "save.json";
 
     // Reads `file` if it exists. An empty path gives a store that keeps values in memory only.
     explicit SaveStore(std::filesystem::path file);

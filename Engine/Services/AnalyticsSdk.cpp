@@ -281,6 +281,7 @@ std::vector<std::string> AnalyticsEventsFile::EventNames() const {
 } // namespace Engine::Services
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Services, 560, "Engine::Services::AnalyticsSdk",
-                                       &Engine::Services::AnalyticsSdk::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Services, 560,
+                                           "Engine::Services::AnalyticsSdk",
+                                           &Engine::Services::AnalyticsSdk::Reset};
 } // namespace

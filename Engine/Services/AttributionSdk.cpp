@@ -114,6 +114,7 @@ void AttributionSdk::Reset() {
 } // namespace Engine::Services
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Services, 570, "Engine::Services::AttributionSdk",
-                                       &Engine::Services::AttributionSdk::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Services, 570,
+                                           "Engine::Services::AttributionSdk",
+                                           &Engine::Services::AttributionSdk::Reset};
 } // namespace

@@ -86,6 +86,7 @@ void DebugConsole::Reset() {
 } // namespace Engine::Services
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 680, "Engine::Services::DebugConsole",
-                                       &Engine::Services::DebugConsole::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 680,
+                                           "Engine::Services::DebugConsole",
+                                           &Engine::Services::DebugConsole::Reset};
 } // namespace

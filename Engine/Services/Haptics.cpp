@@ -121,6 +121,6 @@ bool InstallSdlHaptics() {
 } // namespace Engine::Services
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 670, "Engine::Services::Haptics",
-                                       [] { Engine::Services::Haptics::SetBackend(nullptr); }};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 670, "Engine::Services::Haptics",
+                                           [] { Engine::Services::Haptics::SetBackend(nullptr); }};
 } // namespace

@@ -70,6 +70,6 @@ void SocialSdk::Reset() {
 } // namespace Engine::Services
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Services, 580, "Engine::Services::SocialSdk",
-                                       &Engine::Services::SocialSdk::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Services, 580, "Engine::Services::SocialSdk",
+                                           &Engine::Services::SocialSdk::Reset};
 } // namespace

@@ -35,10 +35,10 @@ bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 // Five-point Gauss-Legendre nodes and weights on [-1, 1].
-constexpr double kGaussNodes[5] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
-                                   0.9061798459386640};
-constexpr double kGaussWeights[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
-                                     0.2369268850561891, 0.2369268850561891};
+constexpr double GaussNodes[5] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                  0.9061798459386640};
+constexpr double GaussWeights[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                    0.2369268850561891, 0.2369268850561891};
 
 } // namespace
 
@@ -148,6 +148,7 @@ void TrackSpline::Update() {
 }
 
 void TrackSpline::Build() {
+    ++builds_;
     lastProjection_.valid = false;
     builtMatrix_ = CurrentMatrix();
     RecordPlacement();
@@ -190,7 +191,7 @@ void TrackSpline::Build() {
         };
         double interval = 0.0;
         for (int g = 0; g < 5; ++g)
-            interval += kGaussWeights[g] * speed(t0 + half + half * kGaussNodes[g]);
+            interval += GaussWeights[g] * speed(t0 + half + half * GaussNodes[g]);
         interval *= half;
         // Speeds beyond three times the mean would let the mapping run backwards; clamp them.
         intervals_[static_cast<size_t>(j)] = {interval, std::min(speed(t0) * du, 3.0 * interval),
@@ -241,9 +242,13 @@ void TrackSpline::Build() {
         samplePositions_[static_cast<size_t>(j)] = samples_[static_cast<size_t>(j)].position;
     }
 
+    maxSampleMagnitude_ = 0.0;
+    for (const Vector3& position : samplePositions_)
+        maxSampleMagnitude_ = std::max(maxSampleMagnitude_, static_cast<double>(position.Magnitude()));
+
     chunks_.clear();
-    for (int first = 0; first + 1 < count; first += kChunkIntervals) {
-        const int last = std::min(first + kChunkIntervals, count - 1); // last sample of the run
+    for (int first = 0; first + 1 < count; first += ChunkIntervals) {
+        const int last = std::min(first + ChunkIntervals, count - 1); // last sample of the run
         Vector3 lo = samplePositions_[static_cast<size_t>(first)], hi = lo;
         for (int j = first; j <= last; ++j) {
             lo = Vector3::Min(lo, samplePositions_[static_cast<size_t>(j)]);

@@ -82,10 +82,33 @@ public:
     // Whether the point Project finds lies less than sqrt(`sqrDistance`) from `point`, exactly
     // as measuring (point - Project(point, from, to).position).SqrMagnitude() would say, but
     // settled early when the sample polyline puts the answer beyond doubt. False for an empty
-    // spline. A run of nearby points can pass a `hint` (start it at 0): it is tried first and
-    // set to where a point was found within, which spares most of the search for the next one.
+    // spline. A run of nearby points can pass a `run` (start it default): the place along the
+    // spline where a point was last found within is tried first, and a point so near the last
+    // one found clearly within that the same verdict follows from the distance between them is
+    // answered at once. The answers are the same with or without it.
+    struct NearRun {
+        int interval = 0;
+        // The last point settled within by the sample polyline, and the square of how much
+        // nearer than the limit it lay; valid for that limit and range on the build it was
+        // found on.
+        Vector3 anchor{};
+        float sqrClearance = 0.0f;
+        float sqrDistance = 0.0f;
+        double from = 0.0, to = 0.0;
+        std::uint64_t build = 0;
+        // Worked out once for the run: the range's ends, the limit, and the squared polyline
+        // distance below which a point is settled within.
+        int first = 0, last = 0;
+        double uFrom = 0.0, uTo = 0.0;
+        double limit = 0.0, slack = 0.0, sqrReach = 0.0;
+    };
     bool ProjectsWithin(Vector3 point, float sqrDistance, double from = 0.0, double to = 1.0,
-                        int* hint = nullptr) const;
+                        NearRun* run = nullptr) const;
+    // The quick half of ProjectsWithin with a run: true when the run alone settles that the
+    // point lies within (ProjectsWithin says so too); false decides nothing. A test over several
+    // splines can ask each this way first and search only when none settles it.
+    bool RunSettlesWithin(Vector3 point, float sqrDistance, NearRun& run, double from = 0.0,
+                          double to = 1.0) const;
     // The percent `distance` metres from `start` in `direction`; a negative distance goes the other
     // way. Open splines stop at 0 and 1, closed ones wrap across the seam.
     // Inline, as the walks ahead ask it for every step.
@@ -156,7 +179,7 @@ private:
     // The nearest point of the curve between two clamped, ordered percents: its parameter, the
     // range's parameters and the curve there. Given a `within` distance (squared, above 0), the
     // search may stop early once the answer to ProjectsWithin is certain; `verdict` says so.
-    // `hint` is ProjectsWithin's.
+    // `run` is ProjectsWithin's.
     enum class Verdict { Open, Within, Beyond };
     struct Nearest {
         double u, uFrom, uTo;
@@ -164,7 +187,24 @@ private:
         Verdict verdict = Verdict::Open;
     };
     Nearest FindNearest(Vector3 point, double from, double to, float within = 0.0f,
-                        int* hint = nullptr) const;
+                        NearRun* run = nullptr) const;
+    // Marks `run` as settled within at `point`, the polyline `distance` from it.
+    void Settle(NearRun& run, Vector3 point, double distance, double limit, double slack) const;
+    // RunSettlesWithin on clamped, ordered percents of a built spline with samples.
+    bool WithinByRun(Vector3 point, float sqrDistance, double from, double to, NearRun& run) const;
+    // A range of percents as curve parameters and the sample intervals at its ends.
+    struct Span {
+        int first = 0, last = 0;
+        double uFrom = 0.0, uTo = 0.0;
+    };
+    Span SpanOf(double from, double to) const;
+    // The squared distance from `point` to the sample polyline within interval `k`, kept inside
+    // the span, and the fraction `t` along the interval there.
+    float PolylineSqrDistance(Vector3 point, int k, const Span& span, float& t) const;
+    // How far a polyline distance must clear a limit to settle the projection's side of it.
+    double Slack(Vector3 point) const;
+    // The starting state of a run for this build, limit and range.
+    void StartRun(NearRun& run, float sqrDistance, double from, double to) const;
     double PercentToU(double percent, int& interval) const;
     double SearchPercentToU(double percent, int& interval) const;
     // The interval holding `percent` and the distance into it; false without intervals.
@@ -198,6 +238,8 @@ private:
     bool closed_ = false;
     int sampleRate_ = DefaultSampleRate;
     bool dirty_ = true;
+    // Counts builds, so that what was found on one build is not taken for the next.
+    std::uint64_t builds_ = 0;
 
     // Cache, world space.
     Matrix4x4 builtMatrix_ = Matrix4x4::Identity();
@@ -234,8 +276,8 @@ private:
     std::vector<Interval> intervals_;
     std::vector<double> segmentPercentScale_; // 1 / (percent span) of each segment
     std::vector<int> intervalStart_;          // per even bucket of percent, where IntervalAt starts
-    // Bounding spheres of runs of kChunkIntervals sample intervals, to prune the projection scan.
-    static constexpr int kChunkIntervals = 8;
+    // Bounding spheres of runs of ChunkIntervals sample intervals, to prune the projection scan.
+    static constexpr int ChunkIntervals = 8;
     struct Chunk {
         Vector3 center;
         float radius;
@@ -251,6 +293,9 @@ private:
     // The most the curve strays from the chord between two neighbouring samples (the linear
     // interpolation error bound, from the curve's second derivative).
     double maxBulge_ = 0.0;
+    // The largest distance of a sample from the origin, which bounds the rounding slack of any
+    // point within reach of the spline.
+    double maxSampleMagnitude_ = 0.0;
 
     // The last projection asked and its answer, until the next build: a car's projector asks
     // for the very point its progress was measured at in the step before.

@@ -45,7 +45,8 @@ void TrackSpline::Interval::Step(Inversion& n) const {
 
 TrackSpline::CurvePoint TrackSpline::PointAt(double u) const {
     const int last = SegmentCount() - 1;
-    const int s = std::clamp(static_cast<int>(std::floor(u)), 0, last);
+    // Truncation is the floor for every u the clamp keeps (below 0 both end at segment 0).
+    const int s = std::clamp(static_cast<int>(u), 0, last);
     const float t = static_cast<float>(std::clamp(u - s, 0.0, 1.0));
     const Segment& g = segments_[static_cast<size_t>(s)];
     return {((g.a * t + g.b) * t + g.c) * t + g.d, (g.a * (3.0f * t) + g.b * 2.0f) * t + g.c, {}, s, t};
@@ -263,12 +264,39 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     return PointAt(PercentToU(ClampPercent(percent), interval)).position;
 }
 
+inline TrackSpline::Span TrackSpline::SpanOf(double from, double to) const {
+    Span span;
+    span.uFrom = PercentToU(from, span.first);
+    span.uTo = PercentToU(to, span.last);
+    return span;
+}
+
+inline float TrackSpline::PolylineSqrDistance(Vector3 point, int k, const Span& span, float& t) const {
+    const Vector3 a = samplePositions_[static_cast<size_t>(k)];
+    const Vector3 ab = samplePositions_[static_cast<size_t>(k) + 1] - a;
+    const double uk = sampleU_[static_cast<size_t>(k)];
+    const float tMin = k == span.first ? static_cast<float>((span.uFrom - uk) * sampleRate_) : 0.0f;
+    const float tMax = k == span.last ? static_cast<float>((span.uTo - uk) * sampleRate_) : 1.0f;
+    const float len2 = ab.SqrMagnitude();
+    t = len2 > 0.0f ? Vector3::Dot(point - a, ab) / len2 : 0.0f;
+    t = std::clamp(t, tMin, tMax);
+    return (a + ab * t - point).SqrMagnitude();
+}
+
+// The curve lies within maxBulge_ of the polyline, and the refinement of FindNearest only ever
+// moves nearer than the curve point it starts from: a polyline distance clear of the limit by
+// more than this (the bulge and a little for rounding) settles whether the projection lies
+// within it.
+inline double TrackSpline::Slack(Vector3 point) const {
+    return maxBulge_ + 1e-3 + 1e-6 * static_cast<double>(point.Magnitude());
+}
+
 // Every projection and road test runs this; its helpers are inlined into it.
 [[gnu::flatten]] TrackSpline::Nearest TrackSpline::FindNearest(Vector3 point, double from, double to,
-                                                               float within, int* hint) const {
-    int first = 0, last = 0;
-    const double uFrom = PercentToU(from, first);
-    const double uTo = PercentToU(to, last);
+                                                               float within, NearRun* run) const {
+    const Span span = SpanOf(from, to);
+    const int first = span.first, last = span.last;
+    const double uFrom = span.uFrom, uTo = span.uTo;
     const double du = 1.0 / sampleRate_;
 
     // Nearest point of the sample polyline within the range. Runs of samples are bounded by
@@ -277,49 +305,19 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
     float best = std::numeric_limits<float>::max();
     double bestU = uFrom;
     int bestInterval = first;
-    // Squared distance to the polyline within interval k, and the fraction `t` along it there.
-    const auto measure = [&](int k, float& t) {
-        const Vector3 a = samplePositions_[static_cast<size_t>(k)];
-        const Vector3 ab = samplePositions_[static_cast<size_t>(k) + 1] - a;
-        const double uk = sampleU_[static_cast<size_t>(k)];
-        const float tMin = k == first ? static_cast<float>((uFrom - uk) * sampleRate_) : 0.0f;
-        const float tMax = k == last ? static_cast<float>((uTo - uk) * sampleRate_) : 1.0f;
-        const float len2 = ab.SqrMagnitude();
-        t = len2 > 0.0f ? Vector3::Dot(point - a, ab) / len2 : 0.0f;
-        t = std::clamp(t, tMin, tMax);
-        return (a + ab * t - point).SqrMagnitude();
-    };
     const auto scan = [&](int k) {
         float t;
-        const float d = measure(k, t);
+        const float d = PolylineSqrDistance(point, k, span, t);
         if (d < best) {
             best = d;
             bestU = sampleU_[static_cast<size_t>(k)] + t * du;
             bestInterval = k;
         }
     };
-    // The curve lies within maxBulge_ of the polyline, and the refinement below only ever moves
-    // nearer than the curve point it starts from: a polyline distance clear of `within` by more
-    // than the bulge (and a little for rounding) settles whether the projection lies within it.
     const bool asked = within > 0.0f;
     const double limit = asked ? std::sqrt(static_cast<double>(within)) : 0.0;
-    const double slack = maxBulge_ + 1e-3 + 1e-6 * static_cast<double>(point.Magnitude());
-    // Any polyline point clear inside the limit settles Within, and the scan below would reach
-    // that verdict too; the intervals around the hint (where the previous point of a run was
-    // settled) usually hold one. What they find is not kept, so a miss leaves the scan as it was.
-    if (asked && hint) {
-        // The hint first, then on along the run, then one back.
-        const int h = std::clamp(*hint, first, last);
-        for (const int k : {h, h + 1, h + 2, h - 1}) {
-            if (k < first || k > last) continue;
-            float t;
-            if (std::sqrt(static_cast<double>(measure(k, t))) + slack < limit) {
-                *hint = k;
-                return {uFrom, uFrom, uTo, {}, Verdict::Within};
-            }
-        }
-    }
-    const int firstChunk = first / kChunkIntervals, lastChunk = last / kChunkIntervals;
+    const double slack = Slack(point);
+    const int firstChunk = first / ChunkIntervals, lastChunk = last / ChunkIntervals;
     const int chunkCount = lastChunk - firstChunk + 1;
     float boundsStack[64];
     std::vector<float> boundsHeap;
@@ -340,12 +338,15 @@ Vector3 TrackSpline::EvaluatePosition(double percent) const {
         if (nearest < 0) break;
         bounds[nearest] = std::numeric_limits<float>::infinity();
         const int chunk = firstChunk + nearest;
-        const int begin = std::max(first, chunk * kChunkIntervals);
-        const int end = std::min(last, chunk * kChunkIntervals + kChunkIntervals - 1);
+        const int begin = std::max(first, chunk * ChunkIntervals);
+        const int end = std::min(last, chunk * ChunkIntervals + ChunkIntervals - 1);
         for (int k = begin; k <= end; ++k)
             scan(k);
         if (asked && std::sqrt(static_cast<double>(best)) + slack < limit) {
-            if (hint) *hint = bestInterval;
+            if (run) {
+                run->interval = bestInterval;
+                Settle(*run, point, std::sqrt(static_cast<double>(best)), limit, slack);
+            }
             return {bestU, uFrom, uTo, {}, Verdict::Within};
         }
     }
@@ -404,7 +405,62 @@ void TrackSpline::Project(Vector3 point, TrackSample& result, double from, doubl
     memo = {true, point, from, to, result};
 }
 
-bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to, int* hint) const {
+void TrackSpline::Settle(NearRun& run, Vector3 point, double distance, double limit, double slack) const {
+    // A point nearer to the anchor than this lies within the limit less the slack of some
+    // polyline point too (the triangle inequality), so the scan would settle it within as well;
+    // a millimetre more covers the rounding of the distances measured.
+    const double clearance = limit - distance - slack - 1e-3;
+    run.anchor = point;
+    run.sqrClearance = clearance > 0.0 ? static_cast<float>(clearance * clearance) : 0.0f;
+    run.build = builds_;
+}
+
+void TrackSpline::StartRun(NearRun& run, float sqrDistance, double from, double to) const {
+    const Span span = SpanOf(from, to);
+    const double limit = std::sqrt(static_cast<double>(sqrDistance));
+    // The slack of a point within reach of the spline is never more than this, as such a point
+    // lies at most the limit from a sample; a larger slack only ever settles fewer points.
+    const double slack = maxBulge_ + 1e-3 + 1e-6 * (maxSampleMagnitude_ + limit + 1.0);
+    const double reach = std::max(limit - slack, 0.0);
+    run = {run.interval, {},        0.0f,       sqrDistance, from,  to,    builds_,
+           span.first,   span.last, span.uFrom, span.uTo,    limit, slack, reach * reach};
+}
+
+bool TrackSpline::WithinByRun(Vector3 point, float sqrDistance, double from, double to, NearRun& run) const {
+    const bool sameRun =
+        run.build == builds_ && run.sqrDistance == sqrDistance && run.from == from && run.to == to;
+    if (!sameRun) StartRun(run, sqrDistance, from, to);
+    if ((point - run.anchor).SqrMagnitude() < run.sqrClearance) return true;
+    // Any polyline point clear inside the limit settles Within, and the scan would reach that
+    // verdict too; the intervals around the last one found (the previous point of the run)
+    // usually hold one. The hint first, then on along the run, then one back.
+    const Span span{run.first, run.last, run.uFrom, run.uTo};
+    const int h = std::clamp(run.interval, span.first, span.last);
+    for (const int k : {h, h + 1, h + 2, h - 1}) {
+        if (k < span.first || k > span.last) continue;
+        float t;
+        const double sqr = static_cast<double>(PolylineSqrDistance(point, k, span, t));
+        if (sqr < run.sqrReach) {
+            run.interval = k;
+            Settle(run, point, std::sqrt(sqr), run.limit, run.slack);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TrackSpline::RunSettlesWithin(Vector3 point, float sqrDistance, NearRun& run, double from,
+                                   double to) const {
+    EnsureBuilt();
+    if (samples_.size() < 2 || sqrDistance <= 0.0f) return false;
+    from = ClampPercent(from);
+    to = ClampPercent(to);
+    if (from > to) std::swap(from, to);
+    return WithinByRun(point, sqrDistance, from, to, run);
+}
+
+bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, double to,
+                                 NearRun* run) const {
     EnsureBuilt();
     if (samples_.empty()) return false;
     if (samples_.size() == 1) return (point - samples_.front().position).SqrMagnitude() < sqrDistance;
@@ -412,7 +468,8 @@ bool TrackSpline::ProjectsWithin(Vector3 point, float sqrDistance, double from, 
     from = ClampPercent(from);
     to = ClampPercent(to);
     if (from > to) std::swap(from, to);
-    const Nearest n = FindNearest(point, from, to, sqrDistance, hint);
+    if (run && WithinByRun(point, sqrDistance, from, to, *run)) return true;
+    const Nearest n = FindNearest(point, from, to, sqrDistance, run);
     if (n.verdict != Verdict::Open) return n.verdict == Verdict::Within;
     return (point - n.curve.position).SqrMagnitude() < sqrDistance;
 }

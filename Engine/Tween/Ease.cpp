@@ -1,5 +1,7 @@
 #include "Engine/Tween/Ease.h"
 
+#include "Engine/Math/Mathf.h"
+
 #include <array>
 #include <cmath>
 
@@ -7,12 +9,11 @@ namespace Engine {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
 constexpr float BackC1 = 1.70158f;
 constexpr float BackC2 = BackC1 * 1.525f;
 constexpr float BackC3 = BackC1 + 1.0f;
-constexpr float ElasticC4 = 2.0f * Pi / 3.0f;
-constexpr float ElasticC5 = 2.0f * Pi / 4.5f;
+constexpr float ElasticC4 = 2.0f * Mathf::Pi / 3.0f;
+constexpr float ElasticC5 = 2.0f * Mathf::Pi / 4.5f;
 
 float OutBounce(float t) {
     constexpr float n1 = 7.5625f;
@@ -58,11 +59,11 @@ float EvaluateEase(Ease ease, float t) {
     case Ease::Linear:
         return t;
     case Ease::InSine:
-        return 1.0f - std::cos(t * Pi / 2.0f);
+        return 1.0f - std::cos(t * Mathf::Pi / 2.0f);
     case Ease::OutSine:
-        return std::sin(t * Pi / 2.0f);
+        return std::sin(t * Mathf::Pi / 2.0f);
     case Ease::InOutSine:
-        return -(std::cos(Pi * t) - 1.0f) / 2.0f;
+        return -(std::cos(Mathf::Pi * t) - 1.0f) / 2.0f;
     case Ease::InQuad:
         return InPow(t, 2);
     case Ease::OutQuad:

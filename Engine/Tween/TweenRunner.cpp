@@ -94,6 +94,6 @@ int TweenRunner::ActiveCount() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 180, "Engine::TweenRunner",
-                                       &Engine::TweenRunner::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 180, "Engine::TweenRunner",
+                                           &Engine::TweenRunner::Reset};
 } // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Tween/ValueTween.h"
 
 #include "Engine/Math/Color.h"
+#include "Engine/Math/Mathf.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
@@ -75,7 +76,7 @@ float PunchWave(float s, int vibrato, float elasticity) {
     const int index = std::min(static_cast<int>(scaled), halfWaves - 1);
     const float decay = static_cast<float>(halfWaves - index) / static_cast<float>(halfWaves);
     const float side = index % 2 == 0 ? 1.0f : -std::clamp(elasticity, 0.0f, 1.0f);
-    return decay * side * std::sin(3.14159265358979f * (scaled - static_cast<float>(index)));
+    return decay * side * std::sin(Mathf::Pi * (scaled - static_cast<float>(index)));
 }
 
 template <class T> void PunchTween<T>::Startup() {

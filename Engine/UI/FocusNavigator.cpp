@@ -150,9 +150,9 @@ void PaintRing(UiMesh& mesh) {
     const float unit = static_cast<float>(std::max(1, std::min(Screen::Width(), Screen::Height()))) / 720.f;
     // The ring follows the element's own roundness: pills and discs are rounded by half their
     // height, so the ring's corners are too, up to the panels' corner.
-    constexpr int Radius = 48;
-    static const auto bright = Sprites::RoundedOutline(Radius, 10);
-    static const auto edge = Sprites::RoundedOutline(Radius, 16);
+    constexpr int radius = 48;
+    static const auto bright = Sprites::RoundedOutline(radius, 10);
+    static const auto edge = Sprites::RoundedOutline(radius, 16);
     const Rect bounds = frame->ScreenBounds();
     const float gap = 5.f * unit;
     const Rect outer{bounds.x - gap - 4.f * unit, bounds.y - gap - 4.f * unit,
@@ -246,6 +246,6 @@ void FocusNavigator::Reset() {
 } // namespace Engine::UI
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 201, "Engine::UI::FocusNavigator",
-                                       &Engine::UI::FocusNavigator::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 201, "Engine::UI::FocusNavigator",
+                                           &Engine::UI::FocusNavigator::Reset};
 } // namespace

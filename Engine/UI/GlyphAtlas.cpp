@@ -8,10 +8,10 @@
 namespace Engine::UI {
 
 namespace {
-constexpr int kPadding = 1; // keeps linear filtering from bleeding neighbours in
+constexpr int Padding = 1; // keeps linear filtering from bleeding neighbours in
 }
 
-GlyphAtlas::GlyphAtlas() : texture_(std::make_unique<UiTexture>(kSize, kSize, TextureFormat::Alpha8)) {}
+GlyphAtlas::GlyphAtlas() : texture_(std::make_unique<UiTexture>(Size, Size, TextureFormat::Alpha8)) {}
 
 GlyphAtlas& GlyphAtlas::Shared() {
     static GlyphAtlas atlas;
@@ -31,7 +31,7 @@ void GlyphAtlas::BeginFrame() {
 }
 
 const AtlasGlyph* GlyphAtlas::Get(const Font& font, char32_t codepoint, int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     const Key key{&font, codepoint, pixelSize};
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
 
@@ -39,13 +39,13 @@ const AtlasGlyph* GlyphAtlas::Get(const Font& font, char32_t codepoint, int pixe
     AtlasGlyph glyph;
     if (bitmap.width == 0 || bitmap.height == 0) return &glyphs_.emplace(key, glyph).first->second;
 
-    const int w = bitmap.width + kPadding, h = bitmap.height + kPadding;
-    if (shelfX_ + w > kSize) {
+    const int w = bitmap.width + Padding, h = bitmap.height + Padding;
+    if (shelfX_ + w > Size) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + h > kSize || w > kSize) {
+    if (shelfY_ + h > Size || w > Size) {
         overflowed_ = true;
         return nullptr;
     }
@@ -53,12 +53,12 @@ const AtlasGlyph* GlyphAtlas::Get(const Font& font, char32_t codepoint, int pixe
     auto& px = texture_->Pixels();
     for (int row = 0; row < bitmap.height; ++row) {
         const int y = shelfY_ + (bitmap.height - 1 - row);
-        std::memcpy(&px[static_cast<size_t>(y) * kSize + shelfX_],
+        std::memcpy(&px[static_cast<size_t>(y) * Size + shelfX_],
                     &bitmap.coverage[static_cast<size_t>(row) * bitmap.width],
                     static_cast<size_t>(bitmap.width));
     }
     texture_->MarkChanged();
-    const float inv = 1.f / static_cast<float>(kSize);
+    const float inv = 1.f / static_cast<float>(Size);
     glyph.uv = {static_cast<float>(shelfX_) * inv, static_cast<float>(shelfY_) * inv,
                 static_cast<float>(bitmap.width) * inv, static_cast<float>(bitmap.height) * inv};
     glyph.left = static_cast<float>(bitmap.x0);

@@ -24,8 +24,8 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 1024;
-    static constexpr int kMaxPixelSize = 256; // larger text is drawn from a scaled bitmap
+    static constexpr int Size = 1024;
+    static constexpr int MaxPixelSize = 256; // larger text is drawn from a scaled bitmap
 
     static GlyphAtlas& Shared();
 

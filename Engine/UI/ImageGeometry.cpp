@@ -68,8 +68,8 @@ void RadialFill(const Rect& rect, const Rect& uv, float amount, Origin360 origin
                 TriangleList& out) {
     amount = Mathf::Clamp01(amount);
     if (amount <= 0.f) return;
-    static constexpr float kStart[4] = {270.f, 0.f, 90.f, 180.f}; // Bottom, Right, Top, Left
-    const float start = kStart[static_cast<int>(origin) & 3];
+    static constexpr float startAngles[4] = {270.f, 0.f, 90.f, 180.f}; // Bottom, Right, Top, Left
+    const float start = startAngles[static_cast<int>(origin) & 3];
     const float sweep = 360.f * amount;
     const float dir = clockwise ? -1.f : 1.f;
 

@@ -11,7 +11,7 @@ namespace Engine::UI {
 namespace {
 
 std::optional<Color> NamedColor(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Color>, 12> kNames{{
+    static constexpr std::array<std::pair<std::string_view, Color>, 12> names{{
         {"white", Color::White()},
         {"black", Color::Black()},
         {"red", Color::Red()},
@@ -25,7 +25,7 @@ std::optional<Color> NamedColor(std::string_view name) {
         {"cyan", {0.f, 1.f, 1.f, 1.f}},
         {"magenta", {1.f, 0.f, 1.f, 1.f}},
     }};
-    for (const auto& [n, c] : kNames)
+    for (const auto& [n, c] : names)
         if (n == name) return c;
     return std::nullopt;
 }

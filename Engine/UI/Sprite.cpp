@@ -1,5 +1,7 @@
 #include "Engine/UI/Sprite.h"
 
+#include "Engine/Math/Mathf.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,7 +107,7 @@ std::shared_ptr<const Sprite> Rays(int diameter, int count) {
     diameter = std::max(diameter, 8);
     count = std::max(count, 3);
     const float c = static_cast<float>(diameter) * 0.5f;
-    const float period = 6.2831853f / static_cast<float>(count);
+    const float period = 2.f * Mathf::Pi / static_cast<float>(count);
     return Sprite::FromTexture(WhiteShape(diameter, [&](float x, float y) {
         const float dx = x - c, dy = y - c;
         const float r = std::hypot(dx, dy) / c; // 0 at the centre, 1 at the rim

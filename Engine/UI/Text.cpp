@@ -174,7 +174,7 @@ void Text::AddGlyphs(UiMesh& mesh, const Affine2& toScreen, Vector2 offset, cons
         c.a *= alpha;
         const Vector2 pen = g.pen + offset;
         // Glyphs bigger than the atlas allows are stretched from the largest bitmap.
-        const float stretch = exact / static_cast<float>(std::min(pixelSize, GlyphAtlas::kMaxPixelSize));
+        const float stretch = exact / static_cast<float>(std::min(pixelSize, GlyphAtlas::MaxPixelSize));
         Vector2 corners[4];
         if (snap && stretch < 1.05f) {
             const Vector2 screenPen = toScreen.Apply(pen);

@@ -71,12 +71,12 @@ void UiMesh::AddTriangles(const TriangleList& triangles, const Affine2& toScreen
 
 bool UiMesh::LeadingCover(float width, float height, Color& color) const {
     if (commands_.empty() || !Sprites::IsPlain(commands_.front().texture) ||
-        commands_.front().indexCount < kCoverIndices)
+        commands_.front().indexCount < CoverIndices)
         return false;
     const uint32_t first = commands_.front().firstIndex;
     const UiVertex& a = vertices_[indices_[first]];
     float minX = a.x, maxX = a.x, minY = a.y, maxY = a.y;
-    for (uint32_t k = 0; k < kCoverIndices; ++k) {
+    for (uint32_t k = 0; k < CoverIndices; ++k) {
         const UiVertex& v = vertices_[indices_[first + k]];
         if (v.r != a.r || v.g != a.g || v.b != a.b || v.a != a.a) return false;
         minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);

@@ -57,7 +57,7 @@ public:
     // is the same everywhere, so the scene can be drawn with it instead (the renderer's cover).
     bool LeadingCover(float width, float height, Color& color) const;
     // Index count of that cover: the first command's first two triangles.
-    static constexpr uint32_t kCoverIndices = 6;
+    static constexpr uint32_t CoverIndices = 6;
 
 private:
     uint32_t AddVertex(Vector2 p, Vector2 uv, const uint8_t rgba[4]);

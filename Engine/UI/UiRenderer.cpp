@@ -14,7 +14,7 @@
 namespace Engine::UI {
 
 namespace {
-const char* const kVertex = TARVIO_GLSL_VERSION R"(
+const char* const Vertex = TARVIO_GLSL_VERSION R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -28,7 +28,7 @@ void main() {
 }
 )";
 
-const char* const kFragment = TARVIO_GLSL_VERSION R"(
+const char* const Fragment = TARVIO_GLSL_VERSION R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -39,7 +39,7 @@ void main() {
 )";
 
 // Plain quads (the white sprite) skip the texture fetch, the costliest part of a pixel.
-const char* const kPlainFragment = TARVIO_GLSL_VERSION R"(
+const char* const PlainFragment = TARVIO_GLSL_VERSION R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
@@ -51,8 +51,8 @@ void main() {
 
 bool UiRenderer::Init() {
     std::string error;
-    if (!program_.Build(kVertex, kFragment, "interface", error) ||
-        !plainProgram_.Build(kVertex, kPlainFragment, "plain interface", error)) {
+    if (!program_.Build(Vertex, Fragment, "interface", error) ||
+        !plainProgram_.Build(Vertex, PlainFragment, "plain interface", error)) {
         Log::Error("The interface shader does not build: " + error);
         return false;
     }

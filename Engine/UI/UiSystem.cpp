@@ -95,7 +95,7 @@ void UiSystem::Prepare() {
 void UiSystem::Render() {
     PreparedFrame& prepared = Prepared();
     const UiMesh& mesh = prepared.built ? FrameMesh() : BuildFrame();
-    Renderer().Draw(mesh, Screen::Width(), Screen::Height(), prepared.covered ? UiMesh::kCoverIndices : 0);
+    Renderer().Draw(mesh, Screen::Width(), Screen::Height(), prepared.covered ? UiMesh::CoverIndices : 0);
     prepared = {};
 }
 
@@ -109,6 +109,6 @@ void UiSystem::Reset() {
 } // namespace Engine::UI
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 200, "Engine::UI::UiSystem",
-                                       &Engine::UI::UiSystem::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 200, "Engine::UI::UiSystem",
+                                           &Engine::UI::UiSystem::Reset};
 } // namespace

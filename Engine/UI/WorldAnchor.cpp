@@ -9,7 +9,7 @@ namespace Engine::UI {
 
 namespace {
 // Far outside any window: the element is simply not seen.
-constexpr Vector2 kOffScreen{-100000.f, -100000.f};
+constexpr Vector2 OffScreen{-100000.f, -100000.f};
 } // namespace
 
 bool WorldAnchor::ScreenPoint(Vector2& out) const {
@@ -27,7 +27,7 @@ void WorldAnchor::Place() {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) return;
     Vector2 point;
-    rt->SetScreenPosition(ScreenPoint(point) ? point : kOffScreen);
+    rt->SetScreenPosition(ScreenPoint(point) ? point : OffScreen);
 }
 
 } // namespace Engine::UI

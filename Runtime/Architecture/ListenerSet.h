@@ -19,7 +19,7 @@ public:
 
     // False when the handler was already registered (or is empty).
     bool Add(const Handler& handler) {
-        if (!handler || Find(handler) != npos) return false;
+        if (!handler || Find(handler) != NotFound) return false;
         indexByTarget_.emplace(handler.Target(), entries_.size());
         entries_.push_back(handler);
         return true;
@@ -28,7 +28,7 @@ public:
     // False when the handler was not registered.
     bool Remove(const Handler& handler) {
         const size_t index = Find(handler);
-        if (index == npos) return false;
+        if (index == NotFound) return false;
         EraseIndex(handler.Target(), index);
         entries_[index] = Handler();
         ++tombstones_;
@@ -37,7 +37,7 @@ public:
         return true;
     }
 
-    bool Contains(const Handler& handler) const { return Find(handler) != npos; }
+    bool Contains(const Handler& handler) const { return Find(handler) != NotFound; }
     size_t Count() const { return entries_.size() - tombstones_; }
     bool Empty() const { return Count() == 0; }
 
@@ -62,13 +62,13 @@ public:
     }
 
 private:
-    static constexpr size_t npos = static_cast<size_t>(-1);
+    static constexpr size_t NotFound = static_cast<size_t>(-1);
 
     size_t Find(const Handler& handler) const {
         auto [first, last] = indexByTarget_.equal_range(handler.Target());
         for (auto it = first; it != last; ++it)
             if (entries_[it->second] == handler) return it->second;
-        return npos;
+        return NotFound;
     }
 
     void EraseIndex(const void* target, size_t index) {

@@ -3,7 +3,6 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Math/Mathf.h"
 #include "Runtime/Audio/CarSoundsSettingsSo.h"
-#include "Runtime/Cars/CarStatsSO.h"
 
 namespace Tarvio::Runtime::Systems::Audio {
 
@@ -15,8 +14,8 @@ float Fraction(float value, float from, float to) {
 }
 } // namespace
 
-void CarSoundsController::Initialize(const Tarvio::Cars::CarStatsSO* stats) {
-    carStats_ = stats;
+void CarSoundsController::Initialize(float minSpeed, float maxSpeed) {
+    speedRange_ = SpeedRange{minSpeed, maxSpeed};
     InitializeAllAudioSources();
 }
 
@@ -33,10 +32,10 @@ void CarSoundsController::InitializeAudioSource(Engine::AudioSource* source) {
 
 void CarSoundsController::OnCarMoved(float movementSpeed) {
     lastMovementSpeed_ = movementSpeed;
-    if (!wiring.engineAudioSource || !carStats_ || !wiring.carSoundsSettings) return;
+    if (!wiring.engineAudioSource || !speedRange_ || !wiring.carSoundsSettings) return;
     // The engine is faintly audible already at the car's minimum speed.
-    const float from = carStats_->MinSpeed() - 5.f;
-    wiring.engineAudioSource->SetVolume(Fraction(movementSpeed, from, carStats_->MaxSpeed()) *
+    const float from = speedRange_->min - 5.f;
+    wiring.engineAudioSource->SetVolume(Fraction(movementSpeed, from, speedRange_->max) *
                                         wiring.carSoundsSettings->EngineSoundCoefficient());
 }
 

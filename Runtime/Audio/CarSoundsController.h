@@ -4,11 +4,10 @@
 
 #include "Engine/Core/Component.h"
 
+#include <optional>
+
 namespace Engine {
 class AudioSource;
-}
-namespace Tarvio::Cars {
-class CarStatsSO;
 }
 
 namespace Tarvio::Runtime::Systems::Audio {
@@ -24,7 +23,8 @@ public:
     };
     Wiring wiring;
 
-    void Initialize(const Tarvio::Cars::CarStatsSO* stats);
+    // The car's speed range, which the engine's volume follows.
+    void Initialize(float minSpeed, float maxSpeed);
     void OnCarMoved(float movementSpeed);
     void OnCarRotated(float deltaAngle);
     void ChangeSoundsState(bool isActive);
@@ -32,7 +32,12 @@ public:
     void InitializeAudioSource(Engine::AudioSource* source);
 
 private:
-    const Tarvio::Cars::CarStatsSO* carStats_ = nullptr;
+    struct SpeedRange {
+        float min = 0.f;
+        float max = 0.f;
+    };
+    // None until initialised: the engine stays silent.
+    std::optional<SpeedRange> speedRange_;
     float lastMovementSpeed_ = 0.f;
 };
 

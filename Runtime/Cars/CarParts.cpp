@@ -1,6 +1,7 @@
 #include "Runtime/Cars/CarParts.h"
 
 #include "Runtime/Audio/CarSoundsController.h"
+#include "Runtime/Cars/CarStatsSO.h"
 #include "Runtime/VFX/CarSmokeController.h"
 #include "Runtime/VFX/CarWheelsTrailController.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
@@ -15,7 +16,8 @@ void CarParts::Initialize(CarStatsSO* carStats) {
         wiring.carSmokeController->Initialize(wiring.driftVisualSettings->MaxAvailableSmokeSpeed(),
                                               wiring.driftVisualSettings->MinDriftSmokeSpeed(),
                                               wiring.driftVisualSettings->MinDriftSmokeAngle());
-    if (wiring.carSoundsController) wiring.carSoundsController->Initialize(carStats);
+    if (wiring.carSoundsController && carStats)
+        wiring.carSoundsController->Initialize(carStats->MinSpeed(), carStats->MaxSpeed());
 }
 
 void CarParts::UpdatePartsOnCarMoved(Engine::Vector3 moveDirection, float movementSpeed) {

@@ -32,6 +32,6 @@ void RewardedAds::ShowRewardedAd(const std::string& placement, std::function<voi
 } // namespace Tarvio::Collection
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 320, "Tarvio::Collection::RewardedAds",
-                                       &Tarvio::Collection::RewardedAds::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 320, "Tarvio::Collection::RewardedAds",
+                                           &Tarvio::Collection::RewardedAds::Reset};
 } // namespace

@@ -9,7 +9,7 @@ namespace Tarvio::Levels {
 namespace {
 // A chain that continues into itself with no length (an empty race line) would never reach the
 // distance; past this many paths the walk gives up.
-constexpr int kMaxPathsWalked = 1000;
+constexpr int MaxPathsWalked = 1000;
 } // namespace
 
 std::optional<Engine::TrackSample> SplineTileRaceServiceHelper::GetSplinePointOnDistance(float distance,
@@ -22,7 +22,7 @@ std::optional<Engine::TrackSample> SplineTileRaceServiceHelper::GetSplinePointOn
     float total = -0.01f;
     double from = startPercent;
     for (int walked = 0; distance > total; ++walked) {
-        if (walked >= kMaxPathsWalked) return std::nullopt;
+        if (walked >= MaxPathsWalked) return std::nullopt;
         total += spline->CalculateLength(from, 1.0);
         IRacePath* next = path->SplineEndReached();
         if (total >= distance || !next || !next->GetSpline()) break;

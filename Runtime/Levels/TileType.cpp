@@ -8,7 +8,7 @@
 namespace Tarvio::Levels {
 
 namespace {
-constexpr std::array<std::pair<TileType, std::string_view>, 5> kNames{{
+constexpr std::array<std::pair<TileType, std::string_view>, 5> Names{{
     {TileType::None, "None"},
     {TileType::Road, "Road"},
     {TileType::Start, "Start"},
@@ -18,7 +18,7 @@ constexpr std::array<std::pair<TileType, std::string_view>, 5> kNames{{
 } // namespace
 
 std::string_view TileTypeName(TileType type) {
-    for (const auto& [t, name] : kNames)
+    for (const auto& [t, name] : Names)
         if (t == type) return name;
     // Kept alive for the caller: out-of-range values are rare and only reach log lines.
     static thread_local std::string number;
@@ -27,7 +27,7 @@ std::string_view TileTypeName(TileType type) {
 }
 
 std::optional<TileType> ParseTileType(std::string_view name) {
-    for (const auto& [t, n] : kNames)
+    for (const auto& [t, n] : Names)
         if (n == name) return t;
     return std::nullopt;
 }

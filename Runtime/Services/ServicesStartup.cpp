@@ -1,11 +1,11 @@
 // Start-up of the analytics, advertising and offline services: their initialisers with the
 // classes each needs started first (the framework orders the whole table).
 #include "Runtime/Framework/Core/InvokeOnAppLaunch.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 #include "Runtime/Services/Advertising/AdvertisingManager.h"
 #include "Runtime/Services/Analytics/AnalyticsManager.h"
 #include "Runtime/Services/Analytics/AnalyticsSdkManager.h"
 #include "Runtime/Services/Analytics/SocialSdkManager.h"
-#include "Runtime/Services/Offline/OfflineManager.h"
 
 namespace Corvex::Scripts::Systems {
 

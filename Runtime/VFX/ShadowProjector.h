@@ -28,7 +28,7 @@ public:
         float rayDistance = 5.f;
         float shadowOffset = 0.1f;
         Engine::AnimationCurve fade = Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
-        uint32_t mask = Engine::Physics::kAllLayers;
+        uint32_t mask = Engine::Physics::AllLayers;
         Engine::Optional<Engine::MeshRenderer*> meshFilter = nullptr;
     };
     Wiring wiring;

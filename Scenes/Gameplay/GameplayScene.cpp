@@ -61,7 +61,7 @@ void AddGround(Engine::Scene& scene, const Tarvio::Race::GameplayLayoutSo& layou
 void AddCamera(Engine::Scene& scene) {
     using namespace Tarvio::Cars;
     auto* cameraObject = GameObject::Create("Main Camera", &scene);
-    cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    cameraObject->SetTag(Engine::Camera::MainCameraTag);
     auto* settings = Engine::AssetDatabase::Load<CameraFramingSettingsSO>(A::CameraFraming);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->fieldOfView = settings->fieldOfView;

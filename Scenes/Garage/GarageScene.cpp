@@ -2,13 +2,14 @@
 // far below the level so nothing of the road shows behind it, its own camera, and the garage
 // screen (GarageView) with the unlock progress and the paint shop.
 #include "Engine/Core/GameObject.h"
+#include "Engine/Math/Mathf.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Models.h"
 #include "Runtime/Collection/Channels/ItemChannelSO.h"
-#include "Runtime/Collection/Garage/GarageComponents.h"
 #include "Runtime/Collection/Inventory/InventorySO.h"
+#include "Runtime/UI/Garage/GarageComponents.h"
 #include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneBuilders.h"
 #include "Scenes/Wire.h"
@@ -31,8 +32,8 @@ const Engine::Mesh& TurntableMesh() {
         Engine::Mesh m("Turntable");
         const Engine::Color top{0.80f, 0.84f, 0.92f, 1.f}, rim{0.36f, 0.40f, 0.52f, 1.f};
         for (int i = 0; i < sides; ++i) {
-            const float a0 = 6.2831853f * static_cast<float>(i) / sides,
-                        a1 = 6.2831853f * static_cast<float>(i + 1) / sides;
+            const float a0 = 2.f * Engine::Mathf::Pi * static_cast<float>(i) / sides,
+                        a1 = 2.f * Engine::Mathf::Pi * static_cast<float>(i + 1) / sides;
             const Engine::Vector3 p0{radius * std::sin(a0), height, radius * std::cos(a0)};
             const Engine::Vector3 p1{radius * std::sin(a1), height, radius * std::cos(a1)};
             const auto base = static_cast<uint32_t>(m.vertices.size());
@@ -69,7 +70,7 @@ void AddTurntable(Engine::Scene& scene) {
 
 void AddCamera(Engine::Scene& scene) {
     auto* cameraObject = GameObject::Create("Garage Camera", &scene);
-    cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    cameraObject->SetTag(Engine::Camera::MainCameraTag);
     // Above and in front of the stand, looking down at it; the car sits in the screen's upper
     // part, clear of the panels below.
     cameraObject->GetTransform()->SetPositionAndRotation(TurntableCentre + Engine::Vector3{0.f, 3.4f, -10.5f},

@@ -4,12 +4,15 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Runtime/Architecture/StateMachine/StateSO.h"
+#include "Runtime/Cars/Channels/CarChannelSO.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/UI/Drawing/ScreenCoverPainter.h"
 #include "Runtime/UI/Screens/RacePause.h"
 #include "Runtime/UI/Screens/SettingsScreen.h"
 #include "Runtime/UI/Screens/Toast.h"
 #include "Runtime/UI/Views/View.h"
 #include "Runtime/UI/Views/ViewManager.h"
+#include "Scenes/Gameplay/RaceAssets.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/UI/UiAssets.h"
 #include "Scenes/UI/UiKit.h"
@@ -70,23 +73,43 @@ void BuildPauseOverlay(Engine::UI::RectTransform* root) {
     // Over every screen; the dimmer keeps taps from reaching what is under it.
     Engine::UI::RectTransform* overlay = Stretch(root, "Pause Overlay");
     FlatBox(overlay, {0.02f, 0.04f, 0.10f, 0.55f});
-    // Below the middle, where the camera keeps the car, so the paused car and the road ahead stay
-    // in sight.
-    Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.1f}, {460.f, 220.f});
-    RoundedBox(panel, Palette::Panel, 36);
-    // The panel is the resume button that keys and pads focus and press.
-    auto* resume = panel->GetGameObject()->AddComponent<Tarvio::UI::Buttons::Button>();
+    // A tap anywhere but on the panel's other buttons resumes; keys and pads press it by its pill.
+    Tarvio::UI::Buttons::Button* resume = ScreenTap(overlay, "Resume");
+    resume->wiring.triggerType = Tarvio::UI::Buttons::TriggerType::PointerDown;
     resume->wiring.defaultFocus = true;
-    Label(Place(panel, "Title", {0.5f, 1.f}, {420.f, 100.f}, {0.f, -24.f}), Key{"pause.title"}, 72.f,
+    // Below the middle, where the camera keeps the car, so the paused car and the road ahead stay
+    // in sight (the pause moves it above the car when the car is low on the screen).
+    Engine::UI::RectTransform* panel = Place(overlay, "Panel", {0.5f, 0.04f}, {620.f, 192.f});
+    RoundedBox(panel, Palette::Panel, 36)->SetRaycastTarget(false);
+    Label(Place(panel, "Title", {0.5f, 1.f}, {560.f, 60.f}, {0.f, -8.f}), Key{"pause.title"}, 52.f,
           Palette::Sun);
-    Engine::UI::Text* hint = Label(Place(panel, "Hint", {0.5f, 0.f}, {380.f, 50.f}, {0.f, 34.f}),
-                                   Key{"pause.resume"}, 30.f, Engine::Color::White());
+    Engine::UI::Text* hint = Label(Place(panel, "Hint", {0.5f, 1.f}, {560.f, 30.f}, {0.f, -68.f}),
+                                   Key{"pause.resume"}, 22.f, Engine::Color::White());
+    // A row of three: resume in the middle, where the focus starts.
+    constexpr Engine::Vector2 ButtonSize{184.f, 64.f};
+    constexpr float Row = 18.f, Step = 198.f;
+    Engine::UI::RectTransform* resumePill = Place(panel, "Resume Pill", {0.5f, 0.f}, ButtonSize, {0.f, Row});
+    PillFor(resumePill, Key{"pause.continue"}, Palette::Go, resume);
+    resumePill->GetGameObject()->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    resume->wiring.focusFrame = resumePill;
     auto* pause = root->GetGameObject()->AddComponent<Tarvio::UI::RacePause>();
     pause->wiring.overlay = overlay->GetGameObject();
     pause->wiring.resume = resume;
     pause->wiring.hint = hint;
+    pause->wiring.restart = PillButton(panel, "Restart", {0.5f, 0.f}, ButtonSize, {-Step, Row},
+                                       Key{"pause.restart"}, Palette::Warm);
+    pause->wiring.startScreen = PillButton(panel, "Start Screen", {0.5f, 0.f}, ButtonSize, {Step, Row},
+                                           Key{"pause.start_screen"}, Palette::PanelLight);
+    pause->wiring.panel = panel;
     WireRequired(pause->wiring.raceState, Assets::GameplayState);
     WireRequired(pause->wiring.togglePause, Assets::TogglePauseChannel);
+    WireRequired(pause->wiring.leaveGameplay, Assets::LeaveGameplayChannel);
+    WireRequired(pause->wiring.startScreenState, Assets::PreGameState);
+    WireRequired(pause->wiring.showGameplay, Assets::ShowGameplayChannel);
+    WireRequired(pause->wiring.playerSpawned, RaceAssets::PlayerSpawnedChannel);
+    WireRequired(pause->wiring.exit.screenFadeChannelSO, Assets::ScreenFadeChannel);
+    WireOptional(pause->wiring.exit.switchTrackChannel, UiAssets::SwitchTrack);
+    WireOptional(pause->wiring.exit.switchAudioVolumeChannel, UiAssets::SwitchMusicVolume);
 }
 
 } // namespace Scenes

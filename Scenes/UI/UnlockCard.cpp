@@ -7,8 +7,8 @@
 #include "Runtime/Collection/Unlock/CarFiller.h"
 #include "Runtime/Collection/Unlock/CarFillerControllers.h"
 #include "Runtime/Collection/Unlock/TweensPlayer.h"
-#include "Runtime/Collection/Unlock/UnlockButtons.h"
 #include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
+#include "Runtime/UI/Unlock/UnlockButtons.h"
 #include "Scenes/Collection/CollectionAssets.h"
 #include "Scenes/SceneAssets.h"
 #include "Scenes/UI/UiAssets.h"
@@ -66,6 +66,7 @@ CarFiller* BuildCard(RectTransform* card, CarFillerTemporaryTester*& tester) {
                       .backgroundImage = background};
     tester = card->GetGameObject()->AddComponent<CarFillerTemporaryTester>();
     tester->wiring = {.carFiller = filler, .carNameText = name};
+    WireOptional(tester->wiring.levelPointsChannel, UiAssets::SendDriftPoints);
     return filler;
 }
 

@@ -91,21 +91,21 @@ TEST_F(DepthContent, HouseAdvertisementsPromoteCarsAndLevelsThatExist) {
 }
 
 TEST(DepthSession, ThirtyLevelsWonWithTimeToSpareACarEveryTwoOrThreeLevelsAndFewInterstitials) {
-    constexpr int Levels = 30;
+    constexpr int levelCount = 30;
     Testing::HeadlessGame game(1, RaceAutopilot::Style::Play);
     int interstitials = 0;
     bool open = false;
-    for (int frame = 0; frame < static_cast<int>(Levels * 200.f * 60.f); ++frame) {
+    for (int frame = 0; frame < static_cast<int>(levelCount * 200.f * 60.f); ++frame) {
         game.Frame();
         const auto& ad = Engine::Services::AdsMediation::OpenAd();
         const bool interstitial = ad && ad->format == Engine::Services::AdFormat::Interstitial;
         interstitials += interstitial && !open;
         open = interstitial;
         const auto& r = game.records;
-        if (!r.empty() && r.back().level == Levels && r.back().result == LeaveGameplayStatus::Win) break;
+        if (!r.empty() && r.back().level == levelCount && r.back().result == LeaveGameplayStatus::Win) break;
     }
     ASSERT_FALSE(game.records.empty());
-    ASSERT_EQ(game.records.back().level, Levels) << game.records.back().Describe();
+    ASSERT_EQ(game.records.back().level, levelCount) << game.records.back().Describe();
 
     auto* list = Engine::AssetDatabase::Load<GameFlowLevelsContainerSo>("GameFlow/Levels/Levels");
     std::vector<int> fullBars;
@@ -127,7 +127,7 @@ TEST(DepthSession, ThirtyLevelsWonWithTimeToSpareACarEveryTwoOrThreeLevelsAndFew
         EXPECT_GE(fullBars[i] - fullBars[i - 1], 2) << "a full bar at level " << fullBars[i];
         EXPECT_LE(fullBars[i] - fullBars[i - 1], 3) << "a full bar at level " << fullBars[i];
     }
-    EXPECT_LE(Levels - fullBars.back(), 3);
+    EXPECT_LE(levelCount - fullBars.back(), 3);
     EXPECT_GT(interstitials, 0);
     EXPECT_LT(3 * interstitials, static_cast<int>(game.records.size())) << interstitials << " interstitials";
 }

@@ -138,8 +138,16 @@ TEST_F(FocusOrderTest, TheRaceHasNoFocusAndItsPauseAndResultHaveOne) {
     Frame();
     EXPECT_EQ(ReachableNames(), Names{}) << "Space respawns in the race; nothing to press";
     Key(SDLK_ESCAPE);
-    EXPECT_EQ(ReachableNames(), Names{"Panel"});
-    EXPECT_EQ(Focused(), "Panel");
+    EXPECT_EQ(Focused(), "Resume");
+    ExpectTabWalks({"Restart", "Resume", "Start Screen"});
+    // The arrows reach the two either side of it.
+    Key(SDLK_LEFT);
+    EXPECT_EQ(Focused(), "Restart");
+    Key(SDLK_RIGHT);
+    Key(SDLK_RIGHT);
+    EXPECT_EQ(Focused(), "Start Screen");
+    Key(SDLK_LEFT);
+    EXPECT_EQ(Focused(), "Resume");
     // The hint names the keyboard's way back.
     Engine::GameObject* overlay = Testing::FindObject("Pause Overlay");
     ASSERT_TRUE(overlay);

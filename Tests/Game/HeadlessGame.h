@@ -13,18 +13,30 @@
 #include "Engine/Platform/Application.h"
 #include "Engine/Render/DrawnFrames.h"
 #include "Engine/Save/SaveStore.h"
+#include "Runtime/Autopilot/RaceAutopilot.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/GameFlow/Data/GameDataConstants.h"
-#include "Runtime/Race/Autopilot/RaceAutopilot.h"
 #include "Scenes/SceneList.h"
 #include "Tests/Support/EngineReset.h"
 #include "Tests/Support/GameBoot.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 namespace Testing {
+
+// An empty data folder named after the running test (removed first if a run left one behind).
+inline std::filesystem::path FreshDataFolder(const std::string& prefix) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     (prefix + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    return dir;
+}
 
 class HeadlessGame {
 public:

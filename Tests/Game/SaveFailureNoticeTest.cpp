@@ -35,7 +35,7 @@ TEST_F(SaveFailureNoticeTest, TheUnwritableSaveIsToldOnceNamingItsFile) {
     const fs::path dataDir = blocker / "data";
     Testing::ResetGameFlow();
     Engine::SaveStore::OpenMain(dataDir); // cannot be made: a file stands in its way
-    const std::string file = (dataDir / Engine::SaveStore::kMainFileName).string();
+    const std::string file = (dataDir / Engine::SaveStore::MainFileName).string();
     Scenes::RegisterAll({});
     Corvex::Scripts::Systems::CorvexCore::Initialize({});
     Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);

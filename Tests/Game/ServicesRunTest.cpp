@@ -7,6 +7,7 @@
 #include "Engine/Services/AnalyticsSdk.h"
 #include "Engine/Services/AttributionSdk.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Tests/Game/AnalyticsEvents.h"
 #include "Tests/Game/HeadlessGame.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Engine::Services::AnalyticsEventsFile;
 using Style = Tarvio::Race::RaceAutopilot::Style;
 
-struct Event {
-    std::string name;
-    nlohmann::json params;
-    std::string session;
-    nlohmann::json Param(const std::string& key) const {
-        for (const auto& p : params)
-            if (p["name"] == key) return p["value"];
-        return nullptr;
-    }
-};
+using Event = Testing::AnalyticsEvent;
 
 std::vector<Event> ReadEvents(const fs::path& dir) {
-    std::vector<Event> events;
-    for (const std::string& line : AnalyticsEventsFile::Read(dir / "analytics" / "events.jsonl").lines) {
-        const auto j = nlohmann::json::parse(line);
-        events.push_back({j["event"], j["params"], j["session"]});
-    }
-    return events;
+    return Testing::ReadAnalyticsEvents(dir);
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -52,11 +38,7 @@ bool InState(const char* name) {
 
 class ServicesRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tarvio-services-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
+    void SetUp() override { dir = Testing::FreshDataFolder("tarvio-services-"); }
     void TearDown() override {
         ::unsetenv(Engine::Services::AttributionKeySource::EnvironmentVariable);
         fs::remove_all(dir);

@@ -10,7 +10,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
-#include "Runtime/Race/Autopilot/RaceReporter.h"
+#include "Runtime/Autopilot/RaceReporter.h"
 #include "Tests/Game/HeadlessGame.h"
 #include "Tests/Game/RaceWatch.h"
 #include "Tests/Support/AuthoredLevels.h"

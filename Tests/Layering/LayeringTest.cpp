@@ -20,13 +20,23 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST(LayeringTest, TheTreeIncludesOnlyDownTheLayers) {
-    const fs::path root = fs::path(TARVIO_TEST_DATA).parent_path().parent_path();
-    std::ifstream in(root / "layers.txt");
-    ASSERT_TRUE(in) << "no layers.txt at " << root;
+fs::path Root() {
+    return fs::path(TARVIO_TEST_DATA).parent_path().parent_path();
+}
+
+// The tree's own layers.txt; empty when there is none.
+std::string TreeTable() {
+    std::ifstream in(Root() / "layers.txt");
     std::ostringstream text;
     text << in.rdbuf();
-    const LayerTable table = LayerTable::Parse(text.str(), "layers.txt");
+    return text.str();
+}
+
+TEST(LayeringTest, TheTreeIncludesOnlyDownTheLayers) {
+    const fs::path root = Root();
+    const std::string text = TreeTable();
+    ASSERT_FALSE(text.empty()) << "no layers.txt at " << root;
+    const LayerTable table = LayerTable::Parse(text, "layers.txt");
     const Layering::Sources sources = Layering::ReadSources(root, table.TopLayers());
     ASSERT_GT(sources.size(), 100u) << "the source folders were not found under " << root;
     const auto result = table.Check(Layering::FindIncludes(sources), sources);
@@ -36,9 +46,29 @@ TEST(LayeringTest, TheTreeIncludesOnlyDownTheLayers) {
                                                  << Lines(result.unusedAllowances);
 }
 
+// Links that once ran both ways and were paid: planted again, the tree's own table refuses each.
+TEST(LayeringTest, TheTreeTableRefusesThePaidDebts) {
+    const LayerTable table = LayerTable::Parse(TreeTable(), "layers.txt");
+    const std::pair<const char*, const char*> planted[] = {
+        {"Runtime/Collection/Shop/CarPaint.cpp", "Runtime/UI/Buttons/Button.h"},
+        {"Runtime/Collection/Unlock/CarFillerControllers.cpp", "Runtime/Race/Drift/DriftPointsController.h"},
+        {"Runtime/Audio/CarSoundsController.cpp", "Runtime/Cars/CarStatsSO.h"},
+        {"Runtime/Race/Drift/DriftPointsController.cpp", "Runtime/UI/Buttons/Button.h"},
+        {"Runtime/Framework/Currency/GameCurrencyManager.cpp", "Runtime/GameFlow/Data/GameDataManager.h"},
+        {"Runtime/Framework/Currency/GameCurrencyManager.cpp",
+         "Runtime/Services/Analytics/AnalyticsManager.h"},
+        {"Runtime/UI/Buttons/Button.cpp", "Runtime/Autopilot/RaceAutopilot.h"},
+    };
+    for (const auto& [from, to] : planted) {
+        const Layering::Sources sources = {{from, std::string("#include \"") + to + "\"\n"}, {to, ""}};
+        const auto result = table.Check(Layering::FindIncludes(sources), sources);
+        EXPECT_EQ(result.upward.size(), 1u) << from << " -> " << to;
+    }
+}
+
 // A little engine and game: Core below Render, Input and Audio side by side, the application
 // file above Input, the game above the engine.
-constexpr const char* kTable = R"(# planted
+constexpr const char* Table = R"(# planted
 Engine
 Game
 [Engine]
@@ -56,7 +86,7 @@ struct Case {
 };
 
 TEST(LayeringTest, FlagsEachIncludeAgainstTheOrder) {
-    const LayerTable table = LayerTable::Parse(kTable, "planted.txt");
+    const LayerTable table = LayerTable::Parse(Table, "planted.txt");
     const Case cases[] = {
         {"Engine/Render/Draw.cpp", "#include \"Engine/Core/Object.h\"\n", ""},
         {"Engine/Core/Object.cpp", "#include \"Engine/Core/Object.h\"\n", ""},
@@ -91,7 +121,7 @@ TEST(LayeringTest, FlagsEachIncludeAgainstTheOrder) {
 }
 
 TEST(LayeringTest, ReportsUnplacedFilesAndUnusedAllowances) {
-    const LayerTable table = LayerTable::Parse(kTable, "planted.txt");
+    const LayerTable table = LayerTable::Parse(Table, "planted.txt");
     const Layering::Sources sources = {{"Engine/Loose.cpp", ""}, {"Engine/Input/Keys.h", ""}};
     const auto result = table.Check(Layering::FindIncludes(sources), sources);
     EXPECT_EQ(result.unplaced, std::vector<std::string>{"Engine/Loose.cpp is in no layer of planted.txt"});

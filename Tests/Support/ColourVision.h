@@ -14,8 +14,8 @@
 namespace Testing::ColourVision {
 
 enum class Vision { Normal, Protanopia, Deuteranopia, Tritanopia };
-inline constexpr std::array<Vision, 4> kVisions = {Vision::Normal, Vision::Protanopia, Vision::Deuteranopia,
-                                                   Vision::Tritanopia};
+inline constexpr std::array<Vision, 4> Visions = {Vision::Normal, Vision::Protanopia, Vision::Deuteranopia,
+                                                  Vision::Tritanopia};
 struct Lab {
     double L, a, b;
 };
@@ -25,11 +25,11 @@ namespace Detail {
 using Matrix = std::array<std::array<double, 3>, 3>;
 
 // Machado et al. 2009, table of severity 1.0, for linear RGB.
-constexpr Matrix kProtanopia = {
+constexpr Matrix Protanopia = {
     {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
-constexpr Matrix kDeuteranopia = {
+constexpr Matrix Deuteranopia = {
     {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix kTritanopia = {
+constexpr Matrix Tritanopia = {
     {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 
 inline double Linear(double c) {
@@ -63,9 +63,9 @@ inline const char* Name(Vision vision) {
 
 inline Lab Seen(Engine::Color srgb, Vision vision) {
     std::array<double, 3> rgb = {Detail::Linear(srgb.r), Detail::Linear(srgb.g), Detail::Linear(srgb.b)};
-    const Detail::Matrix* m = vision == Vision::Protanopia     ? &Detail::kProtanopia
-                              : vision == Vision::Deuteranopia ? &Detail::kDeuteranopia
-                              : vision == Vision::Tritanopia   ? &Detail::kTritanopia
+    const Detail::Matrix* m = vision == Vision::Protanopia     ? &Detail::Protanopia
+                              : vision == Vision::Deuteranopia ? &Detail::Deuteranopia
+                              : vision == Vision::Tritanopia   ? &Detail::Tritanopia
                                                                : nullptr;
     if (m) {
         std::array<double, 3> seen{};

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Testing::Texts;
 
-const fs::path kRoot = fs::path(TARVIO_TEST_DATA) / ".." / "..";
+const fs::path Root = fs::path(TARVIO_TEST_DATA) / ".." / "..";
 
 // Shown literals that stay as they are, with why.
 struct Exemption {
@@ -26,12 +26,12 @@ struct Exemption {
     const char* text;
     const char* reason;
 };
-const Exemption kExemptions[] = {
+const Exemption Exemptions[] = {
     {"Engine/Services/AdsView.cpp", "X", "the advertisement's close mark, a symbol in every language"},
 };
 
 bool Exempt(const Literal& literal) {
-    return std::any_of(std::begin(kExemptions), std::end(kExemptions),
+    return std::any_of(std::begin(Exemptions), std::end(Exemptions),
                        [&](const Exemption& e) { return literal.file == e.file && literal.text == e.text; });
 }
 
@@ -66,10 +66,10 @@ std::string Describe(const std::vector<Literal>& literals) {
 
 TEST(PlayerTexts, NoShownLiteralIsLeftInTheCode) {
     std::vector<Literal> left;
-    const auto files = GameSources(kRoot);
+    const auto files = GameSources(Root);
     ASSERT_GT(files.size(), 200u) << "the scan of the source tree found too little: is the path right?";
     for (const fs::path& file : files) {
-        const std::string relative = fs::relative(file, kRoot).generic_string();
+        const std::string relative = fs::relative(file, Root).generic_string();
         for (const Literal& literal : ShownLiterals(ReadFile(file), relative))
             if (!Exempt(literal)) left.push_back(literal);
     }
@@ -109,8 +109,8 @@ TEST(PlayerTexts, EveryKeyTheCodeNamesIsInTheTables) {
     }
     std::vector<Literal> unknown;
     size_t named = 0;
-    for (const fs::path& file : GameSources(kRoot)) {
-        const std::string relative = fs::relative(file, kRoot).generic_string();
+    for (const fs::path& file : GameSources(Root)) {
+        const std::string relative = fs::relative(file, Root).generic_string();
         for (const Literal& literal : KeyLiterals(ReadFile(file), relative, namespaces)) {
             ++named;
             if (!english["texts"].contains(literal.text)) unknown.push_back(literal);

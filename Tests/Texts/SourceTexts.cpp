@@ -14,7 +14,7 @@ struct TextCall {
     const char* name;
     size_t argument;
 };
-constexpr TextCall kTextCalls[] = {
+constexpr TextCall TextCalls[] = {
     {"SetText", 0},    // Engine::UI::Text
     {"Label", 1},      // Scenes::UiKit
     {"PillFor", 1},    // Scenes::UiKit
@@ -152,7 +152,7 @@ std::vector<size_t> CallsOf(const std::string& code, const std::string& name) {
 std::vector<Literal> ShownLiterals(const std::string& source, const std::string& file) {
     const std::string code = WithoutComments(source);
     std::vector<Literal> found;
-    for (const TextCall& call : kTextCalls) {
+    for (const TextCall& call : TextCalls) {
         for (size_t open : CallsOf(code, call.name)) {
             const auto arguments = Arguments(code, open);
             if (arguments.size() <= call.argument) continue;

@@ -34,8 +34,8 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kSizes[] = {16, 32, 48, 64, 128, 256, 512};
-constexpr int kSupersample = 4;
+constexpr int Sizes[] = {16, 32, 48, 64, 128, 256, 512};
+constexpr int Supersample = 4;
 
 GameObject* Spawn(const std::string& model, const char* material, Vector3 at, Quaternion rotation,
                   Vector3 scale = {1.f, 1.f, 1.f}, Transform* parent = nullptr) {
@@ -68,7 +68,7 @@ void BuildScene(const std::string& car) {
           body->GetTransform());
 
     auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag(Camera::kMainCameraTag);
+    cam->SetTag(Camera::MainCameraTag);
     auto* camera = cam->AddComponent<Camera>();
     camera->fieldOfView = 30.f;
     cam->GetTransform()->SetPosition({-5.2f, 3.6f, 7.4f});
@@ -84,24 +84,24 @@ float Coverage(float x, float y, float size) {
     return Mathf::Clamp01(0.5f - outside);
 }
 
-// Averages each kSupersample square of the rendering (rows from the bottom) into one pixel (rows
+// Averages each Supersample square of the rendering (rows from the bottom) into one pixel (rows
 // from the top), cut to the rounded square.
 std::vector<unsigned char> Downsample(const std::vector<uint8_t>& big, int size) {
-    const int bigSize = size * kSupersample;
+    const int bigSize = size * Supersample;
     std::vector<unsigned char> out(static_cast<size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float sum[3] = {0.f, 0.f, 0.f};
-            for (int sy = 0; sy < kSupersample; ++sy)
-                for (int sx = 0; sx < kSupersample; ++sx) {
-                    const int row = bigSize - 1 - (y * kSupersample + sy);
-                    const uint8_t* p = &big[(static_cast<size_t>(row) * bigSize + x * kSupersample + sx) * 4];
+            for (int sy = 0; sy < Supersample; ++sy)
+                for (int sx = 0; sx < Supersample; ++sx) {
+                    const int row = bigSize - 1 - (y * Supersample + sy);
+                    const uint8_t* p = &big[(static_cast<size_t>(row) * bigSize + x * Supersample + sx) * 4];
                     for (int c = 0; c < 3; ++c)
                         sum[c] += p[c];
                 }
             unsigned char* o = &out[(static_cast<size_t>(y) * size + x) * 4];
             for (int c = 0; c < 3; ++c)
-                o[c] = static_cast<unsigned char>(sum[c] / (kSupersample * kSupersample) + 0.5f);
+                o[c] = static_cast<unsigned char>(sum[c] / (Supersample * Supersample) + 0.5f);
             o[3] =
                 static_cast<unsigned char>(Coverage(static_cast<float>(x) + 0.5f,
                                                     static_cast<float>(y) + 0.5f, static_cast<float>(size)) *
@@ -131,7 +131,7 @@ std::vector<int> ParseSizes(const std::string& list) {
 
 int main(int argc, char** argv) {
     std::string car = "car_sport";
-    std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
+    std::vector<int> sizes(std::begin(Sizes), std::end(Sizes));
     bool usage = argc < 2;
     for (int i = 2; i < argc && !usage; i += 2) {
         if (i + 1 >= argc)
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     int status = 0;
     for (int size : sizes) {
         RenderTarget target;
-        const int bigSize = size * kSupersample;
+        const int bigSize = size * Supersample;
         if (!target.Create(bigSize, bigSize, error)) {
             std::fprintf(stderr, "icon-render: %s\n", error.c_str());
             status = 1;

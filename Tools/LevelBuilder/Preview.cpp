@@ -43,7 +43,7 @@ bool WritePreview(const std::filesystem::path& levelFile, const std::filesystem:
     sun->GetTransform()->SetRotation(Engine::Quaternion::Euler(50.f, -30.f, 0.f));
     sun->AddComponent<Engine::Light>();
     auto* cameraObject = Engine::GameObject::Create("Main Camera", scene);
-    cameraObject->SetTag(Engine::Camera::kMainCameraTag);
+    cameraObject->SetTag(Engine::Camera::MainCameraTag);
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->fieldOfView = 55.f;
 

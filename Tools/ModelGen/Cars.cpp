@@ -6,7 +6,7 @@
 namespace ModelGen {
 
 namespace {
-constexpr float kWheelRadius = 0.36f;
+constexpr float WheelRadius = 0.36f;
 
 // One cross-section: bottom, shoulder and top half-widths and heights.
 struct Profile {
@@ -52,10 +52,10 @@ void Lights(Builder& b, float rearZ, float frontZ, float y, float x, float size)
 }
 
 void WheelAnchors(Builder& b, float x, float front, float rear) {
-    b.Anchor("WheelFL", {-x, kWheelRadius, front});
-    b.Anchor("WheelFR", {x, kWheelRadius, front});
-    b.Anchor("WheelRL", {-x, kWheelRadius, rear});
-    b.Anchor("WheelRR", {x, kWheelRadius, rear});
+    b.Anchor("WheelFL", {-x, WheelRadius, front});
+    b.Anchor("WheelFR", {x, WheelRadius, front});
+    b.Anchor("WheelRL", {-x, WheelRadius, rear});
+    b.Anchor("WheelRR", {x, WheelRadius, rear});
 }
 } // namespace
 
@@ -270,7 +270,7 @@ void MakeCarBuggy(Builder& b) {
 }
 
 void MakeWheel(Builder& b) {
-    PrismX(b, -0.14f, 0.14f, 0.f, 0.f, kWheelRadius, 10, Hex(0x24262B), Hex(0x34373E));
+    PrismX(b, -0.14f, 0.14f, 0.f, 0.f, WheelRadius, 10, Hex(0x24262B), Hex(0x34373E));
     PrismX(b, -0.16f, 0.16f, 0.f, 0.f, 0.2f, 6, Hex(0xC9CED6), Hex(0xE4E8EE));
 }
 
@@ -278,13 +278,13 @@ void MakeWheel(Builder& b) {
 // and texture coordinates over the whole grid so a soft round texture (the BlobShadow material's)
 // gives it its shape. The shadow projector replaces the alpha by the distance to the ground.
 void MakeBlobShadow(Builder& b) {
-    constexpr int kCells = 8;
+    constexpr int cells = 8;
     const float hx = 1.45f, hz = 2.75f;
     const Rgba dark = Hex(0x101418, 0.7f);
-    for (int i = 0; i < kCells; ++i)
-        for (int j = 0; j < kCells; ++j) {
-            const float u0 = static_cast<float>(i) / kCells, u1 = static_cast<float>(i + 1) / kCells;
-            const float v0 = static_cast<float>(j) / kCells, v1 = static_cast<float>(j + 1) / kCells;
+    for (int i = 0; i < cells; ++i)
+        for (int j = 0; j < cells; ++j) {
+            const float u0 = static_cast<float>(i) / cells, u1 = static_cast<float>(i + 1) / cells;
+            const float v0 = static_cast<float>(j) / cells, v1 = static_cast<float>(j + 1) / cells;
             const float x0 = -hx + 2.f * hx * u0, x1 = -hx + 2.f * hx * u1;
             const float z0 = -hz + 2.f * hz * v0, z1 = -hz + 2.f * hz * v1;
             // Clockwise seen from above.

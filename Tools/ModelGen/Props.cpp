@@ -4,6 +4,7 @@
 #include "Shapes.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace ModelGen {
 
@@ -15,18 +16,18 @@ float Hash01(int i, int salt) {
     h ^= h >> 15;
     return static_cast<float>(h & 0xFFFF) / 65535.f;
 }
-const Rgba kTrunk = Hex(0x8A5A3C);
+const Rgba Trunk = Hex(0x8A5A3C);
 } // namespace
 
 void MakePineTree(Builder& b) {
-    PrismY(b, 0.f, 0.f, 0.f, 0.9f, 0.18f, 6, kTrunk);
+    PrismY(b, 0.f, 0.f, 0.f, 0.9f, 0.18f, 6, Trunk);
     ConeY(b, 0.f, 0.f, 0.7f, 2.2f, 1.15f, 7, Hex(0x2E9E5B));
     ConeY(b, 0.f, 0.f, 1.5f, 2.9f, 0.9f, 7, Hex(0x35AE63));
     ConeY(b, 0.f, 0.f, 2.3f, 3.6f, 0.62f, 7, Hex(0x3FBE6D));
 }
 
 void MakeRoundTree(Builder& b) {
-    PrismY(b, 0.f, 0.f, 0.f, 1.4f, 0.2f, 6, kTrunk);
+    PrismY(b, 0.f, 0.f, 0.f, 1.4f, 0.2f, 6, Trunk);
     Ball(
         b, {0.f, 2.2f, 0.f}, {1.25f, 1.1f, 1.25f}, 1, [](int i) { return 0.9f + 0.18f * Hash01(i, 1); },
         [](V3 c) { return Shade(Hex(0x6CCB4A), 0.85f + 0.12f * (c.y - 1.6f)); });
@@ -61,7 +62,7 @@ void MakePalmTree(Builder& b) {
     }
     const Rgba leaf = Hex(0x3FAE4A), leafUnder = Hex(0x2E8A3A);
     for (int i = 0; i < 7; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / 7.f + 0.3f;
+        const float a = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / 7.f + 0.3f;
         const V3 dir{std::cos(a), 0.f, std::sin(a)};
         const V3 side{-dir.z * 0.32f, 0.f, dir.x * 0.32f};
         const V3 root = at + V3{0.f, 0.1f, 0.f};

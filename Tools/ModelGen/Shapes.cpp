@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <utility>
 
 namespace ModelGen {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 V3 Centroid(const std::vector<V3>& points) {
     V3 c{};
@@ -38,7 +38,8 @@ void PrismX(Builder& b, float x0, float x1, float y, float z, float r, int sides
     const V3 c{(x0 + x1) * 0.5f, y, z};
     std::vector<V3> left, right;
     for (int i = 0; i < sides; ++i) {
-        const float a = 2.f * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
+        const float a =
+            2.f * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
         left.push_back({x0, y + r * std::cos(a), z + r * std::sin(a)});
         right.push_back({x1, y + r * std::cos(a), z + r * std::sin(a)});
     }
@@ -55,7 +56,7 @@ void FrustumY(Builder& b, float x, float z, float y0, float y1, float r0, float 
     const V3 c{x, (y0 + y1) * 0.5f, z};
     std::vector<V3> lo, hi;
     for (int i = 0; i < sides; ++i) {
-        const float a = 2.f * kPi * static_cast<float>(i) / static_cast<float>(sides);
+        const float a = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
         lo.push_back({x + r0 * std::cos(a), y0, z + r0 * std::sin(a)});
         hi.push_back({x + r1 * std::cos(a), y1, z + r1 * std::sin(a)});
     }

@@ -20,7 +20,7 @@ struct Entry {
     const char* what;
 };
 
-const std::vector<Entry> kModels = {
+const std::vector<Entry> Models = {
     {"car_sport", MakeCarSport, "Red sports coupe body; wheels mount at the Wheel anchors"},
     {"car_muscle", MakeCarMuscle, "Blue muscle car body with stripes and a rear wing"},
     {"car_city", MakeCarCity, "Yellow city hatchback body with a teal roof"},
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    for (const Entry& e : kModels) {
+    for (const Entry& e : Models) {
         Builder b;
         e.make(b);
         const auto path = dir / (std::string(e.file) + ".obj");

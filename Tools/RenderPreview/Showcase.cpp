@@ -18,11 +18,11 @@ namespace RenderPreview {
 using namespace Engine;
 
 namespace {
-constexpr float kRadius = 34.f;   // of the bend
-constexpr float kStraight = 60.f; // before the bend
-constexpr float kRoadWidth = 9.f;
-constexpr float kPieceLength = 4.f;
-constexpr float kSpeed = 16.f;
+constexpr float Radius = 34.f;   // of the bend
+constexpr float Straight = 60.f; // before the bend
+constexpr float RoadWidth = 9.f;
+constexpr float PieceLength = 4.f;
+constexpr float Speed = 16.f;
 
 // The road's centre line by distance: a straight along +z, a quarter circle to the right, then a
 // straight along +x.
@@ -31,17 +31,17 @@ struct PathPoint {
     Vector3 forward;
 };
 PathPoint AtDistance(float s) {
-    const float arc = kRadius * Mathf::PI * 0.5f;
-    if (s < kStraight) return {{0.f, 0.f, s}, Vector3::Forward()};
-    if (s < kStraight + arc) {
-        const float a = (s - kStraight) / kRadius;
-        return {{kRadius - kRadius * Mathf::Cos(a), 0.f, kStraight + kRadius * Mathf::Sin(a)},
+    const float arc = Radius * Mathf::Pi * 0.5f;
+    if (s < Straight) return {{0.f, 0.f, s}, Vector3::Forward()};
+    if (s < Straight + arc) {
+        const float a = (s - Straight) / Radius;
+        return {{Radius - Radius * Mathf::Cos(a), 0.f, Straight + Radius * Mathf::Sin(a)},
                 {Mathf::Sin(a), 0.f, Mathf::Cos(a)}};
     }
-    const float rest = s - kStraight - arc;
-    return {{kRadius + rest, 0.f, kStraight + kRadius}, Vector3::Right()};
+    const float rest = s - Straight - arc;
+    return {{Radius + rest, 0.f, Straight + Radius}, Vector3::Right()};
 }
-constexpr float kPathLength = kStraight + 34.f * 3.14159265f * 0.5f + 80.f;
+constexpr float PathLength = Straight + 34.f * Mathf::Pi * 0.5f + 80.f;
 
 GameObject* Spawn(const std::string& model, const char* material, Vector3 at, Quaternion rotation,
                   Vector3 scale = {1.f, 1.f, 1.f}, bool isStatic = true, Transform* parent = nullptr) {
@@ -56,7 +56,7 @@ GameObject* Spawn(const std::string& model, const char* material, Vector3 at, Qu
 
 float DistanceToRoad(Vector3 p) {
     float best = 1e9f;
-    for (float s = -20.f; s < kPathLength; s += 2.f)
+    for (float s = -20.f; s < PathLength; s += 2.f)
         best = Mathf::Min(best, Vector3::Distance(p, AtDistance(s).position));
     return best;
 }
@@ -76,17 +76,17 @@ Showcase::Showcase(int props, const std::string& car) {
             Spawn("ground", "Materials/Ground", {i * 40.f, -0.2f, j * 40.f}, Quaternion::Identity());
             ++objects_;
         }
-    for (float s = -20.f; s < kPathLength; s += kPieceLength) {
+    for (float s = -20.f; s < PathLength; s += PieceLength) {
         // Pieces start at their origin and run along +z; turned by the heading at their middle.
-        const PathPoint start = AtDistance(s), middle = AtDistance(s + kPieceLength * 0.5f);
+        const PathPoint start = AtDistance(s), middle = AtDistance(s + PieceLength * 0.5f);
         const char* piece = Mathf::Abs(s) < 1.f ? "road_finish" : "road";
         // Slightly long pieces close the wedges on the outside of the bend.
         Spawn(piece, "Materials/Road", start.position + Vector3{0.f, -0.25f, 0.f},
-              Quaternion::LookRotation(middle.forward), {kRoadWidth * 0.5f, 1.f, kPieceLength * 1.15f});
+              Quaternion::LookRotation(middle.forward), {RoadWidth * 0.5f, 1.f, PieceLength * 1.15f});
         ++objects_;
     }
     Spawn("finish_arch", "Materials/Scenery", {0.f, 0.f, 2.f}, Quaternion::Identity(), {0.85f, 1.f, 1.f});
-    const PathPoint gate = AtDistance(kStraight + 30.f);
+    const PathPoint gate = AtDistance(Straight + 30.f);
     Spawn("gate", "Materials/Scenery", gate.position, Quaternion::LookRotation(gate.forward),
           {0.85f, 1.f, 1.f});
     objects_ += 2;
@@ -97,7 +97,7 @@ Showcase::Showcase(int props, const std::string& car) {
     for (int placed = 0, tries = 0; placed < props && tries < props * 20; ++tries) {
         const Vector3 at{rng.Range(-140.f, 220.f), 0.f, rng.Range(-100.f, 240.f)};
         const float d = DistanceToRoad(at);
-        if (d < kRoadWidth * 0.5f + 3.f) continue;
+        if (d < RoadWidth * 0.5f + 3.f) continue;
         const float s = rng.Range(0.8f, 1.4f);
         Spawn(kinds[rng.Range(0, 6)], "Materials/Scenery", at,
               Quaternion::Euler(0.f, rng.Range(0.f, 360.f), 0.f), {s, s, s});
@@ -106,8 +106,8 @@ Showcase::Showcase(int props, const std::string& car) {
     }
     // Cones on the inside of the bend.
     for (int i = 0; i < 8; ++i) {
-        const PathPoint p = AtDistance(kStraight + 6.f + i * 6.f);
-        const Vector3 inside = Vector3::Cross(Vector3::Up(), p.forward) * (kRoadWidth * 0.5f + 1.2f);
+        const PathPoint p = AtDistance(Straight + 6.f + i * 6.f);
+        const Vector3 inside = Vector3::Cross(Vector3::Up(), p.forward) * (RoadWidth * 0.5f + 1.2f);
         Spawn("traffic_cone", "Materials/Scenery", p.position + inside, Quaternion::Identity());
         ++objects_;
     }
@@ -152,18 +152,18 @@ Showcase::Showcase(int props, const std::string& car) {
     path_->SetSharedMaterial(AssetDatabase::Load<Material>("Materials/PredictedPath"));
 
     auto* cam = GameObject::Create("Main Camera");
-    cam->SetTag(Camera::kMainCameraTag);
+    cam->SetTag(Camera::MainCameraTag);
     camera_ = cam->AddComponent<Camera>();
     camera_->fieldOfView = 55.f;
     objects_ += 8;
 }
 
 void Showcase::Place(float t) {
-    const float s = t * kSpeed;
+    const float s = t * Speed;
     const PathPoint p = AtDistance(s);
     // Drifting: in the bend the body swings out, its nose turned into the corner.
     const float bend =
-        Mathf::Clamp01((s - kStraight + 8.f) / 12.f) * Mathf::Clamp01((kStraight + 60.f - s) / 10.f);
+        Mathf::Clamp01((s - Straight + 8.f) / 12.f) * Mathf::Clamp01((Straight + 60.f - s) / 10.f);
     const Quaternion heading = Quaternion::LookRotation(p.forward) * Quaternion::Euler(0.f, 32.f * bend, 0.f);
     const Vector3 outward = Vector3::Cross(p.forward, Vector3::Up()) * (1.2f * bend);
     car_->GetTransform()->SetPositionAndRotation(p.position + outward, heading);

@@ -41,7 +41,7 @@ double polyBlep(double t, double dt) {
 } // namespace
 
 float sineOsc(double phase) {
-    return static_cast<float>(std::sin(kTwoPi * phase));
+    return static_cast<float>(std::sin(TwoPi * phase));
 }
 
 float triangleOsc(double phase) {
@@ -61,7 +61,7 @@ float squareOsc(double phase, double dt) {
 
 void SvFilter::set(double cutoffHz, double q, double sampleRate) {
     const double fc = std::clamp(cutoffHz, 10.0, sampleRate * 0.45);
-    const double g = std::tan(kPi * fc / sampleRate);
+    const double g = std::tan(std::numbers::pi * fc / sampleRate);
     const double k = 1.0 / std::max(q, 0.05);
     const double a1 = 1.0 / (1.0 + g * (g + k));
     k_ = static_cast<float>(k);
@@ -114,9 +114,11 @@ void fadeEdges(Buffer& samples, int sampleRate, double fadeInSeconds, double fad
     const std::size_t in = std::min(n, static_cast<std::size_t>(fadeInSeconds * sampleRate));
     const std::size_t out = std::min(n, static_cast<std::size_t>(fadeOutSeconds * sampleRate));
     for (std::size_t i = 0; i < in; ++i)
-        samples[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / in));
+        samples[i] *=
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / in));
     for (std::size_t i = 0; i < out; ++i)
-        samples[n - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / out));
+        samples[n - 1 - i] *=
+            static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / out));
 }
 
 Buffer seamlessLoop(const Buffer& source, std::size_t loopLength, std::size_t crossfadeLength) {

@@ -3,14 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace SoundSynth {
 
 using Buffer = std::vector<float>;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 // White noise from xorshift32: a fixed seed gives the same sound on every run and machine.
 class Noise {

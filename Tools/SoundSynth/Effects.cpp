@@ -21,7 +21,7 @@ Buffer makeClick(int sampleRate) {
     tick.set(3500.0, 1.2, sampleRate);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double tone = std::sin(kTwoPi * 1650.0 * t) * percEnvelope(t, 0.0006, 0.007);
+        const double tone = std::sin(TwoPi * 1650.0 * t) * percEnvelope(t, 0.0006, 0.007);
         const double snap = tick.process(noise.next()).band * percEnvelope(t, 0.0003, 0.0025);
         out[i] = static_cast<float>(0.7 * tone + 0.6 * snap);
     }
@@ -36,8 +36,8 @@ Buffer makeButtonPress(int sampleRate) {
         // A rising "bloop": the pitch springs up from 500 Hz to 800 Hz in the first 40 ms.
         const double f = 800.0 - 300.0 * std::exp(-t / 0.015);
         phase += f / sampleRate;
-        const double tone = std::sin(kTwoPi * phase) + 0.25 * std::sin(2.0 * kTwoPi * phase);
-        const double thock = std::sin(kTwoPi * 170.0 * t) * percEnvelope(t, 0.001, 0.015);
+        const double tone = std::sin(TwoPi * phase) + 0.25 * std::sin(2.0 * TwoPi * phase);
+        const double thock = std::sin(TwoPi * 170.0 * t) * percEnvelope(t, 0.001, 0.015);
         out[i] = static_cast<float>(tone * percEnvelope(t, 0.002, 0.04) * 0.8 + 0.4 * thock);
     }
     return out;
@@ -60,22 +60,22 @@ Buffer makeCoin(int sampleRate) {
 }
 
 Buffer makeWhoosh(int sampleRate) {
-    constexpr double kLength = 0.7;
-    Buffer out = silence(sampleRate, kLength);
+    constexpr double length = 0.7;
+    Buffer out = silence(sampleRate, length);
     Noise noise(0x5EED0011u);
     SvFilter sweep;
     SvFilter air;
     air.set(700.0, 0.6, sampleRate);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double x = t / kLength;
+        const double x = t / length;
         // The band rises and falls on a log scale, like air rushing past; the level peaks just after.
-        const double cutoff = 300.0 * std::pow(9.0, std::sin(kPi * std::pow(x, 0.8)));
+        const double cutoff = 300.0 * std::pow(9.0, std::sin(std::numbers::pi * std::pow(x, 0.8)));
         sweep.set(cutoff, 1.3, sampleRate);
         const float n = noise.next();
         const double band = sweep.process(n).band;
         const double body = air.process(n).low;
-        const double env = std::pow(std::sin(kPi * std::pow(x, 0.7)), 2.0);
+        const double env = std::pow(std::sin(std::numbers::pi * std::pow(x, 0.7)), 2.0);
         out[i] = static_cast<float>((band + 0.5 * body) * env);
     }
     return out;

@@ -38,7 +38,7 @@ void addNote(Buffer& out, int sampleRate, double start, double gate, double hz, 
         if (timbre.vibratoHz > 0.0 && t > timbre.vibratoDelay) {
             const double depth =
                 std::min(1.0, (t - timbre.vibratoDelay) / 0.15) * timbre.vibratoCents / 100.0;
-            semis += depth * std::sin(kTwoPi * timbre.vibratoHz * (t - timbre.vibratoDelay));
+            semis += depth * std::sin(TwoPi * timbre.vibratoHz * (t - timbre.vibratoDelay));
         }
         const double f = hz * std::pow(2.0, semis / 12.0);
         const double dt = f / sampleRate;
@@ -66,7 +66,7 @@ void addKick(Buffer& out, int sampleRate, double start, double gain) {
         // A fast downward pitch sweep gives the punch, the low tail gives the body.
         const double f = 48.0 + 120.0 * std::exp(-t / 0.025);
         phase += f / sampleRate;
-        const double body = std::sin(kTwoPi * phase) * percEnvelope(t, 0.001, 0.16);
+        const double body = std::sin(TwoPi * phase) * percEnvelope(t, 0.001, 0.16);
         return static_cast<float>(body * gain);
     });
 }
@@ -78,7 +78,7 @@ void addSnare(Buffer& out, int sampleRate, double start, double gain, std::uint3
     double phase = 0.0;
     mixIn(out, sampleRate, start, 0.3, [&](double t) {
         phase += (185.0 + 40.0 * std::exp(-t / 0.01)) / sampleRate;
-        const double tone = std::sin(kTwoPi * phase) * percEnvelope(t, 0.001, 0.045);
+        const double tone = std::sin(TwoPi * phase) * percEnvelope(t, 0.001, 0.045);
         const double rattle = filter.process(noise.next()).band * percEnvelope(t, 0.001, 0.07);
         return static_cast<float>((0.6 * tone + 1.3 * rattle) * gain);
     });

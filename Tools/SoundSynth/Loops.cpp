@@ -9,10 +9,10 @@ namespace SoundSynth {
 
 namespace {
 
-constexpr double kLoopSeconds = 1.0;
-constexpr double kCrossfadeSeconds = 0.08;
+constexpr double LoopSeconds = 1.0;
+constexpr double CrossfadeSeconds = 0.08;
 // Rendered before the loop so the filters have settled when the kept part starts.
-constexpr double kWarmupSeconds = 0.25;
+constexpr double WarmupSeconds = 0.25;
 
 struct LoopLayout {
     std::size_t warmup;
@@ -22,9 +22,9 @@ struct LoopLayout {
 };
 
 LoopLayout layoutFor(int sampleRate) {
-    return {static_cast<std::size_t>(kWarmupSeconds * sampleRate),
-            static_cast<std::size_t>(kLoopSeconds * sampleRate),
-            static_cast<std::size_t>(kCrossfadeSeconds * sampleRate)};
+    return {static_cast<std::size_t>(WarmupSeconds * sampleRate),
+            static_cast<std::size_t>(LoopSeconds * sampleRate),
+            static_cast<std::size_t>(CrossfadeSeconds * sampleRate)};
 }
 
 Buffer finishLoop(const Buffer& rendered, const LoopLayout& layout) {
@@ -36,16 +36,16 @@ Buffer finishLoop(const Buffer& rendered, const LoopLayout& layout) {
 
 Buffer makeEngineLoop(int sampleRate) {
     // Firing rate of a four-cylinder near 1700 rpm; the half orders give the uneven, lumpy rumble.
-    constexpr double kFiringHz = 56.0;
-    constexpr int kHarmonics = 36;
+    constexpr double firingHz = 56.0;
+    constexpr int harmonics = 36;
     const LoopLayout layout = layoutFor(sampleRate);
     Noise noise(0x5EED0001u);
 
-    std::array<double, kHarmonics> amplitude{};
-    std::array<double, kHarmonics> phase{};
-    std::array<double, kHarmonics> halfPhase{};
-    for (int n = 1; n <= kHarmonics; ++n) {
-        const double hz = n * kFiringHz;
+    std::array<double, harmonics> amplitude{};
+    std::array<double, harmonics> phase{};
+    std::array<double, harmonics> halfPhase{};
+    for (int n = 1; n <= harmonics; ++n) {
+        const double hz = n * firingHz;
         // Two broad body resonances (intake and exhaust) over a falling spectrum.
         const double body = 1.0 + 1.2 * std::exp(-std::pow((hz - 320.0) / 140.0, 2.0)) +
                             0.6 * std::exp(-std::pow((hz - 900.0) / 250.0, 2.0));
@@ -63,17 +63,17 @@ Buffer makeEngineLoop(int sampleRate) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         double periodic = 0.0;
-        for (int n = 1; n <= kHarmonics; ++n) {
-            periodic += amplitude[n - 1] * std::sin(kTwoPi * (n * kFiringHz * t + phase[n - 1]));
+        for (int n = 1; n <= harmonics; ++n) {
+            periodic += amplitude[n - 1] * std::sin(TwoPi * (n * firingHz * t + phase[n - 1]));
             periodic +=
-                0.18 * amplitude[n - 1] * std::sin(kTwoPi * ((n - 0.5) * kFiringHz * t + halfPhase[n - 1]));
+                0.18 * amplitude[n - 1] * std::sin(TwoPi * ((n - 0.5) * firingHz * t + halfPhase[n - 1]));
         }
         // Each firing stroke releases a puff of rough noise that dies away before the next one.
-        const double stroke = std::fmod(t * kFiringHz, 1.0);
+        const double stroke = std::fmod(t * firingHz, 1.0);
         const double puff = std::exp(-5.0 * stroke);
         const float rough = combustionNoise.process(noise.next()).low * static_cast<float>(puff);
         // Slow whole-hertz wobble so the idle does not sound like a static tone.
-        const double wobble = 1.0 + 0.06 * std::sin(kTwoPi * 3.0 * t) + 0.04 * std::sin(kTwoPi * 7.0 * t);
+        const double wobble = 1.0 + 0.06 * std::sin(TwoPi * 3.0 * t) + 0.04 * std::sin(TwoPi * 7.0 * t);
         const double raw = (0.22 * periodic + 1.1 * rough) * wobble;
         out[i] = tone.process(softClip(static_cast<float>(raw * 1.4))).low;
     }
@@ -104,12 +104,12 @@ Buffer makeSkidLoop(int sampleRate) {
         double squeal = 0.0;
         for (const Squeal& s : squeals) {
             const double cycles =
-                s.centreHz * t - s.depthHz / (kTwoPi * s.vibratoHz) * std::cos(kTwoPi * s.vibratoHz * t);
-            squeal += s.level * (std::sin(kTwoPi * cycles) + 0.25 * std::sin(2.0 * kTwoPi * cycles));
+                s.centreHz * t - s.depthHz / (TwoPi * s.vibratoHz) * std::cos(TwoPi * s.vibratoHz * t);
+            squeal += s.level * (std::sin(TwoPi * cycles) + 0.25 * std::sin(2.0 * TwoPi * cycles));
         }
         // The rubber grips and slips: a slowly wandering level on top of a 3 Hz swell.
         const float flutter = flutterSmooth.process(noise.next()).low * 6.0f;
-        const double level = 0.75 + 0.2 * std::sin(kTwoPi * 3.0 * t) + 0.25 * flutter;
+        const double level = 0.75 + 0.2 * std::sin(TwoPi * 3.0 * t) + 0.25 * flutter;
         const float hiss = scrub.process(noise.next()).band;
         const float low = rumble.process(noise.next()).low;
         const double raw = 0.32 * squeal * level + 0.55 * hiss + 0.35 * low;

@@ -8,16 +8,16 @@ namespace SoundSynth {
 
 namespace {
 
-constexpr int kStepsPerBar = 16;
+constexpr int StepsPerBar = 16;
 
 // Layer levels of the final mix.
-constexpr double kPadGain = 0.30;
-constexpr double kBassGain = 0.55;
-constexpr double kArpGain = 0.16;
-constexpr double kLeadGain = 0.30;
-constexpr double kKickGain = 0.75;
-constexpr double kSnareGain = 0.30;
-constexpr double kHatGain = 0.12;
+constexpr double PadGain = 0.30;
+constexpr double BassGain = 0.55;
+constexpr double ArpGain = 0.16;
+constexpr double LeadGain = 0.30;
+constexpr double KickGain = 0.75;
+constexpr double SnareGain = 0.30;
+constexpr double HatGain = 0.12;
 
 std::vector<int> chordClasses(const Chord& chord) {
     return {chord.root % 12, (chord.root + (chord.minor ? 3 : 4)) % 12, (chord.root + 7) % 12};
@@ -52,33 +52,32 @@ public:
           echoBus_(length, 0.0f), drumSeed_(song.seed) {}
 
     void playBar(int bar, const Chord& chord, const std::string& lead, unsigned layers) {
-        const double barStart = bar * kStepsPerBar * stepSeconds_;
-        for (int step = 0; step < kStepsPerBar; ++step) {
+        const double barStart = bar * StepsPerBar * stepSeconds_;
+        for (int step = 0; step < StepsPerBar; ++step) {
             const double t = barStart + stepTime(step);
             const auto s = static_cast<std::size_t>(step);
-            if ((layers & Kick) && at(song_.kick, s) == 'x') addKick(music_, rate_, t, kKickGain);
+            if ((layers & Kick) && at(song_.kick, s) == 'x') addKick(music_, rate_, t, KickGain);
             if ((layers & Snare) && at(song_.snare, s) == 'x')
-                addSnare(music_, rate_, t, kSnareGain, ++drumSeed_);
+                addSnare(music_, rate_, t, SnareGain, ++drumSeed_);
             const char hat = at(song_.hat, s);
             if ((layers & Hat) && (hat == 'x' || hat == 'o'))
-                addHat(music_, rate_, t, kHatGain, hat == 'o', ++drumSeed_);
+                addHat(music_, rate_, t, HatGain, hat == 'o', ++drumSeed_);
             if (layers & Bass) playBass(chord, s, t);
             if (layers & Pad) playPad(chord, s, t);
-            if (layers & Arp) playPart(song_.arp, song_.arpBase, song_.arpTimbre, kArpGain, chord, s, t);
-            if (layers & Lead) playPart(lead, song_.leadBase, song_.leadTimbre, kLeadGain, chord, s, t);
+            if (layers & Arp) playPart(song_.arp, song_.arpBase, song_.arpTimbre, ArpGain, chord, s, t);
+            if (layers & Lead) playPart(lead, song_.leadBase, song_.leadTimbre, LeadGain, chord, s, t);
         }
     }
 
     void playEnding(int bar, const Chord& tonic) {
-        const double t = bar * kStepsPerBar * stepSeconds_;
+        const double t = bar * StepsPerBar * stepSeconds_;
         const double ring = 8.0 * stepSeconds_;
         for (int i = 0; i < 4; ++i)
-            addNote(music_, rate_, t, ring, midiToHz(chordNoteAbove(tonic, 55, i)), song_.padTimbre,
-                    kPadGain);
-        addNote(music_, rate_, t, ring, midiToHz(bassRoot(tonic)), song_.bassTimbre, kBassGain);
+            addNote(music_, rate_, t, ring, midiToHz(chordNoteAbove(tonic, 55, i)), song_.padTimbre, PadGain);
+        addNote(music_, rate_, t, ring, midiToHz(bassRoot(tonic)), song_.bassTimbre, BassGain);
         addNote(echoBus_, rate_, t, ring, midiToHz(chordNoteAbove(tonic, song_.leadBase, 0)),
-                song_.leadTimbre, kLeadGain);
-        addKick(music_, rate_, t, kKickGain);
+                song_.leadTimbre, LeadGain);
+        addKick(music_, rate_, t, KickGain);
         addCrash(music_, rate_, t, 0.2, ++drumSeed_);
     }
 
@@ -113,7 +112,7 @@ private:
             note += 12;
         else if (c != 'r')
             return;
-        addNote(music_, rate_, t, gateFor(song_.bass, step), midiToHz(note), song_.bassTimbre, kBassGain);
+        addNote(music_, rate_, t, gateFor(song_.bass, step), midiToHz(note), song_.bassTimbre, BassGain);
     }
 
     void playPad(const Chord& chord, std::size_t step, double t) {
@@ -121,8 +120,7 @@ private:
         const double gate = gateFor(song_.pad, step);
         // Close voicing in one octave from G3 keeps the chord changes smooth.
         for (int i = 0; i < 3; ++i)
-            addNote(music_, rate_, t, gate, midiToHz(chordNoteAbove(chord, 55, i)), song_.padTimbre,
-                    kPadGain);
+            addNote(music_, rate_, t, gate, midiToHz(chordNoteAbove(chord, 55, i)), song_.padTimbre, PadGain);
     }
 
     void playPart(const std::string& pattern, int base, const Timbre& timbre, double gain, const Chord& chord,

@@ -15,9 +15,9 @@ namespace {
 
 using namespace SoundSynth;
 
-constexpr int kEffectRate = 44100;
-constexpr int kMusicRate = 22050; // mono music at half rate keeps the playlist small
-constexpr double kPeakDb = -3.0;
+constexpr int EffectRate = 44100;
+constexpr int MusicRate = 22050; // mono music at half rate keeps the playlist small
+constexpr double PeakDb = -3.0;
 
 struct Clip {
     std::string file;
@@ -28,17 +28,17 @@ struct Clip {
 
 std::vector<Clip> clips() {
     return {
-        {"engine_loop.wav", kEffectRate, makeEngineLoop, false},
-        {"skid_loop.wav", kEffectRate, makeSkidLoop, false},
-        {"click.wav", kEffectRate, makeClick, true},
-        {"button_press.wav", kEffectRate, makeButtonPress, true},
-        {"coin.wav", kEffectRate, makeCoin, true},
-        {"whoosh.wav", kEffectRate, makeWhoosh, true},
-        {"lose.wav", kEffectRate, makeLose, true},
-        {"finish_fanfare.wav", kEffectRate, makeFinishFanfare, true},
-        {"music_1.wav", kMusicRate, [](int rate) { return makeMusic(0, rate); }, true},
-        {"music_2.wav", kMusicRate, [](int rate) { return makeMusic(1, rate); }, true},
-        {"music_3.wav", kMusicRate, [](int rate) { return makeMusic(2, rate); }, true},
+        {"engine_loop.wav", EffectRate, makeEngineLoop, false},
+        {"skid_loop.wav", EffectRate, makeSkidLoop, false},
+        {"click.wav", EffectRate, makeClick, true},
+        {"button_press.wav", EffectRate, makeButtonPress, true},
+        {"coin.wav", EffectRate, makeCoin, true},
+        {"whoosh.wav", EffectRate, makeWhoosh, true},
+        {"lose.wav", EffectRate, makeLose, true},
+        {"finish_fanfare.wav", EffectRate, makeFinishFanfare, true},
+        {"music_1.wav", MusicRate, [](int rate) { return makeMusic(0, rate); }, true},
+        {"music_2.wav", MusicRate, [](int rate) { return makeMusic(1, rate); }, true},
+        {"music_3.wav", MusicRate, [](int rate) { return makeMusic(2, rate); }, true},
     };
 }
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     for (const Clip& clip : clips()) {
         Buffer samples = clip.make(clip.sampleRate);
         if (clip.oneShot) fadeEdges(samples, clip.sampleRate, 0.002, 0.01);
-        normalise(samples, kPeakDb);
+        normalise(samples, PeakDb);
         const std::string path = (dir / clip.file).string();
         if (!writeWav(path, samples, clip.sampleRate)) return 1;
         std::cout << path << ": " << static_cast<double>(samples.size()) / clip.sampleRate << " s\n";

@@ -49,12 +49,12 @@ namespace Engine::Platform::WebPage {
 
 void FollowCanvas() {
     double cssWidth = 0, cssHeight = 0;
-    if (emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
+    if (emscripten_get_element_css_size(Canvas, &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
         cssWidth < 1 || cssHeight < 1)
         return;
     const double ratio = emscripten_get_device_pixel_ratio();
     int width = 0, height = 0;
-    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    emscripten_get_canvas_element_size(Canvas, &width, &height);
     // SDL sizes the buffer as the layout times the ratio (in single precision): a pixel off is
     // its rounding, not a new size.
     const auto off = [](int have, double want) { return std::abs(have - static_cast<int>(want)) > 1; };

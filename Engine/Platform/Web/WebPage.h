@@ -6,7 +6,7 @@
 namespace Engine::Platform::WebPage {
 
 // The page's canvas (Module.canvas) as SDL and the browser functions find it (web-pre.js).
-constexpr const char* kCanvas = "#canvas";
+constexpr const char* Canvas = "#canvas";
 // When the canvas's laid-out size times the device pixel ratio is not its drawing buffer's size
 // (a rotation, a zoom, the page's own layout), has SDL size the buffer again and report the
 // window's new size, as it does on a resize of the browser window.
@@ -18,6 +18,6 @@ void SyncStorage();
 // Reloads the page once the data folder's copies into IndexedDB are done (a restart of the game).
 void ReloadWhenStored();
 // Where the data folder is mounted.
-constexpr const char* kDataFolder = "/tarvio-drift";
+constexpr const char* DataFolder = "/tarvio-drift";
 
 } // namespace Engine::Platform::WebPage

@@ -19,9 +19,9 @@ namespace {
 namespace WebPage = Platform::WebPage;
 
 // Time (ms) the autopilot's frames may take of one display frame, before the one drawn.
-constexpr double kFastFrameBudgetMs = 24.0;
+constexpr double FastFrameBudgetMs = 24.0;
 // The analytics log is appended to, not replaced: its lines reach IndexedDB this often too.
-constexpr double kStorageSyncPeriodMs = 10000.0;
+constexpr double StorageSyncPeriodMs = 10000.0;
 
 struct WebRun {
     Application* app = nullptr;
@@ -54,11 +54,11 @@ void Frame() {
         bool more = true;
         if (g_run.fast) {
             const double start = emscripten_get_now();
-            while (more && emscripten_get_now() - start < kFastFrameBudgetMs)
+            while (more && emscripten_get_now() - start < FastFrameBudgetMs)
                 more = g_run.frame(false);
         }
         if (more) more = g_run.frame(true);
-        if (const double now = emscripten_get_now(); now - g_run.lastSync >= kStorageSyncPeriodMs) {
+        if (const double now = emscripten_get_now(); now - g_run.lastSync >= StorageSyncPeriodMs) {
             g_run.lastSync = now;
             WebPage::SyncStorage();
         }
@@ -111,7 +111,7 @@ int Application::LoopFrames(std::function<int(int)> finish) {
 }
 
 std::filesystem::path DefaultDataDirectory() {
-    return WebPage::kDataFolder;
+    return WebPage::DataFolder;
 }
 
 } // namespace Engine

@@ -44,7 +44,7 @@ Window::~Window() {
 }
 
 void Window::DrawableSize(int& width, int& height) const {
-    emscripten_get_canvas_element_size(WebPage::kCanvas, &width, &height);
+    emscripten_get_canvas_element_size(WebPage::Canvas, &width, &height);
 }
 
 void Window::EventSize(int& width, int& height) const {
@@ -55,7 +55,7 @@ bool Window::SetFullscreen(bool fullscreen) {
     // A browser allows full screen only from the player's own input: the request waits for the
     // next key, click or touch when it comes from anywhere else.
     const EMSCRIPTEN_RESULT result =
-        fullscreen ? emscripten_request_fullscreen(WebPage::kCanvas, 1) : emscripten_exit_fullscreen();
+        fullscreen ? emscripten_request_fullscreen(WebPage::Canvas, 1) : emscripten_exit_fullscreen();
     if (result != EMSCRIPTEN_RESULT_SUCCESS && result != EMSCRIPTEN_RESULT_DEFERRED) {
         Log::Warning("Cannot switch full screen: the browser refuses it here");
         return false;

@@ -2,7 +2,7 @@
 
 namespace SOArchitecture::StateMachine {
 
-const ActionTransitionsRuntimeGraph::TransitionList ActionTransitionsRuntimeGraph::emptyTransitions_;
+const ActionTransitionsRuntimeGraph::TransitionList ActionTransitionsRuntimeGraph::EmptyTransitions;
 
 ActionTransitionsRuntimeGraph::ActionTransitionsRuntimeGraph(ActionsStateSO* defaultState,
                                                              const std::vector<Transition>& transitions) {
@@ -40,7 +40,7 @@ void ActionTransitionsRuntimeGraph::SetState(ActionsStateSO* state) {
     currentState_ = state;
     currentRuntimeState_ = stateInstanceByState_.CopyOf(state);
     auto it = transitionsByState_.find(state);
-    currentTransitions_ = it != transitionsByState_.end() ? &it->second : &emptyTransitions_;
+    currentTransitions_ = it != transitionsByState_.end() ? &it->second : &EmptyTransitions;
     if (currentRuntimeState_) currentRuntimeState_->OnEnter();
 }
 

@@ -33,10 +33,10 @@ private:
     ActionsStateSO* currentRuntimeState_ = nullptr;
     StateCopies<ActionsStateSO> stateInstanceByState_;
     std::unordered_map<const ActionsStateSO*, TransitionList> transitionsByState_;
-    const TransitionList* currentTransitions_ = &emptyTransitions_;
+    const TransitionList* currentTransitions_ = &EmptyTransitions;
     TransitionList globalTransitions_;
 
-    static const TransitionList emptyTransitions_;
+    static const TransitionList EmptyTransitions;
 };
 
 } // namespace SOArchitecture::StateMachine

@@ -55,7 +55,7 @@ void StateMachineRunner::Shutdown() {
 } // namespace SOArchitecture::StateMachine
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 620,
-                                       "SOArchitecture::StateMachine::StateMachineRunner",
-                                       &SOArchitecture::StateMachine::StateMachineRunner::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 620,
+                                           "SOArchitecture::StateMachine::StateMachineRunner",
+                                           &SOArchitecture::StateMachine::StateMachineRunner::Reset};
 } // namespace

@@ -102,13 +102,27 @@ bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos,
     // first tile found near enough settles it, and tiles whose bounds lie beyond the half width
     // need no projection. The previous position's tile goes first: a run of positions mostly
     // stays on one tile.
+    // The order of the tiles does not change the answer, so every tile's run is asked first
+    // and only then are the tiles searched: a position that moved on to the next tile is not
+    // searched for on the one before.
     const float half = std::max(road.halfWidth - road.margin, 0.f);
     const float limit = half * half;
+    std::array<bool, ProjectionTilesCountCheck> near{};
     for (int step = 0; step < road.count; ++step) {
         const int i = (hint.tile + step) % road.count;
         const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
         const float gap = Engine::Vector3::Distance(ground, tile.center) - tile.radius;
-        if (gap > 0.f && gap * gap >= limit) continue;
+        near[static_cast<size_t>(i)] = !(gap > 0.f && gap * gap >= limit);
+        if (near[static_cast<size_t>(i)] &&
+            tile.spline->RunSettlesWithin(ground, limit, hint.along[static_cast<size_t>(i)])) {
+            hint.tile = i;
+            return true;
+        }
+    }
+    for (int step = 0; step < road.count; ++step) {
+        const int i = (hint.tile + step) % road.count;
+        if (!near[static_cast<size_t>(i)]) continue;
+        const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
         if (tile.spline->ProjectsWithin(ground, limit, 0.0, 1.0, &hint.along[static_cast<size_t>(i)])) {
             hint.tile = i;
             return true;
@@ -144,13 +158,13 @@ bool CarRoadFollower::IsTargetInsideTrack(Engine::Vector3 targetPos) {
 }
 
 int CarRoadFollower::FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points,
-                                                   float edgeMargin) {
-    if (points.empty()) return -1;
+                                                   float edgeMargin, size_t first) {
+    if (first >= points.size()) return -1;
     // The tiles ahead do not change while the positions are tested.
     RoadAhead road = GatherRoadAhead();
     road.margin = std::max(edgeMargin, 0.f);
     RunHint hint;
-    for (size_t i = 0; i < points.size(); ++i)
+    for (size_t i = first; i < points.size(); ++i)
         if (!IsInside(road, points[i], hint)) return static_cast<int>(i);
     return -1;
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/Weak.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Spline/TrackSample.h"
+#include "Engine/Spline/TrackSpline.h"
 
 #include <array>
 #include <unordered_map>
@@ -14,7 +15,6 @@
 
 namespace Engine {
 class TrackProjector;
-class TrackSpline;
 } // namespace Engine
 
 namespace Tarvio::Levels {
@@ -42,8 +42,10 @@ public:
     bool IsTargetInsideTrack(Engine::Vector3 targetPos);
     // The first point off the road, or -1 when every point is on it.
     // `edgeMargin` metres inside either edge already count as off the road (a warning's early
-    // reach); the test of the car itself never has one.
-    int FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points, float edgeMargin = 0.f);
+    // reach); the test of the car itself never has one. The points before `first` are taken to
+    // be on the road unasked (a caller that found them on it with a wider margin knows so).
+    int FindClosestTrackOutPointIndex(const std::vector<Engine::Vector3>& points, float edgeMargin = 0.f,
+                                      size_t first = 0);
     // The road's width on `tile`; 0 without a road mesh (every point is then off the road).
     float GetMeshWidthSettings(Levels::Tile* tile) const;
     void ResetFollowSpline();
@@ -82,10 +84,10 @@ private:
     };
     RoadAhead GatherRoadAhead();
     // Where the previous position of a run was found on the road: its tile, tried first, and on
-    // each tile the place along the centre line (TrackSpline::ProjectsWithin's hint).
+    // each tile the run along its centre line (TrackSpline::ProjectsWithin's).
     struct RunHint {
         int tile = 0;
-        std::array<int, ProjectionTilesCountCheck> along{};
+        std::array<Engine::TrackSpline::NearRun, ProjectionTilesCountCheck> along{};
     };
     bool IsInside(const RoadAhead& road, Engine::Vector3 targetPos, RunHint& hint) const;
     bool IsNearestInside(const RoadAhead& road, Engine::Vector3 ground) const;

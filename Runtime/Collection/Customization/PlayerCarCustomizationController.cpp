@@ -94,7 +94,7 @@ void PlayerCarCustomizationController::OnReport(OpenCarCustomizationDataUnit uni
 } // namespace Tarvio::Collection
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 310,
-                                       "Tarvio::Collection::PlayerCarCustomizationController",
-                                       &Tarvio::Collection::PlayerCarCustomizationController::ResetProviders};
+const Engine::StateRegistration Registered{
+    Engine::StateScope::Engine, 310, "Tarvio::Collection::PlayerCarCustomizationController",
+    &Tarvio::Collection::PlayerCarCustomizationController::ResetProviders};
 } // namespace

@@ -14,11 +14,11 @@ namespace InventorySystem {
 TARVIO_REGISTER_ASSET(DynamicInventorySO);
 
 namespace {
-constexpr int64_t kMaxAmount = std::numeric_limits<int64_t>::max();
+constexpr int64_t MaxAmount = std::numeric_limits<int64_t>::max();
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMaxAmount : 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? MaxAmount : 0;
     return sum;
 }
 } // namespace
@@ -93,7 +93,7 @@ void DynamicInventorySO::Add(ItemSO* item, int64_t amount) {
         int64_t unused = 0;
         // A sum past the type stays at its top, within the limit as any other.
         slot.amount = __builtin_add_overflow(slot.amount, step, &unused)
-                          ? ClampAmount(kMaxAmount, limit)
+                          ? ClampAmount(MaxAmount, limit)
                           : ClampAmount(SaturatingAdd(dynamic ? 0 : before, step), limit);
     }
     OnChanged(item, GetAmount(item) - before);
@@ -102,7 +102,7 @@ void DynamicInventorySO::Add(ItemSO* item, int64_t amount) {
 void DynamicInventorySO::Remove(ItemSO* item, int64_t amount) {
     if (!item) return;
     if (amount < 0) {
-        Add(item, amount == std::numeric_limits<int64_t>::min() ? kMaxAmount : -amount);
+        Add(item, amount == std::numeric_limits<int64_t>::min() ? MaxAmount : -amount);
         return;
     }
     SlotTable* table = Table(item->StaticID());
@@ -253,7 +253,7 @@ void DynamicInventorySO::Deserialize(const InventoryData& data) {
             // What the stored slots hold past the item's limit (one apiece for instances) is not
             // restored: every other change keeps within it too.
             const int64_t stored = k < data.amounts.size() ? data.amounts[k] : 0;
-            const int64_t room = storedLimit < 0 ? kMaxAmount : std::max<int64_t>(0, storedLimit - held);
+            const int64_t room = storedLimit < 0 ? MaxAmount : std::max<int64_t>(0, storedLimit - held);
             slot.amount = std::min(ClampAmount(stored, itemTemplate->IsDynamic() ? 1 : -1), room);
             held = SaturatingAdd(held, slot.amount);
             table.emplace_back(dynamicID, slot);

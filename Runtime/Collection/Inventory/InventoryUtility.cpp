@@ -60,6 +60,7 @@ bool InventoryUtility::IsInitialized() {
 } // namespace InventorySystem
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 330, "InventorySystem::InventoryUtility",
-                                       &InventorySystem::InventoryUtility::RemoveDatabase};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 330,
+                                           "InventorySystem::InventoryUtility",
+                                           &InventorySystem::InventoryUtility::RemoveDatabase};
 } // namespace

@@ -8,7 +8,6 @@
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/Collection/Unlock/CarFiller.h"
 #include "Runtime/Collection/Unlock/TweensPlayer.h"
-#include "Runtime/Race/Drift/DriftPointsController.h"
 
 namespace Tarvio::Collection {
 
@@ -19,10 +18,6 @@ Engine::Routine FillAfterDelay(CarFiller* filler, float to) {
     filler->DoFill(to);
 }
 } // namespace
-
-int CarFillerTemporaryTester::DefaultLevelPoints() {
-    return Race::DriftPointsController::GetCollectedDriftPoints();
-}
 
 std::optional<float> CarFillerTemporaryTester::Load() {
     using Controller = PlayerCarCustomizationController;
@@ -51,9 +46,11 @@ std::optional<float> CarFillerTemporaryTester::Load() {
 void CarFillerTemporaryTester::OnEnable() {
     const std::optional<float> from = Load();
     if (!from) return;
+    levelPoints_ = 0;
+    if (wiring.levelPointsChannel)
+        wiring.levelPointsChannel->Raise({this, &CarFillerTemporaryTester::OnLevelPoints});
     const float cost = static_cast<float>(openingCarCustomizationInfo_->DriftPointsCost());
-    const float to = Engine::Mathf::Clamp01(
-        *from + static_cast<float>(wiring.levelPoints ? wiring.levelPoints() : 0) / cost);
+    const float to = Engine::Mathf::Clamp01(*from + static_cast<float>(levelPoints_) / cost);
     StartRoutine(FillAfterDelay(wiring.carFiller, to));
 }
 

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Delegate.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
+#include "Runtime/Architecture/BaseValueChannel.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,11 +24,11 @@ public:
         CarFiller* carFiller = nullptr;
         // Shows the car's name, when set.
         Engine::Optional<Engine::UI::Text*> carNameText = nullptr;
-        // The points of the level just played (the race's drift points).
-        std::function<int()> levelPoints = DefaultLevelPoints;
+        // Asked for the points of the level just played: the race's drift points request, which
+        // replies at once. Without it the level adds no points.
+        SOArchitecture::BaseValueChannel<Engine::Delegate<void(int)>>* levelPointsChannel = nullptr;
     };
     Wiring wiring;
-    static int DefaultLevelPoints();
 
     void OnEnable() override;
     // The car being earned now as it stands, without a fill: after the bar was resolved, the car
@@ -38,8 +39,10 @@ public:
 private:
     // Loads the car being earned and shows its stored progress; the stored share, or none.
     std::optional<float> Load();
+    void OnLevelPoints(int points) { levelPoints_ = points; }
 
     const CarCustomizationCell* openingCarCustomizationInfo_ = nullptr;
+    int levelPoints_ = 0;
     std::shared_ptr<const Engine::UI::Sprite> backFillImage_;
     std::shared_ptr<const Engine::UI::Sprite> fillImage_;
 };

@@ -4,6 +4,7 @@
 #include "Engine/Core/Localization.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Math/Mathf.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
@@ -40,7 +41,7 @@ void NewCarReveal::Update() {
     shownFor_ += Engine::Time::UnscaledDeltaTime();
     // Pops in with a little overshoot, then stays.
     const float t = std::clamp(shownFor_ / std::max(wiring.popSeconds, 1e-3f), 0.f, 1.f);
-    const float s = 1.f + 0.15f * std::sin(t * 3.14159265f) * (1.f - t) * 2.f;
+    const float s = 1.f + 0.15f * std::sin(t * Engine::Mathf::Pi) * (1.f - t) * 2.f;
     const float scale = t < 1.f ? t * s : 1.f;
     wiring.banner->GetTransform()->SetLocalScale({scale, scale, 1.f});
 }

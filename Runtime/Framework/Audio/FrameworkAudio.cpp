@@ -70,7 +70,7 @@ void AudioManager::Reset() {
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 760,
-                                       "Corvex::Scripts::Systems::AudioManager",
-                                       &Corvex::Scripts::Systems::AudioManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 760,
+                                           "Corvex::Scripts::Systems::AudioManager",
+                                           &Corvex::Scripts::Systems::AudioManager::Reset};
 } // namespace

@@ -115,7 +115,7 @@ void CorvexCore::Reset() {
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 510,
-                                       "Corvex::Scripts::Systems::CorvexCore",
-                                       &Corvex::Scripts::Systems::CorvexCore::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 510,
+                                           "Corvex::Scripts::Systems::CorvexCore",
+                                           &Corvex::Scripts::Systems::CorvexCore::Reset};
 } // namespace

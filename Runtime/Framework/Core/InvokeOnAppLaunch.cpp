@@ -10,7 +10,7 @@ namespace {
 // The classes that carry start-up initialisers, in the order they are declared in the game's
 // code: registrations arrive in whatever order the program's files are initialised, and are
 // collected in this order (a class not listed here comes after these, by name).
-constexpr std::array<std::string_view, 18> kDeclarationOrder = {
+constexpr std::array<std::string_view, 18> DeclarationOrder = {
     "PubSubManager",    "UpgradesManager",    "TimerManager",        "ScoreManager",
     "VibrationManager", "PoolingManager",     "OfflineManager",      "InputManager",
     "GraphicsManager",  "FadeGameManager",    "CreativeManager",     "ConsoleDefaultActionsAndVariables",
@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 18> kDeclarationOrder = {
 };
 
 size_t DeclarationIndex(const std::string& className) {
-    auto it = std::find(kDeclarationOrder.begin(), kDeclarationOrder.end(), className);
-    return static_cast<size_t>(it - kDeclarationOrder.begin());
+    auto it = std::find(DeclarationOrder.begin(), DeclarationOrder.end(), className);
+    return static_cast<size_t>(it - DeclarationOrder.begin());
 }
 
 std::vector<AppLaunchInitializer>& Registered() {
@@ -43,7 +43,7 @@ std::vector<AppLaunchInitializer> InvokeOnAppLaunch::Collect() {
     std::stable_sort(
         all.begin(), all.end(), [](const AppLaunchInitializer& a, const AppLaunchInitializer& b) {
             const size_t ia = DeclarationIndex(a.className), ib = DeclarationIndex(b.className);
-            return ia != ib ? ia < ib : (ia == kDeclarationOrder.size() && a.className < b.className);
+            return ia != ib ? ia < ib : (ia == DeclarationOrder.size() && a.className < b.className);
         });
     return all;
 }

@@ -4,8 +4,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/AfterFirstSceneLoad.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 #include "Runtime/Framework/Save/SaveManager.h"
-#include "Runtime/Services/Offline/OfflineManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -92,7 +92,7 @@ CORVEX_AFTER_FIRST_SCENE_LOAD(GameCurrencyManager, Initialize);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 650,
-                                       "Corvex::Scripts::Systems::GameCurrencyManager",
-                                       &Corvex::Scripts::Systems::GameCurrencyManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 650,
+                                           "Corvex::Scripts::Systems::GameCurrencyManager",
+                                           &Corvex::Scripts::Systems::GameCurrencyManager::Reset};
 } // namespace

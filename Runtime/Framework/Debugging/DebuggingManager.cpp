@@ -33,7 +33,7 @@ TARVIO_REGISTER_ASSET(DebuggingSettings);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 600,
-                                       "Corvex::Scripts::Systems::DebuggingManager",
-                                       &Corvex::Scripts::Systems::DebuggingManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 600,
+                                           "Corvex::Scripts::Systems::DebuggingManager",
+                                           &Corvex::Scripts::Systems::DebuggingManager::Reset};
 } // namespace

@@ -78,7 +78,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(FadeGameManager, Initialize, "PubSubManager");
 } // namespace Corvex::Scripts::Systems::FadeGameSystem
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 610,
-                                       "Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager",
-                                       &Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 610,
+                                           "Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager",
+                                           &Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset};
 } // namespace

@@ -18,7 +18,7 @@ void GameStateManager::Reset() {
 } // namespace Corvex::Scripts::Systems::GameStateSystem
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 750,
-                                       "Corvex::Scripts::Systems::GameStateSystem::GameStateManager",
-                                       &Corvex::Scripts::Systems::GameStateSystem::GameStateManager::Reset};
+const Engine::StateRegistration Registered{
+    Engine::StateScope::GameFlow, 750, "Corvex::Scripts::Systems::GameStateSystem::GameStateManager",
+    &Corvex::Scripts::Systems::GameStateSystem::GameStateManager::Reset};
 } // namespace

@@ -43,7 +43,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(GraphicsManager, Initialize);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 690,
-                                       "Corvex::Scripts::Systems::GraphicsManager",
-                                       &Corvex::Scripts::Systems::GraphicsManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 690,
+                                           "Corvex::Scripts::Systems::GraphicsManager",
+                                           &Corvex::Scripts::Systems::GraphicsManager::Reset};
 } // namespace

@@ -76,7 +76,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(InputManager, Initialize);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 700,
-                                       "Corvex::Scripts::Systems::InputManager",
-                                       &Corvex::Scripts::Systems::InputManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 700,
+                                           "Corvex::Scripts::Systems::InputManager",
+                                           &Corvex::Scripts::Systems::InputManager::Reset};
 } // namespace

@@ -134,7 +134,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(PoolingManager, Initialize);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 710,
-                                       "Corvex::Scripts::Systems::PoolingManager",
-                                       &Corvex::Scripts::Systems::PoolingManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 710,
+                                           "Corvex::Scripts::Systems::PoolingManager",
+                                           &Corvex::Scripts::Systems::PoolingManager::Reset};
 } // namespace

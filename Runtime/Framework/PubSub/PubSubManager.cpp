@@ -19,7 +19,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(PubSubManager, Initialize);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 720,
-                                       "Corvex::Scripts::Systems::PubSubManager",
-                                       &Corvex::Scripts::Systems::PubSubManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 720,
+                                           "Corvex::Scripts::Systems::PubSubManager",
+                                           &Corvex::Scripts::Systems::PubSubManager::Reset};
 } // namespace

@@ -33,7 +33,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(SaveFailureNotice, Initialize);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 662,
-                                       "Corvex::Scripts::Systems::SaveFailureNotice",
-                                       &Corvex::Scripts::Systems::SaveFailureNotice::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 662,
+                                           "Corvex::Scripts::Systems::SaveFailureNotice",
+                                           &Corvex::Scripts::Systems::SaveFailureNotice::Reset};
 } // namespace

@@ -84,7 +84,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(PlayerSettings, Initialize);
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 661,
-                                       "Corvex::Scripts::Systems::PlayerSettings",
-                                       &Corvex::Scripts::Systems::PlayerSettings::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 661,
+                                           "Corvex::Scripts::Systems::PlayerSettings",
+                                           &Corvex::Scripts::Systems::PlayerSettings::Reset};
 } // namespace

@@ -111,7 +111,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(TimerManager, Initialize);
 } // namespace Corvex::Scripts::Systems::TimerSystem
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 730,
-                                       "Corvex::Scripts::Systems::TimerSystem::TimerManager",
-                                       &Corvex::Scripts::Systems::TimerSystem::TimerManager::ResetForTests};
+const Engine::StateRegistration Registered{
+    Engine::StateScope::GameFlow, 730, "Corvex::Scripts::Systems::TimerSystem::TimerManager",
+    &Corvex::Scripts::Systems::TimerSystem::TimerManager::ResetForTests};
 } // namespace

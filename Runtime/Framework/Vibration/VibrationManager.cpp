@@ -27,7 +27,7 @@ CORVEX_INVOKE_ON_APP_LAUNCH(VibrationManager, Initialize, "PubSubManager");
 } // namespace Corvex::Scripts::Systems
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 660,
-                                       "Corvex::Scripts::Systems::VibrationManager",
-                                       &Corvex::Scripts::Systems::VibrationManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 660,
+                                           "Corvex::Scripts::Systems::VibrationManager",
+                                           &Corvex::Scripts::Systems::VibrationManager::Reset};
 } // namespace

@@ -59,6 +59,7 @@ CORVEX_AFTER_FIRST_SCENE_LOAD(GameDataManager, LoadData);
 } // namespace Tarvio::GameFlow
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 640, "Tarvio::GameFlow::GameDataManager",
-                                       &Tarvio::GameFlow::GameDataManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 640,
+                                           "Tarvio::GameFlow::GameDataManager",
+                                           &Tarvio::GameFlow::GameDataManager::Reset};
 } // namespace

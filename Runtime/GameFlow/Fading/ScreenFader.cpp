@@ -25,7 +25,7 @@ void ScreenFader::OnDisable() {
         wiring.fadeChannel->OnRaised.Remove(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
 }
 
-void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> onComplete) {
+void ScreenFader::OnFade(bool showScreen, float duration, bool realTime, std::function<void()> onComplete) {
     // The running fade ends first, so whoever waits for it is still told.
     if (fadeTween_.IsActive()) fadeTween_.Complete();
     if (!wiring.fadeImage) {
@@ -50,6 +50,7 @@ void ScreenFader::OnFade(bool showScreen, float duration, std::function<void()> 
         wiring.fadeImage->GetGameObject()->SetActive(true);
         fadeTween_ = Engine::Tweens::To(getter, setter, 1.f, duration)
                          .SetEase(Engine::Ease::OutBack)
+                         .SetUpdate(realTime)
                          .OnComplete([onComplete] {
                              if (onComplete) onComplete();
                          });

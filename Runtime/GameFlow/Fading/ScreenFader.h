@@ -1,5 +1,6 @@
 // The one fader of the game's screen changes: serves the fade channel by tweening the cover's
-// opacity (in-back to transparent, then the cover switches off; out-back to opaque). A new request
+// opacity (in-back to transparent, then the cover switches off; out-back to opaque, on real time
+// when asked). A new request
 // first jumps the running fade to its end, so its completion still runs.
 #pragma once
 
@@ -15,7 +16,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnFade(bool showScreen, float duration, std::function<void()> onComplete);
+    void OnFade(bool showScreen, float duration, bool realTime, std::function<void()> onComplete);
 
     struct Wiring {
         Corvex::Scripts::Systems::FadeGameSystem::ScreenCover* fadeImage = nullptr;

@@ -22,7 +22,6 @@ namespace Tarvio::Levels {
 namespace {
 
 using Engine::Vector3;
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
 struct LocalPoint {
     Vector3 position;
@@ -38,7 +37,8 @@ std::vector<LocalPoint> PieceShape(const PieceDescription& piece) {
     const int segments = static_cast<int>(std::ceil(piece.angle / 90.f - 1e-4f));
     std::vector<LocalPoint> points;
     for (int k = 0; k <= segments; ++k) {
-        const float phi = piece.angle * kDegToRad * static_cast<float>(k) / static_cast<float>(segments);
+        const float phi =
+            piece.angle * Engine::Mathf::Deg2Rad * static_cast<float>(k) / static_cast<float>(segments);
         points.push_back({{side * piece.radius * (1.f - std::cos(phi)), 0.f, piece.radius * std::sin(phi)},
                           {side * std::sin(phi), 0.f, std::cos(phi)}});
     }
@@ -67,10 +67,10 @@ void CloseLoop(std::vector<PieceDescription>& pieces, AuthoredLevel& out, const 
         headings.push_back(psi);
         const auto shape = PieceShape(pieces[i]);
         end += Turned(shape.back().position, psi);
-        psi += Turn(pieces[i]) * kDegToRad;
+        psi += Turn(pieces[i]) * Engine::Mathf::Deg2Rad;
         if (pieces[i].stretch) stretch.push_back(i);
     }
-    const float turned = psi / kDegToRad;
+    const float turned = psi / Engine::Mathf::Deg2Rad;
     if (std::fabs(std::fabs(turned) - 360.f) > 0.5f)
         throw LevelDescriptionError(source + ": pieces: they turn by " + std::to_string(turned) +
                                     " degrees in all; a closed loop turns by 360");

@@ -101,7 +101,7 @@ LevelDescription LevelDescriptionReader::Parse(const std::string& text, const st
         }
         if (p.contains("count")) {
             std::string problem;
-            const int most = LevelFileProps::kMaxCount;
+            const int most = LevelFileProps::MaxCount;
             if (!p["count"].is_array() || p["count"].size() != 2)
                 Fail(source, "props", "\"count\" must be [min, max]");
             if (!Engine::CheckedJson::ReadCount(p["count"][0], d.props.countMin, 0, most, &problem) ||

@@ -39,7 +39,7 @@ struct LevelFilePath {
 
 struct LevelFileProps {
     // More would only make a level slow to build; a file asking for more is refused.
-    static constexpr int kMaxCount = 1000;
+    static constexpr int MaxCount = 1000;
     int tile = 0;       // the tile whose spline they are scattered along
     std::string prefab; // object template name
     int countMin = 1;   // drawn from [countMin, countMax)

@@ -197,10 +197,10 @@ LevelFile LevelFileReader::FromJson(const json& j, const std::string& source) {
             ReadField(p, "count", count, source, where);
             if (count.size() != 2 || count[0] < 0 || count[1] < count[0])
                 Fail(source, where, "\"count\" must be [min, max] with 0 <= min <= max");
-            if (count[1] > LevelFileProps::kMaxCount)
+            if (count[1] > LevelFileProps::MaxCount)
                 Fail(source, where,
                      "\"count\" asks for up to " + std::to_string(count[1]) + " props, more than the " +
-                         std::to_string(LevelFileProps::kMaxCount) + " allowed");
+                         std::to_string(LevelFileProps::MaxCount) + " allowed");
             props.countMin = count[0];
             props.countMax = count[1];
             ReadField(p, "sideOffset", props.sideOffset, source, where);

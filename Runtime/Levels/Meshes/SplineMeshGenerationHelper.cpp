@@ -71,7 +71,7 @@ void SplineMeshGenerationHelper::Reset() {
 } // namespace Tarvio::Levels
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Engine, 300,
-                                       "Tarvio::Levels::SplineMeshGenerationHelper",
-                                       &Tarvio::Levels::SplineMeshGenerationHelper::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 300,
+                                           "Tarvio::Levels::SplineMeshGenerationHelper",
+                                           &Tarvio::Levels::SplineMeshGenerationHelper::Reset};
 } // namespace

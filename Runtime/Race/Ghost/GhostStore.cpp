@@ -15,8 +15,8 @@ namespace {
 // Ghost writes that failed in a row (a full disk, a read-only folder): the first is logged, the
 // rest counted and said when writing works again.
 int g_failedWrites = 0;
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 655, "Tarvio::Race::Ghost::GhostStore",
-                                       [] { g_failedWrites = 0; }};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 655,
+                                           "Tarvio::Race::Ghost::GhostStore", [] { g_failedWrites = 0; }};
 } // namespace
 
 std::optional<GhostStore> GhostStore::ForMainSave() {

@@ -110,7 +110,7 @@ bool DriftCarTrajectoryPredictionService::ScrubWithNextLookAhead(double fromPerc
     if (!spline) return false;
     const double to = Engine::ClampPercent(spline->Travel(fromPercent, distance));
     // Near the end the spline check moves the projector on, and the next look-ahead starts from there.
-    if (!(1.0 - to > kSplineEndTolerance)) return false;
+    if (!(1.0 - to > SplineEndTolerance)) return false;
     const Cars::RacePathCalculator& calculator = *carDriftForceCalculator_->PathCalculator();
     const auto found = calculator.FindAhead(path, to, carDriftForceCalculator_->LookAheadDistance(nextSpeed));
     if (found && found->spline == spline) {
@@ -132,7 +132,7 @@ bool DriftCarTrajectoryPredictionService::ScrubWithNextLookAhead(double fromPerc
 Levels::IRacePath* DriftCarTrajectoryPredictionService::CheckSplineIsAvailable(Levels::IRacePath* path) {
     if (!path) return nullptr;
     const double p = splineProjector_->Percent();
-    if (1.0 - p > kSplineEndTolerance) return path;
+    if (1.0 - p > SplineEndTolerance) return path;
     Levels::IRacePath* next = path->SplineEndReached();
     if (!next || !next->GetSpline()) return nullptr;
     // Carried onto the next spline at the distance that was still ahead on this one.

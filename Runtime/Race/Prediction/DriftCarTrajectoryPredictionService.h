@@ -88,7 +88,7 @@ private:
     SavedProjector SaveProjector();
     void RestoreProjector(const SavedProjector& saved);
     // Within this share of its end the walk moves on to the path after.
-    static constexpr float kSplineEndTolerance = 0.01f;
+    static constexpr float SplineEndTolerance = 0.01f;
     // A step's look-ahead point, when the step before already found it.
     struct LookAhead {
         std::optional<Cars::RacePathCalculator::PointAhead> point;

@@ -14,7 +14,7 @@ void TrajectoryPredictionAccuracyInformationSo::Load(const Engine::AssetReader& 
     reader.Read("predictionDistanceFuture", predictionDistanceFuture);
     reader.Read("checkByDistance", checkByDistance);
     // Each prediction walks and stores this many steps per physics step.
-    reader.ReadCount("accuracyStepsCount", accuracyStepsCount, 1, kMaxAccuracySteps);
+    reader.ReadCount("accuracyStepsCount", accuracyStepsCount, 1, MaxAccuracySteps);
     reader.Read("backTrajectoryMinPositionsDistance", backTrajectoryMinPositionsDistance);
     reader.Read("trajectoryMinLerpSpeed", trajectoryMinLerpSpeed);
     reader.Read("trajectoryMaxLerpSpeed", trajectoryMaxLerpSpeed);

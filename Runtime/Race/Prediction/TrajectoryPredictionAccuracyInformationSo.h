@@ -12,7 +12,7 @@ public:
     float PredictionTimePast() const { return predictionTimePast; }
     float PredictionDistanceFuture() const { return predictionDistanceFuture; }
     bool CheckByDistance() const { return checkByDistance; }
-    static constexpr int kMaxAccuracySteps = 1000;
+    static constexpr int MaxAccuracySteps = 1000;
     int AccuracyStepsCount() const { return accuracyStepsCount; }
     float BackTrajectoryMinPositionsDistance() const { return backTrajectoryMinPositionsDistance; }
     float TrajectoryMinLerpSpeed() const { return trajectoryMinLerpSpeed; }

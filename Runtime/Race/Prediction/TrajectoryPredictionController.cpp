@@ -129,7 +129,9 @@ int TrajectoryPredictionController::CheckHasOutOfTrackPositions() {
     for (int i = 1; i <= index; ++i)
         length += Vector3::Distance(line[static_cast<size_t>(i - 1)], line[static_cast<size_t>(i)]);
     cutLength_ = length;
-    const int exit = carRoadFollower_->FindClosestTrackOutPointIndex(cachedTrajectoryPositions_, 0.f);
+    // Every point before the cut is on the road with the margin, so on it without one too.
+    const int exit = carRoadFollower_->FindClosestTrackOutPointIndex(cachedTrajectoryPositions_, 0.f,
+                                                                     static_cast<size_t>(index));
     const size_t last = static_cast<size_t>(std::max({exit, index, 1}));
     if (last < line.size()) {
         exitPoint_ = line[last];

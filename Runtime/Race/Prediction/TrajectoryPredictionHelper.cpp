@@ -72,7 +72,7 @@ CORVEX_AFTER_FIRST_SCENE_LOAD(TrajectoryPredictionHelper, LoadData);
 } // namespace Tarvio::Race
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::GameFlow, 740,
-                                       "Tarvio::Race::TrajectoryPredictionHelper",
-                                       &Tarvio::Race::TrajectoryPredictionHelper::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 740,
+                                           "Tarvio::Race::TrajectoryPredictionHelper",
+                                           &Tarvio::Race::TrajectoryPredictionHelper::Reset};
 } // namespace

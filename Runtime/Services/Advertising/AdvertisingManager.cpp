@@ -264,7 +264,7 @@ void AdvertisingManager::Reset() {
 } // namespace Corvex::Scripts::Systems::Advertising
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Services, 520,
-                                       "Corvex::Scripts::Systems::Advertising::AdvertisingManager",
-                                       &Corvex::Scripts::Systems::Advertising::AdvertisingManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Services, 520,
+                                           "Corvex::Scripts::Systems::Advertising::AdvertisingManager",
+                                           &Corvex::Scripts::Systems::Advertising::AdvertisingManager::Reset};
 } // namespace

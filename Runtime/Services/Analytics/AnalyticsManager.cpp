@@ -13,7 +13,7 @@ struct Marker {
     const char* interfaceName;
     bool (*carriedBy)(const IAnalyticsEvent&);
 };
-constexpr Marker kMarkers[] = {
+constexpr Marker Markers[] = {
     {IAnalyticsSdkEvent::InterfaceName,
      [](const IAnalyticsEvent& e) { return dynamic_cast<const IAnalyticsSdkEvent*>(&e) != nullptr; }},
     {IAttributionEvent::InterfaceName,
@@ -58,7 +58,7 @@ bool AnalyticsManager::DebugEnabled() {
 
 std::string AnalyticsManager::DebugText(const IAnalyticsEvent& data) {
     std::string text = "Analytics Event Name: " + data.GetEventName() + "\n" + "Type(s):";
-    for (const Marker& marker : kMarkers)
+    for (const Marker& marker : Markers)
         if (marker.carriedBy(data))
             text.append(" ").append(ShortMarkerName(marker.interfaceName)).append(",");
     text.pop_back();
@@ -82,7 +82,7 @@ TARVIO_REGISTER_ASSET(AnalyticsSettings);
 } // namespace Corvex::Scripts::Systems::Analytics
 
 namespace {
-const Engine::StateRegistration kState{Engine::StateScope::Services, 530,
-                                       "Corvex::Scripts::Systems::Analytics::AnalyticsManager",
-                                       &Corvex::Scripts::Systems::Analytics::AnalyticsManager::Reset};
+const Engine::StateRegistration Registered{Engine::StateScope::Services, 530,
+                                           "Corvex::Scripts::Systems::Analytics::AnalyticsManager",
+                                           &Corvex::Scripts::Systems::Analytics::AnalyticsManager::Reset};
 } // namespace

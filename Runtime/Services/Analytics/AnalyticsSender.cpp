@@ -1,11 +1,11 @@
 #include "Runtime/Services/Analytics/AnalyticsSender.h"
 
 #include "Engine/Core/Log.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Services/Analytics/AnalyticsManager.h"
 #include "Runtime/Services/Analytics/GameAnalyticsEvents.h"
-#include "Runtime/Services/Offline/OfflineManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -88,7 +88,11 @@ void AnalyticsSender::OnStartRace() {
 
 void AnalyticsSender::OnLeaveGameplay(LeaveGameplayStatus status) {
     currentLeaveStatus_ = status;
+    // A race the player leaves in play (the pause's restart or its way to the start screen) ends
+    // here and now: it is reported at once, not left for the next launch.
+    quitInPlay_ = status == LeaveGameplayStatus::Quit;
     RequestEndTime();
+    quitInPlay_ = false;
     levelWasStarted_ = false;
 }
 
@@ -96,6 +100,22 @@ void AnalyticsSender::OnGoToOffline() {
     if (!levelWasStarted_) return;
     currentLeaveStatus_ = LeaveGameplayStatus::Quit;
     RequestEndTime();
+}
+
+void AnalyticsSender::SendFinishEvent(LeaveGameplayStatus status, int seconds) const {
+    LevelFinishEvent e;
+    e.LevelCount = levelCount_;
+    e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();
+    e.LevelRandom = IsLevelRandom(e.LevelNumber);
+    e.Result = StatusName(status);
+    e.Time = seconds;
+    AnalyticsManager::SendEvent(e);
+}
+
+void AnalyticsSender::ClearStoredQuit() {
+    if (!gameQuited_) return;
+    gameQuited_ = false;
+    SaveManager::Save(GameQuitedKey, false);
 }
 
 void AnalyticsSender::RequestEndTime() {
@@ -108,23 +128,19 @@ void AnalyticsSender::OnLevelEndTime(Race::LevelEndTimeDataUnit time) {
     const int seconds = WholeSeconds(time.TimeSinceLevelStart());
     switch (currentLeaveStatus_) {
     case LeaveGameplayStatus::Win:
-    case LeaveGameplayStatus::Lose: {
-        LevelFinishEvent e;
-        e.LevelCount = levelCount_;
-        e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();
-        e.LevelRandom = IsLevelRandom(e.LevelNumber);
-        e.Result = StatusName(currentLeaveStatus_);
-        e.Time = seconds;
-        AnalyticsManager::SendEvent(e);
+    case LeaveGameplayStatus::Lose:
+        SendFinishEvent(currentLeaveStatus_, seconds);
         // The player left during this race and came back to finish it: the race has its result,
         // so the quit stored for it is no longer to be reported at the next launch.
-        if (gameQuited_) {
-            gameQuited_ = false;
-            SaveManager::Save(GameQuitedKey, false);
-        }
+        ClearStoredQuit();
         break;
-    }
     case LeaveGameplayStatus::Quit:
+        if (quitInPlay_) {
+            // Once: a quit stored when the window lost the focus during this race goes with it.
+            SendFinishEvent(LeaveGameplayStatus::Quit, seconds);
+            ClearStoredQuit();
+            break;
+        }
         levelTimeOnQuit_ = seconds;
         gameQuited_ = true;
         SaveManager::Save(LevelTimeOnQuitKey, seconds);
@@ -137,13 +153,7 @@ void AnalyticsSender::OnLevelEndTime(Race::LevelEndTimeDataUnit time) {
 
 void AnalyticsSender::SendQuitEvent() {
     levelTimeOnQuit_ = SaveManager::LoadInRange(LevelTimeOnQuitKey, 0, 0, std::numeric_limits<int>::max());
-    LevelFinishEvent e;
-    e.LevelCount = levelCount_;
-    e.LevelNumber = GameFlow::GameDataManager::CurrentLevel();
-    e.LevelRandom = IsLevelRandom(e.LevelNumber);
-    e.Result = StatusName(LeaveGameplayStatus::Quit);
-    e.Time = levelTimeOnQuit_;
-    AnalyticsManager::SendEvent(e);
+    SendFinishEvent(LeaveGameplayStatus::Quit, levelTimeOnQuit_);
 }
 
 void AnalyticsSender::OnNewCarUnlocked() {

@@ -1,6 +1,7 @@
 // Turns the game's happenings into analytics events: a race start, its finish (won or lost, with
 // the whole race seconds), a race left for the background (stored as a quit and sent at the next
-// launch, before any other event), and a car unlocked. Counts every race start ever ("ALC").
+// launch, before any other event), a race the player quits in play (sent as a quit at once), and
+// a car unlocked. Counts every race start ever ("ALC").
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -48,12 +49,16 @@ private:
     void OnLevelEndTime(Race::LevelEndTimeDataUnit time);
     void RequestEndTime();
     void SendQuitEvent();
+    void SendFinishEvent(GameFlow::LeaveGameplayStatus status, int seconds) const;
+    void ClearStoredQuit();
     bool IsLevelRandom(int level) const;
 
     int levelCount_ = 0;
     int levelTimeOnQuit_ = 0;
     bool levelWasStarted_ = false;
     bool gameQuited_ = false;
+    // The end-time answer being waited for is that of a race quit in play.
+    bool quitInPlay_ = false;
     GameFlow::LeaveGameplayStatus currentLeaveStatus_ = GameFlow::LeaveGameplayStatus::Win;
 };
 

@@ -1,5 +1,6 @@
 #include "Runtime/UI/Drawing/SettingsIcons.h"
 
+#include "Engine/Math/Mathf.h"
 #include "Engine/Math/Vector2.h"
 
 #include <algorithm>
@@ -129,10 +130,9 @@ std::shared_ptr<const Engine::UI::Sprite> VibrationIcon(bool on, int size) {
 
 std::shared_ptr<const Engine::UI::Sprite> GearIcon(int size) {
     const Vector2 centre{0.5f, 0.5f};
-    const float pi = 3.14159265f;
-    std::vector<Distance> shapes = {Arc(centre, 0.22f, pi, 0.07f)};
+    std::vector<Distance> shapes = {Arc(centre, 0.22f, Engine::Mathf::Pi, 0.07f)};
     for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * pi / 4.f;
+        const float a = static_cast<float>(i) * Engine::Mathf::Pi / 4.f;
         const Vector2 dir{std::cos(a), std::sin(a)};
         shapes.push_back(Capsule({centre.x + dir.x * 0.27f, centre.y + dir.y * 0.27f},
                                  {centre.x + dir.x * 0.36f, centre.y + dir.y * 0.36f}, 0.06f));

@@ -66,15 +66,15 @@ float TimerAnimator::PulseScaleLimit(float wanted) const {
     const Engine::UI::Rect timer = wiring.timerRectTransform->ScreenBounds();
     t.SetLocalScale(scale);
     if (timer.width <= 0.f || timer.height <= 0.f) return wanted;
-    constexpr float Gap = 6.f; // pixels left between the pulse and a panel
+    constexpr float gap = 6.f; // pixels left between the pulse and a panel
     const float cx = timer.x + timer.width * 0.5f, cy = timer.y + timer.height * 0.5f;
     float limit = wanted;
     for (const Engine::UI::RectTransform* panel : wiring.keepClearOf) {
         if (!panel) continue;
         const Engine::UI::Rect r = panel->ScreenBounds();
         // The scale at which the grown timer would reach the panel across (or up and down).
-        const float across = std::max(r.x - cx, cx - (r.x + r.width)) - Gap;
-        const float upDown = std::max(r.y - cy, cy - (r.y + r.height)) - Gap;
+        const float across = std::max(r.x - cx, cx - (r.x + r.width)) - gap;
+        const float upDown = std::max(r.y - cy, cy - (r.y + r.height)) - gap;
         const float reach = std::max(across / (timer.width * 0.5f), upDown / (timer.height * 0.5f));
         limit = std::min(limit, std::max(reach, 0.f));
     }

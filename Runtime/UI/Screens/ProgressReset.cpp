@@ -28,27 +28,26 @@ struct SettingKey {
 };
 
 // "Fullscreen" is the program's own key for the window's full screen.
-const std::array<SettingKey, 9> kSettings{{{GameDataConstants::IsActiveMusicKey, Kind::Bool},
-                                           {GameDataConstants::IsActiveSoundsKey, Kind::Bool},
-                                           {GameDataConstants::IsActiveGhostKey, Kind::Bool},
-                                           {VibrationManager::CanVibrateKey, Kind::Bool},
-                                           {AudioManager::MutedKey, Kind::Bool},
-                                           {"Fullscreen", Kind::Bool},
-                                           {PlayerSettings::MusicVolumeKey, Kind::Float},
-                                           {PlayerSettings::EffectsVolumeKey, Kind::Float},
-                                           {PlayerSettings::HoldKeyKey, Kind::Text}}};
+const std::array<SettingKey, 9> Settings{{{GameDataConstants::IsActiveMusicKey, Kind::Bool},
+                                          {GameDataConstants::IsActiveSoundsKey, Kind::Bool},
+                                          {GameDataConstants::IsActiveGhostKey, Kind::Bool},
+                                          {VibrationManager::CanVibrateKey, Kind::Bool},
+                                          {AudioManager::MutedKey, Kind::Bool},
+                                          {"Fullscreen", Kind::Bool},
+                                          {PlayerSettings::MusicVolumeKey, Kind::Float},
+                                          {PlayerSettings::EffectsVolumeKey, Kind::Float},
+                                          {PlayerSettings::HoldKeyKey, Kind::Text}}};
 } // namespace
 
 bool ProgressReset::IsSetting(std::string_view key) {
-    return std::any_of(kSettings.begin(), kSettings.end(),
-                       [key](const SettingKey& s) { return key == s.key; });
+    return std::any_of(Settings.begin(), Settings.end(), [key](const SettingKey& s) { return key == s.key; });
 }
 
 bool ProgressReset::ClearSavedProgress() {
     Engine::SaveStore& store = Engine::SaveStore::Main();
     using Value = std::variant<bool, float, std::string>;
     std::vector<std::pair<const char*, Value>> kept;
-    for (const SettingKey& s : kSettings) {
+    for (const SettingKey& s : Settings) {
         if (!store.HasKey(s.key)) continue;
         switch (s.kind) {
         case Kind::Bool:

@@ -2,12 +2,18 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Localization.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
+#include "Runtime/Cars/Car.h"
+#include "Runtime/Cars/Channels/CarChannelSO.h"
+#include "Runtime/GameFlow/Channels/LeaveGameplayChannelSo.h"
 #include "Runtime/UI/Buttons/Button.h"
 
 namespace Tarvio::UI {
@@ -15,24 +21,40 @@ namespace Tarvio::UI {
 using Engine::Input;
 using Engine::Key;
 using Engine::Time;
+using SOArchitecture::StateMachine::StateMachineRunner;
+
+namespace {
+// Screen pixels kept between the car and the panel.
+constexpr float CarMargin = 12.f;
+
+bool Overlap(const Engine::UI::Rect& a, const Engine::UI::Rect& b) {
+    return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+} // namespace
 
 void RacePause::Awake() {
     if (wiring.overlay) wiring.overlay->SetActive(false);
+    if (wiring.panel) panelBelowY_ = wiring.panel->AnchorMin().y;
     if (wiring.togglePause) wiring.togglePause->Register(this, &RacePause::OnTogglePause);
-    if (wiring.resume) wiring.resume->OnClick().Add({this, &RacePause::Resume});
+    if (wiring.resume) wiring.resume->OnClick().Add({this, &RacePause::OnResumePressed});
+    if (wiring.restart) wiring.restart->OnClick().Add({this, &RacePause::Restart});
+    if (wiring.startScreen) wiring.startScreen->OnClick().Add({this, &RacePause::LeaveForStartScreen});
     Engine::Application::FocusChanged.Add({this, &RacePause::OnFocusChanged});
+    StateMachineRunner::StateChanged.Add({this, &RacePause::OnStateChanged});
 }
 
 void RacePause::OnDestroy() {
     if (wiring.togglePause) wiring.togglePause->Unregister(this, &RacePause::OnTogglePause);
-    if (wiring.resume) wiring.resume->OnClick().Remove({this, &RacePause::Resume});
+    if (wiring.resume) wiring.resume->OnClick().Remove({this, &RacePause::OnResumePressed});
+    if (wiring.restart) wiring.restart->OnClick().Remove({this, &RacePause::Restart});
+    if (wiring.startScreen) wiring.startScreen->OnClick().Remove({this, &RacePause::LeaveForStartScreen});
     Engine::Application::FocusChanged.Remove({this, &RacePause::OnFocusChanged});
+    StateMachineRunner::StateChanged.Remove({this, &RacePause::OnStateChanged});
     if (paused_) Resume();
 }
 
 bool RacePause::InRace() const {
-    return wiring.raceState &&
-           SOArchitecture::StateMachine::StateMachineRunner::GetCurrentState() == wiring.raceState;
+    return wiring.raceState && StateMachineRunner::GetCurrentState() == wiring.raceState;
 }
 
 void RacePause::Pause() {
@@ -41,17 +63,24 @@ void RacePause::Pause() {
     resumeScale_ = Time::TimeScale() > 0.f ? Time::TimeScale() : 1.f;
     Time::SetTimeScale(0.f);
     if (wiring.overlay) wiring.overlay->SetActive(true);
+    PlacePanelClearOfCar();
     ShowHint();
 }
 
 void RacePause::Resume() {
     if (!paused_) return;
     paused_ = false;
+    leaving_ = false;
     Time::SetTimeScale(resumeScale_);
     if (wiring.overlay) wiring.overlay->SetActive(false);
 }
 
+void RacePause::OnResumePressed() {
+    if (!leaving_) Resume();
+}
+
 void RacePause::OnTogglePause() {
+    if (leaving_) return;
     if (paused_)
         Resume();
     else
@@ -72,6 +101,27 @@ void RacePause::OnFocusChanged(bool hasFocus) {
     }
 }
 
+void RacePause::LeaveRace(bool restart) {
+    if (!paused_ || leaving_) return;
+    leaving_ = true;
+    restartAsked_ = restart;
+    // The race stays frozen under the cover; it ends as it was paused.
+    wiring.exit.CoverThenLeave(
+        this,
+        [this] {
+            if (wiring.leaveGameplay) wiring.leaveGameplay->Raise(GameFlow::LeaveGameplayStatus::Quit);
+        },
+        ScreenExit::Timing::Real);
+}
+
+void RacePause::OnStateChanged(SOArchitecture::StateMachine::StateSO*,
+                               SOArchitecture::StateMachine::StateSO* to) {
+    if (!restartAsked_ || to == wiring.raceState) return;
+    restartAsked_ = false;
+    // The start screen takes the request at once and starts as soon as the race scenes are in.
+    if (to == wiring.startScreenState && wiring.showGameplay) wiring.showGameplay->Raise();
+}
+
 void RacePause::Update() {
     if (paused_ && !InRace()) {
         Resume();
@@ -90,7 +140,37 @@ void RacePause::Update() {
         Time::SetTimeScale(0.f);
     }
     ShowHint();
-    if (key || Input::PointerPressedThisFrame()) Resume();
+    if (key && !leaving_) Resume();
+}
+
+std::optional<Engine::UI::Rect> RacePause::CarOnScreen() const {
+    Cars::Car* car = wiring.playerSpawned ? wiring.playerSpawned->LastValue().GetCar() : nullptr;
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!car || !camera) return std::nullopt;
+    const int w = Engine::Screen::Width();
+    const int h = Engine::Screen::Height();
+    const Engine::Vector3 body = car->GetTransform()->Position();
+    const Engine::Vector3 at = camera->WorldToScreenPoint(body, w, h);
+    if (at.z <= 0.f) return std::nullopt;
+    const Engine::Vector3 side =
+        camera->WorldToScreenPoint(body + camera->GetTransform()->Right() * wiring.carHalfLength, w, h);
+    const float reach = Engine::Vector2::Distance({at.x, at.y}, {side.x, side.y}) + CarMargin;
+    return Engine::UI::Rect{at.x - reach, at.y - reach, 2.f * reach, 2.f * reach};
+}
+
+void RacePause::PlacePanelClearOfCar() {
+    if (!wiring.panel) return;
+    // Below the middle as built (its anchor is its pivot); mirrored, as far above it.
+    Engine::UI::RectTransform& panel = *wiring.panel;
+    auto placeAt = [&panel](float y) {
+        panel.SetAnchors({panel.AnchorMin().x, y}, {panel.AnchorMax().x, y});
+        panel.SetPivot({panel.Pivot().x, y});
+    };
+    placeAt(panelBelowY_);
+    const std::optional<Engine::UI::Rect> car = CarOnScreen();
+    if (!car || !Overlap(panel.ScreenBounds(), *car)) return;
+    placeAt(1.f - panelBelowY_);
+    if (Overlap(panel.ScreenBounds(), *car)) placeAt(panelBelowY_);
 }
 
 void RacePause::ShowHint() {

@@ -5,6 +5,7 @@
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Services/Advertising/AdvertisementConstants.h"
 #include "Runtime/Services/Advertising/AdvertisingManager.h"
+#include "Runtime/UI/Screens/ScreenExit.h"
 #include "Runtime/UI/Screens/UICarCustomizationHelper.h"
 
 namespace Tarvio::UI {
@@ -34,21 +35,11 @@ void ResultExitController::OnPress() {
 }
 
 void ResultExitController::CoverAndLeave() {
-    if (!wiring.screenFadeChannelSO || wiring.screenFadeChannelSO->OnRaised.Count() == 0) {
-        Leave();
-        return;
-    }
-    Engine::Weak<ResultExitController> self(this);
-    wiring.screenFadeChannelSO->HideScreen([self] {
-        if (self) self->Leave();
+    const ScreenExit exit{wiring.screenFadeChannelSO, wiring.switchTrackChannel,
+                          wiring.switchAudioVolumeChannel};
+    exit.CoverThenLeave(this, [this] {
+        if (wiring.exitChannel) wiring.exitChannel->Raise();
     });
-}
-
-void ResultExitController::Leave() {
-    if (wiring.switchAudioVolumeChannel)
-        wiring.switchAudioVolumeChannel->Raise(Runtime::Systems::Audio::AnimationPlayDirection::Backward);
-    if (wiring.switchTrackChannel) wiring.switchTrackChannel->Raise();
-    if (wiring.exitChannel) wiring.exitChannel->Raise();
 }
 
 void NextButtonController::BeforeExit() {

@@ -46,7 +46,6 @@ protected:
 
 private:
     void CoverAndLeave();
-    void Leave();
     bool pressed_ = false;
 };
 

@@ -6,7 +6,7 @@
 namespace Tarvio::UI {
 
 namespace {
-const Race::LevelEndTimeDataUnit kPlaceholder{-10.f, -10.f};
+const Race::LevelEndTimeDataUnit Placeholder{-10.f, -10.f};
 constexpr const char* TimeKey = "result.time";
 constexpr const char* BestKey = "result.best";
 } // namespace
@@ -21,7 +21,7 @@ std::string ResultTimeText(const char* key, float seconds) {
 }
 
 void CurrentTimeTextController::OnEnable() {
-    UpdateText(kPlaceholder);
+    UpdateText(Placeholder);
     if (wiring.sendTimeInformationChannel)
         wiring.sendTimeInformationChannel->Raise({this, &CurrentTimeTextController::UpdateText});
 }
@@ -32,7 +32,7 @@ void CurrentTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
 }
 
 void BestTimeTextController::OnEnable() {
-    UpdateText(kPlaceholder);
+    UpdateText(Placeholder);
     if (wiring.sendTimeInformationChannel)
         wiring.sendTimeInformationChannel->Raise({this, &BestTimeTextController::UpdateText});
 }

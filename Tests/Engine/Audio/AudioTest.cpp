@@ -1,6 +1,6 @@
 // Sources play, loop and stop by their clip's length; groups scale by their decibel volume; the
-// music decodes from Ogg Vorbis as the synthesiser made it; bad sound files name the file and the
-// field.
+// sound device opens beside the frames; the music decodes from Ogg Vorbis as the synthesiser made
+// it; bad sound files name the file and the field.
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
@@ -9,17 +9,20 @@
 #include "Tests/Support/EngineFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 
 // A constant-valued clip at the device rate, `seconds` long.
 Engine::AudioClip ConstantClip(float value, float seconds) {
-    auto frames = static_cast<size_t>(seconds * Engine::AudioSystem::kDeviceRate);
-    return Engine::AudioClip("constant", Engine::AudioSystem::kDeviceRate, 1,
+    auto frames = static_cast<size_t>(seconds * Engine::AudioSystem::DeviceRate);
+    return Engine::AudioClip("constant", Engine::AudioSystem::DeviceRate, 1,
                              std::vector<float>(frames, value));
 }
 
@@ -105,6 +108,38 @@ TEST_F(AudioTest, OneShotsPlayAlongsideAndEndByThemselves) {
     RunFrames(12);
     EXPECT_TRUE(s->OneShots().empty());
     EXPECT_NEAR(MixedLevel(), 0.1f, 1e-4f);
+}
+
+// The device opens on a thread of its own; the frames meanwhile advance the sources as without one,
+// and take the device over once it is open, or warn once that there is none.
+TEST_F(AudioTest, ADeviceOpenedBesideTheFramesIsTakenOverOnceTriedAndSaysWhyItFailed) {
+    auto clip = ConstantClip(0.5f, 10.f);
+    CaptureLog();
+    for (const auto& [driver, opens] : {std::pair{"dummy", true}, std::pair{"no-such-sound-driver", false}}) {
+        SCOPED_TRACE(driver);
+        logLines_.clear();
+        ASSERT_EQ(setenv("SDL_AUDIODRIVER", driver, 1), 0);
+        auto* s = NewSource(&clip);
+        s->Play();
+        Engine::AudioSystem::BeginOpenDevice();
+        Engine::AudioSystem::BeginOpenDevice(); // already opening: nothing more
+        // Until the attempt is over (a few seconds at most), frame by frame.
+        for (int frame = 0; frame < 600 && !Engine::AudioSystem::HasDevice() && !LogContains("No sound");
+             ++frame) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(Engine::AudioSystem::HasDevice(), opens);
+        EXPECT_EQ(
+            std::count_if(logLines_.begin(), logLines_.end(),
+                          [](const LogLine& l) { return l.text.find("No sound") != std::string::npos; }),
+            opens ? 0 : 1);
+        EXPECT_GT(s->PlaybackTime(), 0.f);
+        Engine::AudioSystem::CloseDevice();
+        EXPECT_FALSE(Engine::AudioSystem::HasDevice());
+        s->Stop();
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(AudioTest, MixerAssetNamesItsFileAndField) {

@@ -20,7 +20,7 @@ struct NumberCase {
     bool fitsUint8;
 };
 
-const NumberCase kNumbers[] = {
+const NumberCase Numbers[] = {
     {"0", true, true, true},
     {"-0.0", true, false, false},
     {"255", true, true, true},
@@ -44,7 +44,7 @@ const NumberCase kNumbers[] = {
 } // namespace
 
 TEST(CheckedJson, NumbersAreReadOnlyWhereTheyFitTheFieldType) {
-    for (const auto& c : kNumbers) {
+    for (const auto& c : Numbers) {
         SCOPED_TRACE(c.text);
         const json value = json::parse(c.text);
         float f = 7.f;

@@ -75,9 +75,9 @@ TEST(FrameStatsTest, RaceFramesAreSummedApartFromLoadingAndTheLateShareIsOver18M
     EXPECT_EQ(stats.Interval(FrameKind::Race).max, 25.f);
     EXPECT_EQ(stats.Interval().max, 900.f);
     EXPECT_EQ(stats.Busy(FrameKind::Race).max, 9.f);
-    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::kLateMs, FrameKind::Race), 0.2);
-    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::kLateMs, FrameKind::Menu), 0.0);
-    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::kLateMs), 3.0 / 12.0);
+    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::LateMs, FrameKind::Race), 0.2);
+    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::LateMs, FrameKind::Menu), 0.0);
+    EXPECT_DOUBLE_EQ(stats.ShareOver(FrameStats::LateMs), 3.0 / 12.0);
 
     const std::string report = stats.Report(true);
     EXPECT_NE(report.find("12 frames (10 racing, 1 loading, 1 in menus)"), std::string::npos) << report;

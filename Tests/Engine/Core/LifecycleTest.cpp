@@ -169,8 +169,8 @@ TEST_P(BecomesStartable, AfterQuietFrames) {
     EXPECT_EQ(CallsOf("T."), GetParam().expected);
 }
 
-const std::vector<std::string> kWokenAndStarted = {"T.Awake", "T.OnEnable", "T.Start", "T.Update",
-                                                   "T.LateUpdate"};
+const std::vector<std::string> WokenAndStarted = {"T.Awake", "T.OnEnable", "T.Start", "T.Update",
+                                                  "T.LateUpdate"};
 
 INSTANTIATE_TEST_SUITE_P(
     Lifecycle, BecomesStartable,
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         go->AddComponent<Recorder>("T");
                                         return [go] { go->SetActive(true); };
                                     },
-                                    kWokenAndStarted},
+                                    WokenAndStarted},
                       StartableCase{"ReactivatedBeforeItsFirstStart",
                                     [](Engine::GameObject*) -> std::function<void()> {
                                         auto* go = Engine::GameObject::Create("O");
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             ->AddComponent<Recorder>("T");
                                         return [parent] { parent->SetActive(true); };
                                     },
-                                    kWokenAndStarted},
+                                    WokenAndStarted},
                       StartableCase{"MovedUnderAnActiveParent",
                                     [](Engine::GameObject* active) -> std::function<void()> {
                                         auto* parent = Engine::GameObject::Create("P");
@@ -219,12 +219,12 @@ INSTANTIATE_TEST_SUITE_P(
                                             child->GetTransform()->SetParent(active->GetTransform());
                                         };
                                     },
-                                    kWokenAndStarted},
+                                    WokenAndStarted},
                       StartableCase{"AddedToAnActiveObject",
                                     [](Engine::GameObject* active) -> std::function<void()> {
                                         return [active] { active->AddComponent<Recorder>("T"); };
                                     },
-                                    kWokenAndStarted}),
+                                    WokenAndStarted}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LifecycleTest, EnabledDuringAnUpdateStartsInTheNextFrame) {

@@ -106,7 +106,7 @@ TEST(ProgramStateRegistry, ResetsTheServicesAfterTheFrameworkCore) {
 
 // Classes whose static state is put back by another's reset, or kept for the whole run on
 // purpose; anything else with a static reset function must join the registry.
-const std::map<std::string, std::string> kNotJoined = {
+const std::map<std::string, std::string> NotJoined = {
     {"EventSystem", "reset by Engine::UI::UiSystem"},
     {"RaceReporter", "reset by Tarvio::Race::RaceAutopilot"},
     {"AdsMediation", "reset by the advertising manager"},
@@ -149,10 +149,10 @@ TEST(ProgramStateRegistry, EveryClassWithAStaticResetHasJoined) {
     const auto classes = ClassesWithStaticReset();
     ASSERT_GT(classes.size(), 30u) << "the scan of the source tree found too little: is the path right?";
     for (const auto& type : classes)
-        EXPECT_TRUE(joined.count(type) || kNotJoined.count(type))
+        EXPECT_TRUE(joined.count(type) || NotJoined.count(type))
             << type << " keeps static state with a reset function but has not joined the state registry: "
             << "define an Engine::StateRegistration next to its state";
-    for (const auto& [type, reason] : kNotJoined)
+    for (const auto& [type, reason] : NotJoined)
         EXPECT_TRUE(classes.count(type))
             << type << " is listed as not joined (" << reason << ") but no longer declares a static reset";
 }

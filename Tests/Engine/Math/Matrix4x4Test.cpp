@@ -26,7 +26,7 @@ struct TrsCase {
     Vector3 scale;
 };
 
-const TrsCase kTrsCases[] = {
+const TrsCase TrsCases[] = {
     {{0.0f, 0.0f, 0.0f}, Quaternion::Identity(), {1.0f, 1.0f, 1.0f}},
     {{1.0f, 2.0f, 3.0f}, Quaternion::Euler(30.0f, 45.0f, 60.0f), {2.0f, 0.5f, 3.0f}},
     {{-10.0f, 0.5f, 7.0f}, Quaternion::AngleAxis(170.0f, {1.0f, -1.0f, 2.0f}), {1.0f, 1.0f, -1.0f}},
@@ -42,7 +42,7 @@ TEST(Matrix4x4Test, StorageIsColumnMajor) {
 }
 
 TEST(Matrix4x4Test, TrsTimesInverseIsIdentity) {
-    for (const TrsCase& c : kTrsCases) {
+    for (const TrsCase& c : TrsCases) {
         const Matrix4x4 m = Matrix4x4::TRS(c.position, c.rotation, c.scale);
         ExpectIdentity(m * m.Inverse());
         ExpectIdentity(m.Inverse() * m);
@@ -51,7 +51,7 @@ TEST(Matrix4x4Test, TrsTimesInverseIsIdentity) {
 
 TEST(Matrix4x4Test, TrsMatchesScaleRotateTranslateByHand) {
     const Vector3 p{0.5f, -1.0f, 2.0f};
-    for (const TrsCase& c : kTrsCases) {
+    for (const TrsCase& c : TrsCases) {
         const Matrix4x4 m = Matrix4x4::TRS(c.position, c.rotation, c.scale);
         const Vector3 expected = c.position + c.rotation * Vector3::Scale(c.scale, p);
         ExpectNear(m.MultiplyPoint(p), expected);

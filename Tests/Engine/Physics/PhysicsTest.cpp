@@ -233,9 +233,9 @@ TEST_F(PhysicsTest, ABatchGivesEachRayItsOwnCastsAnswer) {
     };
     int misses = 0;
     std::set<const GameObject*> hit;
-    for (const Case c : {Case{"all layers", Physics::kAllLayers, {-2.f, 0.2f, 1.f}},
+    for (const Case c : {Case{"all layers", Physics::AllLayers, {-2.f, 0.2f, 1.f}},
                          Case{"without layer 5", ~(1u << 5), {-2.f, 0.2f, 1.f}},
-                         Case{"the low box moved", Physics::kAllLayers, {2.f, 0.6f, -2.f}}}) {
+                         Case{"the low box moved", Physics::AllLayers, {2.f, 0.6f, -2.f}}}) {
         low->GetTransform()->SetPosition(c.moveLow);
         std::vector<RayCast> batch = casts;
         Physics::RaycastBatch(batch, c.mask);

@@ -48,7 +48,7 @@ protected:
     // A main camera at `position` looking along +z.
     Engine::Camera* MakeCamera(Engine::Vector3 position = {}) {
         auto* go = Engine::GameObject::Create("Camera");
-        go->SetTag(Engine::Camera::kMainCameraTag);
+        go->SetTag(Engine::Camera::MainCameraTag);
         go->GetTransform()->SetPosition(position);
         return go->AddComponent<Engine::Camera>();
     }

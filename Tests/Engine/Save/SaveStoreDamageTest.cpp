@@ -19,11 +19,11 @@ struct DamagedFile {
     std::vector<std::string> kept; // keys that were still readable
 };
 
-const std::string kGoodFile = R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":3},)"
-                              R"("IsActiveMusic":{"type":"bool","value":false}}})";
+const std::string GoodFile = R"({"version":1,"values":{"CurrentLevel":{"type":"int","value":3},)"
+                             R"("IsActiveMusic":{"type":"bool","value":false}}})";
 
-const DamagedFile kDamagedFiles[] = {
-    {"Truncated", kGoodFile.substr(0, kGoodFile.size() / 2), "not valid JSON", {}},
+const DamagedFile DamagedFiles[] = {
+    {"Truncated", GoodFile.substr(0, GoodFile.size() / 2), "not valid JSON", {}},
     {"Garbage", std::string("\x00\xff\x13 garbage {{", 15), "not valid JSON", {}},
     {"Empty", "", "not valid JSON", {}},
     {"TopLevelArray", "[1,2]", "top level", {}},
@@ -105,7 +105,7 @@ TEST_P(DamagedSaveFile, IsMovedAsideWithItsBytesAndStoreStartsFromWhatIsReadable
         EXPECT_TRUE(reopened.HasKey(key)) << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveStore, DamagedSaveFile, testing::ValuesIn(kDamagedFiles),
+INSTANTIATE_TEST_SUITE_P(SaveStore, DamagedSaveFile, testing::ValuesIn(DamagedFiles),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaveFolder, RepeatedDamageNeverOverwritesAnEarlierCopy) {
@@ -131,17 +131,17 @@ TEST_F(SaveFolder, TextThatIsNotUtf8IsRefusedAndLaterSavesStillWork) {
 
 // A process killed at any moment of a save must leave the previous or the new values, whole.
 TEST_F(SaveFolder, KillDuringSaveLeavesOldOrNewValuesWhole) {
-    constexpr int kBlobs = 8;
-    constexpr int kRounds = 16;
+    constexpr int blobs = 8;
+    constexpr int rounds = 16;
     const auto setGeneration = [&](SaveStore& store, int generation) {
-        for (int i = 0; i < kBlobs; ++i)
+        for (int i = 0; i < blobs; ++i)
             store.SetString("Blob" + std::to_string(i),
                             std::string(256 * 1024, static_cast<char>('a' + (generation + i) % 26)));
         store.SetInt("Generation", generation);
     };
     const auto expectWhole = [&](const SaveStore& store, int round) {
         const int generation = store.GetInt("Generation", -1);
-        for (int i = 0; i < kBlobs; ++i) {
+        for (int i = 0; i < blobs; ++i) {
             const std::string value = store.GetString("Blob" + std::to_string(i), "");
             ASSERT_EQ(value.size(), 256u * 1024) << "round " << round << ", blob " << i;
             ASSERT_EQ(value[0], 'a' + (generation + i) % 26) << "round " << round << ", blob " << i;
@@ -156,7 +156,7 @@ TEST_F(SaveFolder, KillDuringSaveLeavesOldOrNewValuesWhole) {
     ASSERT_TRUE(store->Save());
     const auto saveTime = std::chrono::steady_clock::now() - started;
 
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         int aboutToSave[2];
         ASSERT_EQ(::pipe(aboutToSave), 0);
         const int before = store->GetInt("Generation", -1);
@@ -173,7 +173,7 @@ TEST_F(SaveFolder, KillDuringSaveLeavesOldOrNewValuesWhole) {
         ::close(aboutToSave[1]);
         int saving = 0;
         ASSERT_EQ(::read(aboutToSave[0], &saving, sizeof saving), static_cast<ssize_t>(sizeof saving));
-        std::this_thread::sleep_for(saveTime * (2 * round + 1) / (2 * kRounds));
+        std::this_thread::sleep_for(saveTime * (2 * round + 1) / (2 * rounds));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 using namespace Engine;
 
@@ -227,6 +228,51 @@ TEST_F(TrackSplineCacheTest, AProjectionAskedAgainFollowsEveryChangeOfTheSpline)
         EXPECT_EQ(again.percent, expected.percent);
         EXPECT_EQ(again.position, expected.position);
         EXPECT_EQ(again.forward, expected.forward);
+    }
+}
+
+// A run carried over a change of the spline, a change of the limit or of the range answers
+// what a fresh question does: what it settled before the change settles nothing after it.
+TEST_F(TrackSplineCacheTest, ARunOfRoadTestsFollowsEveryChangeOfTheSplineAndTheQuestion) {
+    struct Case {
+        const char* change;
+        std::function<void(TrackSpline&)> apply;
+        float sqrDistance;
+        double from, to;
+    };
+    const Case cases[] = {
+        {"nothing", [](TrackSpline&) {}, 4.f, 0.0, 1.0},
+        {"the line moved away",
+         [](TrackSpline& s) {
+             s.GetTransform()->SetPosition({0.f, 0.f, 30.f});
+             s.Update();
+         },
+         4.f, 0.0, 1.0},
+        {"a point moved",
+         [](TrackSpline& s) {
+             s.SetPoint(0, TrackPoint::At({5.f, 0.f, 0.f}));
+         },
+         4.f, 0.0, 1.0},
+        {"a smaller limit", [](TrackSpline&) {}, 0.01f, 0.0, 1.0},
+        {"a shorter range", [](TrackSpline&) {}, 4.f, 0.6, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        TrackSpline* spline = MakeStraight({0.f, 0.f, 0.f}, {0.f, 0.f, 20.f}, 3);
+        TrackSpline::NearRun run;
+        // Settled well within, near the start of the line.
+        ASSERT_TRUE(spline->ProjectsWithin({0.1f, 0.f, 2.f}, 4.f, 0.0, 1.0, &run));
+        c.apply(*spline);
+        // A point next to the one settled, which the run alone would settle before the change.
+        const Vector3 next{0.2f, 0.f, 2.05f};
+        const bool alone = spline->ProjectsWithin(next, c.sqrDistance, c.from, c.to);
+        // Only unchanged is the point still within; after every change it is beyond.
+        EXPECT_EQ(alone, std::string(c.change) == "nothing");
+        TrackSpline::NearRun quick = run;
+        EXPECT_EQ(spline->ProjectsWithin(next, c.sqrDistance, c.from, c.to, &run), alone);
+        if (!alone) {
+            EXPECT_FALSE(spline->RunSettlesWithin(next, c.sqrDistance, quick, c.from, c.to));
+        }
     }
 }
 

@@ -126,7 +126,8 @@ TEST_F(TrackSplineShapeTest, ProjectsWithinAgreesWithMeasuringTheProjection) {
     struct Range {
         double from, to;
     };
-    int within = 0, beyond = 0, carried = 0;
+    int within = 0, beyond = 0;
+    TrackSpline::NearRun carried;
     for (const Range r : {Range{0.0, 1.0}, Range{0.2, 0.7}, Range{0.9, 0.1}, Range{0.5, 0.5}}) {
         for (float angle = 0.0f; angle < 6.3f; angle += 0.37f) {
             const float distance = 3.0f + angle * 3.0f;
@@ -139,11 +140,13 @@ TEST_F(TrackSplineShapeTest, ProjectsWithinAgreesWithMeasuringTheProjection) {
                 beyond += !expected;
                 EXPECT_EQ(circle->ProjectsWithin(point, limit, r.from, r.to), expected)
                     << angle << " " << r.from << " " << limit;
-                // A hint only speeds the answer up: any hint, carried on, out of the range or
+                // A run only speeds the answer up: any run, carried on, out of the range or
                 // off the spline altogether, gives the same one.
-                for (int hint : {carried, 0, 3, -7, std::numeric_limits<int>::max()}) {
-                    EXPECT_EQ(circle->ProjectsWithin(point, limit, r.from, r.to, &hint), expected)
-                        << angle << " " << r.from << " " << limit << " hint " << hint;
+                for (int interval : {carried.interval, 0, 3, -7, std::numeric_limits<int>::max()}) {
+                    TrackSpline::NearRun run = carried;
+                    run.interval = interval;
+                    EXPECT_EQ(circle->ProjectsWithin(point, limit, r.from, r.to, &run), expected)
+                        << angle << " " << r.from << " " << limit << " hint " << interval;
                 }
                 circle->ProjectsWithin(point, limit, r.from, r.to, &carried);
             }

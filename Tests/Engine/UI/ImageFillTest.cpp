@@ -10,8 +10,8 @@ using namespace Engine::UI;
 
 namespace {
 
-const Rect kRect{-50.f, -20.f, 200.f, 100.f};
-const Rect kUv{0.f, 0.f, 1.f, 1.f};
+const Rect Box{-50.f, -20.f, 200.f, 100.f};
+const Rect Uv{0.f, 0.f, 1.f, 1.f};
 
 struct Bounds {
     Vector2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
@@ -35,18 +35,18 @@ class HorizontalFill : public ::testing::TestWithParam<LinearCase> {};
 TEST_P(HorizontalFill, CropsFromTheOrigin) {
     const LinearCase c = GetParam();
     TriangleList out;
-    ImageGeometry::LinearFill(kRect, kUv, FillMethod::Horizontal, c.amount, c.origin, out);
+    ImageGeometry::LinearFill(Box, Uv, FillMethod::Horizontal, c.amount, c.origin, out);
     const float amount = Mathf::Clamp01(c.amount);
-    EXPECT_NEAR(out.Area(), kRect.width * kRect.height * amount, 1e-2f);
+    EXPECT_NEAR(out.Area(), Box.width * Box.height * amount, 1e-2f);
     if (amount <= 0.f) return;
     const Bounds pos = BoundsOf(out.positions), uv = BoundsOf(out.uvs);
     const bool fromLeft = c.origin == static_cast<int>(OriginHorizontal::Left);
-    EXPECT_NEAR(fromLeft ? pos.min.x : pos.max.x, fromLeft ? kRect.x : kRect.XMax(), 1e-3f);
-    EXPECT_NEAR(pos.max.x - pos.min.x, kRect.width * amount, 1e-3f);
+    EXPECT_NEAR(fromLeft ? pos.min.x : pos.max.x, fromLeft ? Box.x : Box.XMax(), 1e-3f);
+    EXPECT_NEAR(pos.max.x - pos.min.x, Box.width * amount, 1e-3f);
     // The picture is cropped, not squashed: texture coordinates shrink with the rectangle.
     EXPECT_NEAR(uv.max.x - uv.min.x, amount, 1e-4f);
     EXPECT_NEAR(fromLeft ? uv.min.x : uv.max.x, fromLeft ? 0.f : 1.f, 1e-4f);
-    EXPECT_NEAR(pos.max.y - pos.min.y, kRect.height, 1e-3f);
+    EXPECT_NEAR(pos.max.y - pos.min.y, Box.height, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, HorizontalFill,
@@ -60,8 +60,8 @@ TEST_P(RadialFill, EighthsCoverTheirShare) {
     // share of the rectangle equals the amount exactly.
     const float amount = GetParam();
     TriangleList out;
-    ImageGeometry::RadialFill(kRect, kUv, amount, Origin360::Bottom, true, out);
-    EXPECT_NEAR(out.Area(), kRect.width * kRect.height * amount, 0.5f);
+    ImageGeometry::RadialFill(Box, Uv, amount, Origin360::Bottom, true, out);
+    EXPECT_NEAR(out.Area(), Box.width * Box.height * amount, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eighths, RadialFill,
@@ -71,20 +71,20 @@ TEST(RadialFillSweep, GrowsSteadilyAndTurnsTheRightWay) {
     float last = 0.f;
     for (int i = 1; i <= 40; ++i) {
         TriangleList out;
-        ImageGeometry::RadialFill(kRect, kUv, static_cast<float>(i) / 40.f, Origin360::Bottom, true, out);
+        ImageGeometry::RadialFill(Box, Uv, static_cast<float>(i) / 40.f, Origin360::Bottom, true, out);
         EXPECT_GT(out.Area(), last) << "step " << i;
         last = out.Area();
     }
     // A quarter clockwise from the bottom covers the bottom-left quadrant, counter-clockwise the
     // bottom-right one.
-    const Vector2 c = kRect.Center();
+    const Vector2 c = Box.Center();
     for (bool clockwise : {true, false}) {
         TriangleList out;
-        ImageGeometry::RadialFill(kRect, kUv, 0.25f, Origin360::Bottom, clockwise, out);
+        ImageGeometry::RadialFill(Box, Uv, 0.25f, Origin360::Bottom, clockwise, out);
         const Bounds b = BoundsOf(out.positions);
-        EXPECT_NEAR(b.min.y, kRect.y, 1e-3f);
+        EXPECT_NEAR(b.min.y, Box.y, 1e-3f);
         EXPECT_NEAR(b.max.y, c.y, 1e-3f);
-        EXPECT_NEAR(clockwise ? b.min.x : b.max.x, clockwise ? kRect.x : kRect.XMax(), 1e-3f);
+        EXPECT_NEAR(clockwise ? b.min.x : b.max.x, clockwise ? Box.x : Box.XMax(), 1e-3f);
         EXPECT_NEAR(clockwise ? b.max.x : b.min.x, c.x, 1e-3f);
     }
 }

@@ -2,6 +2,8 @@
 // and falls once per ray, with clear gaps between them; the middle glows and the rim is clear.
 #include "Engine/UI/Sprite.h"
 
+#include "Engine/Math/Mathf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +28,8 @@ TEST(RaysSprite, RisesAndFallsOncePerRayWithClearGaps) {
         float darkest = 1.f, brightest = 0.f;
         for (int i = 0; i < 720; ++i) {
             // From half way between two rays, round once.
-            const float a = 6.2831853f * (static_cast<float>(i) / 720.f + 0.5f / static_cast<float>(count));
+            const float a =
+                2.f * Engine::Mathf::Pi * (static_cast<float>(i) / 720.f + 0.5f / static_cast<float>(count));
             const float alpha = AlphaAt(t, c + std::cos(a) * c * 0.5f, c + std::sin(a) * c * 0.5f);
             darkest = std::min(darkest, alpha);
             brightest = std::max(brightest, alpha);

@@ -112,7 +112,7 @@ TEST_F(RectLayoutTest, SetScreenPositionPutsThePivotOnThePoint) {
 
 TEST_F(RectLayoutTest, AWorldAnchorFollowsItsTargetOnTheScreen) {
     auto* cameraObject = GameObject::Create("Camera");
-    cameraObject->SetTag(Camera::kMainCameraTag);
+    cameraObject->SetTag(Camera::MainCameraTag);
     cameraObject->AddComponent<Camera>();
     auto* target = GameObject::Create("Car")->GetTransform();
     target->SetPosition({0.f, 0.f, 10.f}); // straight ahead: the screen's centre

@@ -28,14 +28,14 @@ struct RichCase {
     std::vector<ExpectedRun> runs;
 };
 
-const TextStyle kBase{40.f, Color::White(), false};
-const Color kGold = Color::FromHex(0xFFCC00);
+const TextStyle Base{40.f, Color::White(), false};
+const Color Gold = Color::FromHex(0xFFCC00);
 
 class RichTextCases : public ::testing::TestWithParam<RichCase> {};
 
 TEST_P(RichTextCases, Runs) {
     const RichCase& c = GetParam();
-    const auto runs = ParseRichText(c.input, kBase);
+    const auto runs = ParseRichText(c.input, Base);
     ASSERT_EQ(runs.size(), c.runs.size()) << c.input;
     for (size_t i = 0; i < runs.size(); ++i) {
         EXPECT_EQ(Utf8(runs[i].text), c.runs[i].text) << c.input << " run " << i;
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"1", 40.f, Color::White()}, {"st", 24.f, Color::White()}, {" position", 40.f, Color::White()}}},
         RichCase{
             "AbsoluteSize", "<size=20>a</size>b", {{"a", 20.f, Color::White()}, {"b", 40.f, Color::White()}}},
-        RichCase{"HexColour", "<color=#ffcc00>gold</color>", {{"gold", 40.f, kGold}}},
+        RichCase{"HexColour", "<color=#ffcc00>gold</color>", {{"gold", 40.f, Gold}}},
         RichCase{"HexWithAlpha", "<color=#FF000080>x</color>", {{"x", 40.f, {1.f, 0.f, 0.f, 128.f / 255.f}}}},
         RichCase{"NamedColourQuoted", "<color=\"red\">r</color>", {{"r", 40.f, Color::Red()}}},
         RichCase{"NestedPercentOfInner",
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RichText, PlainTextKeepsTagsAsWritten) {
-    const auto runs = PlainText("<b>x</b>", kBase);
+    const auto runs = PlainText("<b>x</b>", Base);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(Utf8(runs[0].text), "<b>x</b>");
 }

@@ -13,7 +13,7 @@ using namespace Engine::UI;
 
 namespace {
 
-const Color kDim{0.1f, 0.2f, 0.4f, 0.45f};
+const Color Dim{0.1f, 0.2f, 0.4f, 0.45f};
 
 struct CoverCase {
     const char* name;
@@ -40,17 +40,17 @@ TEST_P(LeadingCoverTest, OnlyAWholeScreenPlainQuadOfOneColourIsACover) {
         TriangleList list;
         list.AddTriangle(corners[0], corners[1], corners[3], {}, {}, {});
         list.AddTriangle(corners[1], corners[2], corners[3], {}, {}, {});
-        mesh.AddTriangles(list, Affine2{}, kDim);
+        mesh.AddTriangles(list, Affine2{}, Dim);
     } else {
-        mesh.AddQuad(corners, {0.f, 0.f, 1.f, 1.f}, kDim);
+        mesh.AddQuad(corners, {0.f, 0.f, 1.f, 1.f}, Dim);
     }
     // What comes after the cover, in another colour, is not part of it.
     if (c.secondColour) mesh.AddQuad(small, {0.f, 0.f, 1.f, 1.f}, Color::Red());
     Color found;
     ASSERT_EQ(mesh.LeadingCover(100.f, 50.f, found), c.expected);
     if (c.expected) {
-        EXPECT_NEAR(found.r, kDim.r, 0.5f / 255.f);
-        EXPECT_NEAR(found.a, kDim.a, 0.5f / 255.f);
+        EXPECT_NEAR(found.r, Dim.r, 0.5f / 255.f);
+        EXPECT_NEAR(found.a, Dim.a, 0.5f / 255.f);
     }
 }
 
@@ -87,18 +87,18 @@ TEST(LeadingCover, TrianglesThatDoNotTileTheScreenAreNoCover) {
         list.AddTriangle(points[0], points[1], points[2], {}, {}, {});
         list.AddTriangle(points[3], points[4], points[5], {}, {}, {});
         UiMesh mesh;
-        mesh.AddTriangles(list, Affine2{}, kDim);
+        mesh.AddTriangles(list, Affine2{}, Dim);
         Color found;
         EXPECT_FALSE(mesh.LeadingCover(100.f, 50.f, found)) << name;
     }
     UiMesh oneColourPerCorner;
     const Vector2 corners[4] = {a, b, c, d};
-    oneColourPerCorner.AddQuad(corners, {0.f, 0.f, 1.f, 1.f}, kDim);
+    oneColourPerCorner.AddQuad(corners, {0.f, 0.f, 1.f, 1.f}, Dim);
     UiMesh mixed;
     TriangleList first, second;
     first.AddTriangle(a, b, c, {}, {}, {});
     second.AddTriangle(a, c, d, {}, {}, {});
-    mixed.AddTriangles(first, Affine2{}, kDim);
+    mixed.AddTriangles(first, Affine2{}, Dim);
     mixed.AddTriangles(second, Affine2{}, Color{0.1f, 0.2f, 0.4f, 0.5f});
     Color found;
     EXPECT_TRUE(oneColourPerCorner.LeadingCover(100.f, 50.f, found));

@@ -40,8 +40,8 @@ protected:
 
     // A silent clip at the device rate.
     static std::unique_ptr<Engine::AudioClip> ShortClip(float seconds) {
-        auto frames = static_cast<size_t>(seconds * Engine::AudioSystem::kDeviceRate);
-        return std::make_unique<Engine::AudioClip>("clip", Engine::AudioSystem::kDeviceRate, 1,
+        auto frames = static_cast<size_t>(seconds * Engine::AudioSystem::DeviceRate);
+        return std::make_unique<Engine::AudioClip>("clip", Engine::AudioSystem::DeviceRate, 1,
                                                    std::vector<float>(frames, 0.f));
     }
 

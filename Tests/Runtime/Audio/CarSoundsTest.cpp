@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(CarSoundsTest, InitialiseStartsBothSourcesSilent) {
-    sounds->Initialize(stats);
+    sounds->Initialize(stats->MinSpeed(), stats->MaxSpeed());
     for (auto* s : {engine, skid}) {
         EXPECT_TRUE(s->IsPlaying());
         EXPECT_FLOAT_EQ(s->Volume(), 0.f);
@@ -51,7 +51,7 @@ TEST_F(CarSoundsTest, InitialiseStartsBothSourcesSilent) {
 }
 
 TEST_F(CarSoundsTest, EngineVolumeFollowsSpeed) {
-    sounds->Initialize(stats);
+    sounds->Initialize(stats->MinSpeed(), stats->MaxSpeed());
     const struct {
         float speed, volume;
     } cases[] = {{10.f, 0.f},      {15.f, 0.f},    {20.f, 0.75f * 5.f / 185.f},
@@ -63,7 +63,7 @@ TEST_F(CarSoundsTest, EngineVolumeFollowsSpeed) {
 }
 
 TEST_F(CarSoundsTest, SkidVolumeNeedsAngleAndSpeed) {
-    sounds->Initialize(stats);
+    sounds->Initialize(stats->MinSpeed(), stats->MaxSpeed());
     const struct {
         float speed, angle, volume;
     } cases[] = {
@@ -78,7 +78,7 @@ TEST_F(CarSoundsTest, SkidVolumeNeedsAngleAndSpeed) {
 TEST_F(CarSoundsTest, EqualLimitsGiveSilenceNotNaN) {
     settings->minSoundAngle = settings->maxSoundAngle = 10.f;
     stats->minSpeed = 205.f; // engine range from 200 to 200
-    sounds->Initialize(stats);
+    sounds->Initialize(stats->MinSpeed(), stats->MaxSpeed());
     sounds->OnCarMoved(200.f);
     sounds->OnCarRotated(30.f);
     EXPECT_FLOAT_EQ(engine->Volume(), 0.f);
@@ -86,7 +86,7 @@ TEST_F(CarSoundsTest, EqualLimitsGiveSilenceNotNaN) {
 }
 
 TEST_F(CarSoundsTest, SwitchingOffStopsAndOnRestartsSilent) {
-    sounds->Initialize(stats);
+    sounds->Initialize(stats->MinSpeed(), stats->MaxSpeed());
     sounds->OnCarMoved(200.f);
     sounds->ChangeSoundsState(false);
     EXPECT_FALSE(engine->IsPlaying());

@@ -139,7 +139,8 @@ TEST_P(LevelSplineQueriesTest, ScrubbingAlongIsTravellingThenScrubbing) {
 
 // A run of points along one tile and on along the next, tested against both tiles' centre lines
 // with a hint carried through the run, as the prediction's points are: across the road, near
-// both edges and off it, for the full half width and one with a warning margin.
+// both edges and off it, for the full half width and one with a warning margin, with points as
+// far apart as the prediction's and farther.
 TEST_P(LevelSplineQueriesTest, TheRoadTestOfARunAgreesWithTestingEachPointAlone) {
     int within = 0, beyond = 0;
     for (size_t i = 0; i + 1 < tiles_.size(); ++i) {
@@ -149,21 +150,23 @@ TEST_P(LevelSplineQueriesTest, TheRoadTestOfARunAgreesWithTestingEachPointAlone)
         for (float side :
              {0.f, 0.6f * half, half - 1.05f, half - 0.95f, -half + 0.02f, half + 0.3f, 2.f * half}) {
             for (float limit : {half * half, (half - 1.f) * (half - 1.f)}) {
-                int hintHere = 0, hintNext = 0;
-                for (const TrackSpline* along : {here, next}) {
-                    const float length = along->CalculateLength();
-                    for (float d = 0.f; d <= length; d += 1.3f) {
-                        const Engine::TrackSample s = along->Evaluate(d / length);
-                        Vector3 point = s.position + s.right * side;
-                        point.y = 0.f;
-                        const bool alone = here->ProjectsWithin(point, limit);
-                        ASSERT_EQ(here->ProjectsWithin(point, limit, 0.0, 1.0, &hintHere), alone)
-                            << "tile " << i << " side " << side << " at " << d;
-                        ASSERT_EQ(next->ProjectsWithin(point, limit, 0.0, 1.0, &hintNext),
-                                  next->ProjectsWithin(point, limit))
-                            << "tile " << i + 1 << " side " << side << " at " << d;
-                        within += alone;
-                        beyond += !alone;
+                for (float spacing : {1.3f, 0.15f}) {
+                    TrackSpline::NearRun hintHere, hintNext;
+                    for (const TrackSpline* along : {here, next}) {
+                        const float length = along->CalculateLength();
+                        for (float d = 0.f; d <= length; d += spacing) {
+                            const Engine::TrackSample s = along->Evaluate(d / length);
+                            Vector3 point = s.position + s.right * side;
+                            point.y = 0.f;
+                            const bool alone = here->ProjectsWithin(point, limit);
+                            ASSERT_EQ(here->ProjectsWithin(point, limit, 0.0, 1.0, &hintHere), alone)
+                                << "tile " << i << " side " << side << " at " << d;
+                            ASSERT_EQ(next->ProjectsWithin(point, limit, 0.0, 1.0, &hintNext),
+                                      next->ProjectsWithin(point, limit))
+                                << "tile " << i + 1 << " side " << side << " at " << d;
+                            within += alone;
+                            beyond += !alone;
+                        }
                     }
                 }
             }

@@ -184,7 +184,7 @@ protected:
         WireMusic(c);
         return c;
     }
-    void OnFade(bool show, float, std::function<void()> done) {
+    void OnFade(bool show, float, bool, std::function<void()> done) {
         fadeRequests.push_back(show);
         pendingFade = std::move(done);
     }

@@ -11,11 +11,11 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
-#include "Runtime/Collection/Garage/GarageComponents.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
 #include "Runtime/Framework/FadeGameSystem/FadeGameManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
+#include "Runtime/UI/Garage/GarageComponents.h"
 #include "Scenes/SceneList.h"
 #include "Tests/Support/EngineFixture.h"
 

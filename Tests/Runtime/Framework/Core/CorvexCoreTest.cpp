@@ -34,7 +34,7 @@ std::vector<std::string> Names(const std::vector<AppLaunchInitializer>& list) {
 }
 
 // The game's initialisers with their declared dependencies, in the order they must run.
-const std::vector<AppLaunchInitializer> kGameTable = {
+const std::vector<AppLaunchInitializer> GameTable = {
     {"PubSubManager", {}},
     {"UpgradesManager", {}},
     {"TimerManager", {}},
@@ -56,18 +56,18 @@ const std::vector<AppLaunchInitializer> kGameTable = {
 };
 
 TEST_F(CorvexCoreTest, TheGameTableInDeclarationOrderRunsInTableOrder) {
-    EXPECT_EQ(Names(CorvexCore::OrderInitializers(kGameTable)), Names(kGameTable));
+    EXPECT_EQ(Names(CorvexCore::OrderInitializers(GameTable)), Names(GameTable));
 }
 
 TEST_F(CorvexCoreTest, ADependencyDeclaredLaterMovesBeforeItsDependant) {
     // Reversed, every dependant comes before what it needs; each must end up after it.
-    std::vector<AppLaunchInitializer> reversed(kGameTable.rbegin(), kGameTable.rend());
+    std::vector<AppLaunchInitializer> reversed(GameTable.rbegin(), GameTable.rend());
     const auto order = Names(CorvexCore::OrderInitializers(reversed));
-    ASSERT_EQ(order.size(), kGameTable.size());
+    ASSERT_EQ(order.size(), GameTable.size());
     auto position = [&](const std::string& name) {
         return std::find(order.begin(), order.end(), name) - order.begin();
     };
-    for (const auto& initializer : kGameTable)
+    for (const auto& initializer : GameTable)
         for (const auto& dependency : initializer.dependencies)
             EXPECT_LT(position(dependency), position(initializer.className)) << initializer.className;
 }
@@ -92,7 +92,7 @@ TEST_F(CorvexCoreTest, RegistrationsAreCollectedInDeclarationOrder) {
     // collected list follows the declaration order of the classes.
     const auto collected = Names(InvokeOnAppLaunch::Collect());
     EXPECT_NE(std::find(collected.begin(), collected.end(), "FadeGameManager"), collected.end());
-    std::vector<std::string> table = Names(kGameTable);
+    std::vector<std::string> table = Names(GameTable);
     std::vector<std::string> known;
     for (const auto& name : collected)
         if (std::find(table.begin(), table.end(), name) != table.end()) known.push_back(name);

@@ -3,7 +3,7 @@
 #include "Runtime/Framework/Currency/GameCurrencyManager.h"
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Save/SaveStore.h"
-#include "Runtime/Services/Offline/OfflineManager.h"
+#include "Runtime/Framework/Offline/OfflineManager.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <cmath>

@@ -1,0 +1,288 @@
+// The shop: paging by the raw index over a stock taken modulo its size, buying with exactly the
+// price, a purchase that cannot be paid, the amount labels, the advertisement reward, the paint
+// the car wears, and the player's inventory kept across restarts.
+#include "Runtime/UI/Shop/Shop.h"
+#include "Engine/Save/SaveStore.h"
+#include "Runtime/Collection/Inventory/PlayerInventoryStore.h"
+#include "Runtime/Collection/RewardedAds.h"
+#include "Runtime/Collection/Shop/CarPaint.h"
+#include "Runtime/Collection/Shop/ShopAssets.h"
+#include "Runtime/Framework/Save/SaveManager.h"
+#include "Runtime/UI/Shop/RewardForAds.h"
+#include "Runtime/UI/Shop/ShopDisplays.h"
+#include "Tests/Runtime/Collection/CollectionFixture.h"
+
+#include <filesystem>
+
+using namespace InventorySystem;
+using namespace Tarvio::Collection;
+using Corvex::Scripts::Systems::SaveManager;
+
+namespace {
+
+class ShopTest : public Testing::CollectionFixture {
+protected:
+    void SetUp() override {
+        CollectionFixture::SetUp();
+        Engine::SaveStore::ResetMain();
+        selected = Engine::AssetDatabase::Create<Channels::ItemChannelSO>("selected");
+        bought = Engine::AssetDatabase::Create<Channels::ItemChannelSO>("bought");
+        for (int i = 0; i < 3; ++i) {
+            auto* paint = Engine::AssetDatabase::Create<PaintJobItemSO>("paint " + std::to_string(i));
+            paint->id = 100 + i;
+            paint->color = {0.1f * static_cast<float>(i), 0.5f, 0.9f, 1.f};
+            collection->items.push_back(paint);
+            auto* price = Engine::AssetDatabase::Create<ItemsPriceSO>("price " + std::to_string(i));
+            price->item = coin;
+            price->amount = 100 * (i + 1);
+            auto* item = Engine::AssetDatabase::Create<ShopItemSO>("stock " + std::to_string(i));
+            item->price = price;
+            item->content = paint;
+            stock.push_back(item);
+            paints.push_back(paint);
+        }
+        database->GetGameObject()->SetActive(false); // again, with the paints
+        database->GetGameObject()->SetActive(true);
+    }
+    void TearDown() override {
+        Engine::SaveStore::ResetMain();
+        CollectionFixture::TearDown();
+    }
+    Tarvio::UI::Buttons::Button* NewButton(const char* name) {
+        return Engine::GameObject::Create(name)->AddComponent<Tarvio::UI::Buttons::Button>();
+    }
+    Shop* MakeShop() {
+        Engine::ConstructionScope scope;
+        auto* root = Engine::GameObject::Create("Shop");
+        shop = root->AddComponent<Shop>();
+        shop->wiring.inventory = inventory;
+        shop->wiring.items = stock;
+        shop->wiring.priceString = Engine::GameObject::Create("Price")->AddComponent<Engine::UI::Text>();
+        shop->wiring.nextItemButton = NewButton("Next");
+        shop->wiring.previousItemButton = NewButton("Previous");
+        shop->wiring.purchaseButton = NewButton("Buy");
+        shop->wiring.unlockedContent = Engine::GameObject::Create("Unlocked");
+        shop->wiring.lockedContent = Engine::GameObject::Create("Locked");
+        shop->wiring.onItemSelected = selected;
+        shop->wiring.onCarUnlocked = bought;
+        return shop;
+    }
+    Channels::ItemChannelSO* selected = nullptr;
+    Channels::ItemChannelSO* bought = nullptr;
+    std::vector<ShopItemSO*> stock;
+    std::vector<PaintJobItemSO*> paints;
+    Shop* shop = nullptr;
+};
+
+TEST_F(ShopTest, AStoredIndexPastTheStockSelectsModuloWhilePagingComparesTheRawIndex) {
+    SaveManager::Save<int>("shop", 4);
+    MakeShop();
+    EXPECT_EQ(shop->GetSelectedItem(), stock[1]);
+    EXPECT_FALSE(shop->wiring.nextItemButton->Interactable()); // 4 is past the last index
+    EXPECT_TRUE(shop->wiring.previousItemButton->Interactable());
+    EXPECT_EQ(selected->LastValue(), paints[1]);
+    shop->ShowPrevious();
+    shop->ShowPrevious();
+    shop->ShowPrevious(); // raw index 1
+    EXPECT_EQ(shop->GetSelectedItem(), stock[1]);
+    EXPECT_TRUE(shop->wiring.nextItemButton->Interactable());
+    shop->ChangeSelectedVehicle(-2); // -1 selects the last item
+    EXPECT_EQ(shop->GetSelectedItem(), stock[2]);
+}
+
+// Next stays on until the last item, where it goes off (and a press there pages nowhere);
+// Previous the same at the first.
+TEST_F(ShopTest, PagingToTheLastItemDisablesNextAndToTheFirstDisablesPrevious) {
+    MakeShop();
+    Tarvio::UI::Buttons::Button* next = shop->wiring.nextItemButton;
+    Tarvio::UI::Buttons::Button* previous = shop->wiring.previousItemButton;
+    const struct {
+        int index;
+        bool next, previous;
+    } pages[] = {{0, true, false}, {1, true, true}, {2, false, true}};
+    for (const auto& page : pages) {
+        EXPECT_EQ(shop->SelectedIndex(), page.index);
+        EXPECT_EQ(next->Interactable(), page.next) << "item " << page.index;
+        EXPECT_EQ(previous->Interactable(), page.previous) << "item " << page.index;
+        next->Press();
+    }
+    EXPECT_EQ(shop->GetSelectedItem(), stock[2]); // the last press found Next off
+    previous->Press();
+    EXPECT_EQ(shop->SelectedIndex(), 1);
+    EXPECT_TRUE(next->Interactable());
+}
+
+TEST_F(ShopTest, PagingToAnItemNotOwnedShowsItsPriceAndStoresNothing) {
+    inventory->Add(paints[0], 1);
+    MakeShop(); // index 0, owned: stored
+    EXPECT_EQ(SaveManager::Load<int>("shop", -1), 0);
+    EXPECT_TRUE(shop->wiring.unlockedContent->ActiveSelf());
+    shop->ShowNext();
+    EXPECT_EQ(shop->wiring.priceString->GetText(), "200 c");
+    EXPECT_FALSE(shop->wiring.unlockedContent->ActiveSelf());
+    EXPECT_TRUE(shop->wiring.lockedContent->ActiveSelf());
+    EXPECT_FALSE(shop->wiring.purchaseButton->Interactable()); // no coins
+    EXPECT_EQ(SaveManager::Load<int>("shop", -1), 0);
+    EXPECT_EQ(shop->LastValidIndex(), 0);
+}
+
+TEST_F(ShopTest, BuyingWithExactlyThePriceSpendsEverythingAndOwnsTheItem) {
+    inventory->Add(coin, 200);
+    MakeShop();
+    shop->ShowNext();
+    ASSERT_TRUE(shop->wiring.purchaseButton->Interactable());
+    std::vector<ItemSO*> boughtItems;
+    bought->Register(
+        Engine::Delegate<void(ItemSO*)>::Bind(this, [&](ItemSO* item) { boughtItems.push_back(item); }));
+    shop->wiring.purchaseButton->Press();
+    EXPECT_EQ(inventory->GetAmount(coin), 0);
+    EXPECT_TRUE(inventory->Contains(paints[1], 1));
+    EXPECT_EQ(boughtItems, std::vector<ItemSO*>{paints[1]});
+    EXPECT_EQ(SaveManager::Load<int>("shop", -1), 1);
+    EXPECT_TRUE(shop->wiring.unlockedContent->ActiveSelf());
+    EXPECT_FALSE(shop->wiring.purchaseButton->Interactable()); // owned now
+}
+
+TEST_F(ShopTest, APurchaseThatCannotBePaidChangesNothing) {
+    inventory->Add(coin, 299);
+    MakeShop();
+    shop->ChangeSelectedVehicle(2);
+    EXPECT_FALSE(shop->wiring.purchaseButton->Interactable());
+    bool reported = true;
+    stock[2]->Price()->Purchase(inventory, [&](bool success) { reported = success; });
+    EXPECT_FALSE(reported);
+    shop->PurchaseSelected();
+    EXPECT_EQ(inventory->GetAmount(coin), 299);
+    EXPECT_FALSE(inventory->Contains(paints[2], 1));
+    EXPECT_FALSE(SaveManager::Exists("shop"));
+}
+
+TEST_F(ShopTest, AmountLabelsFollowTheInventoryAndShowTheLimit) {
+    auto* label = Engine::GameObject::Create("Amount")->AddComponent<Engine::UI::Text>();
+    {
+        Engine::ConstructionScope scope;
+        auto* display = Engine::GameObject::Create("Display")->AddComponent<UIInventoryItemDisplay>();
+        display->wiring.inventory = inventory;
+        display->wiring.item = coin;
+        display->wiring.amountText = label;
+        display->wiring.mode = static_cast<int>(ItemDisplayMode::ShowMax);
+    }
+    EXPECT_EQ(label->GetText(), "0/-1"); // no limit prints -1
+    inventory->Add(coin, 1500);
+    EXPECT_EQ(label->GetText(), "1500/-1");
+}
+
+TEST_F(ShopTest, TheRewardButtonPaysOnlyForAnAdvertisementWatchedToTheEnd) {
+    bool answer = false;
+    std::vector<std::string> placements;
+    RewardedAds::Install([&](const std::string& placement, std::function<void(bool)> onResult) {
+        placements.push_back(placement);
+        onResult(answer);
+    });
+    Tarvio::UI::Buttons::Button* button = NewButton("Reward");
+    {
+        Engine::ConstructionScope scope;
+        auto* reward = Engine::GameObject::Create("Reward")->AddComponent<RewardForAds>();
+        reward->wiring.inventory = inventory;
+        reward->wiring.rewardedButton = button;
+        reward->wiring.rewardItem = coin;
+    }
+    button->Press();
+    EXPECT_EQ(inventory->GetAmount(coin), 0);
+    answer = true;
+    button->Press();
+    EXPECT_EQ(inventory->GetAmount(coin), 100);
+    EXPECT_EQ(placements, (std::vector<std::string>{"shop_reward", "shop_reward"}));
+    RewardedAds::Reset();
+    button->Press(); // no advertising service: nothing is ever ready, nothing is paid
+    EXPECT_EQ(inventory->GetAmount(coin), 100);
+}
+
+TEST_F(ShopTest, TheCarWearsTheLastOwnedPaintSelected) {
+    {
+        Engine::ConstructionScope scope;
+        Engine::GameObject::Create("Wearer")->AddComponent<CarPaintWearer>()->wiring = {
+            .inventory = inventory, .onItemSelected = selected, .onItemBought = bought};
+    }
+    inventory->Add(paints[0], 1);
+    inventory->Add(coin, 200);
+    MakeShop();
+    EXPECT_EQ(CarPaint::Worn(inventory), paints[0]->color);
+    shop->ShowNext(); // tried on, not owned: the car keeps its paint
+    EXPECT_EQ(CarPaint::Worn(inventory), paints[0]->color);
+    shop->PurchaseSelected();
+    EXPECT_EQ(CarPaint::Worn(inventory), paints[1]->color);
+
+    // A stored paint the inventory does not hold (an edited save, a paint taken back) is not worn.
+    SaveManager::Save<int>(CarPaint::SaveKey, paints[2]->StaticID());
+    EXPECT_FALSE(inventory->Contains(paints[2], 1));
+    EXPECT_EQ(CarPaint::Worn(inventory), std::nullopt);
+    EXPECT_EQ(CarPaint::Worn(nullptr), std::nullopt);
+}
+
+TEST(CarPaintTest, RepaintingChangesEveryShadeOfTheBodyColourAndNothingElse) {
+    Engine::Mesh mesh;
+    const Engine::Color red{0.9f, 0.2f, 0.2f, 1.f}, glass{0.1f, 0.2f, 0.3f, 1.f};
+    mesh.colors = {
+        red, red, red, {0.9f * 0.85f, 0.2f * 0.85f, 0.2f * 0.85f, 1.f}, glass, {1.f, 1.f, 1.f, 1.f}};
+    const Engine::Mesh painted = CarPaint::Repainted(mesh, {0.f, 0.f, 1.f, 1.f});
+    EXPECT_EQ(painted.colors[0], (Engine::Color{0.f, 0.f, 1.f, 1.f}));
+    EXPECT_NEAR(painted.colors[3].b, 0.85f, 1e-4f);
+    EXPECT_NEAR(painted.colors[3].r, 0.f, 1e-4f);
+    EXPECT_EQ(painted.colors[4], glass);
+    EXPECT_EQ(painted.colors[5], (Engine::Color{1.f, 1.f, 1.f, 1.f}));
+}
+
+class PlayerInventoryStoreTest : public Testing::CollectionFixture {
+protected:
+    void SetUp() override {
+        CollectionFixture::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("tarvio-inventory-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        Engine::SaveStore::OpenMain(dir);
+    }
+    void TearDown() override {
+        Engine::SaveStore::ResetMain();
+        std::filesystem::remove_all(dir);
+        CollectionFixture::TearDown();
+    }
+    PlayerInventoryStore* Start(DynamicInventorySO* into) {
+        Engine::ConstructionScope scope;
+        auto* store = Engine::GameObject::Create("Store")->AddComponent<PlayerInventoryStore>();
+        store->wiring = {.inventory = into};
+        return store;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(PlayerInventoryStoreTest, CoinsAndBoughtItemsSurviveARestart) {
+    Start(inventory);
+    inventory->Add(coin, 350);
+    inventory->Add(gem, 1);
+    Engine::SaveStore::ResetMain(); // the game closes
+    Engine::SaveStore::OpenMain(dir);
+    auto* next = Engine::AssetDatabase::Create<DynamicInventorySO>("next run");
+    Start(next);
+    EXPECT_EQ(next->GetAmount(coin), 350);
+    EXPECT_EQ(next->GetAmount(gem), 1);
+}
+
+TEST_F(PlayerInventoryStoreTest, AnUnreadableStoredInventoryIsReportedKeptAsideAndTheGameStartsEmpty) {
+    const nlohmann::json damaged = {
+        {"StaticIDs", {1}}, {"Limits", {}}, {"DynamicIDs", {{1}}}, {"Amounts", {5}}};
+    Engine::SaveStore::Main().SetJson("PlayerInventory", damaged);
+    CaptureLog();
+    Start(inventory);
+    EXPECT_EQ(inventory->GetAmount(coin), 0);
+    EXPECT_TRUE(LogContains("save.json: \"PlayerInventory\" is not a readable inventory"));
+    EXPECT_EQ(Engine::SaveStore::Main().GetJson(PlayerInventoryStore::AsideKey("PlayerInventory"), nullptr),
+              damaged);
+    inventory->Add(coin, 10); // new progress is written; the damaged record stays aside
+    EXPECT_EQ(Engine::SaveStore::Main().GetJson("PlayerInventory", nullptr)["Amounts"], nlohmann::json({10}));
+    EXPECT_EQ(Engine::SaveStore::Main().GetJson(PlayerInventoryStore::AsideKey("PlayerInventory"), nullptr),
+              damaged);
+}
+
+} // namespace
