@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include "Engine/Core/AssetFolder.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <cstdint>
 #include <cstring>
@@ -121,3 +122,8 @@ void AudioClips::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 420, "Engine::AudioClips",
+                                           &Engine::AudioClips::Reset};
+} // namespace

@@ -50,7 +50,6 @@ void FrameLoop::Step(float unscaledDelta, double realtime, bool draw) {
         RunHooks(FramePhase::BeforeFixedUpdate);
         Lifecycle::RunFixedUpdate();
         RunHooks(FramePhase::AfterFixedUpdate);
-        Time::AdvanceFixedTime();
         Time::SetInFixedStep(false);
         g_accumulator -= step;
         ++steps;

@@ -9,8 +9,10 @@
 //             tweens, audio, interface, physics, cameras (the engine's own systems)
 //   300..399  Engine scope: the game's caches of engine objects (road meshes, car providers,
 //             rewarded ads, the inventory database)
-//   500..799  GameFlow and Services scopes: the autopilot, the framework core, the services and
-//             their stand-ins, then the framework's managers
+//   400..499  Files scope: what was read from the asset and sound folders (textures, models,
+//             sound clips, the font)
+//   500..799  GameFlow, Services and Saves scopes: the autopilot, the framework core, the
+//             services and their stand-ins, the save store, then the framework's managers
 // A rank is taken once; joining with a taken rank is a programming error and throws.
 #pragma once
 
@@ -24,6 +26,8 @@ enum class StateScope {
     Engine,   // what a clean engine means: reset before and after every engine test
     Services, // analytics, advertising and offline services with their stand-ins
     GameFlow, // the framework's managers and the game flow's static services
+    Saves,    // the save store: what a new start of the game finds again
+    Files,    // files read once and kept for the run; a test starts without them (another folder)
 };
 
 class StateRegistry {

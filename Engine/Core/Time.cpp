@@ -17,7 +17,7 @@ void Time::Reset() {
     delta_ = unscaledDelta_ = 0.f;
     fixedDelta_ = 0.02f;
     timeScale_ = 1.f;
-    time_ = fixedTime_ = unscaledTime_ = realtime_ = 0.0;
+    time_ = unscaledTime_ = realtime_ = 0.0;
     frameCount_ = 0;
     inFixedStep_ = false;
     inFrame_ = false;

@@ -28,8 +28,6 @@ public:
     // True between BeginFrame and EndFrame.
     static bool InFrame() { return inFrame_; }
     static void SetInFixedStep(bool inStep) { inFixedStep_ = inStep; }
-    static void AdvanceFixedTime() { fixedTime_ += fixedDelta_; }
-    static double FixedTime() { return fixedTime_; }
     static void Reset();
 
 private:
@@ -38,7 +36,6 @@ private:
     static inline float fixedDelta_ = 0.02f;
     static inline float timeScale_ = 1.f;
     static inline double time_ = 0.0;
-    static inline double fixedTime_ = 0.0;
     static inline double unscaledTime_ = 0.0;
     static inline double realtime_ = 0.0;
     static inline int64_t frameCount_ = 0;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 #include <map>
 #include <memory>
@@ -52,3 +53,8 @@ void Models::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 410, "Engine::Models",
+                                           &Engine::Models::Reset};
+} // namespace

@@ -1,5 +1,7 @@
 #include "Engine/Render/RenderSettings.h"
 
+#include "Engine/Core/StateRegistry.h"
+
 namespace Engine {
 
 RenderSettings& RenderSettings::Current() {
@@ -8,3 +10,8 @@ RenderSettings& RenderSettings::Current() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Engine, 235, "Engine::RenderSettings",
+                                           &Engine::RenderSettings::Reset};
+} // namespace

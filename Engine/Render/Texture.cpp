@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Math/Mathf.h"
 
 #include <stb_image.h>
@@ -171,3 +172,8 @@ void Textures::Reset() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 400, "Engine::Textures",
+                                           &Engine::Textures::Reset};
+} // namespace

@@ -432,6 +432,6 @@ bool SaveStore::MainSavingFails() {
 } // namespace Engine
 
 namespace {
-const Engine::StateRegistration Registered{Engine::StateScope::GameFlow, 630, "Engine::SaveStore",
+const Engine::StateRegistration Registered{Engine::StateScope::Saves, 630, "Engine::SaveStore",
                                            &Engine::SaveStore::ResetMain};
 } // namespace

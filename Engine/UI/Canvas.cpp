@@ -27,7 +27,6 @@ Canvas::~Canvas() {
 }
 
 float Canvas::ScaleFactor() const {
-    if (scaleMode_ == CanvasScaleMode::ConstantPixelSize) return constantScale_;
     const float w = static_cast<float>(std::max(Screen::Width(), 1));
     const float h = static_cast<float>(std::max(Screen::Height(), 1));
     if (referenceResolution_.x <= 0.f || referenceResolution_.y <= 0.f) return 1.f;

@@ -18,26 +18,16 @@ namespace Engine::UI {
 
 class RectTransform;
 
-enum class CanvasScaleMode {
-    ConstantPixelSize,  // one unit is `ScaleFactor` pixels
-    ScaleWithScreenSize // units of the reference resolution, matched by width, height or between
-};
-
 class Canvas : public Component {
 public:
     // A new root object holding a RectTransform and a Canvas.
     static Canvas* Create(std::string name, Scene* scene = nullptr);
     ~Canvas() override;
 
-    CanvasScaleMode ScaleMode() const { return scaleMode_; }
-    void SetScaleMode(CanvasScaleMode mode) { scaleMode_ = mode; }
-    Vector2 ReferenceResolution() const { return referenceResolution_; }
+    // The window size the interface is laid out for: a canvas unit is one of its pixels.
     void SetReferenceResolution(Vector2 r) { referenceResolution_ = r; }
     // 0 follows the window width, 1 its height, between them a logarithmic blend.
-    float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
-    // Pixels per unit in ConstantPixelSize mode.
-    void SetConstantScaleFactor(float s) { constantScale_ = s; }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -56,10 +46,8 @@ public:
     void OnDisable() override;
 
 private:
-    CanvasScaleMode scaleMode_ = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution_{1280.f, 720.f};
     float match_ = 0.5f;
-    float constantScale_ = 1.f;
     int sortingOrder_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/AssetFolder.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StateRegistry.h"
 
 // With the real rectangle packer (from the stb library), not stb_truetype's stand-in: Dear
 // ImGui's font atlas packs with these same stbtt_Pack functions and the real packer's context.
@@ -109,3 +110,8 @@ GlyphBitmap Font::Rasterize(char32_t codepoint, int pixelSize) const {
 }
 
 } // namespace Engine::UI
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Files, 430, "Engine::UI::Font",
+                                           &Engine::UI::Font::ResetShared};
+} // namespace

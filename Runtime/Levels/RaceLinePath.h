@@ -11,6 +11,9 @@ namespace Tarvio::Levels {
 class RaceLinePath : public Engine::Component, public IRacePath {
 public:
     static constexpr int PlayTimeSampleRate = 10;
+    // Cars start this share of the lap past the start of the line, and a respawn never puts
+    // them back further than that.
+    static constexpr float StartPercent = 0.01f;
 
     void SetSpline(Engine::TrackSpline* spline);
 

@@ -28,8 +28,6 @@ using Tarvio::Race::RaceRecord;
 
 class DepthContent : public ::testing::Test {
 protected:
-    void SetUp() override { Testing::ResetEngine(); }
-    void TearDown() override { Testing::ResetEngine(); }
 };
 
 std::string Squeezed(std::string text) {

@@ -48,8 +48,6 @@ protected:
         pads.CloseAll();
         if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
         SDL_Quit();
-        Engine::SceneManager::Reset();
-        Testing::ResetGameFlow();
         EngineFixture::TearDown();
     }
 
@@ -100,9 +98,7 @@ protected:
 
 TEST_F(GamepadPlayTest, AHeldDrivesLikeTheHeldPointer) {
     const std::vector<float> byPointer = Play(false);
-    Engine::SceneManager::Reset();
-    Testing::ResetGameFlow();
-    Testing::ResetEngine();
+    Testing::ResetRun(); // a new game
     PlugPad();
     const std::vector<float> byPad = Play(true);
     ASSERT_EQ(byPad.size(), byPointer.size());

@@ -69,10 +69,7 @@ protected:
         dataDir = fs::temp_directory_path() / ("tarvio-ghost-race-" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
     }
-    void TearDown() override {
-        Engine::SaveStore::ResetMain();
-        fs::remove_all(dataDir);
-    }
+    void TearDown() override { fs::remove_all(dataDir); }
     fs::path dataDir;
 };
 

@@ -28,8 +28,6 @@ protected:
         pads.CloseAll();
         if (padIndex >= 0) SDL_JoystickDetachVirtual(padIndex);
         SDL_Quit();
-        Engine::SceneManager::Reset();
-        ResetGameFlow();
         EngineFixture::TearDown();
     }
 

@@ -24,7 +24,6 @@ protected:
         std::ofstream(blocker) << "a file where the data folder's parent should be";
     }
     void TearDown() override {
-        Engine::SaveStore::ResetMain();
         MenuDriver::TearDown();
         fs::remove_all(blocker);
     }
@@ -33,7 +32,6 @@ protected:
 
 TEST_F(SaveFailureNoticeTest, TheUnwritableSaveIsToldOnceNamingItsFile) {
     const fs::path dataDir = blocker / "data";
-    Testing::ResetGameFlow();
     Engine::SaveStore::OpenMain(dataDir); // cannot be made: a file stands in its way
     const std::string file = (dataDir / Engine::SaveStore::MainFileName).string();
     Scenes::RegisterAll({});

@@ -1,5 +1,6 @@
-// A test fixture that starts every test from a clean engine: no scenes, components, routines,
-// assets, input or log capture left over from the test before.
+// A test fixture for tests that drive the engine. Every test starts from a clean program (the test
+// main resets the state registry before each); this fixture resets it again when the test ends,
+// so the scenes and their components go while the fixture's members they point at still exist.
 #pragma once
 
 // What a test drives the engine through comes with the fixture.
@@ -21,8 +22,7 @@ namespace Testing {
 
 class EngineFixture : public ::testing::Test {
 protected:
-    void SetUp() override { ResetEngine(); }
-    void TearDown() override { ResetEngine(); }
+    void TearDown() override { ResetProgram(); }
 
     // Runs `count` frames of `delta` seconds each, on a clock that follows the frames.
     void RunFrames(int count, float delta = 1.f / 60.f) {

@@ -4,17 +4,11 @@
 #pragma once
 
 #include "Engine/Core/SceneManager.h"
-#include "Engine/Core/StateRegistry.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Scenes/SceneList.h"
+#include "Tests/Support/EngineReset.h"
 
 namespace Testing {
-
-// The framework's managers, the game flow's static services and the services go back to a clean
-// start; the save store goes back to memory only, so a booted game is a first start.
-inline void ResetGameFlow() {
-    Engine::StateRegistry::Program().Reset({Engine::StateScope::GameFlow, Engine::StateScope::Services});
-}
 
 inline void BootGame(const Scenes::SceneOptions& options = {}) {
     ResetGameFlow();

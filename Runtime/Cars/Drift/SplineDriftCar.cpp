@@ -22,6 +22,7 @@
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 #include "Runtime/Levels/IRacePath.h"
 #include "Runtime/Levels/Path.h"
+#include "Runtime/Levels/RaceLinePath.h"
 #include "Runtime/Levels/Tile.h"
 
 #include <limits>
@@ -51,11 +52,9 @@ constexpr float MinBlendAlongLine = 0.01f;
 constexpr float LookDirFollowRate = 10.f;
 // The off-road push at top speed (velocity change, world units per second).
 constexpr float DeathPushSpeed = 40.f;
-// The respawn stays inside the race line, never wrapping across its start.
-constexpr float MinRespawnPercent = 0.01f;
+// The respawn stays inside the race line, never wrapping across its start (the low end is
+// where the car starts, RaceLinePath::StartPercent).
 constexpr float MaxRespawnPercent = 0.99f;
-// The first placement, from Initialize.
-constexpr float InitialRespawnPercent = 0.01f;
 // Bounds the tile walk even on a path whose links never come back to its start.
 constexpr int MaxTilesWalked = 10000;
 } // namespace
@@ -104,7 +103,7 @@ void SplineDriftCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path
             : nullptr;
 
     ResetSplineFollow(startRacePath_.Get());
-    respawnPercent_ = InitialRespawnPercent;
+    respawnPercent_ = Levels::RaceLinePath::StartPercent;
     Respawn();
 }
 
@@ -277,9 +276,13 @@ Levels::Tile* SplineDriftCar::FindTileAt(Vector3 position) const {
     for (Levels::Tile* tile = start; tile && walked < MaxTilesWalked; tile = tile->NextTile(), ++walked) {
         if (walked > 0 && tile == start) break;
         if (!tile->Spline()) continue;
-        const float sqr = (tile->Spline()->Project(ground).position - ground).SqrMagnitude();
+        const Engine::TrackSample nearestOnTile = tile->Spline()->Project(ground);
+        const float sqr = (nearestOnTile.position - ground).SqrMagnitude();
         const float halfWidth = wiring.carRoadFollower->GetMeshWidthSettings(tile) * 0.5f;
-        if (sqr < halfWidth * halfWidth) return tile;
+        // A place just past a tile's end projects onto that end: the road follower started there
+        // would wait for an end it has already reached, and the car would leave its tiles behind
+        // (and the road, to the test) a few tiles on. The tile it lies along is the next one.
+        if (sqr < halfWidth * halfWidth && nearestOnTile.percent < 1.0) return tile;
         if (sqr < nearestSqr) {
             nearestSqr = sqr;
             nearest = tile;
@@ -292,12 +295,12 @@ void SplineDriftCar::Respawn() {
     Levels::IRacePath* followPath = splineFollowPath_ ? splineFollowPath_.Get() : startRacePath_.Get();
     Engine::TrackSpline* line = followPath ? followPath->GetSpline() : nullptr;
     if (!line || !splineProjector_ || !rigidbody_) return;
-    const float newPercent =
-        Engine::Mathf::Clamp(respawnPercent_ - RevivePercentDelta, MinRespawnPercent, MaxRespawnPercent);
+    const float newPercent = Engine::Mathf::Clamp(respawnPercent_ - RevivePercentDelta,
+                                                  Levels::RaceLinePath::StartPercent, MaxRespawnPercent);
     const Engine::TrackSample sample = line->Evaluate(newPercent);
     // The road follower starts from the tile under the new place, so a car put back mid-road is
     // tested against the road it stands on.
-    if (respawnPercent_ > InitialRespawnPercent) currentTile_ = FindTileAt(sample.position);
+    if (respawnPercent_ > Levels::RaceLinePath::StartPercent) currentTile_ = FindTileAt(sample.position);
 
     if (wiring.carRoadFollower) wiring.carRoadFollower->CarRespawned(currentTile_.Get());
     ResetSplineFollow(followPath);

@@ -89,13 +89,6 @@ public:
     Levels::IRacePath* SplineFollowPath() const { return splineFollowPath_.Get(); }
     Levels::Tile* CurrentTile() const { return currentTile_.Get(); }
     float RespawnPercent() const { return respawnPercent_; }
-    Engine::Vector3 MovementForceDirection() const { return movementForceDirection_; }
-    Engine::Vector3 MovementForwardDirection() const { return movementForwardDirection_; }
-    Engine::TrackProjector* SplineProjector() const { return splineProjector_; }
-    DriftCarForceCalculator* ForceCalculator() const { return carDriftForceCalculator_.get(); }
-    DriftProgressCalculator* ProgressCalculator() const { return carDriftProgressCalculator_.get(); }
-    // Where the car stands after this step's move (the body takes it at the end of the step).
-    Engine::Vector3 CarPosition() const { return carPosition_; }
 
     void Awake() override;
     void FixedUpdate() override;
@@ -129,6 +122,7 @@ private:
     std::optional<RacePathCalculator::PointAhead> targetLookSample_;
     bool isAliveCar_ = true;
     float respawnPercent_ = 0.f;
+    // Where the car stands after this step's move (the body takes it at the end of the step).
     Engine::Vector3 carPosition_{};
     Engine::Quaternion carRotation_{};
 };

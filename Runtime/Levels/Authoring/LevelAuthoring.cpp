@@ -126,11 +126,8 @@ float LastSpan(const std::vector<LocalPoint>& shape) {
     return Vector3::Distance(shape[shape.size() - 2].position, shape.back().position);
 }
 
-} // namespace
-
-AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine::Scene& scene,
-                                    const std::string& sourceName) {
-    AuthoredLevel out;
+// The described pieces between the start and finish straights, in driving order.
+std::vector<PieceDescription> PiecesWithEnds(const LevelDescription& description) {
     std::vector<PieceDescription> pieces;
     PieceDescription start;
     start.length = description.start;
@@ -140,13 +137,12 @@ AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine:
     for (const auto& p : description.pieces)
         pieces.push_back(p);
     pieces.push_back(finish);
-    CloseLoop(pieces, out, sourceName);
+    return pieces;
+}
 
-    Engine::GameObject* levelObject = Engine::GameObject::Create("Level", &scene);
-    Level* level = levelObject->AddComponent<Level>();
-    Engine::GameObject* pathObject = Engine::GameObject::Create("Path", levelObject->GetTransform());
-    Path* path = pathObject->AddComponent<Path>();
-
+// One tile a piece under `pathObject`, each linked to the one before it; notes the bends' radii.
+std::vector<Tile*> LayTiles(const std::vector<PieceDescription>& pieces, Engine::GameObject* pathObject,
+                            std::vector<float>& radii) {
     std::vector<std::vector<LocalPoint>> shapes;
     for (const auto& p : pieces)
         shapes.push_back(PieceShape(p));
@@ -169,24 +165,28 @@ AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine:
         TileFactory::LinkEndNode(tile);
         tile->UpdateEndNode();
         tiles.push_back(tile);
-        if (pieces[i].kind != PieceDescription::Kind::Straight) out.radii.push_back(pieces[i].radius);
+        if (pieces[i].kind != PieceDescription::Kind::Straight) radii.push_back(pieces[i].radius);
     }
-    // Laps continue past the finish: the chain closes on the start tile.
+    return tiles;
+}
+
+// Laps continue past the finish: the chain closes on the start tile, then every tile's handles
+// and joins are brought up to date.
+void CloseChain(const std::vector<Tile*>& tiles) {
     tiles.back()->ConnectNext(tiles.front());
     tiles.front()->ConnectPrevious(tiles.back());
     tiles.front()->Spline()->RebuildImmediate();
-
     for (Tile* tile : tiles)
         TileHelper::UpdateTileTangents(tile->Spline());
     for (Tile* tile : tiles) {
         tile->OnSplineRebuilt();
         tile->UpdateJoins();
     }
-    path->RefreshTiles();
-    level->RefreshPaths();
+}
 
-    // The race line runs along the road's centre: the tiles' own points, each join once.
-    Engine::GameObject* raceObject = Engine::GameObject::Create("Race Line", levelObject->GetTransform());
+// The race line runs along the road's centre: the tiles' own points, each join once.
+Engine::TrackSpline* AddRaceLine(Level& level, const std::vector<Tile*>& tiles) {
+    Engine::GameObject* raceObject = Engine::GameObject::Create("Race Line", level.GetTransform());
     auto* raceSpline = raceObject->AddComponent<Engine::TrackSpline>();
     std::vector<Engine::TrackPoint> racePoints;
     for (Tile* tile : tiles) {
@@ -197,42 +197,72 @@ AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine:
     raceSpline->SetClosed(true);
     auto* racePath = raceObject->AddComponent<RaceLinePath>();
     racePath->SetSpline(raceSpline);
-    level->SetRacePath(racePath);
+    level.SetRacePath(racePath);
+    return raceSpline;
+}
+
+// Cars are placed StartPercent of the lap past the start line, and their road test begins on the
+// start tile: the car must stand on it.
+void CheckStartHoldsTheCar(const Tile& start, const Engine::TrackSpline& raceLine,
+                           const std::string& source) {
+    const float placed = RaceLinePath::StartPercent * raceLine.CalculateLength() + 5.f;
+    if (start.GetLength() < placed)
+        throw LevelDescriptionError(source + ": start: the start tile must be at least " +
+                                    std::to_string(static_cast<int>(std::ceil(placed))) +
+                                    " m long, so that the car is placed on it");
+}
+
+// Props on both sides of the road tiles, kept off the inside of bends tighter than the gap; the
+// count range is per 50 m of road, so long tiles are as leafy as short ones.
+std::vector<LevelFileProps> PlaceProps(const LevelDescription& description,
+                                       const std::vector<PieceDescription>& pieces,
+                                       const std::vector<Tile*>& tiles) {
+    std::vector<LevelFileProps> placed;
+    const float side = std::max(description.props.side, RoadWidth() * 0.5f + 2.f);
+    if (description.props.prefabs.empty() || description.props.countMax <= 0) return placed;
+    size_t next = 0;
+    for (size_t i = 1; i + 1 < pieces.size(); ++i) {
+        for (float s : {-1.f, 1.f}) {
+            const bool inside = (pieces[i].kind == PieceDescription::Kind::Right && s > 0) ||
+                                (pieces[i].kind == PieceDescription::Kind::Left && s < 0);
+            if (inside && pieces[i].radius < side * 2.f) continue;
+            LevelFileProps props;
+            props.tile = static_cast<int>(i);
+            props.prefab = description.props.prefabs[next++ % description.props.prefabs.size()];
+            const float per50 = tiles[i]->GetLength() / 50.f;
+            props.countMin = std::max(1, static_cast<int>(std::lround(description.props.countMin * per50)));
+            props.countMax = std::max(props.countMin + 1,
+                                      static_cast<int>(std::lround(description.props.countMax * per50)));
+            props.sideOffset = s * side;
+            placed.push_back(props);
+        }
+    }
+    return placed;
+}
+
+} // namespace
+
+AuthoredLevel LevelAuthoring::Build(const LevelDescription& description, Engine::Scene& scene,
+                                    const std::string& sourceName) {
+    AuthoredLevel out;
+    std::vector<PieceDescription> pieces = PiecesWithEnds(description);
+    CloseLoop(pieces, out, sourceName);
+
+    Engine::GameObject* levelObject = Engine::GameObject::Create("Level", &scene);
+    Level* level = levelObject->AddComponent<Level>();
+    Engine::GameObject* pathObject = Engine::GameObject::Create("Path", levelObject->GetTransform());
+    Path* path = pathObject->AddComponent<Path>();
+    const std::vector<Tile*> tiles = LayTiles(pieces, pathObject, out.radii);
+    CloseChain(tiles);
+    path->RefreshTiles();
+    level->RefreshPaths();
+    const Engine::TrackSpline* raceLine = AddRaceLine(*level, tiles);
 
     out.file = Extract(*level, description.name);
     out.file.theme = description.theme;
     out.totalLength = path->Length();
-    // Cars are placed a hundredth of the lap past the start line, and their road test begins on
-    // the start tile: the car must stand on it.
-    const float placed = 0.01f * raceSpline->CalculateLength() + 5.f;
-    if (tiles.front()->GetLength() < placed)
-        throw LevelDescriptionError(sourceName + ": start: the start tile must be at least " +
-                                    std::to_string(static_cast<int>(std::ceil(placed))) +
-                                    " m long, so that the car is placed on it");
-
-    // Props on both sides of the road tiles, kept off the inside of bends tighter than the gap;
-    // the count range is per 50 m of road, so long tiles are as leafy as short ones.
-    const float side = std::max(description.props.side, RoadWidth() * 0.5f + 2.f);
-    if (!description.props.prefabs.empty() && description.props.countMax > 0) {
-        size_t next = 0;
-        for (size_t i = 1; i + 1 < pieces.size(); ++i) {
-            for (float s : {-1.f, 1.f}) {
-                const bool inside = (pieces[i].kind == PieceDescription::Kind::Right && s > 0) ||
-                                    (pieces[i].kind == PieceDescription::Kind::Left && s < 0);
-                if (inside && pieces[i].radius < side * 2.f) continue;
-                LevelFileProps props;
-                props.tile = static_cast<int>(i);
-                props.prefab = description.props.prefabs[next++ % description.props.prefabs.size()];
-                const float per50 = tiles[i]->GetLength() / 50.f;
-                props.countMin =
-                    std::max(1, static_cast<int>(std::lround(description.props.countMin * per50)));
-                props.countMax = std::max(props.countMin + 1,
-                                          static_cast<int>(std::lround(description.props.countMax * per50)));
-                props.sideOffset = s * side;
-                out.file.props.push_back(props);
-            }
-        }
-    }
+    CheckStartHoldsTheCar(*tiles.front(), *raceLine, sourceName);
+    out.file.props = PlaceProps(description, pieces, tiles);
     return out;
 }
 

@@ -264,7 +264,6 @@ TEST(AudioClipTest, BrokenOggFilesNameTheFile) {
             }
         }
     }
-    Engine::AudioClips::Reset();
     Engine::AudioClips::SetFolder({});
     std::filesystem::remove_all(dir);
 }

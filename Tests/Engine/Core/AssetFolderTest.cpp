@@ -28,8 +28,6 @@ protected:
     void TearDown() override {
         Engine::AssetFolder::Set(previous_);
         Engine::AssetDatabase::SetRoot({});
-        Engine::Models::Reset();
-        Engine::UI::Font::ResetShared();
         fs::remove_all(root_);
         EngineFixture::TearDown();
     }
@@ -72,7 +70,7 @@ TEST_F(AssetFolderTest, EveryKindOfFileIsReadBelowTheFolderSet) {
     Write("Resources/Materials/Probe.json", R"({"type": "Material"})");
     Engine::AssetFolder::Set(root_);
     Engine::AssetDatabase::SetRoot({});
-    Engine::Models::Reset();
+    Testing::ForgetFiles();
 
     EXPECT_EQ(Engine::AssetDatabase::Root(), root_ / "Resources");
     EXPECT_NE(Engine::AssetDatabase::TryLoad<Engine::Material>("Materials/Probe"), nullptr);

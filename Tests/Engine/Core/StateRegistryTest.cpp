@@ -80,6 +80,7 @@ TEST(ProgramStateRegistry, ResetsTheEngineInItsOrder) {
         "Engine::Physics",
         "Engine::CameraBrain",
         "Engine::DrawnFrames",
+        "Engine::RenderSettings",
         "Tarvio::Levels::SplineMeshGenerationHelper",
         "Tarvio::Collection::PlayerCarCustomizationController",
         "Tarvio::Collection::RewardedAds",

@@ -18,7 +18,6 @@ using Engine::Input;
 class GamepadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Reset();
         Engine::Screen::SetSize(1280, 720);
         ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
         SDL_VirtualJoystickDesc desc{};
@@ -38,7 +37,6 @@ protected:
         pads.CloseAll();
         if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
         SDL_Quit();
-        Input::Reset();
     }
 
     // One frame: the edges cleared, then the pad's events handed over.

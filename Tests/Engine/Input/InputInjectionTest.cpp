@@ -6,7 +6,6 @@
 namespace {
 
 TEST(InputInjectionTest, AppliesAtTheNextFrameWithPressAndReleaseEdges) {
-    Engine::Input::Reset();
     Engine::Input::InjectPointer(true, {640.f, 360.f});
     EXPECT_FALSE(Engine::Input::PointerHeld()); // not before the frame starts
     Engine::Input::BeginFrame();
@@ -20,7 +19,6 @@ TEST(InputInjectionTest, AppliesAtTheNextFrameWithPressAndReleaseEdges) {
     Engine::Input::BeginFrame();
     EXPECT_FALSE(Engine::Input::PointerHeld());
     EXPECT_TRUE(Engine::Input::PointerReleasedThisFrame());
-    Engine::Input::Reset();
 }
 
 } // namespace

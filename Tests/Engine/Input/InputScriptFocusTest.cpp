@@ -14,9 +14,6 @@ namespace {
 // The script hands focus lines to the window side; the application raises them as the window's
 // own focus changes, at the script's frames.
 TEST(InputScriptFocusTest, FocusLinesRaiseTheFocusNotificationAtTheirFrames) {
-    Engine::FrameLoop::Reset();
-    Engine::Time::Reset();
-    Engine::Input::Reset();
     struct Change {
         int64_t frame;
         bool focused;
@@ -45,8 +42,6 @@ TEST(InputScriptFocusTest, FocusLinesRaiseTheFocusNotificationAtTheirFrames) {
     EXPECT_EQ(heldByFrame, (std::vector<bool>{false, true, true, false, false, false, false}));
     // A pointer held when focus goes is let go before the notification.
     EXPECT_EQ(changes, (std::vector<Change>{{3, false, false}, {5, true, false}}));
-    Engine::Input::Reset();
-    Engine::Time::Reset();
 }
 
 TEST(InputScriptFocusTest, AnUnknownFocusChangeNamesTheFileAndLine) {

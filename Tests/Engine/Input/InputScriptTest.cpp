@@ -14,7 +14,6 @@
 namespace {
 
 TEST(InputScriptTest, AppliesEventsAtTheirFrames) {
-    Engine::Input::Reset();
     auto script =
         Engine::InputScript::Parse("# a tap and a hold\n2 down\n3 up\n5 key space\n6 down\n", "t.txt");
     struct Expect {
@@ -32,11 +31,9 @@ TEST(InputScriptTest, AppliesEventsAtTheirFrames) {
         EXPECT_EQ(Engine::Input::PointerReleasedThisFrame(), frames[f].released) << "frame " << f;
         EXPECT_EQ(Engine::Input::GetKeyDown(Engine::Key::Space), frames[f].space) << "frame " << f;
     }
-    Engine::Input::Reset();
 }
 
 TEST(InputScriptTest, ADownOrUpMayNameWhereAndTheBackquoteKeyIsPressedForOneFrame) {
-    Engine::Input::Reset();
     auto script = Engine::InputScript::Parse("0 down 40 700\n1 up 1270.5 10\n2 key backquote\n", "s.txt");
     script.Apply(0);
     EXPECT_TRUE(Engine::Input::PointerHeld());
@@ -52,7 +49,6 @@ TEST(InputScriptTest, ADownOrUpMayNameWhereAndTheBackquoteKeyIsPressedForOneFram
     Engine::Input::BeginFrame();
     script.Apply(3);
     EXPECT_FALSE(Engine::Input::GetKey(Engine::Key::Backquote));
-    Engine::Input::Reset();
 }
 
 TEST(InputScriptTest, BadLinesNameTheFileAndLine) {
@@ -141,7 +137,6 @@ TEST(InputScriptTest, EveryEventReadsBackFromItsLine) {
 }
 
 TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
-    Engine::Input::Reset();
     auto script = Engine::InputScript::Parse("1 screen 540 960\n2 down 100 200\n3 up 110 210\n"
                                              "4 key pause\n4 down\n5 focus out\n6 focus in\n7 quit\n",
                                              "w.txt");
@@ -165,11 +160,9 @@ TEST(InputScriptTest, PositionsAndWindowEventsApplyAtTheirFrames) {
         EXPECT_EQ(Engine::Input::GetKeyDown(Engine::Key::Pause), f == 4) << "frame " << f;
     }
     EXPECT_EQ(window, (std::vector<std::string>{"1 screen 540 960", "5 focus out", "6 focus in", "7 quit"}));
-    Engine::Input::Reset();
 }
 
 TEST(InputTest, KeyboardHoldCountsAsThePointer) {
-    Engine::Input::Reset();
     Engine::Input::BeginFrame();
     Engine::Input::SetHoldKeyDown('w', true);
     EXPECT_TRUE(Engine::Input::PointerHeld());
@@ -179,7 +172,6 @@ TEST(InputTest, KeyboardHoldCountsAsThePointer) {
     Engine::Input::SetHoldKeyDown('w', false);
     EXPECT_TRUE(Engine::Input::PointerHeld()) << "the mouse is still down";
     EXPECT_FALSE(Engine::Input::PointerReleasedThisFrame());
-    Engine::Input::Reset();
 }
 
 } // namespace

@@ -16,13 +16,6 @@ using Engine::MenuMove;
 
 class KeyboardTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Input::Reset();
-        Engine::HoldKey::Reset();
-        Engine::Keyboard::Reset();
-    }
     // A fresh frame and one event.
     static void Event(SDL_Keycode key, bool down, bool repeat = false, Uint16 mod = KMOD_NONE) {
         Input::BeginFrame();

@@ -2,6 +2,7 @@
 // script format: replaying the file feeds Input the same presses, releases and positions.
 #include "Engine/Input/SessionRecorder.h"
 #include "Engine/Input/Input.h"
+#include "Tests/Support/EngineReset.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,6 @@ std::vector<Edge> Observe(int frames, const std::function<void(int64_t)>& feed,
 TEST(SessionRecorderTest, ARecordedSessionReplaysTheSameInput) {
     const auto path =
         std::filesystem::temp_directory_path() / ("tarvio-session-" + std::to_string(::getpid()));
-    Input::Reset();
     std::vector<Edge> live;
     {
         Engine::SessionRecorder recorder(path.string(), "a test session\nsecond line");
@@ -80,7 +80,7 @@ TEST(SessionRecorderTest, ARecordedSessionReplaysTheSameInput) {
         recorder.SetFrame(12);
         recorder.Record(InputScript::QuitEvent());
     }
-    Input::Reset();
+    Testing::ResetEngine(); // the replay starts from fresh input
     InputScript script = InputScript::LoadFile(path.string());
     EXPECT_TRUE(script.HasQuit());
     const std::vector<Edge> replayed = Observe(12, [&](int64_t f) { script.Apply(f); });
@@ -88,16 +88,13 @@ TEST(SessionRecorderTest, ARecordedSessionReplaysTheSameInput) {
     // The held edges were seen at all: the recording is not empty of them.
     EXPECT_TRUE(live[2].pressed && live[6].released && live[7].pressed && live[7].released &&
                 live[11].pressed);
-    Input::Reset();
     std::filesystem::remove(path);
 }
 
 TEST(SessionRecorderTest, AFileThatCannotBeWrittenIsRefusedAtOnce) {
     EXPECT_THROW(Engine::SessionRecorder("/no/such/folder/session.txt", ""), std::runtime_error);
     // A refused recorder leaves no listener behind.
-    Input::Reset();
     Input::SetPointerDown(true);
-    Input::Reset();
 }
 
 // Keys and pads: a hold that presses nothing under the pointer, menu moves, and the device in
@@ -105,7 +102,6 @@ TEST(SessionRecorderTest, AFileThatCannotBeWrittenIsRefusedAtOnce) {
 TEST(SessionRecorderTest, AKeyboardAndPadSessionReplaysItsHoldsMovesAndDevice) {
     const auto path =
         std::filesystem::temp_directory_path() / ("tarvio-session-keys-" + std::to_string(::getpid()));
-    Input::Reset();
     std::vector<Edge> live;
     {
         Engine::SessionRecorder recorder(path.string(), "keys");
@@ -125,7 +121,7 @@ TEST(SessionRecorderTest, AKeyboardAndPadSessionReplaysItsHoldsMovesAndDevice) {
             },
             [&](int64_t f) { recorder.SetFrame(f); });
     }
-    Input::Reset();
+    Testing::ResetEngine(); // the replay starts from fresh input
     InputScript script = InputScript::LoadFile(path.string());
     const std::vector<Edge> replayed = Observe(10, [&](int64_t f) { script.Apply(f); });
     EXPECT_EQ(replayed, live);
@@ -133,7 +129,6 @@ TEST(SessionRecorderTest, AKeyboardAndPadSessionReplaysItsHoldsMovesAndDevice) {
     EXPECT_TRUE(live[6].screenPressed && !live[6].pressed) << "the mouse pressed while held";
     EXPECT_EQ(live[3].moves, (1 << static_cast<int>(Engine::MenuMove::Next)) |
                                  (1 << static_cast<int>(Engine::MenuMove::Press)));
-    Input::Reset();
     std::filesystem::remove(path);
 }
 

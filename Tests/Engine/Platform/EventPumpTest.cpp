@@ -29,7 +29,6 @@ struct Case {
 class EventPumpTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        Input::Reset();
         Engine::EventPump::ReleaseFingers();
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
         Engine::ApplicationConfig config;
@@ -39,7 +38,6 @@ protected:
     void TearDown() override {
         app.reset();
         Engine::EventPump::ReleaseFingers();
-        Input::Reset();
         SDL_Quit();
     }
     void Push(const Step& step) {

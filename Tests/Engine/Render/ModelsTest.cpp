@@ -20,10 +20,6 @@ using Engine::Models;
 
 class ModelsTest : public Testing::EngineFixture {
 protected:
-    void TearDown() override {
-        Models::Reset();
-        EngineFixture::TearDown();
-    }
 };
 
 TEST_F(ModelsTest, EveryGeneratedModelLoadsWithFacesAndNormals) {

@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         if (!context_) GTEST_SKIP() << skipReason_;
         EngineFixture::SetUp();
-        Engine::RenderSettings::Reset();
         Engine::Renderer::SetFadeColor(Engine::Color::Clear());
         ASSERT_TRUE(Engine::Renderer::Initialize());
         std::string error;

@@ -238,11 +238,6 @@ namespace {
 
 class BlobShadowTest : public Testing::RenderFixture {
 protected:
-    void TearDown() override {
-        Engine::Models::Reset();
-        Engine::Textures::Reset();
-        RenderFixture::TearDown();
-    }
 };
 
 // The game's shadow model with its material, seen from straight above on a white ground: dark in

@@ -10,7 +10,6 @@ using Engine::Textures;
 
 class TextureTest : public ::testing::Test {
 protected:
-    void TearDown() override { Textures::Reset(); }
     // The column where a row of the texture is most opaque.
     static int BrightestColumn(const Engine::Texture& t, int row) {
         int best = 0;

@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Save/SaveStore.h"
+#include "Tests/Support/EngineReset.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,11 +33,7 @@ protected:
         });
     }
 
-    void TearDown() override {
-        Engine::SaveStore::ResetMain();
-        Engine::Log::Reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { fs::remove_all(dir); }
 
     // Sorted names of the files in the test folder, but the store's lock file.
     std::vector<std::string> Files() const {

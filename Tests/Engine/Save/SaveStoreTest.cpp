@@ -160,7 +160,7 @@ TEST_F(SaveFolder, MainStoreLivesInDataFolder) {
     EXPECT_FALSE(SaveStore::Main().HasKey("CurrentLevel"));
     SaveStore::Main().SetInt("CurrentLevel", 3);
     EXPECT_EQ(SaveStore::Main().File(), dataDir / "save.json");
-    SaveStore::ResetMain();
+    Testing::ForgetSaves(); // the game closes
     SaveStore::OpenMain(dataDir);
     EXPECT_EQ(SaveStore::Main().GetInt("CurrentLevel", 0), 3);
     EXPECT_THAT(errors, ElementsAre());

@@ -15,7 +15,6 @@ class AdsMediationTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        AdsMediation::Reset();
         config.initializeDelay = 0.1f;
         config.fillRate = 1.f;
         config.loadDelay = 0.2f;
@@ -31,10 +30,6 @@ protected:
             Engine::Event<std::string>::Handler::Bind(&config, [this](std::string) { log += "D"; }));
         AdsMediation::InitializeSdk();
         RunFrames(10);
-    }
-    void TearDown() override {
-        AdsMediation::Reset();
-        EngineFixture::TearDown();
     }
     // Loads an interstitial `times` times and gives back what each load did.
     std::string LoadMany(int times) {

@@ -25,7 +25,6 @@ protected:
         fs::remove_all(dir);
     }
     void TearDown() override {
-        AnalyticsSdk::Reset();
         fs::remove_all(dir);
         EngineFixture::TearDown();
     }

@@ -32,7 +32,6 @@ protected:
     void TearDown() override {
         ::unsetenv(AttributionKeySource::EnvironmentVariable);
         ::unsetenv(AttributionKeySource::FileVariable);
-        AttributionSdk::Reset();
         fs::remove_all(dir);
         EngineFixture::TearDown();
     }
@@ -131,7 +130,6 @@ TEST_F(AttributionKeyTest, AKeyFileThatIsNoSmallRegularFileIsRefusedSayingWhyWit
 using SocialSdkTest = Testing::EngineFixture;
 
 TEST_F(SocialSdkTest, InitialisesAfterAShortDelayAndCountsActivationsOnceReady) {
-    SocialSdk::Reset();
     int completed = 0;
     SocialSdk::ActivateApp();
     SocialSdk::Initialize([&] { ++completed; });
@@ -144,7 +142,6 @@ TEST_F(SocialSdkTest, InitialisesAfterAShortDelayAndCountsActivationsOnceReady) 
     SocialSdk::ActivateApp();
     SocialSdk::ActivateApp();
     EXPECT_EQ(SocialSdk::ActivationCount(), 2) << "activations before it was ready are not counted";
-    SocialSdk::Reset();
 }
 
 } // namespace

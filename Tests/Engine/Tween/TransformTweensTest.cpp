@@ -13,12 +13,7 @@ class TransformTweensTest : public TweenFixture {
 protected:
     void SetUp() override {
         TweenFixture::SetUp();
-        SceneManager::Reset();
         transform = GameObject::Create("Tweened")->GetTransform();
-    }
-    void TearDown() override {
-        TweenFixture::TearDown();
-        SceneManager::Reset();
     }
 
     Transform* transform = nullptr;

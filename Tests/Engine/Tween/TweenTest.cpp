@@ -211,7 +211,7 @@ TEST_F(TweenTest, IntegerCounterReportsEveryIntegerOnceInOrder) {
         float delta;
     };
     for (const Case c : {Case{0, 10, 0.35f}, Case{120, 100, 0.3f}, Case{5, 5, 0.5f}, Case{0, 3, 2.0f}}) {
-        TweenRunner::Reset();
+        Testing::ResetEngine();
         int counter = c.from;
         std::vector<int> seen;
         Tweens::To([&] { return counter; },
@@ -278,7 +278,7 @@ TEST_F(TweenTest, PunchReturnsExactlyToItsStart) {
         float elasticity;
     };
     for (const Case c : {Case{1, 1.0f}, Case{10, 1.0f}, Case{4, 0.0f}}) {
-        TweenRunner::Reset();
+        Testing::ResetEngine();
         Vector3 scale{1.0f, 1.0f, 1.0f};
         float highest = 1.0f, lowest = 1.0f;
         Tweens::Punch([&] { return scale; },
@@ -340,7 +340,7 @@ TEST_F(TweenTest, KillFromInsideOwnCallbacksIsSafe) {
 }
 
 TEST_F(TweenTest, ResetFromInsideATickIsSafe) {
-    FloatTo(1.0f, 1.0f).OnUpdate([] { TweenRunner::Reset(); });
+    FloatTo(1.0f, 1.0f).OnUpdate([] { Testing::ResetEngine(); });
     Tween later = FloatTo(1.0f, 1.0f);
     Step(0.25f);
     EXPECT_FALSE(later.IsActive());

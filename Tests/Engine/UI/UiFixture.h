@@ -18,10 +18,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Engine::Screen::SetSize(1280, 720);
-        Engine::UI::UiSystem::Reset();
     }
     void TearDown() override {
-        Engine::UI::UiSystem::Reset();
         EngineFixture::TearDown();
         Engine::Screen::SetSize(1280, 720);
     }

@@ -24,14 +24,9 @@ protected:
         std::filesystem::remove_all(folder_);
         Engine::SaveStore::OpenMain(folder_);
         Tarvio::GameFlow::GameDataManager::LoadData();
-        SOArchitecture::StateMachine::StateMachineRunner::Reset();
-        Corvex::Scripts::Systems::AudioManager::Reset();
     }
     void TearDown() override {
-        Corvex::Scripts::Systems::AudioManager::Reset();
-        SOArchitecture::StateMachine::StateMachineRunner::Reset();
         EngineFixture::TearDown();
-        Engine::SaveStore::ResetMain();
         std::filesystem::remove_all(folder_);
     }
 

@@ -112,7 +112,7 @@ TEST_F(EffectsVolumeTest, TheMutedFlagIsSaved) {
     using Corvex::Scripts::Systems::AudioManager;
     AudioManager::Initialize();
     AudioManager::SetMuted(true);
-    AudioManager::Reset();
+    Testing::Relaunch();
     AudioManager::Initialize();
     EXPECT_TRUE(AudioManager::IsMuted());
     EXPECT_TRUE(Engine::SaveStore::Main().GetBool(AudioManager::MutedKey, false));

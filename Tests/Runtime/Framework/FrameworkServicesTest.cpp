@@ -34,12 +34,6 @@ protected:
         Engine::Application::SetTargetFrameRate(60);
         Engine::Application::SetVSyncCount(-1);
         Engine::Application::SetScreenCanSleep(true);
-        GraphicsManager::Reset();
-        PubSubManager::Reset();
-        PoolingManager::Reset();
-        InputManager::Reset();
-        TimerSystem::TimerManager::ResetForTests();
-        CorvexCore::Reset();
         Engine::Templates::Clear();
         EngineFixture::TearDown();
     }
@@ -81,7 +75,7 @@ TEST_F(FrameworkServicesTest, APhoneAppliesItsTierAndTheDesktopPacesToSixty) {
     EXPECT_FALSE(Engine::Application::ScreenCanSleep());
 
     Engine::Application::SetTargetFrameRate(20);
-    GraphicsManager::Reset();
+    Testing::Relaunch(); // the next start, on a desktop
     Engine::Device::Override(Engine::DeviceInfo{.android = false, .systemMemoryMegabytes = 16000});
     GraphicsManager::Initialize();
     EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);

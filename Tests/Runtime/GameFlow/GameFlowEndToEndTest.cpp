@@ -30,11 +30,6 @@ protected:
         Testing::BootGame({.verbose = true});
         RunFrames(30);
     }
-    void TearDown() override {
-        Engine::SceneManager::Reset();
-        Testing::ResetGameFlow();
-        EngineFixture::TearDown();
-    }
 
     void Tap() {
         Engine::Input::BeginFrame();

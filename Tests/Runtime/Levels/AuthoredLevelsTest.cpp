@@ -73,7 +73,6 @@ TEST(AuthoredLevels, TwentyFourLevelsAreListedInPlayingOrder) {
     ASSERT_EQ(list->levels.size(), files.size());
     for (size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(fs::path(list->levels[i]->raceLocation->LevelFile()).filename(), files[i].filename());
-    Engine::AssetDatabase::Reset();
 }
 
 TEST_P(AuthoredLevelsTest, LoadsAsALocationWithAClosedChainAndTheRaceLineOnTheRoad) {

@@ -44,18 +44,7 @@ public:
 
 class RaceFixture : public Testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        Tarvio::GameFlow::GameDataManager::Reset();
-        SOArchitecture::StateMachine::StateMachineRunner::Reset();
-    }
-    void TearDown() override {
-        SOArchitecture::StateMachine::StateMachineRunner::Reset();
-        Tarvio::GameFlow::GameDataManager::Reset();
-        Engine::SaveStore::ResetMain();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 
     // Makes a level with this limit and lap count the current one.
     void UseLevel(float timeLimit, int laps) {

@@ -28,14 +28,9 @@ class ScreensTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameFlow::GameDataManager::Reset();
         go = Engine::GameObject::Create("Screen");
         go->AddComponent<Engine::UI::RectTransform>();
         text = go->AddComponent<Text>();
-    }
-    void TearDown() override {
-        GameFlow::GameDataManager::Reset();
-        EngineFixture::TearDown();
     }
 
 public:
@@ -123,7 +118,6 @@ TEST_F(ScreensTest, DriftPointsTotalIsShortenedAndResetWhenShown) {
     EXPECT_EQ(text->GetText(), "999");
     display->OnEnable();
     EXPECT_EQ(text->GetText(), "0");
-    GameCurrencyManager::Reset();
 }
 
 struct EntranceCase {

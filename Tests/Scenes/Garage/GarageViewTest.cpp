@@ -31,8 +31,8 @@ using SOArchitecture::StateMachine::StateMachineRunner;
 class GarageViewTest : public Testing::EngineFixture {
 protected:
     void Open(int width, int height) {
+        Testing::ResetRun(); // a new game at each shape
         Engine::Screen::SetSize(width, height);
-        ResetGame();
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
@@ -43,18 +43,8 @@ protected:
         ASSERT_EQ(StateMachineRunner::GetCurrentState()->Name(), "GameFlow/States/Garage");
     }
     void TearDown() override {
-        Engine::SceneManager::Reset();
-        ResetGame();
         Engine::Screen::SetSize(1280, 720);
         EngineFixture::TearDown();
-    }
-    static void ResetGame() {
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        Corvex::Scripts::Systems::DebuggingManager::Reset();
-        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
-        StateMachineRunner::Reset();
-        Engine::SaveStore::ResetMain();
-        Tarvio::GameFlow::GameDataManager::Reset();
     }
     // The first object named `name` in scene `sceneName`.
     static Engine::GameObject* Find(const std::string& name, const std::string& sceneName = "Garage") {
@@ -97,7 +87,6 @@ TEST_F(GarageViewTest, ThePaintShopAndTheNextCarPanelNeverOverlap) {
             EXPECT_GE(r.x, 0.f);
             EXPECT_LE(r.x + r.width, static_cast<float>(c.width));
         }
-        Engine::SceneManager::Reset();
     }
 }
 

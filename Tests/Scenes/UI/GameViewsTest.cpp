@@ -45,24 +45,10 @@ class GameViewsTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        ResetGame();
         Scenes::RegisterAll({});
         Corvex::Scripts::Systems::CorvexCore::Initialize({});
         Engine::SceneManager::LoadSceneAsync(Scenes::FirstScene(), Engine::LoadSceneMode::Single);
         RunFrames(60);
-    }
-    void TearDown() override {
-        Engine::SceneManager::Reset();
-        ResetGame();
-        EngineFixture::TearDown();
-    }
-    static void ResetGame() {
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        Corvex::Scripts::Systems::DebuggingManager::Reset();
-        Corvex::Scripts::Systems::FadeGameSystem::FadeGameManager::Reset();
-        StateMachineRunner::Reset();
-        Engine::SaveStore::ResetMain();
-        GameDataManager::Reset();
     }
 
     // The first object named `name` in the interface scene (below `within` when given).

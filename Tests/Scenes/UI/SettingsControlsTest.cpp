@@ -35,11 +35,6 @@ protected:
         Testing::BootGame();
         RunFrames(60);
     }
-    void TearDown() override {
-        Engine::SceneManager::Reset();
-        Testing::ResetGameFlow();
-        EngineFixture::TearDown();
-    }
 
     static Engine::GameObject* Find(const std::string& name) {
         std::function<Engine::GameObject*(Engine::GameObject*)> search = [&](Engine::GameObject* o) {
@@ -144,16 +139,15 @@ TEST_F(SettingsControlsTest, TheLanguageSwitchRelabelsTheScreensAtOnceAndIsSaved
 
 TEST_F(SettingsControlsTest, ASavedLanguageWinsOverTheSystemsAndNoneLeavesTheSystems) {
     using Engine::Localization;
-    Engine::SceneManager::Reset();
-    Testing::ResetGameFlow();
+    Testing::ResetRun(); // a new start on a machine in Spanish
     Localization::SetSystemLanguage("es");
     Testing::BootGame();
     RunFrames(60);
     EXPECT_EQ(Localization::Language(), "es");
 
     // Booted as BootGame does, with a choice saved before the start.
-    Engine::SceneManager::Reset();
-    Testing::ResetGameFlow();
+    Testing::ResetRun();
+    Localization::SetSystemLanguage("es");
     Engine::SaveStore::Main().SetString(Tarvio::UI::Buttons::LanguageButton::SaveKey, "en");
     Scenes::RegisterAll({});
     Corvex::Scripts::Systems::CorvexCore::Initialize({});

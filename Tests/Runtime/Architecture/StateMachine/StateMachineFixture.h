@@ -69,15 +69,10 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        Runner::Reset();
         g_stateLog.clear();
         CaptureLog();
         Runner::StateChanged.Add(
             Engine::Delegate<void(StateSO*, StateSO*)>(this, &StateMachineFixture::Changed));
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Runner::Reset();
     }
 
     Runner* AddRunner(SOArchitecture::StateMachine::GraphSO* graph, bool logTransitions = true) {

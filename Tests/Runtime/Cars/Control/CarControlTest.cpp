@@ -54,7 +54,6 @@ class CarControlTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        StateMachineRunner::Reset();
         raceState = AssetDatabase::Add("race state", std::make_unique<StateStub>());
         otherState = AssetDatabase::Add("other state", std::make_unique<StateStub>());
         touch = AssetDatabase::Create<SOArchitecture::Channels::BoolChannel>("touch");
@@ -81,10 +80,6 @@ protected:
             controller->wiring.playerTouchAccelerationChannel = touch;
         }
         controller->Initialize(car);
-    }
-    void TearDown() override {
-        StateMachineRunner::Reset();
-        EngineFixture::TearDown();
     }
     void EnterState(StateSO* state) { StateMachineRunner::StateChanged.Invoke(nullptr, state); }
     // One frame with the pointer held or not, and Space pressed in it or not.

@@ -4,6 +4,7 @@
 #include "Engine/Core/Transform.h"
 #include "Runtime/Cars/Drift/DriftInformation.h"
 #include "Runtime/Cars/Drift/PlayerCarDriftProvider.h"
+#include "Runtime/Levels/RaceLinePath.h"
 #include "Tests/Runtime/Cars/DriftCarWorld.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -86,7 +87,7 @@ TEST_F(SplineDriftCarTest, WithoutAPredictionWiredTheCarDrivesAndSaysWhyNothingI
 TEST_F(SplineDriftCarTest, InitializePutsTheCarAtTheLinesStartAliveAndAtRest) {
     Make(60.f, 10.f);
     world.Initialize(road);
-    const TrackSample start = road.raceLine->GetSpline()->Evaluate(0.01);
+    const TrackSample start = road.raceLine->GetSpline()->Evaluate(Levels::RaceLinePath::StartPercent);
     EXPECT_EQ(world.car->GetTransform()->Position(), start.position);
     EXPECT_NEAR(Vector3::Angle(world.car->GetTransform()->Forward(), start.forward), 0.f, 0.1f);
     EXPECT_TRUE(world.car->IsAlive());
@@ -164,7 +165,7 @@ TEST_F(SplineDriftCarTest, RespawnGoesBackFifteenPercentAtRestNeverBeforeTheStar
         const float was = world.car->RespawnPercent();
         const float progressBefore = world.progress->LastValue();
         world.car->Respawn();
-        const float expected = std::max(was - 0.15f, 0.01f);
+        const float expected = std::max(was - 0.15f, Levels::RaceLinePath::StartPercent);
         EXPECT_NEAR(world.projector->Percent(), expected, 1e-5) << share;
         EXPECT_EQ(world.car->GetTransform()->Position(), line->EvaluatePosition(expected)) << share;
         EXPECT_EQ(world.car->GetMovementSpeed(), 0.f);

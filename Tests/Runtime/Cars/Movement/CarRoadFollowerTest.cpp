@@ -147,7 +147,6 @@ bool InsideByProjectingEveryTile(const CarRoadFollower& follower, Tarvio::Levels
 class CarRoadFollowerRingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Testing::ResetEngine();
         road = Testing::BuildRingRoad(50.f, 12, 9.f);
         Engine::ConstructionScope building; // wired before it wakes
         auto* go = GameObject::Create("RoadFollower");
@@ -155,7 +154,6 @@ protected:
         follower->wiring.roadSplineProjector = go->AddComponent<TrackProjector>();
         Random::InitState(3);
     }
-    void TearDown() override { Testing::ResetEngine(); }
     Testing::TestRoad road;
     CarRoadFollower* follower = nullptr;
 };

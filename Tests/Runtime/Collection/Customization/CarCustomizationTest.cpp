@@ -23,7 +23,6 @@ class CarCustomizationTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
         container = Engine::AssetDatabase::Create<CarCustomizationContainer>("cars");
         for (int id : {7, 3, 9}) {
             auto* cell = Engine::AssetDatabase::Create<CarCustomizationCell>("car " + std::to_string(id));
@@ -34,10 +33,6 @@ protected:
         }
         channel = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
         collected = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("collected");
-    }
-    void TearDown() override {
-        Engine::SaveStore::ResetMain();
-        EngineFixture::TearDown();
     }
     PlayerCarCustomizationController* Start() {
         Engine::ConstructionScope scope;
@@ -136,7 +131,7 @@ TEST_F(CarCustomizationTest, StoredIdsThatNameNoCarFallBackWithOneWarningEach) {
         int current, opening, wantCurrent, wantOpening;
     } cases[] = {{42, 3, 7, 3}, {9, 42, 9, 7}, {42, 43, 7, 3}};
     for (const auto& c : cases) {
-        Engine::SaveStore::ResetMain();
+        Testing::ForgetSaves();
         SaveManager::Save<int>(SaveKeys::CarCustomizationId, c.current);
         SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationId, c.opening);
         SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationPoints, 600);

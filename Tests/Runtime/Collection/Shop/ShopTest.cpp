@@ -24,7 +24,6 @@ class ShopTest : public Testing::CollectionFixture {
 protected:
     void SetUp() override {
         CollectionFixture::SetUp();
-        Engine::SaveStore::ResetMain();
         selected = Engine::AssetDatabase::Create<Channels::ItemChannelSO>("selected");
         bought = Engine::AssetDatabase::Create<Channels::ItemChannelSO>("bought");
         for (int i = 0; i < 3; ++i) {
@@ -43,10 +42,6 @@ protected:
         }
         database->GetGameObject()->SetActive(false); // again, with the paints
         database->GetGameObject()->SetActive(true);
-    }
-    void TearDown() override {
-        Engine::SaveStore::ResetMain();
-        CollectionFixture::TearDown();
     }
     Tarvio::UI::Buttons::Button* NewButton(const char* name) {
         return Engine::GameObject::Create(name)->AddComponent<Tarvio::UI::Buttons::Button>();
@@ -193,7 +188,7 @@ TEST_F(ShopTest, TheRewardButtonPaysOnlyForAnAdvertisementWatchedToTheEnd) {
     button->Press();
     EXPECT_EQ(inventory->GetAmount(coin), 100);
     EXPECT_EQ(placements, (std::vector<std::string>{"shop_reward", "shop_reward"}));
-    RewardedAds::Reset();
+    RewardedAds::Install(nullptr);
     button->Press(); // no advertising service: nothing is ever ready, nothing is paid
     EXPECT_EQ(inventory->GetAmount(coin), 100);
 }
@@ -244,7 +239,6 @@ protected:
         Engine::SaveStore::OpenMain(dir);
     }
     void TearDown() override {
-        Engine::SaveStore::ResetMain();
         std::filesystem::remove_all(dir);
         CollectionFixture::TearDown();
     }
@@ -261,7 +255,7 @@ TEST_F(PlayerInventoryStoreTest, CoinsAndBoughtItemsSurviveARestart) {
     Start(inventory);
     inventory->Add(coin, 350);
     inventory->Add(gem, 1);
-    Engine::SaveStore::ResetMain(); // the game closes
+    Testing::ForgetSaves(); // the game closes
     Engine::SaveStore::OpenMain(dir);
     auto* next = Engine::AssetDatabase::Create<DynamicInventorySO>("next run");
     Start(next);

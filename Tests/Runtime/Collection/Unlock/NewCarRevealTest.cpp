@@ -20,7 +20,6 @@ class NewCarRevealTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
         container = Engine::AssetDatabase::Create<CarCustomizationContainer>("cars");
         for (auto [id, name] : {std::pair{1, "Red Coupe"}, std::pair{2, "Blue Muscle"}}) {
             auto* cell = Engine::AssetDatabase::Create<CarCustomizationCell>(name);
@@ -29,10 +28,6 @@ protected:
             container->cells.push_back(cell);
         }
         channel = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
-    }
-    void TearDown() override {
-        Engine::SaveStore::ResetMain();
-        EngineFixture::TearDown();
     }
     // A start screen showing while the player drives car `current`.
     NewCarReveal* Show(int current) {

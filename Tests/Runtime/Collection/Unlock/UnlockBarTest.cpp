@@ -28,12 +28,9 @@ class UnlockBarTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        Tarvio::GameFlow::GameDataManager::Reset();
         auto haptics = std::make_unique<Engine::Services::RecordingHaptics>();
         played = haptics.get();
         Engine::Services::Haptics::SetBackend(std::move(haptics));
-        Corvex::Scripts::Systems::VibrationManager::Reset();
         container = Engine::AssetDatabase::Create<CarCustomizationContainer>("cars");
         for (int id : {1, 2, 3}) {
             auto* cell = Engine::AssetDatabase::Create<CarCustomizationCell>("car " + std::to_string(id));
@@ -54,8 +51,6 @@ protected:
     }
     void TearDown() override {
         Engine::Services::Haptics::SetBackend(nullptr);
-        Engine::SaveStore::ResetMain();
-        Tarvio::GameFlow::GameDataManager::Reset();
         EngineFixture::TearDown();
     }
 

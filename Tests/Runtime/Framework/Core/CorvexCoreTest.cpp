@@ -15,15 +15,7 @@ namespace {
 
 class CorvexCoreTest : public Testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        CorvexCore::Reset();
-        DebuggingManager::Reset();
-    }
-    void TearDown() override {
-        CorvexCore::Reset();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 };
 
 std::vector<std::string> Names(const std::vector<AppLaunchInitializer>& list) {

@@ -21,14 +21,7 @@ class GameCurrencyManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        GameCurrencyManager::Reset();
         table_.currencyDisplaySettings = {{"K", 1000.f}, {"M", 1000000.f}, {"B", 1000000000.f}};
-    }
-    void TearDown() override {
-        GameCurrencyManager::Reset();
-        Engine::SaveStore::ResetMain();
-        EngineFixture::TearDown();
     }
 
     GameCurrencySettings table_;
@@ -87,7 +80,7 @@ TEST_F(GameCurrencyManagerTest, GainsAreMultipliedAndLossesAreNot) {
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
-        GameCurrencyManager::Reset();
+        Testing::ResetGameFlow(); // a fresh manager for each case
         GameCurrencyManager::SetCurrencyAmount(c.from);
         GameCurrencyManager::ResetSessionCurrencyAmount();
         GameCurrencyManager::SetCurrencyMultiplier(c.multiplier);
@@ -130,7 +123,6 @@ TEST_F(GameCurrencyManagerTest, TheAmountIsSavedOnlyWhenAskedAndReadAtStart) {
     // Leaving the game saves it.
     Corvex::Scripts::Systems::Offline::OfflineManager::ProcessGoToOfflineAction();
     EXPECT_FLOAT_EQ(store.GetFloat(GameCurrencyManager::CurrencyAmountKey, 0.f), 80.f);
-    Corvex::Scripts::Systems::Offline::OfflineManager::Reset();
 }
 
 TEST_F(GameCurrencyManagerTest, ANegativeSavedAmountStartsFromZero) {
@@ -163,7 +155,7 @@ TEST_F(GameCurrencyManagerTest, ABadDisplayTableIsRefusedNamingTheEntry) {
         SCOPED_TRACE(c.json);
         std::filesystem::create_directories(dir / "Game Currency System");
         std::ofstream(dir / "Game Currency System" / "Settings.json") << c.json;
-        Engine::AssetDatabase::Reset();
+        Testing::ResetEngine(); // nothing read yet
         Engine::AssetDatabase::SetRoot(dir);
         try {
             Engine::AssetDatabase::Load<GameCurrencySettings>(GameCurrencyManager::SettingsPath);

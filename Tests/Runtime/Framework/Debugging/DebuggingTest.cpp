@@ -32,19 +32,9 @@ class DebuggingTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        DebugConsole::Reset();
         Engine::Screen::SetSize(1280, 720);
     }
     void TearDown() override {
-        DebugConsole::Reset();
-        DebuggingManager::Reset();
-        InputManager::Reset();
-        PubSubManager::Reset();
-        GameCurrencyManager::Reset();
-        Tarvio::GameFlow::GameDataManager::Reset();
-        CorvexCore::Reset();
-        Engine::SaveStore::ResetMain();
         Engine::Screen::SetSize(1280, 720);
         EngineFixture::TearDown();
     }
@@ -97,7 +87,8 @@ TEST_F(DebuggingTest, EachCornerRunsItsOwnActionAndTheMiddleNone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
-        DebugConsole::Reset();
+        DebugConsole::Close(); // each corner from a closed console without the counter
+        DebugConsole::SetFrameRateCounterVisible(false);
         ran.clear();
         TapAt(c.at, 1.f);
         TapAt(c.at, 0.2f);

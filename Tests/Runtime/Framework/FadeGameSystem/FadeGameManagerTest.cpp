@@ -18,16 +18,12 @@ class FadeGameManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        CorvexCore::Reset();
-        FadeGameManager::Reset();
         Scenes::RegisterFadeTemplates();
         FadeGameManager::Initialize();
         FadeGameManager::onFadeComplete.Add(
             Engine::Delegate<void(FadeType)>::Bind(this, [this](FadeType type) { heard_.push_back(type); }));
     }
     void TearDown() override {
-        FadeGameManager::Reset();
-        CorvexCore::Reset();
         Engine::Templates::Clear();
         EngineFixture::TearDown();
     }

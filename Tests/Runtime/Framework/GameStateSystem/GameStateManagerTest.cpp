@@ -13,11 +13,9 @@ using namespace Corvex::Scripts::Systems::GameStateSystem;
 class GameStateManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameStateManager::Reset();
         GameStateManager::onGameStateChange.Add(
             Engine::Delegate<void(GameState)>(this, &GameStateManagerTest::Heard));
     }
-    void TearDown() override { GameStateManager::Reset(); }
     void Heard(GameState state) {
         heard_.push_back(state);
         storedWhenHeard_.push_back(GameStateManager::CurrentState());

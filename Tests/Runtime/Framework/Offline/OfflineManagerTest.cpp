@@ -8,7 +8,7 @@
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
 #include "Tests/Support/EngineFixture.h"
-#include "Tests/Support/ServicesReset.h"
+#include "Tests/Support/EngineReset.h"
 
 namespace {
 
@@ -22,18 +22,10 @@ class OfflineManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Testing::ResetServices();
-        CorvexCore::Reset();
-        Engine::SaveStore::ResetMain();
         settings_ = Engine::AssetDatabase::Create<OfflineSettings>(OfflineSettings::ResourceName);
         settings_->minDeltaSeconds = 60;
         settings_->maxDeltaSeconds = 3600;
         At(Start);
-    }
-    void TearDown() override {
-        Testing::ResetServices();
-        CorvexCore::Reset();
-        EngineFixture::TearDown();
     }
     void At(double seconds) { Engine::LocalClock::SetFixed(seconds); }
     void Start_() {
@@ -81,9 +73,7 @@ TEST_F(OfflineManagerTest, ReturnsAreMeasuredAgainstTheThresholdAndTheCap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Testing::ResetServices();
-        CorvexCore::Reset();
-        Engine::SaveStore::ResetMain();
+        Testing::ResetGameFlow(); // a first launch for each case
         raised_.clear();
         settings_->maxDeltaSeconds = c.maxDelta;
         At(Start);
@@ -128,8 +118,7 @@ TEST_F(OfflineManagerTest, LaunchMeasuresTheTimeSinceTheGameWasLastLeft) {
     EXPECT_EQ(raised_, std::vector<std::string>{}) << "subscribed after the launch check";
     Engine::Application::Quitting.Invoke();
     // The next launch, 2 hours later.
-    Testing::ResetServices();
-    CorvexCore::Reset();
+    Testing::Relaunch();
     At(Start + 7200);
     OfflineManager::Initialize();
     EXPECT_FLOAT_EQ(OfflineManager::OfflineTime(), 7200.f);
@@ -137,7 +126,6 @@ TEST_F(OfflineManagerTest, LaunchMeasuresTheTimeSinceTheGameWasLastLeft) {
 }
 
 TEST(LocalClockTest, CountsSecondsFromTheStartOfYearOne) {
-    Engine::LocalClock::Reset();
     const double now = Engine::LocalClock::NowSeconds();
     // Between 2020 and 2200, in whatever time zone.
     EXPECT_GT(now, Engine::LocalClock::UnixEpochSeconds + 50.0 * 365 * 86400);

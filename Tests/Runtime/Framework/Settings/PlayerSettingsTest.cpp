@@ -21,14 +21,12 @@ class PlayerSettingsTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        PlayerSettings::Reset();
         CaptureLog();
     }
-    void TearDown() override {
-        PlayerSettings::Reset();
-        Engine::SaveStore::ResetMain();
-        EngineFixture::TearDown();
+    // The next start over the same saves: the engine as a new process finds it, the log captured.
+    void NextStart() {
+        Testing::ResetEngine();
+        CaptureLog();
     }
     static float Level(const char* parameter) {
         float db = 1.f;
@@ -99,11 +97,11 @@ TEST_F(PlayerSettingsTest, AChosenHoldKeyIsSavedByNameAndTakenAtTheNextStart) {
     EXPECT_FALSE(Engine::HoldKey::Matches(SDLK_UP)) << "the chosen key alone holds";
 
     // The next start reads it back; a name that is no key leaves Up and W, with a warning.
-    Engine::HoldKey::Reset();
+    NextStart();
     PlayerSettings::Initialize();
     EXPECT_TRUE(Engine::HoldKey::Matches(SDLK_LSHIFT));
     Engine::SaveStore::Main().SetString(PlayerSettings::HoldKeyKey, "Not A Key");
-    Engine::HoldKey::Reset();
+    NextStart();
     PlayerSettings::Initialize();
     EXPECT_TRUE(Engine::HoldKey::Matches(SDLK_UP));
     EXPECT_TRUE(LogContains("'HoldKey'"));

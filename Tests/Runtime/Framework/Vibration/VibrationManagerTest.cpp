@@ -23,16 +23,12 @@ class VibrationManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        VibrationManager::Reset();
         auto backend = std::make_unique<RecordingHaptics>();
         haptics_ = backend.get();
         Engine::Services::Haptics::SetBackend(std::move(backend));
     }
     void TearDown() override {
         Engine::Services::Haptics::SetBackend(nullptr);
-        VibrationManager::Reset();
-        Engine::SaveStore::ResetMain();
         EngineFixture::TearDown();
     }
 
@@ -49,7 +45,7 @@ TEST_F(VibrationManagerTest, StartsFromTheSavedSwitchAndWakesTheMotorOnlyWhenOn)
     for (const Case& c :
          {Case{"nothing saved", -1, true, 1}, Case{"saved on", 1, true, 1}, Case{"saved off", 0, false, 0}}) {
         SCOPED_TRACE(c.name);
-        Engine::SaveStore::ResetMain();
+        Testing::ForgetSaves();
         haptics_->played.clear();
         if (c.saved >= 0) Engine::SaveStore::Main().SetBool(VibrationManager::CanVibrateKey, c.saved == 1);
         VibrationManager::Initialize();

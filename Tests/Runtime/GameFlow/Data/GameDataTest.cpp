@@ -5,6 +5,7 @@
 #include "Runtime/Framework/Save/SaveManager.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/GameBoot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,16 +32,13 @@ protected:
         Restart();
     }
     void TearDown() override {
-        Engine::SaveStore::ResetMain();
-        GameDataManager::Reset();
         fs::remove_all(dir_);
         EngineFixture::TearDown();
     }
 
     // A new run of the game: the store is read again from its file, then the saved data.
     void Restart() {
-        Engine::SaveStore::ResetMain();
-        GameDataManager::Reset();
+        Testing::ResetGameFlow();
         Engine::SaveStore::OpenMain(dir_);
         GameDataManager::LoadData();
     }
@@ -129,7 +127,7 @@ TEST_F(GameDataTest, AStoredLevelOutsideItsRangeIsRefusedNamingTheField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        Engine::SaveStore::ResetMain();
+        Testing::ResetGameFlow(); // the game closed, its store let go of the folder
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream(dir_ / "save.json")
@@ -140,7 +138,7 @@ TEST_F(GameDataTest, AStoredLevelOutsideItsRangeIsRefusedNamingTheField) {
             if (level == Engine::LogLevel::Error) errors.emplace_back(line);
         });
         Restart();
-        Engine::Log::Reset();
+        Engine::Log::SetSink(nullptr);
         EXPECT_EQ(GameDataManager::CurrentLevel(), c.plays);
         EXPECT_FALSE(GameDataManager::IsActiveMusic()) << "the other values stay";
         if (c.plays != 1) {
@@ -166,7 +164,7 @@ TEST_F(GameDataTest, AStoredLevelOutsideItsRangeIsRefusedNamingTheField) {
 // save at 9 (it went back to 2 once); a jump forward that is won moves the save on.
 TEST_F(GameDataTest, ALevelJumpNeverLowersTheSavedLevel) {
     GameDataManager::SetCurrentLevel(9);
-    GameDataManager::Reset();
+    Testing::Relaunch();
     GameDataManager::SetStartLevelOverride(1);
     GameDataManager::LoadData();
     EXPECT_EQ(GameDataManager::CurrentLevel(), 1);
@@ -176,7 +174,7 @@ TEST_F(GameDataTest, ALevelJumpNeverLowersTheSavedLevel) {
     Restart();
     EXPECT_EQ(GameDataManager::CurrentLevel(), 9);
 
-    GameDataManager::Reset();
+    Testing::Relaunch();
     GameDataManager::SetStartLevelOverride(20);
     GameDataManager::LoadData();
     GameDataManager::SetCurrentLevel(GameDataManager::CurrentLevel() + 1);

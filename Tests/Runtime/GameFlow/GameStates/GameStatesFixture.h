@@ -27,7 +27,6 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        Runner::Reset();
         CaptureLog();
         using namespace Tarvio::GameFlow;
         loadChannel_ = Make<SceneLoadChannelSO>("Channels/Scene Load");
@@ -76,10 +75,6 @@ protected:
         graph_ = Make<SOArchitecture::StateMachine::StatesGraphSO>("Game Flow");
         graph_->defaultState = preGame_;
         graph_->states = {preGame_, gameplay_, win_, gameOver_, garage_};
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        Runner::Reset();
     }
 
     void StartFlow() {

@@ -19,8 +19,6 @@ class LevelsManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        GameDataManager::Reset();
         list_ = Engine::AssetDatabase::Create<GameFlowLevelsContainerSo>("Test/Levels");
         for (int i = 1; i <= 2; ++i) {
             auto* location = Engine::AssetDatabase::Create<LevelSO>("Test/Location" + std::to_string(i));
@@ -47,10 +45,6 @@ protected:
         manager_->wiring.levelsContainer = list_;
         manager_->wiring.enteredPreGameStateChannel = entered_;
         manager_->wiring.loadChannel = loadChannel_;
-    }
-    void TearDown() override {
-        GameDataManager::Reset();
-        EngineFixture::TearDown();
     }
 
     // What the scene loader would do with the last request.

@@ -120,8 +120,7 @@ TEST_F(TileMeshTest, TileRefreshGivesEveryMeshItsTypeAndSplineAndTheFirstBoundsT
 
 TEST_F(TileMeshTest, MissingSettingsAssetsLeaveMeshesUnchanged) {
     const auto root = Engine::AssetDatabase::Root();
-    SplineMeshGenerationHelper::Reset();
-    Engine::AssetDatabase::Reset();
+    Testing::ResetEngine();
     Engine::AssetDatabase::SetRoot(TARVIO_TEST_DATA); // no settings here
     TileMeshGenerator* mesh = MakeGenerator();
     mesh->ApplyGenerationSettings(TileType::Road);

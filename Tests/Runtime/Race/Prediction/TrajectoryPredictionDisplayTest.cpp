@@ -21,7 +21,6 @@ class PredictionDisplayTest : public RaceTest::RaceFixture {
 protected:
     void SetUp() override {
         RaceFixture::SetUp();
-        TrajectoryPredictionHelper::Reset();
         Engine::AssetDatabase::SetRoot(TARVIO_TEST_DATA); // only the settings made here
         accuracy = Engine::AssetDatabase::Create<TrajectoryPredictionAccuracyInformationSo>(
             "TrajectoryPrediction/A");
@@ -49,10 +48,6 @@ protected:
         line = Engine::GameObject::Create("Line", root->GetTransform())->AddComponent<Engine::LineRenderer>();
         display = root->AddComponent<TrajectoryPredictionController>();
         display->trajectoryLine = line;
-    }
-    void TearDown() override {
-        TrajectoryPredictionHelper::Reset();
-        RaceFixture::TearDown();
     }
     // One physics step's path along z from the car at the origin, `offAt` (if any) 10 m aside.
     void Draw(int count, int offAt = -1) {

@@ -3,6 +3,7 @@
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Race/Timing/LevelBestTimes.h"
 #include "Runtime/Race/Timing/TimeManagementHelper.h"
+#include "Tests/Support/EngineReset.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,11 @@ TEST(BestTimes, OnlyAFirstOrFasterWinIsStored) {
 }
 
 TEST(BestTimes, StoredPerLevelIndexUnderItsKey) {
-    Engine::SaveStore::ResetMain();
     EXPECT_FLOAT_EQ(LevelBestTimes::Load(3), -10.f);
     LevelBestTimes::Store(3, 41.5f);
     EXPECT_FLOAT_EQ(LevelBestTimes::Load(3), 41.5f);
     EXPECT_FLOAT_EQ(LevelBestTimes::Load(4), -10.f);
     EXPECT_TRUE(Engine::SaveStore::Main().HasKey("LevelBestTime3"));
-    Engine::SaveStore::ResetMain();
 }
 
 // A stored best of -0, 0 or 1e-30 would be an unbeatable 0.00 s, NaN or infinity no time at all:
@@ -74,13 +73,12 @@ TEST(BestTimes, AStoredBestThatIsNoRaceTimeIsRefused) {
     Engine::Log::SetEnabled(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        Engine::SaveStore::ResetMain();
+        Testing::ForgetSaves();
         LevelBestTimes::Store(2, c.stored);
         EXPECT_FLOAT_EQ(LevelBestTimes::Load(2), c.loaded);
         EXPECT_EQ(Engine::SaveStore::Main().HasKey("LevelBestTime2"), c.loaded == c.stored);
     }
     Engine::Log::SetEnabled(true);
-    Engine::SaveStore::ResetMain();
 }
 
 } // namespace

@@ -35,7 +35,6 @@ class AdvertisingManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Clean();
         Engine::Services::Connectivity::SetOverride(true);
         AnalyticsManager::Subscribe<IAnalyticsSdkEvent>([this](const IAnalyticsSdkEvent& e) {
             SentEvent sent{e.GetEventName(), "", "", "", e.GetCanSendEventsBuffer()};
@@ -64,16 +63,8 @@ protected:
         AdsMediation::SetSettings(config);
     }
     void TearDown() override {
-        Clean();
         Engine::Services::Connectivity::SetOverride(std::nullopt);
         EngineFixture::TearDown();
-    }
-    static void Clean() {
-        AdvertisingManager::Reset();
-        AnalyticsManager::Reset();
-        CorvexCore::Reset();
-        Engine::Services::DebugConsole::Reset();
-        Engine::SaveStore::ResetMain();
     }
 
     // Runs until `seconds` of real time have passed since the start.
@@ -212,8 +203,7 @@ TEST_F(AdvertisingManagerTest, ARewardedWatchRestartsTheCooldownAndACanceledOneD
     };
     for (const Case& c : {Case{true, false, "watched"}, Case{false, true, "canceled"}}) {
         SCOPED_TRACE(c.watchResult);
-        Clean();
-        Testing::ResetEngine();
+        Testing::ResetRun(); // a new game for each case
         realtime_ = 0.0;
         events_.clear();
         SetUp();
@@ -334,7 +324,6 @@ TEST_F(AdvertisingManagerTest, FailedLoadsAreRetriedAfterTheLoadDelayForAsLongAs
 }
 
 TEST_F(AdvertisingManagerTest, WithoutSettingsEveryRequestIsAnsweredAtOnce) {
-    Engine::AssetDatabase::Reset();
     CaptureLog();
     AdvertisingManager::Initialize();
     EXPECT_EQ(*RequestInterstitial(), 1);

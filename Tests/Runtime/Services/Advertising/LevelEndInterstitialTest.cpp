@@ -10,7 +10,7 @@
 #include "Runtime/Services/Advertising/AdvertisingManager.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
 #include "Tests/Support/EngineFixture.h"
-#include "Tests/Support/ServicesReset.h"
+#include "Tests/Support/EngineReset.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ class LevelEndInterstitialTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Clean();
         auto* units = Engine::AssetDatabase::Create<AdUnitsSettings>("Units");
         units->interstitialAdUnit = std::string("level-end-unit");
         auto* settings =
@@ -43,16 +42,6 @@ protected:
         exitChannel_->Register(this, &LevelEndInterstitialTest::OnExit);
         object_ = Engine::GameObject::Create("Screen");
         button_ = object_->AddComponent<Tarvio::UI::Buttons::Button>();
-    }
-    void TearDown() override {
-        Clean();
-        EngineFixture::TearDown();
-    }
-    static void Clean() {
-        Testing::ResetServices();
-        Corvex::Scripts::Systems::CorvexCore::Reset();
-        Engine::SaveStore::ResetMain();
-        Tarvio::GameFlow::GameDataManager::Reset();
     }
     template <class C> void Controller() {
         auto* c = object_->AddComponent<C>();

@@ -8,7 +8,7 @@
 #include "Runtime/Services/Analytics/GameAnalyticsEvents.h"
 #include "Runtime/Services/Analytics/VideoAdsEvents.h"
 #include "Tests/Support/EngineFixture.h"
-#include "Tests/Support/ServicesReset.h"
+#include "Tests/Support/EngineReset.h"
 
 namespace {
 
@@ -32,14 +32,7 @@ public:
 
 class AnalyticsManagerTest : public Testing::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Testing::ResetServices();
-    }
-    void TearDown() override {
-        Testing::ResetServices();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 };
 
 TEST_F(AnalyticsManagerTest, EventsGoToTheBridgesOfTheMarkersTheyCarry) {

@@ -13,7 +13,7 @@
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Services/Analytics/AnalyticsManager.h"
 #include "Tests/Support/EngineFixture.h"
-#include "Tests/Support/ServicesReset.h"
+#include "Tests/Support/EngineReset.h"
 
 namespace {
 
@@ -27,8 +27,6 @@ class AnalyticsSenderTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Clean();
-        Engine::SaveStore::ResetMain();
         startRace_ = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("StartRace");
         carUnlocked_ = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("CarUnlocked");
         leave_ = Engine::AssetDatabase::Create<Tarvio::GameFlow::Channels::LeaveGameplayChannelSo>("Leave");
@@ -46,18 +44,10 @@ protected:
                 reply(Tarvio::Race::LevelEndTimeDataUnit(raceTime_, -10.f));
             });
     }
-    void TearDown() override {
-        Clean();
-        EngineFixture::TearDown();
-    }
-    static void Clean() {
-        Testing::ResetServices();
-        CorvexCore::Reset();
-        Tarvio::GameFlow::GameDataManager::Reset();
-    }
     // A launch of the game: the sender made with the managers, events recorded from before it.
     AnalyticsSender* Launch() {
-        AnalyticsManager::Reset();
+        Testing::ResetServices();
+        Offline::OfflineManager::Initialize();
         AnalyticsManager::Subscribe<IAnalyticsSdkEvent>([this](const IAnalyticsSdkEvent& e) {
             std::string text = e.GetEventName();
             for (const auto& [key, value] : e.GetEventParameters())
@@ -132,7 +122,7 @@ TEST_F(AnalyticsSenderTest, ARaceLeftForTheBackgroundIsSentAsAQuitFirstAtTheNext
 // finish alone, never again as a quit at the next launch.
 TEST_F(AnalyticsSenderTest, ARaceFinishedAfterComingBackIsNotReportedAsAQuitToo) {
     for (const LeaveGameplayStatus result : {LeaveGameplayStatus::Win, LeaveGameplayStatus::Lose}) {
-        Engine::SaveStore::ResetMain();
+        Testing::ForgetSaves();
         sent_.clear();
         Launch();
         startRace_->Raise();

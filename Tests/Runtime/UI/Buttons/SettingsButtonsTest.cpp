@@ -13,6 +13,7 @@
 #include "Runtime/UI/Buttons/SettingsAudioButtons.h"
 #include "Runtime/UI/Drawing/SettingsIcons.h"
 #include "Tests/Support/EngineFixture.h"
+#include "Tests/Support/GameBoot.h"
 
 #include <functional>
 
@@ -48,14 +49,7 @@ class SettingsButtonsTest : public Testing::EngineFixture, public ::testing::Wit
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Engine::SaveStore::ResetMain();
-        GameDataManager::Reset();
         canvas = Canvas::Create("Canvas");
-    }
-    void TearDown() override {
-        GameDataManager::Reset();
-        Engine::SaveStore::ResetMain();
-        EngineFixture::TearDown();
     }
 
     // A 100x100 switch at the bottom-left corner, its fields set before it wakes as in a scene.
@@ -92,7 +86,7 @@ protected:
 TEST_P(SettingsButtonsTest, ANewSwitchShowsTheSavedValueAndSavesNothing) {
     for (bool saved : {false, true}) {
         GetParam().set(saved);
-        Engine::SaveStore::ResetMain();
+        Testing::ForgetSaves();
         Listen();
         DualStateButton* toggle = MakeSwitch();
         EXPECT_EQ(toggle->ActivationState(), saved);
@@ -121,7 +115,7 @@ TEST_P(SettingsButtonsTest, EachTapFlipsSavesAndAnnouncesTheSettingAndItsIcon) {
 TEST_P(SettingsButtonsTest, TheChoiceSurvivesANewStart) {
     MakeSwitch();
     Tap();
-    GameDataManager::Reset(); // a new start: values back to their defaults, then read
+    Testing::Relaunch(); // a new start: values back to their defaults, then read
     GameDataManager::LoadData();
     EXPECT_FALSE(GetParam().saved());
     EXPECT_EQ(Shown(MakeSwitch()), offSprite);

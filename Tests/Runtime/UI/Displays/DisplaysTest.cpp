@@ -18,10 +18,6 @@ namespace {
 
 class DisplaysTest : public Testing::EngineFixture {
 protected:
-    void TearDown() override {
-        GameStateManager::Reset();
-        EngineFixture::TearDown();
-    }
     Engine::UI::Text* NewText() {
         return Engine::GameObject::Create("Text")->AddComponent<Engine::UI::Text>();
     }

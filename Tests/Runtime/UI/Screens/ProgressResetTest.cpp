@@ -21,7 +21,6 @@ protected:
         Engine::SaveStore::OpenMain(dir);
     }
     void TearDown() override {
-        Engine::SaveStore::ResetMain();
         fs::remove_all(dir);
         EngineFixture::TearDown();
     }
