@@ -99,22 +99,25 @@ bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos,
     const Engine::Vector3 ground{targetPos.x, 0.f, targetPos.z};
     if (!road.sameWidth) return IsNearestInside(road, ground);
     // With one width for all, the nearest tile is within it exactly when any tile is, so the
-    // first tile found near enough settles it, and tiles whose bounds lie beyond the half width
-    // need no projection. The previous position's tile goes first: a run of positions mostly
-    // stays on one tile.
-    // The order of the tiles does not change the answer, so every tile's run is asked first
-    // and only then are the tiles searched: a position that moved on to the next tile is not
-    // searched for on the one before.
+    // first tile found near enough settles it, in any order, and tiles whose bounds lie beyond
+    // the half width need no projection. The previous position's tile goes first (a run of
+    // positions mostly stays on one tile), and every tile's run is asked before any tile is
+    // searched: a position that moved on to the next tile is not searched for on the one before.
     const float half = std::max(road.halfWidth - road.margin, 0.f);
     const float limit = half * half;
+    const auto run = [&hint](int i) -> Engine::TrackSpline::NearRun& {
+        return hint.along[static_cast<size_t>(i)];
+    };
+    if (road.tiles[static_cast<size_t>(hint.tile)].spline->RunSettlesWithin(ground, limit, run(hint.tile)))
+        return true;
     std::array<bool, ProjectionTilesCountCheck> near{};
     for (int step = 0; step < road.count; ++step) {
         const int i = (hint.tile + step) % road.count;
         const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
         const float gap = Engine::Vector3::Distance(ground, tile.center) - tile.radius;
         near[static_cast<size_t>(i)] = !(gap > 0.f && gap * gap >= limit);
-        if (near[static_cast<size_t>(i)] &&
-            tile.spline->RunSettlesWithin(ground, limit, hint.along[static_cast<size_t>(i)])) {
+        if (step > 0 && near[static_cast<size_t>(i)] &&
+            tile.spline->RunSettlesWithin(ground, limit, run(i))) {
             hint.tile = i;
             return true;
         }
@@ -122,8 +125,7 @@ bool CarRoadFollower::IsInside(const RoadAhead& road, Engine::Vector3 targetPos,
     for (int step = 0; step < road.count; ++step) {
         const int i = (hint.tile + step) % road.count;
         if (!near[static_cast<size_t>(i)]) continue;
-        const RoadTile& tile = road.tiles[static_cast<size_t>(i)];
-        if (tile.spline->ProjectsWithin(ground, limit, 0.0, 1.0, &hint.along[static_cast<size_t>(i)])) {
+        if (road.tiles[static_cast<size_t>(i)].spline->ProjectsWithin(ground, limit, 0.0, 1.0, &run(i))) {
             hint.tile = i;
             return true;
         }

@@ -25,6 +25,7 @@ void DriftCarTrajectoryPredictionService::SetTrajectoryPredictionController(
     trajectoryPrediction_ = controller;
     auto* object = dynamic_cast<Engine::Object*>(controller);
     trajectoryPredictionLife_ = Engine::Weak<Engine::Object>(object);
+    displayIsObject_ = object != nullptr;
     if (!controller) return;
     controller->Initialize(car, roadFollower);
     trajectoryPredictionAccuracySettings_ = controller->TrajectoryPredictionAccuracySettings();
@@ -33,7 +34,7 @@ void DriftCarTrajectoryPredictionService::SetTrajectoryPredictionController(
 ITrajectoryPrediction* DriftCarTrajectoryPredictionService::Display() const {
     if (!trajectoryPrediction_) return nullptr;
     // A display that is not an engine object has no life token and lives as long as it was set.
-    if (dynamic_cast<Engine::Object*>(trajectoryPrediction_) && !trajectoryPredictionLife_) return nullptr;
+    if (displayIsObject_ && !trajectoryPredictionLife_) return nullptr;
     return trajectoryPrediction_;
 }
 
@@ -82,7 +83,7 @@ void DriftCarTrajectoryPredictionService::TravelProjector(double fromPercent, fl
 bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(
     float deltaTime, Vector3& forward, Vector3& force, Vector3& position, Levels::IRacePath* path,
     std::vector<Vector3>& positions, float speed, double prevPercent, float& moveDistanceAlongSpline,
-    LookAhead& ahead, bool nextStep) {
+    LookAhead& ahead, float nextSpeed, bool nextStep) {
     if (!ahead.known)
         ahead.point = carDriftForceCalculator_->PathCalculator()->CalculateSplinePoint(
             path, splineProjector_->CurrentSample().percent,
@@ -97,8 +98,7 @@ bool DriftCarTrajectoryPredictionService::ApplySplinePredictionMove(
     if (move.SqrMagnitude() < 1e-10f) return false;
     const float along = Vector3::Dot(move, splineProjector_->CurrentSample().forward);
     moveDistanceAlongSpline = along;
-    if (!nextStep ||
-        !ScrubWithNextLookAhead(prevPercent, along, path, SpeedAfterStep(speed, deltaTime), ahead))
+    if (!nextStep || !ScrubWithNextLookAhead(prevPercent, along, path, nextSpeed, ahead))
         TravelProjector(prevPercent, along);
     return true;
 }
@@ -168,12 +168,14 @@ std::vector<Vector3> DriftCarTrajectoryPredictionService::Predict(
         const float deltaTime = stepTime(force, speed);
         if (deltaTime <= 0.f) break;
         float along = 0.f;
-        const bool moved = ApplySplinePredictionMove(deltaTime, forward, force, position, path, positions,
-                                                     speed, prevPercent, along, ahead, i + 1 < steps);
+        const float nextSpeed = SpeedAfterStep(speed, deltaTime);
+        const bool moved =
+            ApplySplinePredictionMove(deltaTime, forward, force, position, path, positions, speed,
+                                      prevPercent, along, ahead, nextSpeed, i + 1 < steps);
         path = CheckSplineIsAvailable(path);
         if (!path || !moved) break;
         prevPercent = splineProjector_->Percent();
-        speed = SpeedAfterStep(speed, deltaTime);
+        speed = nextSpeed;
     }
     // Where the car's own motion stops advancing along the road, the line goes on along its centre.
     while (centreStepDistance > 0.f && path && static_cast<int>(positions.size()) < steps) {

@@ -94,13 +94,14 @@ private:
         std::optional<Cars::RacePathCalculator::PointAhead> point;
         bool known = false;
     };
-    // One step of the car's own motion. With a `nextStep` to come, the scrub to where this one
-    // ends also finds that step's look-ahead into `ahead`, both side by side where they lie on
-    // one spline.
+    // One step of the car's own motion. With a `nextStep` to come (at `nextSpeed`), the scrub to
+    // where this one ends also finds that step's look-ahead into `ahead`, both side by side where
+    // they lie on one spline.
     bool ApplySplinePredictionMove(float deltaTime, Engine::Vector3& forward, Engine::Vector3& force,
                                    Engine::Vector3& position, Levels::IRacePath* path,
                                    std::vector<Engine::Vector3>& positions, float speed, double prevPercent,
-                                   float& moveDistanceAlongSpline, LookAhead& ahead, bool nextStep);
+                                   float& moveDistanceAlongSpline, LookAhead& ahead, float nextSpeed,
+                                   bool nextStep);
     // TravelProjector and the next step's look-ahead at `nextSpeed`, exactly as the two would come
     // one after the other; false (nothing moved) where the spline check after the scrub would
     // move the projector, so the look-ahead must wait for it.
@@ -116,6 +117,7 @@ private:
     ITrajectoryPrediction* trajectoryPrediction_ = nullptr;
     // The display is a scene object of its own; once it is gone the service draws nothing.
     Engine::Weak<Engine::Object> trajectoryPredictionLife_;
+    bool displayIsObject_ = false;
     TrajectoryPredictionAccuracyInformationSo* trajectoryPredictionAccuracySettings_ = nullptr;
 };
 
