@@ -79,7 +79,9 @@ void BM_LevelFlythrough(benchmark::State& state) {
     const int Frames = framesSetting ? std::clamp(std::atoi(framesSetting), 1, 900) : 900;
     Engine::RenderTarget target;
     std::string error;
-    if (!target.Create(width, height, error)) return state.SkipWithError(error.c_str());
+    // Below full size without a depth buffer, as the game opens its window for a render scale.
+    if (!target.Create(width, height, error, state.range(2) >= 100))
+        return state.SkipWithError(error.c_str());
 
     std::vector<float> draw, frame;
     for (auto _ : state) {

@@ -50,7 +50,8 @@ bool Application::Open() {
     window_ = Platform::Window::Open({.title = config_.title,
                                       .iconPath = config_.iconPath,
                                       .width = config_.width,
-                                      .height = config_.height});
+                                      .height = config_.height,
+                                      .depthBuffer = config_.depthBuffer});
     if (!window_) return false;
     // Adaptive vsync where the driver has it, plain vsync otherwise, unless asked for none; frames
     // are paced by hand without it.

@@ -51,6 +51,8 @@ struct ApplicationConfig {
     bool paced = true;
     std::optional<InputScript> inputScript;
     bool fullscreen = false;
+    // False opens the window without a depth buffer, for a scene drawn below full size.
+    bool depthBuffer = true;
     // Where to record the session's input; the window then steps frames of headlessDelta, as
     // a headless run does, so the recording replays headless exactly.
     std::string recordPath;

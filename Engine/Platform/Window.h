@@ -16,6 +16,8 @@ struct WindowRequest {
     std::filesystem::path iconPath; // a PNG; none when empty
     int width = 1280;
     int height = 720;
+    // Without one the renderer draws the scene into a target of its own (see SceneScaler).
+    bool depthBuffer = true;
 };
 
 class Window {

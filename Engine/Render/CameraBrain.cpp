@@ -51,6 +51,16 @@ void CameraBrain::ManualUpdate() {
     Place(t->Position(), t->Rotation());
 }
 
+void CameraBrain::Cut() {
+    VirtualCamera* live = VirtualCamera::Live();
+    if (!live) return;
+    const Transform* t = live->GetTransform();
+    previousPosition_ = position_ = t->Position();
+    previousRotation_ = rotation_ = t->Rotation();
+    haveFixedPose_ = true;
+    Place(position_, rotation_);
+}
+
 void CameraBrain::FixedStep(float fixedDelta) {
     if (!UsesFixedStep()) return;
     VirtualCamera* live = VirtualCamera::Live();

@@ -26,6 +26,9 @@ public:
 
     // Runs the live camera for one frame now and places the real camera.
     void ManualUpdate();
+    // A cut: places the real camera where the live virtual camera is now, with nothing drawn
+    // between its old place and the new (the physics-step interpolation starts afresh there).
+    void Cut();
 
     // Frame loop side: after each physics step, and once per frame before drawing. InstallHooks
     // puts both into the frame loop; install it right after the physics hooks, so the brains'

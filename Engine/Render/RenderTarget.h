@@ -1,5 +1,6 @@
-// An offscreen framebuffer: an RGBA8 colour texture and a depth buffer of a given size. Tests
-// draw into one and read pixels back; tools render previews into one. Needs a current context.
+// An offscreen framebuffer: an 8-bit RGBA colour texture and (unless asked not to) a depth
+// buffer of a given size. Tests draw into one and read pixels back; tools render previews into
+// one; the renderer draws the scene into one below full size. Needs a current context.
 #pragma once
 
 #include "Engine/Math/Color.h"
@@ -18,13 +19,15 @@ public:
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     // False with the reason in `error` when the framebuffer is incomplete.
-    bool Create(int width, int height, std::string& error);
+    bool Create(int width, int height, std::string& error, bool depth = true);
     void Release();
     // Draws go here until Unbind (back to the window's framebuffer).
     void Bind() const;
     static void Unbind();
 
     unsigned Framebuffer() const { return framebuffer_; }
+    unsigned ColorTexture() const { return colorTexture_; }
+    bool HasDepth() const { return depthBuffer_ != 0; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Rows from the bottom, 4 bytes per pixel.

@@ -13,7 +13,7 @@
 #include "Engine/Render/GpuTextures.h"
 #include "Engine/Render/Light.h"
 #include "Engine/Render/RenderSettings.h"
-#include "Engine/Render/RenderTarget.h"
+#include "Engine/Render/SceneScaler.h"
 #include "Engine/Render/Shaders.h"
 #include "Engine/Render/StaticBatches.h"
 #include "Engine/Render/SurfacePrograms.h"
@@ -57,7 +57,7 @@ struct State {
     RenderStats stats;
     uint64_t frame = 0;
     DynamicResolution scale;
-    RenderTarget sceneTarget; // the 3D scene below full size, scaled up into the frame
+    SceneScaler scaler; // the 3D scene below full size, stretched over the frame
 };
 
 // Never destroyed: at exit the GL context goes before statics do, and its objects with it.
@@ -266,40 +266,6 @@ void EvictUnused() {
     s.meshes.Evict(s.frame, KeepUnusedFrames);
 }
 
-// Binds the scene target at the render scale's share of `width` x `height`, made or resized as
-// needed; false (draw at full size) at 100 % or when no target can be made.
-bool BindSceneTarget(int width, int height) {
-    State& s = S();
-    const int percent = s.scale.Percent();
-    if (percent >= 100) {
-        s.sceneTarget.Release();
-        return false;
-    }
-    const int w = std::max(1, width * percent / 100), h = std::max(1, height * percent / 100);
-    if (s.sceneTarget.Width() != w || s.sceneTarget.Height() != h) {
-        std::string error;
-        if (!s.sceneTarget.Create(w, h, error)) {
-            static bool reported = false;
-            if (!reported) Log::Error("The scene is drawn at full size: " + error);
-            reported = true;
-            return false;
-        }
-    }
-    s.sceneTarget.Bind();
-    return true;
-}
-
-// Stretches the scene target over the frame, filtered, and binds the frame again.
-void ScaleUpScene(unsigned frameBuffer, int width, int height) {
-    const RenderTarget& target = S().sceneTarget;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBuffer);
-    glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glViewport(0, 0, width, height);
-}
-
 // Starts the renderer on the first frame drawn; a context that cannot run it is reported once.
 bool Ready() {
     State& s = S();
@@ -319,11 +285,12 @@ bool Renderer::Initialize() {
     // the surface shader is found at start; the other feature sets follow when first drawn.
     const unsigned common = Shaders::Fogged | Shaders::VertexColor | Shaders::Lit;
     if (!s.surfaces.Get(common) || !s.sky.Build(Shaders::SkyVertex, Shaders::SkyFragment, "sky", error) ||
-        !s.fade.Build(Shaders::FadeVertex, Shaders::FadeFragment, "fade", error)) {
+        !s.fade.Build(Shaders::FadeVertex, Shaders::FadeFragment, "fade", error) || !s.scaler.Build(error)) {
         if (!error.empty()) Log::Error("The renderer cannot start: " + error);
         s.surfaces.Clear();
         s.sky.Release();
         s.fade.Release();
+        s.scaler.Release();
         return false;
     }
     glGenVertexArrays(1, &s.emptyVao);
@@ -340,7 +307,7 @@ void Renderer::Shutdown() {
     s.textures.Clear();
     s.batches.Clear();
     s.draws.Clear();
-    s.sceneTarget.Release();
+    s.scaler.Release();
     s.surfaces.Clear();
     s.current = nullptr;
     s.sky.Release();
@@ -371,10 +338,10 @@ void Renderer::RenderScene(int width, int height) {
     // The scene goes into the frame's own framebuffer, or below full size into the scene target.
     GLint frameBuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frameBuffer);
-    const bool scaled = BindSceneTarget(width, height);
+    const bool scaled = s.scaler.Begin(s.scale.Percent(), SceneScaler::BoundFrameHasDepth(), width, height);
     if (!scaled) glViewport(0, 0, width, height);
-    s.stats.sceneWidth = scaled ? s.sceneTarget.Width() : width;
-    s.stats.sceneHeight = scaled ? s.sceneTarget.Height() : height;
+    s.stats.sceneWidth = scaled ? s.scaler.Width() : width;
+    s.stats.sceneHeight = scaled ? s.scaler.Height() : height;
 
     // Whatever the interface left behind last frame.
     glDisable(GL_SCISSOR_TEST);
@@ -421,7 +388,7 @@ void Renderer::RenderScene(int width, int height) {
     glDisable(GL_CULL_FACE);
     s.camera = nullptr;
     s.current = nullptr;
-    if (scaled) ScaleUpScene(static_cast<unsigned>(frameBuffer), width, height);
+    if (scaled) s.scaler.Finish(static_cast<unsigned>(frameBuffer), width, height, s.emptyVao);
     DrawOverlays(width, height);
     ReportGlErrors();
     EvictUnused();

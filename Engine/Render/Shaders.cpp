@@ -174,6 +174,24 @@ out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
 
+// The scene target over the whole frame, as two triangles.
+const char* const StretchVertex = TARVIO_GLSL_VERSION R"(
+const vec2 kCorners[6] =
+    vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0), vec2(0.0, 1.0), vec2(1.0, 0.0), vec2(1.0, 1.0));
+out vec2 vUv;
+void main() {
+    vUv = kCorners[gl_VertexID];
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const StretchFragment = TARVIO_GLSL_VERSION R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 #undef TARVIO_SKY_FUNCTION
 
 } // namespace Engine::Shaders

@@ -30,5 +30,7 @@ extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const FadeVertex;
 extern const char* const FadeFragment;
+extern const char* const StretchVertex;
+extern const char* const StretchFragment;
 
 } // namespace Engine::Shaders

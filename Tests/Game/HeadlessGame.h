@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -80,9 +81,11 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    void Frame() {
+    // One frame; `input` (a key set down, say) is given at its start.
+    void Frame(const std::function<void()>& input = {}) {
         realtime_ += frameDelta;
         Engine::Input::BeginFrame();
+        if (input) input();
         Engine::FrameLoop::Step(frameDelta, realtime_);
     }
     // Plays until the first race has ended and been reported, or `maxSeconds` of game time.

@@ -19,7 +19,7 @@ std::unique_ptr<Window> Window::Open(const WindowRequest& request) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, request.depthBuffer ? 24 : 0);
     std::unique_ptr<Window> window(new Window());
     // The size the page lays the canvas out at wins over the asked-for one.
     window->window_ = SDL_CreateWindow(request.title.c_str(), 0, 0, request.width, request.height,

@@ -186,7 +186,25 @@ void CameraOperator::OnChangedFollowSettings(CameraFollowSettings settings) {
         if (wiring.pointOnDistance)
             wiring.pointOnDistance->GetTransform()->SetPosition(followedTransform->Position());
         if (framingTransposer_) framingTransposer_->trackedObjectOffset = Vector3::Zero();
+        CutTo(*followedTransform);
     }
+}
+
+void CameraOperator::CutTo(const Engine::Transform& car) {
+    if (!wiring.gameplayCamera || !framingTransposer_) return;
+    Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
+    // The fly-in and its settling place the camera themselves.
+    if (Engine::TweenRunner::IsTweening(&cam)) return;
+    // A narrow screen already looks along the road the car now stands on, as it will once driving.
+    if (wiring.framing && wiring.framing->TurnsWithRoad(Engine::Screen::Aspect())) {
+        const Vector3 heading = car.Forward();
+        if (heading.x * heading.x + heading.z * heading.z > 1e-6f) {
+            yaw_ = std::atan2(heading.x, heading.z) * Engine::Mathf::Rad2Deg;
+            cam.SetRotation(Engine::Quaternion::Euler(wiring.framing->pitch, yaw_, 0.f));
+        }
+    }
+    cam.SetPosition(framingTransposer_->DesiredPosition(car));
+    if (wiring.cameraBrain) wiring.cameraBrain->Cut();
 }
 
 void LookAtOperator::Awake() {

@@ -2,7 +2,8 @@
 // flies in once per scene, shifts the framing toward a point ahead on the race line (further
 // ahead the faster the car goes) and follows the follow settings the controller sends. It pulls
 // back a little at speed, and a race started during the fly-in cuts it short so the car is seen.
-// On a narrow (portrait) screen it turns with the road, so the road ahead runs up the screen.
+// On a narrow (portrait) screen it turns with the road, so the road ahead runs up the screen. A car
+// followed again (put back on the road) is cut to: no glide, no catching up.
 #pragma once
 
 #include "Engine/Core/Component.h"
@@ -73,6 +74,9 @@ private:
     // On a narrow screen, turns the camera toward the road's heading at `ahead` (seen from the
     // car); elsewhere back to its own heading. Also picks the zone the car keeps to.
     void TurnWithRoad(Engine::Vector3 carPosition, Engine::Vector3 ahead, float deltaTime);
+    // Puts the camera at once where it frames `car` at rest (a car put back on the road), with
+    // nothing drawn between its old place and the new.
+    void CutTo(const Engine::Transform& car);
     // The framing's shift toward the point ahead, held to a share of the view on each axis.
     Engine::Vector3 SizedLookAhead(const Engine::Transform& car, Engine::Vector3 shiftWorld) const;
 

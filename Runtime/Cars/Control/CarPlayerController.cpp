@@ -79,7 +79,11 @@ void CarPlayerController::Update() {
         return;
     }
     // Space respawns in the running race; over the frozen race's pause it is the menu's press.
-    if (Engine::Input::GetKeyDown(Engine::Key::Space) && Engine::Time::TimeScale() > 0.f) car->Respawn();
+    if (Engine::Input::GetKeyDown(Engine::Key::Space) && Engine::Time::TimeScale() > 0.f) {
+        car->Respawn();
+        // The camera cuts to the car's new place in this frame, as when a lost car comes back.
+        OnChangedCarAliveState(true);
+    }
     const bool held = Engine::Input::PointerHeld();
     if (held)
         car->Accelerate();

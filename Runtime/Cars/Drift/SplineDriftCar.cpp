@@ -276,9 +276,13 @@ Levels::Tile* SplineDriftCar::FindTileAt(Vector3 position) const {
     for (Levels::Tile* tile = start; tile && walked < MaxTilesWalked; tile = tile->NextTile(), ++walked) {
         if (walked > 0 && tile == start) break;
         if (!tile->Spline()) continue;
-        const float sqr = (tile->Spline()->Project(ground).position - ground).SqrMagnitude();
+        const Engine::TrackSample nearestOnTile = tile->Spline()->Project(ground);
+        const float sqr = (nearestOnTile.position - ground).SqrMagnitude();
         const float halfWidth = wiring.carRoadFollower->GetMeshWidthSettings(tile) * 0.5f;
-        if (sqr < halfWidth * halfWidth) return tile;
+        // A place just past a tile's end projects onto that end: the road follower started there
+        // would wait for an end it has already reached, and the car would leave its tiles behind
+        // (and the road, to the test) a few tiles on. The tile it lies along is the next one.
+        if (sqr < halfWidth * halfWidth && nearestOnTile.percent < 1.0) return tile;
         if (sqr < nearestSqr) {
             nearestSqr = sqr;
             nearest = tile;

@@ -122,6 +122,30 @@ TEST_F(MaterialFeaturesTest, SceneBelowFullSizeIsStretchedAndOverlaysStaySharp) 
     Engine::Renderer::RemoveOverlayPass(line);
 }
 
+// A frame without a depth buffer of its own (a window opened for a render scale) still gets a
+// depth-tested scene at 100 %: drawn into the scene target and stretched one to one.
+TEST_F(MaterialFeaturesTest, FrameWithoutDepthStillHidesWhatIsBehind) {
+    SolidCamera();
+    Engine::Material red("Red"), green("Green");
+    red.color = Color::Red();
+    green.color = Color::Green();
+    red.unlit = green.unlit = true;
+    Engine::Mesh nearQuad = Quad(1.f), farQuad = Quad(6.f);
+    // The near quad first, so only the depth test keeps the far one from painting over it.
+    MakeRenderer(&nearQuad, &red, {0.f, 0.f, 5.f});
+    MakeRenderer(&farQuad, &green, {0.f, 0.f, 8.f});
+    std::string error;
+    ASSERT_TRUE(target_.Create(160, 90, error, false)) << error;
+    for (int percent : {100, 70}) {
+        Engine::Renderer::SetRenderScale(percent);
+        Draw();
+        EXPECT_EQ(Engine::Renderer::Stats().sceneWidth, 160 * percent / 100) << percent;
+        EXPECT_TRUE(Testing::Near(Pixel(80, 45), Color::Red())) << percent;
+        EXPECT_TRUE(Testing::Near(Pixel(80, 45 + 20), Color::Green())) << percent;
+        EXPECT_TRUE(Testing::Near(Pixel(2, 2), Color::Blue())) << percent;
+    }
+}
+
 // Out-of-range scales are held to 50-100 %.
 TEST_F(MaterialFeaturesTest, RenderScaleIsHeldBetweenHalfAndFull) {
     Engine::Renderer::SetRenderScale(20);
