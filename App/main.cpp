@@ -206,8 +206,9 @@ int main(int argc, char** argv) {
 #endif
         // Nothing draws a headless run: what only drawing reads is not built.
         Engine::DrawnFrames::Set(!cl.headless);
-        // Without sound the music is never read: its clips decode only if something reads them.
-        Engine::AudioClips::SetDecodeOnLoad(!cl.headless);
+        // Music decodes when a track first plays: without sound never, with sound only the tracks
+        // played (the start does not wait for them, nor the memory hold those not yet played).
+        Engine::AudioClips::SetDecodeOnLoad(false);
         Engine::Renderer::SetRenderScale(cl.renderScale);
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();

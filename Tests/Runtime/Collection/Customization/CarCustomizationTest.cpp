@@ -212,6 +212,8 @@ TEST(UiTextureTest, APainterRunsOnceWhenThePixelsAreFirstUsed) {
     int painted = 0;
     texture.PaintOnFirstUse([&painted](std::vector<uint8_t>& pixels) {
         ++painted;
+        // Clear pixels of the texture's size, made only now.
+        ASSERT_EQ(pixels, std::vector<uint8_t>(2, 0));
         pixels[1] = 200;
     });
     EXPECT_EQ(painted, 0);
