@@ -1,6 +1,7 @@
 // The on-road test over the current tile and the two after it, and the road follower's walk
 // from tile to tile.
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
+#include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Spline/TrackProjector.h"
 #include "Tests/Runtime/Cars/TestRoad.h"
@@ -21,12 +22,13 @@ protected:
         EngineFixture::SetUp();
         // Four straight tiles of 10 along z; widths 4, 4, 8 and 4.
         road_ = Testing::BuildStraightRoad(4, 10.f, {4.f, 4.f, 8.f, 4.f});
-        auto* go = GameObject::Create("RoadFollower");
-        projector_ = go->AddComponent<TrackProjector>();
-        follower_ = go->AddComponent<CarRoadFollower>();
-        follower_->SetEnabled(false);
-        follower_->wiring.roadSplineProjector = projector_;
-        follower_->SetEnabled(true);
+        {
+            Engine::ConstructionScope building; // wired before it wakes
+            auto* go = GameObject::Create("RoadFollower");
+            projector_ = go->AddComponent<TrackProjector>();
+            follower_ = go->AddComponent<CarRoadFollower>();
+            follower_->wiring.roadSplineProjector = projector_;
+        }
         follower_->Initialize(road_.tiles[0]);
     }
     Testing::TestRoad road_;
@@ -146,6 +148,7 @@ class CarRoadFollowerRingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         road_ = Testing::BuildRingRoad(50.f, 12, 9.f);
+        Engine::ConstructionScope building; // wired before it wakes
         auto* go = GameObject::Create("RoadFollower");
         follower_ = go->AddComponent<CarRoadFollower>();
         follower_->wiring.roadSplineProjector = go->AddComponent<TrackProjector>();
