@@ -170,7 +170,9 @@ int main(int argc, char** argv) {
         config.paced = !cl.unpaced;
         // A scene drawn below full size has a depth buffer of its own; the window's would only
         // keep the stretch off the software driver's fast path.
-        config.depthBuffer = cl.renderScale >= 100 && !cl.dynamicScale;
+        config.depthBuffer =
+            cl.renderScale >= 100 &&
+            !(cl.dynamicScale && cl.width * cl.height >= Engine::DynamicResolution::MinPixels);
         const bool browserAutoplay = InBrowser && cl.autoplay;
         config.fastFixedFrames = browserAutoplay;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);
@@ -206,8 +208,9 @@ int main(int argc, char** argv) {
 #endif
         // Nothing draws a headless run: what only drawing reads is not built.
         Engine::DrawnFrames::Set(!cl.headless);
-        // Without sound the music is never read: its clips decode only if something reads them.
-        Engine::AudioClips::SetDecodeOnLoad(!cl.headless);
+        // Music decodes when a track first plays: without sound never, with sound only the tracks
+        // played (the start does not wait for them, nor the memory hold those not yet played).
+        Engine::AudioClips::SetDecodeOnLoad(false);
         Engine::Renderer::SetRenderScale(cl.renderScale);
         Engine::Renderer::SetDynamicRenderScale(cl.dynamicScale);
         if (!cl.headless) Engine::Services::InstallSdlHaptics();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Engine/Core/AssetDatabase.h"
+#include "Engine/Core/Optional.h"
 
 namespace Scenes {
 
@@ -19,6 +20,17 @@ template <class T> void WireRequired(T*& field, const char* name) {
 
 // For content a build may leave out: null without a message when there is no asset of that name.
 template <class T> void WireOptional(T*& field, const char* name) {
+    field = Engine::AssetDatabase::Exists(name) ? Engine::AssetDatabase::TryLoad<T>(name) : nullptr;
+}
+
+// The same for a field the component may go without (`Engine::Optional<T*>`).
+template <class T> void Wire(Engine::Optional<T*>& field, const char* name) {
+    field = Engine::AssetDatabase::TryLoad<T>(name);
+}
+template <class T> void WireRequired(Engine::Optional<T*>& field, const char* name) {
+    field = Engine::AssetDatabase::Load<T>(name);
+}
+template <class T> void WireOptional(Engine::Optional<T*>& field, const char* name) {
     field = Engine::AssetDatabase::Exists(name) ? Engine::AssetDatabase::TryLoad<T>(name) : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include "Engine/Core/AssetFolder.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/StateRegistry.h"
 
 #include <cstdint>
@@ -23,9 +24,28 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t fram
       decode_(std::move(decode)) {}
 
 void AudioClip::Decode() const {
-    samples_ = std::exchange(decode_, nullptr)();
+    const auto decode = std::exchange(decode_, nullptr);
+    try {
+        samples_ = decode();
+    } catch (...) {
+        // Damaged data: silence of the promised length, so a later read stays within it.
+        damaged_ = true;
+        samples_.assign(frames_ * static_cast<size_t>(channels_), 0.f);
+        throw;
+    }
     // The length was promised before decoding; the decoder's check keeps it at least that long.
     samples_.resize(frames_ * static_cast<size_t>(channels_), 0.f);
+}
+
+bool AudioClip::Prepare() const {
+    if (!decode_) return !damaged_;
+    try {
+        Decode();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return false;
+    }
 }
 
 namespace {

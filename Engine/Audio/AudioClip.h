@@ -36,6 +36,11 @@ public:
         return samples_[frame * static_cast<size_t>(channels_) + static_cast<size_t>(channel % channels_)];
     }
 
+    // Decodes samples that wait to be read, so the mixer can read them; false when their data is
+    // damaged: the error is logged once (naming the file) and the clip plays as silence. Reading
+    // Samples() or Sample() first throws instead.
+    bool Prepare() const;
+
     // Throws std::runtime_error naming the file and what is wrong with it.
     static std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
     // With `decodeNow` false the file is checked as far as its headers and its end, and decoded
@@ -54,6 +59,7 @@ private:
     size_t frames_;
     mutable std::vector<float> samples_;
     mutable std::function<std::vector<float>()> decode_;
+    mutable bool damaged_ = false;
 };
 
 // Clips by name, loaded from the sounds folder on first use and kept for the run.
@@ -63,7 +69,8 @@ public:
     static const AudioClip* Load(const std::string& name);
     static void SetFolder(std::filesystem::path folder);
     // Off: Ogg clips are decoded when first read, not when loaded (a run without sound never
-    // reads its music). On by default.
+    // reads its music, a run with sound only the tracks it plays, when it plays them). On by
+    // default.
     static void SetDecodeOnLoad(bool decode);
     static void Reset();
 };

@@ -50,6 +50,8 @@ bool RunVoice(AudioSource::Voice& v, float* out, size_t frames, float gain, floa
         v.position = std::fmod(v.position, length);
         return true;
     }
+    // Damaged music plays as silence, its time passing as it would.
+    if (!clip.Prepare()) return RunVoice(v, nullptr, frames, gain, pitch, loop);
     const float g = gain * v.volume;
     for (size_t f = 0; f < frames; ++f) {
         if (v.position >= length) {

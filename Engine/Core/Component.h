@@ -1,12 +1,23 @@
 // Scene components: behaviour attached to a GameObject, called by the frame loop through the
 // lifecycle below. Created -> Awake, OnEnable; Start before the first update; FixedUpdate per
 // physics step; Update and LateUpdate per frame; OnDisable, OnDestroy at the end.
+//
+// A component with a public `wiring` has it checked as it wakes (Engine/Core/WiringCheck.h): a
+// required field left null is one error naming the object, the component and the field, and the
+// component stays disabled, so none of its callbacks run. Channels and events it listens to are
+// held by the component (ListenWhileEnabled, ListenWhileAlive) and let go by themselves.
 #pragma once
 
+#include "Engine/Core/Delegate.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Optional.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Subscription.h"
 
 #include <cstdint>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace Engine {
 
@@ -31,6 +42,25 @@ public:
     // Convenience lookups on the owning object.
     template <class T> T* GetComponent() const;
 
+    // Listens to `source` (a channel, or an event: `&button->OnClick()`) with `method` of this
+    // component. Called from OnEnable, it lets go as the component is disabled (OnEnable binds it
+    // again); ListenWhileAlive, called from Awake or Start, lets go as the component is destroyed.
+    // A null source (optional wiring left out) is no subscription.
+    template <class Source, class C, class... A>
+    void ListenWhileEnabled(Source* source, void (C::*method)(A...)) {
+        Listen(source, method, true);
+    }
+    template <class Source, class C, class... A>
+    void ListenWhileAlive(Source* source, void (C::*method)(A...)) {
+        Listen(source, method, false);
+    }
+    template <class Source, class Method> void ListenWhileEnabled(Optional<Source*> source, Method method) {
+        Listen(source.Get(), method, true);
+    }
+    template <class Source, class Method> void ListenWhileAlive(Optional<Source*> source, Method method) {
+        Listen(source.Get(), method, false);
+    }
+
     // Lifecycle, for subclasses.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -53,12 +83,35 @@ public:
     void RunStart();
     void RunEnable();
     void RunDisable();
+    void RunDestroy();
+    // False when a required wiring field was left null (the component stays disabled).
+    bool Wired() const { return !miswired_; }
 
 protected:
     void DestroyNow() override;
     void Marked() override;
 
 private:
+    template <class Source, class C, class... A>
+    void Listen(Source* source, void (C::*method)(A...), bool whileEnabled) {
+        static_assert(std::is_base_of_v<Component, C>, "a component listens with its own methods");
+        if (!source) return;
+        subscriptions_.push_back(
+            {Subscription::Bind(*source, Delegate<void(A...)>(static_cast<C*>(this), method)), whileEnabled});
+    }
+    void ReleaseSubscriptions(bool whileEnabledOnly);
+    // Checks the wiring once, before Awake; false (logged, disabled) when a required field is null.
+    bool CheckWiring();
+
+    // Set by AddComponent for a class with a `wiring`: the names of its required fields left null.
+    using MissingWiring = std::vector<std::string_view> (*)(const Component&);
+    MissingWiring missingWiring_ = nullptr;
+    struct Held {
+        Subscription subscription;
+        bool whileEnabled;
+    };
+    std::vector<Held> subscriptions_;
+
     friend class GameObject;
     friend class Lifecycle;
     friend class Teardown;
@@ -71,6 +124,7 @@ private:
     // Set once its teardown begins (no enabling again) and once OnDestroy has run.
     bool leaving_ = false;
     bool tornDown_ = false;
+    bool miswired_ = false;
     unsigned unusedPhases_ = 0;
 };
 

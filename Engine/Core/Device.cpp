@@ -1,5 +1,6 @@
 #include "Engine/Core/Device.h"
 
+#include "Engine/Core/StateRegistry.h"
 #include <SDL.h>
 
 #include <cstring>
@@ -12,3 +13,8 @@ DeviceInfo Device::Current() {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Platform, 810, "Engine::Device",
+                                           [] { Engine::Device::Override(std::nullopt); }};
+} // namespace

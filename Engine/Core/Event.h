@@ -5,6 +5,7 @@
 #include "Engine/Core/Delegate.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -12,6 +13,23 @@ namespace Engine {
 template <class... Args> class Event {
 public:
     using Handler = Delegate<void(Args...)>;
+
+    Event() = default;
+    // A copy has the handlers but a life of its own.
+    Event(const Event& other) : handlers_(other.handlers_) {}
+    Event& operator=(const Event& other) {
+        handlers_ = other.handlers_;
+        return *this;
+    }
+    ~Event() {
+        if (life_) *life_ = false;
+    }
+
+    // Reads false once the event is gone, so a subscription that outlives it leaves it alone.
+    const std::shared_ptr<bool>& LifeToken() const {
+        if (!life_) life_ = std::make_shared<bool>(true);
+        return life_;
+    }
 
     void Add(const Handler& handler) {
         if (!handler || Contains(handler)) return;
@@ -66,6 +84,7 @@ private:
     }
 
     std::vector<Handler> handlers_;
+    mutable std::shared_ptr<bool> life_;
     int depth_ = 0;
     bool dirty_ = false;
 };

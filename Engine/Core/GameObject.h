@@ -5,6 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/ComponentCast.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/WiringCheck.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,10 @@ public:
     template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (requires { raw->wiring; })
+            raw->missingWiring_ = [](const Component& c) {
+                return WiringCheck::Missing(static_cast<const T&>(c).wiring);
+            };
         Attach(std::move(component));
         return raw;
     }

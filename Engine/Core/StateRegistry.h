@@ -11,6 +11,8 @@
 //             rewarded ads, the inventory database)
 //   400..499  Files scope: what was read from the asset and sound folders (textures, models,
 //             sound clips, the font)
+//   800..899  Platform scope: the screen's size, the device and the network stood in, the
+//             fingers down
 //   500..799  GameFlow, Services and Saves scopes: the autopilot, the framework core, the
 //             services and their stand-ins, the save store, then the framework's managers
 // A rank is taken once; joining with a taken rank is a programming error and throws.
@@ -28,6 +30,8 @@ enum class StateScope {
     GameFlow, // the framework's managers and the game flow's static services
     Saves,    // the save store: what a new start of the game finds again
     Files,    // files read once and kept for the run; a test starts without them (another folder)
+    Platform, // what the window, the device and the network report: kept by a new run in the same
+              // process; a test starts from the defaults
 };
 
 class StateRegistry {

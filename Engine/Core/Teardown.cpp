@@ -95,7 +95,7 @@ void Teardown::Run() {
         for (Component* c : leaving)
             Guarded(c, "OnDisable", [c] { c->RunDisable(); });
         for (Component* c : leaving) {
-            if (c->Awoken()) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+            Guarded(c, "OnDestroy", [c] { c->RunDestroy(); });
             RoutineRunner::StopAll(c);
             Lifecycle::Unregister(c);
             c->tornDown_ = true;

@@ -40,6 +40,84 @@ template <size_t N> std::optional<int> WordIndex(const char* const (&words)[N], 
 // A code no key has: the replayed hold stands for whichever key held.
 constexpr int ReplayedHoldKey = -1;
 
+// One line's words as its event; a fault throws, naming `where` (the file and the line).
+InputScript::Event ParseEvent(const std::vector<std::string>& w, const std::string& where) {
+    using Action = InputScript::Action;
+    auto fail = [&](const std::string& why) { throw std::runtime_error(where + ": " + why); };
+    InputScript::Event event;
+    const auto frame = ReadNumber<int64_t>(w[0]);
+    if (!frame || *frame < 0) fail("'" + w[0] + "' is not a frame number");
+    event.frame = *frame;
+    const std::string verb = w.size() > 1 ? w[1] : "";
+    size_t used = 2;
+    if (verb == "down" || verb == "up") {
+        event.action = verb == "down" ? Action::Down : Action::Up;
+        if (w.size() > 2) {
+            const auto x = ReadNumber<float>(w[2]);
+            if (!x) fail("unexpected '" + w[2] + "'");
+            const auto y = w.size() > 3 ? ReadNumber<float>(w[3]) : std::nullopt;
+            if (!y) fail("a position needs x and y");
+            event.position = Vector2{*x, *y};
+            used = 4;
+        }
+    } else if (verb == "key") {
+        const std::string key = w.size() > 2 ? w[2] : "";
+        if (key == "space")
+            event.action = Action::KeySpace;
+        else if (key == "escape")
+            event.action = Action::KeyEscape;
+        else if (key == "backquote")
+            event.action = Action::KeyBackquote;
+        else if (key == "pause")
+            event.action = Action::KeyPause;
+        else
+            fail("unknown key '" + key + "' (space, escape, backquote or pause)");
+        used = 3;
+    } else if (verb == "screen") {
+        event.action = Action::Screen;
+        const auto width = w.size() > 3 ? ReadNumber<int>(w[2]) : std::nullopt;
+        const auto height = w.size() > 3 ? ReadNumber<int>(w[3]) : std::nullopt;
+        if (!width || !height || *width < 1 || *height < 1 || *width > MaxScreenSide ||
+            *height > MaxScreenSide)
+            fail("a screen size is two whole numbers of pixels from 1 to " + std::to_string(MaxScreenSide));
+        event.width = *width;
+        event.height = *height;
+        used = 4;
+    } else if (verb == "focus") {
+        event.action = Action::Focus;
+        const std::string state = w.size() > 2 ? w[2] : "";
+        if (state != "out" && state != "in") fail("unknown focus change '" + state + "' (out or in)");
+        event.focused = state == "in";
+        used = 3;
+    } else if (verb == "quit") {
+        event.action = Action::Quit;
+    } else if (verb == "hold") {
+        event.action = Action::Hold;
+        const std::string state = w.size() > 2 ? w[2] : "";
+        if (state != "down" && state != "up") fail("unknown hold change '" + state + "' (down or up)");
+        event.held = state == "down";
+        used = 3;
+    } else if (verb == "move") {
+        event.action = Action::Move;
+        const auto move = WordIndex(MoveWords, w.size() > 2 ? w[2] : "");
+        if (!move)
+            fail("unknown move '" + (w.size() > 2 ? w[2] : "") +
+                 "' (up, down, left, right, next, previous or press)");
+        event.move = static_cast<MenuMove>(*move);
+        used = 3;
+    } else if (verb == "device") {
+        event.action = Action::Device;
+        const auto device = WordIndex(DeviceWords, w.size() > 2 ? w[2] : "");
+        if (!device) fail("unknown device '" + (w.size() > 2 ? w[2] : "") + "' (pointer, keyboard or pad)");
+        event.device = static_cast<InputDevice>(*device);
+        used = 3;
+    } else {
+        fail("unknown event '" + verb + "' (down, up, key, hold, move, device, screen, focus or quit)");
+    }
+    if (w.size() > used) fail("unexpected '" + w[used] + "'");
+    return event;
+}
+
 } // namespace
 
 InputScript InputScript::Parse(const std::string& text, const std::string& fileName) {
@@ -55,83 +133,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         for (std::string word; words >> word;)
             w.push_back(word);
         if (w.empty()) continue;
-        auto fail = [&](const std::string& why) {
-            throw std::runtime_error(fileName + ":" + std::to_string(lineNumber) + ": " + why);
-        };
-        Event event;
-        const auto frame = ReadNumber<int64_t>(w[0]);
-        if (!frame || *frame < 0) fail("'" + w[0] + "' is not a frame number");
-        event.frame = *frame;
-        const std::string verb = w.size() > 1 ? w[1] : "";
-        size_t used = 2;
-        if (verb == "down" || verb == "up") {
-            event.action = verb == "down" ? Action::Down : Action::Up;
-            if (w.size() > 2) {
-                const auto x = ReadNumber<float>(w[2]);
-                if (!x) fail("unexpected '" + w[2] + "'");
-                const auto y = w.size() > 3 ? ReadNumber<float>(w[3]) : std::nullopt;
-                if (!y) fail("a position needs x and y");
-                event.position = Vector2{*x, *y};
-                used = 4;
-            }
-        } else if (verb == "key") {
-            const std::string key = w.size() > 2 ? w[2] : "";
-            if (key == "space")
-                event.action = Action::KeySpace;
-            else if (key == "escape")
-                event.action = Action::KeyEscape;
-            else if (key == "backquote")
-                event.action = Action::KeyBackquote;
-            else if (key == "pause")
-                event.action = Action::KeyPause;
-            else
-                fail("unknown key '" + key + "' (space, escape, backquote or pause)");
-            used = 3;
-        } else if (verb == "screen") {
-            event.action = Action::Screen;
-            const auto width = w.size() > 3 ? ReadNumber<int>(w[2]) : std::nullopt;
-            const auto height = w.size() > 3 ? ReadNumber<int>(w[3]) : std::nullopt;
-            if (!width || !height || *width < 1 || *height < 1 || *width > MaxScreenSide ||
-                *height > MaxScreenSide)
-                fail("a screen size is two whole numbers of pixels from 1 to " +
-                     std::to_string(MaxScreenSide));
-            event.width = *width;
-            event.height = *height;
-            used = 4;
-        } else if (verb == "focus") {
-            event.action = Action::Focus;
-            const std::string state = w.size() > 2 ? w[2] : "";
-            if (state != "out" && state != "in") fail("unknown focus change '" + state + "' (out or in)");
-            event.focused = state == "in";
-            used = 3;
-        } else if (verb == "quit") {
-            event.action = Action::Quit;
-        } else if (verb == "hold") {
-            event.action = Action::Hold;
-            const std::string state = w.size() > 2 ? w[2] : "";
-            if (state != "down" && state != "up") fail("unknown hold change '" + state + "' (down or up)");
-            event.held = state == "down";
-            used = 3;
-        } else if (verb == "move") {
-            event.action = Action::Move;
-            const auto move = WordIndex(MoveWords, w.size() > 2 ? w[2] : "");
-            if (!move)
-                fail("unknown move '" + (w.size() > 2 ? w[2] : "") +
-                     "' (up, down, left, right, next, previous or press)");
-            event.move = static_cast<MenuMove>(*move);
-            used = 3;
-        } else if (verb == "device") {
-            event.action = Action::Device;
-            const auto device = WordIndex(DeviceWords, w.size() > 2 ? w[2] : "");
-            if (!device)
-                fail("unknown device '" + (w.size() > 2 ? w[2] : "") + "' (pointer, keyboard or pad)");
-            event.device = static_cast<InputDevice>(*device);
-            used = 3;
-        } else {
-            fail("unknown event '" + verb + "' (down, up, key, hold, move, device, screen, focus or quit)");
-        }
-        if (w.size() > used) fail("unexpected '" + w[used] + "'");
-        script.events_.push_back(event);
+        script.events_.push_back(ParseEvent(w, fileName + ":" + std::to_string(lineNumber)));
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });

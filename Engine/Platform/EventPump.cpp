@@ -1,6 +1,7 @@
 #include "Engine/Platform/EventPump.h"
 
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/StateRegistry.h"
 #include "Engine/Input/Gamepads.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Keyboard.h"
@@ -107,3 +108,8 @@ void EventPump::Poll(Application& app) {
 }
 
 } // namespace Engine
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Platform, 830, "Engine::EventPump",
+                                           &Engine::EventPump::ReleaseFingers};
+} // namespace

@@ -1,5 +1,6 @@
 #include "Engine/Services/Connectivity.h"
 
+#include "Engine/Core/StateRegistry.h"
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -29,3 +30,9 @@ void Connectivity::SetOverride(std::optional<bool> reachable) {
 }
 
 } // namespace Engine::Services
+
+namespace {
+const Engine::StateRegistration Registered{Engine::StateScope::Platform, 820,
+                                           "Engine::Services::Connectivity",
+                                           [] { Engine::Services::Connectivity::SetOverride(std::nullopt); }};
+} // namespace

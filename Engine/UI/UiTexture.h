@@ -32,9 +32,11 @@ public:
         return pixels_;
     }
     // Leaves the painting of the pixels to the first reader or writer of them: a picture nothing
-    // draws (in a run whose frames are not drawn) costs no painting.
+    // draws (in a run whose frames are not drawn, or one never shown) costs no painting and no
+    // memory. The painter is handed clear pixels of the texture's size.
     void PaintOnFirstUse(std::function<void(std::vector<uint8_t>& pixels)> paint) {
         painter_ = std::move(paint);
+        pixels_ = {};
     }
     // Call after changing the pixels.
     void MarkChanged() { ++version_; }
@@ -52,7 +54,9 @@ public:
 
 private:
     void PaintIfPending() const {
-        if (painter_) std::exchange(painter_, nullptr)(pixels_);
+        if (!painter_) return;
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * BytesPerPixel(), 0);
+        std::exchange(painter_, nullptr)(pixels_);
     }
 
     int width_;

@@ -25,11 +25,11 @@ class CarParts : public Engine::Component {
 public:
     struct Wiring {
         // A body may lack any of them.
-        VFX::WheelsController* wheelsController = nullptr;
-        VFX::CarWheelsTrailController* wheelsTrailController = nullptr;
-        VFX::CarSmokeController* carSmokeController = nullptr;
-        Runtime::Systems::Audio::CarSoundsController* carSoundsController = nullptr;
-        VFX::DriftVisualSettingsSo* driftVisualSettings = nullptr;
+        Engine::Optional<VFX::WheelsController*> wheelsController = nullptr;
+        Engine::Optional<VFX::CarWheelsTrailController*> wheelsTrailController = nullptr;
+        Engine::Optional<VFX::CarSmokeController*> carSmokeController = nullptr;
+        Engine::Optional<Runtime::Systems::Audio::CarSoundsController*> carSoundsController = nullptr;
+        Engine::Optional<VFX::DriftVisualSettingsSo*> driftVisualSettings = nullptr;
     };
     Wiring wiring;
 

@@ -29,7 +29,7 @@ public:
         float shadowOffset = 0.1f;
         Engine::AnimationCurve fade = Engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
         uint32_t mask = Engine::Physics::AllLayers;
-        Engine::MeshRenderer* meshFilter = nullptr;
+        Engine::Optional<Engine::MeshRenderer*> meshFilter = nullptr;
     };
     Wiring wiring;
 

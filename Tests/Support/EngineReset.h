@@ -53,11 +53,12 @@ inline void ForgetFiles() {
     Engine::StateRegistry::Program().Reset({Engine::StateScope::Files});
 }
 
-// A clean program: a new run, and the files read go too (a test may read another folder).
+// A clean program: a new run, and the files read and what the platform reports go back too (a
+// test may read another folder, stand in another device or size the screen).
 inline void ResetProgram() {
     Engine::StateRegistry::Program().Reset({Engine::StateScope::Engine, Engine::StateScope::Services,
                                             Engine::StateScope::GameFlow, Engine::StateScope::Saves,
-                                            Engine::StateScope::Files});
+                                            Engine::StateScope::Files, Engine::StateScope::Platform});
     Engine::InstallSystems();
 }
 

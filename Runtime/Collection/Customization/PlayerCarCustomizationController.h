@@ -37,7 +37,7 @@ public:
         CarCustomizationContainer* carCustomizationContainer = nullptr;
         Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
         // Raised once a claimed car has become the car driven (analytics names it).
-        SOArchitecture::Channels::VoidChannelSO* carCollectedChannel = nullptr;
+        Engine::Optional<SOArchitecture::Channels::VoidChannelSO*> carCollectedChannel = nullptr;
     } wiring;
 
     // Set when a controller is created; they stay pointed at it.

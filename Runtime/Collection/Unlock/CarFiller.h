@@ -19,8 +19,8 @@ public:
     struct Wiring {
         Engine::UI::Image* fillImage = nullptr;
         Engine::UI::Text* percentageText = nullptr;
-        Engine::UI::Image* completeRaysImage = nullptr;
-        Engine::UI::Image* backgroundImage = nullptr;
+        Engine::Optional<Engine::UI::Image*> completeRaysImage = nullptr;
+        Engine::Optional<Engine::UI::Image*> backgroundImage = nullptr;
         float duration = 1.f;
         Engine::Services::HapticPattern vibrationType = Engine::Services::HapticPattern::Success;
     } wiring;

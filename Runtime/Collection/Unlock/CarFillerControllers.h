@@ -23,7 +23,7 @@ public:
     struct Wiring {
         CarFiller* carFiller = nullptr;
         // Shows the car's name, when set.
-        Engine::UI::Text* carNameText = nullptr;
+        Engine::Optional<Engine::UI::Text*> carNameText = nullptr;
         // Asked for the points of the level just played: the race's drift points request, which
         // replies at once. Without it the level adds no points.
         SOArchitecture::BaseValueChannel<Engine::Delegate<void(int)>>* levelPointsChannel = nullptr;

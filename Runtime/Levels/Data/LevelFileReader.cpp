@@ -124,6 +124,103 @@ json PointsToJson(const std::vector<Engine::TrackPoint>& points) {
     return list;
 }
 
+using TilesById = std::map<int, const LevelFileTile*>;
+
+std::string TileAt(const LevelFileTile& t) {
+    return "tile " + std::to_string(t.id) + (t.name.empty() ? "" : " (\"" + t.name + "\")");
+}
+
+// Every tile once, with an id and a shape; returns them by id.
+TilesById ValidateTiles(const LevelFile& level, const std::string& source) {
+    TilesById byId;
+    for (const auto& t : level.tiles) {
+        if (t.id < 0) Fail(source, TileAt(t), "a tile id must be 0 or more");
+        if (!byId.emplace(t.id, &t).second) Fail(source, TileAt(t), "a second tile has this id");
+        if (t.points.size() < 2) Fail(source, TileAt(t), "needs at least two control points");
+    }
+    if (byId.empty()) Fail(source, "level", "has no tiles");
+    return byId;
+}
+
+// Each link has its way back, and a tile meets its next one.
+void ValidateLinks(const LevelFile& level, const TilesById& byId, const std::string& source) {
+    for (const auto& t : level.tiles) {
+        if (t.next >= 0) {
+            auto it = byId.find(t.next);
+            if (it == byId.end())
+                Fail(source, TileAt(t),
+                     "broken link: next tile " + std::to_string(t.next) + " does not exist");
+            if (it->second->previous != t.id)
+                Fail(source, TileAt(t),
+                     "broken link: next tile " + std::to_string(t.next) +
+                         " does not name it as its previous tile");
+            // The joins make a tile end exactly where its next tile starts.
+            const auto gap = t.points.back().position - it->second->points.front().position;
+            if (gap.SqrMagnitude() > 1e-4f)
+                Fail(source, TileAt(t), "does not meet its next tile " + std::to_string(t.next));
+        }
+        if (t.previous >= 0) {
+            auto it = byId.find(t.previous);
+            if (it == byId.end())
+                Fail(source, TileAt(t),
+                     "broken link: previous tile " + std::to_string(t.previous) + " does not exist");
+            if (it->second->next != t.id)
+                Fail(source, TileAt(t),
+                     "broken link: previous tile " + std::to_string(t.previous) +
+                         " does not name it as its next tile");
+        }
+    }
+}
+
+// Laps continue past the finish: from the start, the next links pass every tile of the path once
+// and come back to the start.
+void ValidateLoop(const LevelFilePath& path, const TilesById& byId, const std::string& source,
+                  const std::string& at) {
+    const LevelFileTile* start = nullptr;
+    for (int id : path.tiles)
+        if (byId.at(id)->type == TileType::Start) start = byId.at(id);
+    const LevelFileTile* tile = start;
+    for (size_t steps = 0; steps < path.tiles.size(); ++steps) {
+        if (tile->next < 0)
+            Fail(source, TileAt(*tile), "has no next tile: the road does not close into a loop");
+        const LevelFileTile* next = byId.at(tile->next);
+        if (std::find(path.tiles.begin(), path.tiles.end(), next->id) == path.tiles.end())
+            Fail(source, TileAt(*tile),
+                 "links to tile " + std::to_string(next->id) + ", which is not in its path");
+        tile = next;
+        if (tile == start && steps + 1 < path.tiles.size())
+            Fail(source, at, "its loop from the start tile leaves out some of its tiles");
+    }
+    if (tile != start) Fail(source, at, "its tiles do not lead back to the start tile");
+}
+
+// One start and one finish a path, its loop closed, and every tile in exactly one path.
+void ValidatePaths(const LevelFile& level, const TilesById& byId, const std::string& source) {
+    if (level.paths.empty()) Fail(source, "level", "has no paths");
+    std::set<int> placed;
+    for (size_t i = 0; i < level.paths.size(); ++i) {
+        const auto& path = level.paths[i];
+        const std::string at =
+            "path " + std::to_string(i) + (path.name.empty() ? "" : " (\"" + path.name + "\")");
+        int starts = 0, finishes = 0;
+        for (int id : path.tiles) {
+            auto it = byId.find(id);
+            if (it == byId.end())
+                Fail(source, at, "lists tile " + std::to_string(id) + ", which does not exist");
+            if (!placed.insert(id).second)
+                Fail(source, TileAt(*it->second), "is listed in more than one path");
+            starts += it->second->type == TileType::Start;
+            finishes += it->second->type == TileType::Finish;
+        }
+        if (starts != 1) Fail(source, at, starts == 0 ? "has no start tile" : "has more than one start tile");
+        if (finishes != 1)
+            Fail(source, at, finishes == 0 ? "has no finish tile" : "has more than one finish tile");
+        ValidateLoop(path, byId, source, at);
+    }
+    for (const auto& t : level.tiles)
+        if (!placed.count(t.id)) Fail(source, TileAt(t), "belongs to no path");
+}
+
 } // namespace
 
 const LevelFileTile* LevelFile::FindTile(int id) const {
@@ -212,83 +309,9 @@ LevelFile LevelFileReader::FromJson(const json& j, const std::string& source) {
 }
 
 void LevelFileReader::Validate(const LevelFile& level, const std::string& source) {
-    std::map<int, const LevelFileTile*> byId;
-    auto where = [](const LevelFileTile& t) {
-        return "tile " + std::to_string(t.id) + (t.name.empty() ? "" : " (\"" + t.name + "\")");
-    };
-    for (const auto& t : level.tiles) {
-        if (t.id < 0) Fail(source, where(t), "a tile id must be 0 or more");
-        if (!byId.emplace(t.id, &t).second) Fail(source, where(t), "a second tile has this id");
-        if (t.points.size() < 2) Fail(source, where(t), "needs at least two control points");
-    }
-    if (byId.empty()) Fail(source, "level", "has no tiles");
-    for (const auto& t : level.tiles) {
-        if (t.next >= 0) {
-            auto it = byId.find(t.next);
-            if (it == byId.end())
-                Fail(source, where(t),
-                     "broken link: next tile " + std::to_string(t.next) + " does not exist");
-            if (it->second->previous != t.id)
-                Fail(source, where(t),
-                     "broken link: next tile " + std::to_string(t.next) +
-                         " does not name it as its previous tile");
-            // The joins make a tile end exactly where its next tile starts.
-            const auto gap = t.points.back().position - it->second->points.front().position;
-            if (gap.SqrMagnitude() > 1e-4f)
-                Fail(source, where(t), "does not meet its next tile " + std::to_string(t.next));
-        }
-        if (t.previous >= 0) {
-            auto it = byId.find(t.previous);
-            if (it == byId.end())
-                Fail(source, where(t),
-                     "broken link: previous tile " + std::to_string(t.previous) + " does not exist");
-            if (it->second->next != t.id)
-                Fail(source, where(t),
-                     "broken link: previous tile " + std::to_string(t.previous) +
-                         " does not name it as its next tile");
-        }
-    }
-
-    if (level.paths.empty()) Fail(source, "level", "has no paths");
-    std::set<int> placed;
-    for (size_t i = 0; i < level.paths.size(); ++i) {
-        const auto& path = level.paths[i];
-        const std::string at =
-            "path " + std::to_string(i) + (path.name.empty() ? "" : " (\"" + path.name + "\")");
-        int starts = 0, finishes = 0;
-        for (int id : path.tiles) {
-            auto it = byId.find(id);
-            if (it == byId.end())
-                Fail(source, at, "lists tile " + std::to_string(id) + ", which does not exist");
-            if (!placed.insert(id).second)
-                Fail(source, where(*it->second), "is listed in more than one path");
-            starts += it->second->type == TileType::Start;
-            finishes += it->second->type == TileType::Finish;
-        }
-        if (starts != 1) Fail(source, at, starts == 0 ? "has no start tile" : "has more than one start tile");
-        if (finishes != 1)
-            Fail(source, at, finishes == 0 ? "has no finish tile" : "has more than one finish tile");
-        // Laps continue past the finish: from the start, the next links pass every tile of the
-        // path once and come back to the start.
-        const LevelFileTile* start = nullptr;
-        for (int id : path.tiles)
-            if (byId.at(id)->type == TileType::Start) start = byId.at(id);
-        const LevelFileTile* tile = start;
-        for (size_t steps = 0; steps < path.tiles.size(); ++steps) {
-            if (tile->next < 0)
-                Fail(source, where(*tile), "has no next tile: the road does not close into a loop");
-            const LevelFileTile* next = byId.at(tile->next);
-            if (std::find(path.tiles.begin(), path.tiles.end(), next->id) == path.tiles.end())
-                Fail(source, where(*tile),
-                     "links to tile " + std::to_string(next->id) + ", which is not in its path");
-            tile = next;
-            if (tile == start && steps + 1 < path.tiles.size())
-                Fail(source, at, "its loop from the start tile leaves out some of its tiles");
-        }
-        if (tile != start) Fail(source, at, "its tiles do not lead back to the start tile");
-    }
-    for (const auto& t : level.tiles)
-        if (!placed.count(t.id)) Fail(source, where(t), "belongs to no path");
+    const TilesById byId = ValidateTiles(level, source);
+    ValidateLinks(level, byId, source);
+    ValidatePaths(level, byId, source);
 
     if (!level.raceLineClosed) Fail(source, "race line", "is not closed");
     if (level.raceLine.size() < 3) Fail(source, "race line", "needs at least three control points");

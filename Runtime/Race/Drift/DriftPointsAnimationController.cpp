@@ -105,7 +105,7 @@ bool DriftPointsAnimationController::CheckChangedCurrentActivationState(bool isA
 }
 
 Engine::Transform* DriftPointsAnimationController::LabelTransform() const {
-    return wiring.pointsTransform ? wiring.pointsTransform : GetTransform();
+    return wiring.pointsTransform ? wiring.pointsTransform.Get() : GetTransform();
 }
 
 void DriftPointsAnimationController::SetText(std::string text) {

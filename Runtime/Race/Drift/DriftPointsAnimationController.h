@@ -54,11 +54,11 @@ public:
 
     struct Wiring {
         // Where the label floats (this object's transform when unset).
-        Engine::Transform* pointsTransform = nullptr;
+        Engine::Optional<Engine::Transform*> pointsTransform = nullptr;
         // The text that shows the label, if any (anchored at its canvas's lower left).
-        Engine::UI::Text* pointsText = nullptr;
+        Engine::Optional<Engine::UI::Text*> pointsText = nullptr;
         // A panel kept behind the text, so it reads on any ground; it fades with the text.
-        Engine::UI::Image* backing = nullptr;
+        Engine::Optional<Engine::UI::Image*> backing = nullptr;
         // Where on screen the label may float, in fractions of the screen: clear of the HUD.
         Engine::ScreenZone screenZone{};
     };

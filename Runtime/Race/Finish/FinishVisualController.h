@@ -41,7 +41,7 @@ public:
         std::vector<Engine::Transform*> finishConfettiPoints;
         Engine::Transform* finishGfxTransform = nullptr;
         // Where the lap counter is shown, if anywhere.
-        Engine::UI::Text* loopsLabel = nullptr;
+        Engine::Optional<Engine::UI::Text*> loopsLabel = nullptr;
     };
     Wiring wiring;
 

@@ -22,7 +22,7 @@ public:
     static constexpr const char* LevelTimeOnQuitKey = "ALTOQ";
 
     struct Wiring {
-        GameFlow::GameFlowLevelsContainerSo* gameFlowLevelsContainer = nullptr;
+        Engine::Optional<GameFlow::GameFlowLevelsContainerSo*> gameFlowLevelsContainer = nullptr;
         Race::Channels::SendLevelEndTimeDataChannelSo* levelEndTimeDataChannel = nullptr;
         SOArchitecture::Channels::VoidChannelSO* startRaceChannel = nullptr;
         GameFlow::Channels::LeaveGameplayChannelSo* leaveGameplayChannel = nullptr;

@@ -14,7 +14,7 @@ public:
     void Update() override;
 
     struct Wiring {
-        Tarvio::UI::Buttons::Button* button = nullptr;
+        Engine::Optional<Tarvio::UI::Buttons::Button*> button = nullptr;
     };
     Wiring wiring;
 };

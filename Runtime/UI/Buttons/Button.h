@@ -56,7 +56,7 @@ public:
         TriggerType triggerType = TriggerType::PointerUp;
         // What the focus ring goes around when not the button itself (a screen-wide tap area
         // shows it around its caption).
-        Engine::UI::RectTransform* focusFrame = nullptr;
+        Engine::Optional<Engine::UI::RectTransform*> focusFrame = nullptr;
         // The screen's first focus.
         bool defaultFocus = false;
     };

@@ -15,7 +15,7 @@ public:
     virtual void OnStateChanged(ButtonState state) = 0;
 
     struct Wiring {
-        Button* button = nullptr;
+        Engine::Optional<Button*> button = nullptr;
     };
     Wiring wiring;
 };

@@ -12,7 +12,7 @@ template <class T> class UIDisplay : public Engine::Component {
 public:
     struct Wiring {
         bool refreshOnEnable = false;
-        SOArchitecture::BaseValueChannel<T>* refreshChannel = nullptr;
+        Engine::Optional<SOArchitecture::BaseValueChannel<T>*> refreshChannel = nullptr;
     };
     Wiring wiring;
 

@@ -21,7 +21,7 @@ public:
         LevelProgressVisualController* progressVisualController = nullptr;
         CurrentLevelVisualController* levelVisualController = nullptr;
         LevelLoopsVisualController* loopsVisualController = nullptr;
-        GameFlow::GameFlowLevelSo* currentLevelInformation = nullptr;
+        Engine::Optional<GameFlow::GameFlowLevelSo*> currentLevelInformation = nullptr;
     };
     Wiring wiring;
 };

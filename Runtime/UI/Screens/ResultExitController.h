@@ -33,8 +33,10 @@ public:
         SOArchitecture::Channels::VoidChannelSO* switchTrackChannel = nullptr;
         Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
         // The level's points go to the car progression once per showing of the screen.
-        Collection::SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
-        Collection::Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
+        Engine::Optional<Collection::SendAddCarCustomizationChecker*> sendAddCarCustomizationChecker =
+            nullptr;
+        Engine::Optional<Collection::Channels::OpenCarCustomizationChannelSo*> openCarCustomizationChannel =
+            nullptr;
     };
     Wiring wiring;
 

@@ -33,7 +33,7 @@ public:
         UI::Buttons::Button* purchaseButton = nullptr;
         Engine::GameObject* unlockedContent = nullptr;
         Engine::GameObject* lockedContent = nullptr;
-        UISelectedArrayElementDisplay* selectedArrayElementDisplay = nullptr;
+        Engine::Optional<UISelectedArrayElementDisplay*> selectedArrayElementDisplay = nullptr;
         Channels::ItemChannelSO* onItemSelected = nullptr;
         Channels::ItemChannelSO* onCarUnlocked = nullptr;
     };

@@ -41,14 +41,15 @@ public:
         std::vector<TweensPlayer*> tweenPlayersToHide;
         std::vector<TweensPlayer*> tweenPlayersToShow;
         SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
-        GameFlow::ScreenFadeChannelSO* screenFadeChannelSO = nullptr;
+        Engine::Optional<GameFlow::ScreenFadeChannelSO*> screenFadeChannelSO = nullptr;
         Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
-        Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo* switchAudioVolumeChannel = nullptr;
+        Engine::Optional<Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo*>
+            switchAudioVolumeChannel = nullptr;
         // The win screen sets the first, the game-over screen the second.
-        SOArchitecture::Channels::VoidChannelSO* exitWinChannel = nullptr;
-        SOArchitecture::Channels::VoidChannelSO* exitGameOverChannel = nullptr;
+        Engine::Optional<SOArchitecture::Channels::VoidChannelSO*> exitWinChannel = nullptr;
+        Engine::Optional<SOArchitecture::Channels::VoidChannelSO*> exitGameOverChannel = nullptr;
         // Says that no advertisement could be shown; hidden until one fails.
-        Engine::UI::Text* failureNotice = nullptr;
+        Engine::Optional<Engine::UI::Text*> failureNotice = nullptr;
     } wiring;
 
     void Awake() override;
@@ -73,9 +74,9 @@ public:
         SendAddCarCustomizationChecker* sendAddCarCustomizationChecker = nullptr;
         Channels::OpenCarCustomizationChannelSo* openCarCustomizationChannel = nullptr;
         // The button's caption, which asks for the confirmation.
-        Engine::UI::Text* caption = nullptr;
+        Engine::Optional<Engine::UI::Text*> caption = nullptr;
         // Shows the car that follows once this one is given up.
-        CarFillerTemporaryTester* carFillerTester = nullptr;
+        Engine::Optional<CarFillerTemporaryTester*> carFillerTester = nullptr;
     } wiring;
 
     void Awake() override;

@@ -37,8 +37,8 @@ public:
 
     struct Wiring {
         InitializationMode initializationMode = InitializationMode::Start;
-        SOArchitecture::Channels::VoidChannelSO* backEventChannel = nullptr;
-        View* startView = nullptr;
+        Engine::Optional<SOArchitecture::Channels::VoidChannelSO*> backEventChannel = nullptr;
+        Engine::Optional<View*> startView = nullptr;
         std::vector<View*> views;
     };
     Wiring wiring;

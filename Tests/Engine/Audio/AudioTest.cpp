@@ -110,6 +110,25 @@ TEST_F(AudioTest, OneShotsPlayAlongsideAndEndByThemselves) {
     EXPECT_NEAR(MixedLevel(), 0.1f, 1e-4f);
 }
 
+// Music decodes when it first plays; damaged data then plays as silence, said once, instead of
+// stopping the game from inside the mixer.
+TEST_F(AudioTest, DamagedMusicFoundWhenItPlaysIsSilenceAndSaidOnce) {
+    const Engine::AudioClip clip(
+        "song", Engine::AudioSystem::DeviceRate, 1, Engine::AudioSystem::DeviceRate,
+        []() -> std::vector<float> { throw std::runtime_error("song.ogg: damaged Ogg Vorbis data"); });
+    CaptureLog();
+    auto* s = NewSource(&clip);
+    s->Play();
+    EXPECT_FLOAT_EQ(MixedLevel(), 0.f);
+    EXPECT_FLOAT_EQ(MixedLevel(), 0.f);
+    EXPECT_EQ(
+        std::count_if(logLines_.begin(), logLines_.end(),
+                      [](const LogLine& l) { return l.text.find("song.ogg: damaged") != std::string::npos; }),
+        1);
+    EXPECT_NEAR(s->PlaybackTime(), 128.f / Engine::AudioSystem::DeviceRate, 1e-6f);
+    EXPECT_EQ(clip.Samples().size(), clip.FrameCount());
+}
+
 // The device opens on a thread of its own; the frames meanwhile advance the sources as without one,
 // and take the device over once it is open, or warn once that there is none.
 TEST_F(AudioTest, ADeviceOpenedBesideTheFramesIsTakenOverOnceTriedAndSaysWhyItFailed) {

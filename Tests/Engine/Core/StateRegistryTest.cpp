@@ -1,6 +1,8 @@
-// The state registry: joined systems reset in rank order by scope, ranks are taken once, and
-// every class in the tree that keeps static state with a reset function has joined.
+// The state registry: joined systems reset in rank order by scope, ranks are taken once, every
+// class in the tree that keeps static state with a reset function has joined, and every static
+// state of Engine/ and Runtime/ is in a file that joins or is exempt with its reason.
 #include "Engine/Core/StateRegistry.h"
+#include "Tests/Engine/Core/StaticStateScan.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -156,6 +159,93 @@ TEST(ProgramStateRegistry, EveryClassWithAStaticResetHasJoined) {
     for (const auto& [type, reason] : NotJoined)
         EXPECT_TRUE(classes.count(type))
             << type << " is listed as not joined (" << reason << ") but no longer declares a static reset";
+}
+
+// The scan finds static data members, variables at namespace scope and function-local statics,
+// and passes over constants, functions, members of each object and locals of each call.
+TEST(StaticStateScan, FindsMutableStaticsAndPassesOverConstantsAndFunctions) {
+    const struct {
+        const char* source;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"class Screen {\npublic:\n    static int Width() { return width_; }\nprivate:\n"
+         "    static inline int width_ = 1280;\n    static inline int height_ = 720;\n};",
+         {"width_", "height_"}},
+        {"struct Device { static std::optional<DeviceInfo> override_; static void Reset(); };",
+         {"override_"}},
+        {"namespace {\nstd::unique_ptr<Store> g_main;\nbool g_on = true;\n}", {"g_main", "g_on"}},
+        {"Library& Lib() {\n    static Library lib;\n    return lib;\n}", {"lib"}},
+        {"namespace { std::vector<std::function<void()>> hooks{}; }", {"hooks"}},
+        {"struct S { static constexpr int Max = 3; static const char* const Name; static void F(); "
+         "static S& Get(); int perObject_ = 0; bool operator==(const S&) const { return true; } "
+         "static inline std::function<void(int)> onChange_; };",
+         {"onChange_"}},
+        {"namespace { const Engine::StateRegistration Registered{Engine::StateScope::Engine, 1, \"A\", "
+         "[] { static int insideALambda = 0; }}; constexpr float Pi = 3.14f; }",
+         {}},
+        {"void F() { int local = 0; for (int i = 0; i < 3; ++i) {} static const std::regex r(\"x\"); }", {}},
+        {"// static int commented;\nconst char* text = \"static int quoted;\";\nint Twice(int x);", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const auto& state : Testing::FindStaticState(c.source))
+            names.push_back(state.name);
+        EXPECT_EQ(names, c.names) << c.source;
+    }
+}
+
+// Static state the registry does not reset, each with its reason: "path:name reason" a line.
+std::map<std::string, std::string> Exemptions() {
+    std::ifstream in(std::filesystem::path(TARVIO_TEST_DATA) / "UnregisteredState.txt");
+    std::map<std::string, std::string> exempt;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto space = line.find(' ');
+        exempt[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);
+    }
+    return exempt;
+}
+
+// A file keeps its static state under the registry when it, or the header or source of the same
+// name, defines the registration whose reset puts that state back.
+bool Joins(const std::filesystem::path& file) {
+    for (const char* extension : {".h", ".cpp"}) {
+        std::ifstream in(std::filesystem::path(file).replace_extension(extension));
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        if (text.find("StateRegistration ") != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(ProgramStateRegistry, EveryStaticStateJoinsTheRegistryOrIsExemptWithAReason) {
+    const std::filesystem::path root = std::filesystem::path(TARVIO_TEST_DATA) / ".." / ".." / "..";
+    const auto exempt = Exemptions();
+    std::set<std::string> seen;
+    std::ostringstream unjoined;
+    int found = 0;
+    for (const char* layer : {"Engine", "Runtime"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / layer)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".h" && extension != ".cpp") continue;
+            const std::string rel = std::filesystem::relative(entry.path(), root).generic_string();
+            for (const auto& state : Testing::FindStaticStateInFile(entry.path())) {
+                ++found;
+                const std::string key = rel + ":" + state.name;
+                seen.insert(key);
+                if (exempt.count(key) || Joins(entry.path())) continue;
+                unjoined << "\n  " << rel << ":" << state.line << " " << state.name;
+            }
+        }
+    }
+    EXPECT_GT(found, 60) << "the scan of the source tree found too little: is the path right?";
+    EXPECT_EQ(unjoined.str(), "")
+        << "static state in a file that does not join the state registry: define an "
+           "Engine::StateRegistration that resets it, or exempt it with its reason in UnregisteredState.txt";
+    for (const auto& [key, reason] : exempt) {
+        EXPECT_TRUE(seen.count(key)) << key << " is exempt but the scan no longer finds it";
+        EXPECT_GT(reason.size(), 10u) << key << " is exempt without a reason";
+    }
 }
 
 } // namespace

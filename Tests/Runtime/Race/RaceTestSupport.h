@@ -11,6 +11,7 @@
 #include "Runtime/GameFlow/Channels/EnteredPreGameStateChannel.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
+#include "Runtime/GameFlow/Scenes/SceneLoadChannelSO.h"
 #include "Tests/Support/EngineFixture.h"
 
 #include <memory>
@@ -56,6 +57,7 @@ protected:
                 Engine::GameObject::Create("Levels")->AddComponent<Tarvio::GameFlow::GameFlowLevelsManager>();
             manager->wiring.levelsContainer = &container;
             manager->wiring.enteredPreGameStateChannel = &preGame;
+            manager->wiring.loadChannel = &sceneLoads; // nobody loads: the race tests build their own scene
         }
         preGame.Raise();
     }
@@ -67,6 +69,7 @@ protected:
     Tarvio::GameFlow::GameFlowLoopLevelSo level;
     Tarvio::GameFlow::GameFlowLevelsContainerSo container;
     Tarvio::GameFlow::Channels::EnteredPreGameStateChannel preGame;
+    Tarvio::GameFlow::SceneLoadChannelSO sceneLoads;
 };
 
 } // namespace RaceTest

@@ -2,6 +2,7 @@
 // drift points, and the Next/Retry exit through the fade.
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Lifecycle.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/Framework/Currency/GameCurrencyManager.h"
@@ -88,9 +89,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultTimes,
 TEST_F(ScreensTest, ResultTimesAskTheTimerWhenShown) {
     auto* request = Engine::AssetDatabase::Create<Race::Channels::SendLevelEndTimeDataChannelSo>("EndTimes");
     request->Register(static_cast<ScreensTest*>(this), &ScreensTest::AnswerEndTimes);
-    auto* best = go->AddComponent<UI::BestTimeTextController>();
-    best->wiring.bestTimeText = text;
-    best->wiring.sendTimeInformationChannel = request;
+    {
+        Engine::ConstructionScope building; // wired before it wakes
+        auto* best = go->AddComponent<UI::BestTimeTextController>();
+        best->wiring.bestTimeText = text;
+        best->wiring.sendTimeInformationChannel = request;
+    }
     go->SetActive(false);
     go->SetActive(true);
     EXPECT_EQ(text->GetText(), "BEST: 00:41");
@@ -166,11 +170,12 @@ protected:
         button = go->AddComponent<UI::Buttons::Button>();
     }
     template <class C> C* Controller() {
+        Engine::ConstructionScope building; // wired before it wakes
         auto* c = go->AddComponent<C>();
         c->wiring.button = button;
         c->wiring.screenFadeChannelSO = fade;
         c->wiring.exitChannel = exitChannel;
-        c->Awake();
+        WireMusic(c);
         return c;
     }
     void OnFade(bool show, float, bool, std::function<void()> done) {
@@ -200,7 +205,7 @@ protected:
     void OnTrack() { music.push_back("switch track"); }
     // Presses the screen's button (twice: one counts) and uncovers the fade; what the music heard.
     template <class C> std::vector<std::string> MusicAroundTheExit() {
-        WireMusic(Controller<C>());
+        Controller<C>();
         button->Press();
         button->Press();
         EXPECT_TRUE(music.empty()) << "nothing before the screen is covered";

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Lifecycle.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/Architecture/StateMachine/ActionsStateSO.h"
 #include "Runtime/Architecture/StateMachine/OutStateSO.h"
@@ -75,6 +76,7 @@ protected:
     }
 
     Runner* AddRunner(SOArchitecture::StateMachine::GraphSO* graph, bool logTransitions = true) {
+        Engine::ConstructionScope building; // wired before it wakes
         auto* runner = Engine::GameObject::Create("State Machine")->AddComponent<Runner>();
         runner->wiring.graph = graph;
         runner->wiring.logTransitions = logTransitions;

@@ -160,7 +160,7 @@ TEST_F(StatesGraphTest, DestroyingTheRunnerLeavesTheStateAndClearsTheQuery) {
 TEST_F(StatesGraphTest, ARunnerWithoutAGraphReportsItAndIdles) {
     AddRunner(nullptr);
     RunFrames(2);
-    EXPECT_TRUE(LogContains("no graph is set"));
+    EXPECT_TRUE(LogContains("is missing wiring.graph"));
     EXPECT_EQ(Runner::GetCurrentState(), nullptr);
 }
 

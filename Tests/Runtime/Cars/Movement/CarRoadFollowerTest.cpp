@@ -1,6 +1,7 @@
 // The on-road test over the current tile and the two after it, and the road follower's walk
 // from tile to tile.
 #include "Runtime/Cars/Movement/CarRoadFollower.h"
+#include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Spline/TrackProjector.h"
 #include "Tests/Runtime/Cars/TestRoad.h"
@@ -21,12 +22,13 @@ protected:
         EngineFixture::SetUp();
         // Four straight tiles of 10 along z; widths 4, 4, 8 and 4.
         road = Testing::BuildStraightRoad(4, 10.f, {4.f, 4.f, 8.f, 4.f});
-        auto* go = GameObject::Create("RoadFollower");
-        projector = go->AddComponent<TrackProjector>();
-        follower = go->AddComponent<CarRoadFollower>();
-        follower->SetEnabled(false);
-        follower->wiring.roadSplineProjector = projector;
-        follower->SetEnabled(true);
+        {
+            Engine::ConstructionScope building; // wired before it wakes
+            auto* go = GameObject::Create("RoadFollower");
+            projector = go->AddComponent<TrackProjector>();
+            follower = go->AddComponent<CarRoadFollower>();
+            follower->wiring.roadSplineProjector = projector;
+        }
         follower->Initialize(road.tiles[0]);
     }
     Testing::TestRoad road;
@@ -146,6 +148,7 @@ class CarRoadFollowerRingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         road = Testing::BuildRingRoad(50.f, 12, 9.f);
+        Engine::ConstructionScope building; // wired before it wakes
         auto* go = GameObject::Create("RoadFollower");
         follower = go->AddComponent<CarRoadFollower>();
         follower->wiring.roadSplineProjector = go->AddComponent<TrackProjector>();

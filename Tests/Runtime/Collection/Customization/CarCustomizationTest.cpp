@@ -4,11 +4,13 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Save/SaveStore.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
+#include "Runtime/Audio/Channels/SwitchAudioVolumeChannelSo.h"
 #include "Runtime/Collection/Channels/OpenCarCustomizationChannelSo.h"
 #include "Runtime/Collection/Customization/CarCustomizationCell.h"
 #include "Runtime/Collection/Customization/CarIcons.h"
 #include "Runtime/Collection/Customization/PlayerCarCustomizationController.h"
 #include "Runtime/Framework/Save/SaveManager.h"
+#include "Runtime/GameFlow/Fading/ScreenFadeChannelSO.h"
 #include "Runtime/UI/Screens/ResultExitController.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -154,6 +156,11 @@ TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
     channel->Register(Engine::Delegate<void(OpenCarCustomizationDataUnit)>::Bind(
         this, [&reports](OpenCarCustomizationDataUnit u) { reports.push_back(u); }));
     Engine::GameObject* screen = Engine::GameObject::Create("Screen");
+    auto* fade = Engine::AssetDatabase::Create<Tarvio::GameFlow::ScreenFadeChannelSO>("Fade");
+    auto* leave = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("Leave");
+    auto* volume =
+        Engine::AssetDatabase::Create<Tarvio::Runtime::Systems::Audio::Channels::SwitchAudioVolumeChannelSo>(
+            "Volume");
     SendAddCarCustomizationChecker* checker = nullptr;
     std::vector<Tarvio::UI::Buttons::Button*> buttons;
     {
@@ -169,6 +176,11 @@ TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
             exit->wiring.button = button;
             exit->wiring.sendAddCarCustomizationChecker = checker;
             exit->wiring.openCarCustomizationChannel = channel;
+            // Leaving the screen is not looked at here: channels nobody listens to.
+            exit->wiring.screenFadeChannelSO = fade;
+            exit->wiring.exitChannel = leave;
+            exit->wiring.switchTrackChannel = leave;
+            exit->wiring.switchAudioVolumeChannel = volume;
             buttons.push_back(button);
         }
     }
@@ -212,6 +224,8 @@ TEST(UiTextureTest, APainterRunsOnceWhenThePixelsAreFirstUsed) {
     int painted = 0;
     texture.PaintOnFirstUse([&painted](std::vector<uint8_t>& pixels) {
         ++painted;
+        // Clear pixels of the texture's size, made only now.
+        ASSERT_EQ(pixels, std::vector<uint8_t>(2, 0));
         pixels[1] = 200;
     });
     EXPECT_EQ(painted, 0);

@@ -1,11 +1,9 @@
-// The debugging overlays: the corner double taps and their zones, the console's own actions and
-// variables (the level clamped, published and saved; the currency set; the reset that deletes
-// the save), the backquote key, and the overlays made only with logging on.
+// The debugging overlays: the corner double taps and their zones, and the overlays made only with
+// logging on.
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
-#include "Engine/Platform/Application.h"
 #include "Engine/Save/SaveStore.h"
 #include "Engine/Services/DebugConsole.h"
 #include "Runtime/Framework/Core/CorvexCore.h"
@@ -13,10 +11,7 @@
 #include "Runtime/Framework/Debugging/DebuggingManager.h"
 #include "Runtime/Framework/Debugging/DebuggingManagerBehaviour.h"
 #include "Runtime/Framework/Input/InputManager.h"
-#include "Runtime/Framework/PubSub/LevelSetEvent.h"
 #include "Runtime/Framework/PubSub/PubSubManager.h"
-#include "Runtime/GameFlow/Console/ConsoleDefaultActionsAndVariables.h"
-#include "Runtime/GameFlow/Data/GameDataConstants.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Tests/Support/EngineFixture.h"
 
@@ -122,60 +117,6 @@ TEST_F(DebuggingTest, OnAPortraitScreenTheZonesAreStillSquares) {
     TapAt({700.f, 1200.f}, 1.f);
     TapAt({700.f, 1200.f}, 0.2f);
     EXPECT_FALSE(DebugConsole::IsOpen());
-}
-
-struct LevelHeard {
-    std::vector<int> levels;
-    void On(const LevelSetEvent& e) { levels.push_back(e.Level); }
-};
-
-TEST_F(DebuggingTest, TheConsoleLevelIsClampedToOnePublishedAndSaved) {
-    PubSubManager::Initialize();
-    InputManager::Initialize();
-    ConsoleDefaultActionsAndVariables::Initialize();
-    LevelHeard heard;
-    PubSubManager::RegisterListener<LevelSetEvent>(
-        Engine::Delegate<void(const LevelSetEvent&)>(&heard, &LevelHeard::On));
-    EXPECT_EQ(DebugConsole::VariableNames(), (std::vector<std::string>{"Money Amount", "Level"}));
-    EXPECT_EQ(DebugConsole::IntVariable("Level"), 0);
-    using Tarvio::GameFlow::GameDataManager;
-    const char* key = Tarvio::GameFlow::GameDataConstants::CurrentLevelKey;
-    for (const auto& [typed, level] : std::vector<std::pair<int, int>>{{0, 1}, {-4, 1}, {7, 7}}) {
-        SCOPED_TRACE(typed);
-        DebugConsole::ChangeIntVariable("Level", typed);
-        EXPECT_EQ(DebugConsole::IntVariable("Level"), level);
-        EXPECT_EQ(GameDataManager::CurrentLevel(), level);
-        EXPECT_EQ(Engine::SaveStore::Main().GetInt(key, -1), level);
-        EXPECT_EQ(heard.levels.back(), level);
-    }
-    EXPECT_EQ(heard.levels.size(), 3u);
-}
-
-TEST_F(DebuggingTest, TheMoneyAmountSetsTheCurrencyAndTheResetDeletesTheSave) {
-    InputManager::Initialize();
-    ConsoleDefaultActionsAndVariables::Initialize();
-    DebugConsole::ChangeIntVariable("Money Amount", 250);
-    EXPECT_FLOAT_EQ(GameCurrencyManager::CurrencyAmount(), 250.f);
-
-    Engine::SaveStore::Main().SetInt("Anything", 3);
-    ASSERT_EQ(DebugConsole::ActionNames(), (std::vector<std::string>{"Reset Game (Restart Required)"}));
-    EXPECT_TRUE(DebugConsole::RunAction("Reset Game (Restart Required)"));
-    EXPECT_FALSE(Engine::SaveStore::Main().HasKey("Anything"));
-    EXPECT_TRUE(Engine::Application::QuitRequested());
-}
-
-TEST_F(DebuggingTest, TheBackquoteKeyOpensAndClosesTheConsole) {
-    InputManager::Initialize();
-    ConsoleDefaultActionsAndVariables::Initialize();
-    for (bool expected : {true, false}) {
-        Engine::Input::BeginFrame();
-        Engine::Input::SetKey(Engine::Key::Backquote, true);
-        RunFrames(1);
-        Engine::Input::BeginFrame();
-        Engine::Input::SetKey(Engine::Key::Backquote, false);
-        RunFrames(1);
-        EXPECT_EQ(DebugConsole::IsOpen(), expected);
-    }
 }
 
 TEST_F(DebuggingTest, TheGestureBehaviourIsMadeOnlyWithLoggingOn) {

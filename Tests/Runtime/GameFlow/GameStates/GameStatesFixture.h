@@ -4,6 +4,7 @@
 
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Lifecycle.h"
 #include "Runtime/Architecture/StateMachine/StateMachineRunner.h"
 #include "Runtime/Architecture/StateMachine/StatesGraphSO.h"
 #include "Runtime/GameFlow/GameStates/GameOverStateSO.h"
@@ -77,9 +78,12 @@ protected:
     }
 
     void StartFlow() {
-        auto* runner = Engine::GameObject::Create("State Machine")->AddComponent<Runner>();
-        runner->wiring.graph = graph_;
-        runner->wiring.logTransitions = true;
+        {
+            Engine::ConstructionScope building; // wired before it wakes
+            auto* runner = Engine::GameObject::Create("State Machine")->AddComponent<Runner>();
+            runner->wiring.graph = graph_;
+            runner->wiring.logTransitions = true;
+        }
         RunFrames(1);
     }
     std::string Current() const {

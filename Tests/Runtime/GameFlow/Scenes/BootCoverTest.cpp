@@ -21,14 +21,7 @@ bool DrawnBlack() {
     return fade.a >= 1.f && fade.r == 0.f && fade.g == 0.f && fade.b == 0.f;
 }
 
-class BootCoverTest : public Testing::EngineFixture {
-protected:
-    void TearDown() override {
-        Engine::SceneManager::Reset();
-        Testing::ResetGameFlow();
-        EngineFixture::TearDown();
-    }
-};
+using BootCoverTest = Testing::EngineFixture;
 
 TEST_F(BootCoverTest, CoversUntilAnotherWholeScreenCoverIsUpAndThenGoes) {
     Engine::GameObject* object = Engine::GameObject::Create("Boot Cover");

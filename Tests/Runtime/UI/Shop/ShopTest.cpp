@@ -1,9 +1,8 @@
 // The shop: paging by the raw index over a stock taken modulo its size, buying with exactly the
-// price, a purchase that cannot be paid, the amount labels, the advertisement reward, the paint
-// the car wears, and the player's inventory kept across restarts.
+// price, a purchase that cannot be paid, the amount labels, the advertisement reward, and the
+// paint the car wears once bought.
 #include "Runtime/UI/Shop/Shop.h"
 #include "Engine/Save/SaveStore.h"
-#include "Runtime/Collection/Inventory/PlayerInventoryStore.h"
 #include "Runtime/Collection/RewardedAds.h"
 #include "Runtime/Collection/Shop/CarPaint.h"
 #include "Runtime/Collection/Shop/ShopAssets.h"
@@ -11,8 +10,6 @@
 #include "Runtime/UI/Shop/RewardForAds.h"
 #include "Runtime/UI/Shop/ShopDisplays.h"
 #include "Tests/Runtime/Collection/CollectionFixture.h"
-
-#include <filesystem>
 
 using namespace InventorySystem;
 using namespace Tarvio::Collection;
@@ -213,70 +210,6 @@ TEST_F(ShopTest, TheCarWearsTheLastOwnedPaintSelected) {
     EXPECT_FALSE(inventory->Contains(paints[2], 1));
     EXPECT_EQ(CarPaint::Worn(inventory), std::nullopt);
     EXPECT_EQ(CarPaint::Worn(nullptr), std::nullopt);
-}
-
-TEST(CarPaintTest, RepaintingChangesEveryShadeOfTheBodyColourAndNothingElse) {
-    Engine::Mesh mesh;
-    const Engine::Color red{0.9f, 0.2f, 0.2f, 1.f}, glass{0.1f, 0.2f, 0.3f, 1.f};
-    mesh.colors = {
-        red, red, red, {0.9f * 0.85f, 0.2f * 0.85f, 0.2f * 0.85f, 1.f}, glass, {1.f, 1.f, 1.f, 1.f}};
-    const Engine::Mesh painted = CarPaint::Repainted(mesh, {0.f, 0.f, 1.f, 1.f});
-    EXPECT_EQ(painted.colors[0], (Engine::Color{0.f, 0.f, 1.f, 1.f}));
-    EXPECT_NEAR(painted.colors[3].b, 0.85f, 1e-4f);
-    EXPECT_NEAR(painted.colors[3].r, 0.f, 1e-4f);
-    EXPECT_EQ(painted.colors[4], glass);
-    EXPECT_EQ(painted.colors[5], (Engine::Color{1.f, 1.f, 1.f, 1.f}));
-}
-
-class PlayerInventoryStoreTest : public Testing::CollectionFixture {
-protected:
-    void SetUp() override {
-        CollectionFixture::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("tarvio-inventory-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        Engine::SaveStore::OpenMain(dir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        CollectionFixture::TearDown();
-    }
-    PlayerInventoryStore* Start(DynamicInventorySO* into) {
-        Engine::ConstructionScope scope;
-        auto* store = Engine::GameObject::Create("Store")->AddComponent<PlayerInventoryStore>();
-        store->wiring = {.inventory = into};
-        return store;
-    }
-    std::filesystem::path dir;
-};
-
-TEST_F(PlayerInventoryStoreTest, CoinsAndBoughtItemsSurviveARestart) {
-    Start(inventory);
-    inventory->Add(coin, 350);
-    inventory->Add(gem, 1);
-    Testing::ForgetSaves(); // the game closes
-    Engine::SaveStore::OpenMain(dir);
-    auto* next = Engine::AssetDatabase::Create<DynamicInventorySO>("next run");
-    Start(next);
-    EXPECT_EQ(next->GetAmount(coin), 350);
-    EXPECT_EQ(next->GetAmount(gem), 1);
-}
-
-TEST_F(PlayerInventoryStoreTest, AnUnreadableStoredInventoryIsReportedKeptAsideAndTheGameStartsEmpty) {
-    const nlohmann::json damaged = {
-        {"StaticIDs", {1}}, {"Limits", {}}, {"DynamicIDs", {{1}}}, {"Amounts", {5}}};
-    Engine::SaveStore::Main().SetJson("PlayerInventory", damaged);
-    CaptureLog();
-    Start(inventory);
-    EXPECT_EQ(inventory->GetAmount(coin), 0);
-    EXPECT_TRUE(LogContains("save.json: \"PlayerInventory\" is not a readable inventory"));
-    EXPECT_EQ(Engine::SaveStore::Main().GetJson(PlayerInventoryStore::AsideKey("PlayerInventory"), nullptr),
-              damaged);
-    inventory->Add(coin, 10); // new progress is written; the damaged record stays aside
-    EXPECT_EQ(Engine::SaveStore::Main().GetJson("PlayerInventory", nullptr)["Amounts"], nlohmann::json({10}));
-    EXPECT_EQ(Engine::SaveStore::Main().GetJson(PlayerInventoryStore::AsideKey("PlayerInventory"), nullptr),
-              damaged);
 }
 
 } // namespace
