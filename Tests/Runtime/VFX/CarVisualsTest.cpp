@@ -5,6 +5,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/TrailRenderer.h"
+#include "Runtime/Architecture/Channels/BoolChannel.h"
 #include "Runtime/VFX/CarSmokeController.h"
 #include "Runtime/VFX/CarWheelsTrailController.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
@@ -120,13 +121,18 @@ protected:
         CarVisualsTest::SetUp();
         container.Set(CustomVFXType::CarSmokeParticle, {"Test/Puff"});
         point = GameObject::Create("RearPoint", body->GetTransform());
-        smoke = body->AddComponent<CarSmokeController>();
-        smoke->wiring.vfxContainer = &container;
-        smoke->wiring.smokeSpawnPoints = {point};
+        {
+            Engine::ConstructionScope building; // wired before it wakes
+            smoke = body->AddComponent<CarSmokeController>();
+            smoke->wiring = {.vfxContainer = &container,
+                             .smokeSpawnPoints = {point},
+                             .playerTouchAccelerationChannel = &touch};
+        }
         smoke->Initialize(15.f, 1000.f, 1000.f);
         smoke->OnPlayerTouchAcceleration(true);
     }
     VFXContainerSo container;
+    SOArchitecture::Channels::BoolChannel touch;
     GameObject* point = nullptr;
     CarSmokeController* smoke = nullptr;
 };
