@@ -202,8 +202,6 @@ TEST_F(VirtualCameraTest, PhysicsStepTimingIsDrawnSmoothlyAtSixtyHertz) {
     }
 }
 
-} // namespace
-
 // A cut in the physics-step timing: the frame of the cut and the next are drawn where the virtual
 // camera was put, not between its old place and the new.
 TEST_F(VirtualCameraTest, ACutIsDrawnAtOnceWithNothingInBetween) {
@@ -222,3 +220,5 @@ TEST_F(VirtualCameraTest, ACutIsDrawnAtOnceWithNothingInBetween) {
             << "frame " << i << " after the cut";
     }
 }
+
+} // namespace
