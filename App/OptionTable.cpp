@@ -233,7 +233,7 @@ const std::vector<Option>& Options() {
          "",
          "P|auto",
          "draw the 3D scene at P percent (50 to 100) of the window's size, the interface at full size; "
-         "'auto' lowers it while frames run late",
+         "'auto' lowers it while frames run late (from 1920x1080 pixels up)",
          {},
          [](CommandLine& cl, std::string_view v) {
              if (v == "auto") {

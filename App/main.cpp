@@ -170,7 +170,9 @@ int main(int argc, char** argv) {
         config.paced = !cl.unpaced;
         // A scene drawn below full size has a depth buffer of its own; the window's would only
         // keep the stretch off the software driver's fast path.
-        config.depthBuffer = cl.renderScale >= 100 && !cl.dynamicScale;
+        config.depthBuffer =
+            cl.renderScale >= 100 &&
+            !(cl.dynamicScale && cl.width * cl.height >= Engine::DynamicResolution::MinPixels);
         const bool browserAutoplay = InBrowser && cl.autoplay;
         config.fastFixedFrames = browserAutoplay;
         if (!cl.inputScript.empty()) config.inputScript = Engine::InputScript::LoadFile(cl.inputScript);

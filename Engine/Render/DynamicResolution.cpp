@@ -36,7 +36,7 @@ void DynamicResolution::StartWindow() {
 }
 
 void DynamicResolution::AddFrame(float busyMs, float frameSeconds) {
-    if (!enabled_ || busyMs <= 0.f) return;
+    if (!Acts() || busyMs <= 0.f) return;
     ++frames_;
     busySum_ += busyMs;
     if (busyMs > budgetMs_) ++overBudget_;

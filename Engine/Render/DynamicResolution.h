@@ -17,6 +17,10 @@ public:
     static constexpr float DefaultBudgetMs = 14.f;
     // How long no drop is tried after one that did not help.
     static constexpr float HoldSeconds = 10.f;
+    // Below this many pixels the stretch of a smaller scene costs a software GL driver about what
+    // the smaller scene saves (720p was measured dearer at any lower scale): the scale stays at
+    // the ceiling there.
+    static constexpr int MinPixels = 1920 * 1080;
 
     // The scale asked for (50-100), the most the dynamic mode returns to.
     void SetCeiling(int percent);
@@ -25,8 +29,12 @@ public:
     bool Enabled() const { return enabled_; }
     float BudgetMs() const { return budgetMs_; }
 
+    // The pixels of the frame drawn (its width times its height); none given: large enough.
+    void SetPixels(int pixels) { pixels_ = pixels; }
+    bool Acts() const { return enabled_ && pixels_ >= MinPixels; }
+
     // The scale to draw at now.
-    int Percent() const { return enabled_ ? percent_ : ceiling_; }
+    int Percent() const { return Acts() ? percent_ : ceiling_; }
 
     // One finished frame: its busy time and its length in seconds.
     void AddFrame(float busyMs, float frameSeconds);
@@ -38,6 +46,7 @@ private:
     int ceiling_ = 100;
     int percent_ = 100;
     bool enabled_ = false;
+    int pixels_ = MinPixels;
     float budgetMs_ = DefaultBudgetMs;
     float windowSeconds_ = 0.f;
     int frames_ = 0;

@@ -37,6 +37,29 @@ struct Parser {
         }
         return out;
     }
+
+    // A face's 1-based vertex numbers, each of a vertex already defined, as 0-based indices.
+    std::vector<uint32_t> Face(std::istringstream& in, size_t vertexCount) const {
+        std::vector<uint32_t> face;
+        std::string token;
+        while (in >> token) {
+            size_t used = 0;
+            long index = 0;
+            try {
+                index = std::stol(token, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != token.size() || index < 1)
+                Fail("face index '" + token + "' is not a vertex number (1-based)");
+            if (static_cast<size_t>(index) > vertexCount)
+                Fail("face index " + token + " refers to a vertex not yet defined (" +
+                     std::to_string(vertexCount) + " so far)");
+            face.push_back(static_cast<uint32_t>(index - 1));
+        }
+        if (face.size() < 3) Fail("a face needs at least three vertices");
+        return face;
+    }
 };
 
 void AddFlatFace(const std::vector<uint32_t>& face, const std::vector<Vector3>& pos,
@@ -54,6 +77,27 @@ void AddFlatFace(const std::vector<uint32_t>& face, const std::vector<Vector3>& 
     }
     for (uint32_t i = 1; i + 1 < face.size(); ++i)
         out.triangles.insert(out.triangles.end(), {base, base + i, base + i + 1});
+}
+
+// The mesh of the faces: smooth shading shares the vertices and averages their normals, flat
+// shading gives each face its own vertices and normal.
+void BuildMesh(const std::vector<Vector3>& positions, const std::vector<Color>& colors,
+               const std::vector<Vector2>& uvs, const std::vector<std::vector<uint32_t>>& faces, bool smooth,
+               Mesh& mesh) {
+    if (smooth) {
+        mesh.vertices = positions;
+        mesh.colors = colors;
+        mesh.uvs = uvs;
+        for (const auto& face : faces)
+            for (uint32_t i = 1; i + 1 < face.size(); ++i)
+                mesh.triangles.insert(mesh.triangles.end(), {face[0], face[i], face[i + 1]});
+        mesh.RecalculateNormals();
+    } else {
+        for (const auto& face : faces)
+            AddFlatFace(face, positions, colors, uvs, mesh);
+    }
+    mesh.RecalculateBounds();
+    mesh.MarkChanged();
 }
 } // namespace
 
@@ -87,24 +131,7 @@ Model ModelLoader::Parse(const std::string& text, const std::string& sourceName)
             if (v.size() != 2) parser.Fail("texture coordinates need u v");
             uvs.push_back({v[0], v[1]});
         } else if (kind == "f") {
-            std::vector<uint32_t> face;
-            std::string token;
-            while (in >> token) {
-                size_t used = 0;
-                long index = 0;
-                try {
-                    index = std::stol(token, &used);
-                } catch (const std::exception&) {
-                    used = 0;
-                }
-                if (used != token.size() || index < 1)
-                    parser.Fail("face index '" + token + "' is not a vertex number (1-based)");
-                if (static_cast<size_t>(index) > positions.size())
-                    parser.Fail("face index " + token + " refers to a vertex not yet defined (" +
-                                std::to_string(positions.size()) + " so far)");
-                face.push_back(static_cast<uint32_t>(index - 1));
-            }
-            if (face.size() < 3) parser.Fail("a face needs at least three vertices");
+            std::vector<uint32_t> face = parser.Face(in, positions.size());
             faces.push_back(std::move(face));
             faceLines.push_back(parser.line);
         } else if (kind == "anchor") {
@@ -135,21 +162,7 @@ Model ModelLoader::Parse(const std::string& text, const std::string& sourceName)
         throw ModelError(sourceName + ": the model has no faces");
     }
 
-    Mesh& mesh = model.mesh;
-    if (smooth) {
-        mesh.vertices = positions;
-        mesh.colors = colors;
-        mesh.uvs = uvs;
-        for (const auto& face : faces)
-            for (uint32_t i = 1; i + 1 < face.size(); ++i)
-                mesh.triangles.insert(mesh.triangles.end(), {face[0], face[i], face[i + 1]});
-        mesh.RecalculateNormals();
-    } else {
-        for (const auto& face : faces)
-            AddFlatFace(face, positions, colors, uvs, mesh);
-    }
-    mesh.RecalculateBounds();
-    mesh.MarkChanged();
+    BuildMesh(positions, colors, uvs, faces, smooth, model.mesh);
     return model;
 }
 

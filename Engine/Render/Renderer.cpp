@@ -338,6 +338,7 @@ void Renderer::RenderScene(int width, int height) {
     // The scene goes into the frame's own framebuffer, or below full size into the scene target.
     GLint frameBuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frameBuffer);
+    s.scale.SetPixels(width * height);
     const bool scaled = s.scaler.Begin(s.scale.Percent(), SceneScaler::BoundFrameHasDepth(), width, height);
     if (!scaled) glViewport(0, 0, width, height);
     s.stats.sceneWidth = scaled ? s.scaler.Width() : width;

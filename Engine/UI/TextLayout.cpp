@@ -34,13 +34,10 @@ float VisibleWidth(const std::vector<Item>& items) {
     return visible;
 }
 
-} // namespace
-
-TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const Rect& rect,
-                            const TextLayoutSettings& settings) {
-    TextLayoutResult result;
-    if (!settings.regular) return result;
-
+// The runs broken into lines: at each line feed, and with `settings.wrap` before a word that
+// would pass `width`. An empty line takes the metrics of the style in effect.
+std::vector<PendingLine> BreakLines(const std::vector<TextRun>& runs, float width,
+                                    const TextLayoutSettings& settings) {
     std::vector<PendingLine> lines(1);
     auto styleMetrics = [&](const Font& font, float size, float& ascent, float& descent, float& gap) {
         const float s = font.ScaleForSize(size);
@@ -48,14 +45,6 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const Rect& rect,
         descent = static_cast<float>(-font.Descent()) * s;
         gap = static_cast<float>(font.LineGap()) * s;
     };
-    auto settle = [&](PendingLine& line) {
-        for (const Item& it : line.items) {
-            line.ascent = std::max(line.ascent, it.ascent);
-            line.descent = std::max(line.descent, it.descent);
-            line.gap = std::max(line.gap, it.gap);
-        }
-    };
-
     size_t wordStart = 0; // index in the current line where the last word began
     float emptyAscent = 0.f, emptyDescent = 0.f, emptyGap = 0.f;
     for (const TextRun& run : runs) {
@@ -90,7 +79,7 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const Rect& rect,
             if (!space && (line->items.empty() || IsSpace(line->items.back().glyph.codepoint)))
                 wordStart = line->items.size();
             line->items.push_back(item);
-            if (settings.wrap && !space && wordStart > 0 && VisibleWidth(line->items) > rect.width + 1e-3f) {
+            if (settings.wrap && !space && wordStart > 0 && VisibleWidth(line->items) > width + 1e-3f) {
                 // Move the word that overflowed to a new line.
                 PendingLine next;
                 next.items.assign(line->items.begin() + static_cast<long>(wordStart), line->items.end());
@@ -106,7 +95,20 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const Rect& rect,
         lines.back().descent = emptyDescent;
         lines.back().gap = emptyGap;
     }
-    if (lines.size() == 1 && lines[0].items.empty()) return result;
+    return lines;
+}
+
+// The lines stacked and aligned in `rect`, each glyph given its pen position.
+TextLayoutResult PlaceLines(std::vector<PendingLine>& lines, const Rect& rect,
+                            const TextLayoutSettings& settings) {
+    TextLayoutResult result;
+    auto settle = [&](PendingLine& line) {
+        for (const Item& it : line.items) {
+            line.ascent = std::max(line.ascent, it.ascent);
+            line.descent = std::max(line.descent, it.descent);
+            line.gap = std::max(line.gap, it.gap);
+        }
+    };
 
     // Vertical metrics and the block's height.
     float height = 0.f;
@@ -148,6 +150,16 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const Rect& rect,
     }
     result.size = {widest, height};
     return result;
+}
+
+} // namespace
+
+TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const Rect& rect,
+                            const TextLayoutSettings& settings) {
+    if (!settings.regular) return {};
+    std::vector<PendingLine> lines = BreakLines(runs, rect.width, settings);
+    if (lines.size() == 1 && lines[0].items.empty()) return {};
+    return PlaceLines(lines, rect, settings);
 }
 
 } // namespace Engine::UI

@@ -67,6 +67,14 @@ Gradient Fade(Color c, float from, float to) {
 } // namespace
 
 Showcase::Showcase(int props, const std::string& car) {
+    AddRoad();
+    AddScenery(props);
+    AddCar(car);
+    AddPathAndCamera();
+}
+
+// The sun, the ground, the road with its bend, the start arch and a gate.
+void Showcase::AddRoad() {
     auto* sun = GameObject::Create("Sun");
     sun->GetTransform()->SetRotation(Quaternion::Euler(50.f, -30.f, 0.f));
     sun->AddComponent<Light>();
@@ -90,7 +98,10 @@ Showcase::Showcase(int props, const std::string& car) {
     Spawn("gate", "Materials/Scenery", gate.position, Quaternion::LookRotation(gate.forward),
           {0.85f, 1.f, 1.f});
     objects_ += 2;
+}
 
+// `props` trees, rocks and bushes off the road, and cones on the inside of the bend.
+void Showcase::AddScenery(int props) {
     RandomSource rng;
     rng.Seed(7);
     const char* kinds[] = {"tree_pine", "tree_round", "tree_pine", "rock", "bush", "tree_round"};
@@ -111,7 +122,10 @@ Showcase::Showcase(int props, const std::string& car) {
         Spawn("traffic_cone", "Materials/Scenery", p.position + inside, Quaternion::Identity());
         ++objects_;
     }
+}
 
+// The car with its wheels, the rear wheels' trails and smoke, and its blob shadow.
+void Showcase::AddCar(const std::string& car) {
     car_ = Spawn(car, "Materials/Car", {}, Quaternion::Identity(), {1.f, 1.f, 1.f}, false);
     const Model* model = Models::Get(car);
     for (const char* wheel : {"WheelFL", "WheelFR", "WheelRL", "WheelRR"}) {
@@ -140,7 +154,10 @@ Showcase::Showcase(int props, const std::string& car) {
     }
     Spawn("shadow_blob", "Materials/BlobShadow", {0.f, 0.02f, 0.f}, Quaternion::Identity(), {1.f, 1.f, 1.f},
           false, car_->GetTransform());
+}
 
+// The predicted path line ahead of the car, and the camera that follows it.
+void Showcase::AddPathAndCamera() {
     auto* line = GameObject::Create("PredictedPath");
     path_ = line->AddComponent<LineRenderer>();
     path_->startWidth = 1.0f;

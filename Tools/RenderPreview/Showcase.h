@@ -21,6 +21,11 @@ public:
     int ObjectCount() const { return objects_; }
 
 private:
+    void AddRoad();
+    void AddScenery(int props);
+    void AddCar(const std::string& car);
+    void AddPathAndCamera();
+
     Engine::GameObject* car_ = nullptr;
     Engine::Camera* camera_ = nullptr;
     Engine::LineRenderer* path_ = nullptr;

@@ -14,10 +14,15 @@ void Flatten(std::vector<Vector3>& points, float height) {
 }
 
 void LimitGaps(std::vector<Vector3>& points, float maxGap) {
+    // Most gaps are far below the longest: a square this far under its square settles that
+    // without the root (the root of it is under the longest gap even after rounding).
+    const float clearlyShort = maxGap > 0.f ? maxGap * maxGap * 0.99f : 0.f;
     for (size_t i = 1; i < points.size(); ++i) {
         const Vector3 from = points[i - 1];
         const Vector3 gap = points[i] - from;
-        const float length = gap.Magnitude();
+        const float sqrLength = gap.SqrMagnitude();
+        if (sqrLength < clearlyShort) continue;
+        const float length = Engine::Mathf::Sqrt(sqrLength);
         if (length > maxGap) points[i] = from + gap * (maxGap / length);
     }
 }

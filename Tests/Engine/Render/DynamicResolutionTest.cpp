@@ -1,12 +1,13 @@
 // The dynamic render scale: a second of frames over the budget lowers it one step, never below
 // half; a second with room at the next step raises it, never above the scale asked for; single
 // slow frames and frames near the budget leave it alone; a drop that saved nothing is taken back
-// and not tried again for a while.
+// and not tried again for a while; frames of few pixels are never scaled.
 #include "Engine/Render/DynamicResolution.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +47,17 @@ TEST(DynamicResolutionTest, SlowSecondsStepDownToTheFloorAndFastOnesBackToTheCei
     EXPECT_EQ(d.Percent(), 60);
     Feed(d, Pixels(8.f), 10.f);
     EXPECT_EQ(d.Percent(), 90);
+}
+
+// Small frames gain less from a lower scale than its stretch costs: slow seconds leave them be.
+TEST(DynamicResolutionTest, OnlyFramesOfManyPixelsAreScaled) {
+    for (const auto& [pixels, expected] : {std::pair{1280 * 720, 100}, std::pair{1920 * 1080, 90}}) {
+        DynamicResolution d;
+        d.SetEnabled(true, 14.f);
+        d.SetPixels(pixels);
+        Feed(d, Pixels(40.f), 1.f);
+        EXPECT_EQ(d.Percent(), expected) << pixels;
+    }
 }
 
 TEST(DynamicResolutionTest, ScaleHoldsWhenNoStepIsWarranted) {
