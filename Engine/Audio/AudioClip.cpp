@@ -21,12 +21,12 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, size_t frames,
                      std::function<std::vector<float>()> decode)
     : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), frames_(frames),
-      decode_(std::move(decode)) {}
+      decode_(std::move(decode)), pending_(true) {}
 
 void AudioClip::Decode() const {
-    const auto decode = std::exchange(decode_, nullptr);
+    pending_ = false;
     try {
-        samples_ = decode();
+        samples_ = decode_();
     } catch (...) {
         // Damaged data: silence of the promised length, so a later read stays within it.
         damaged_ = true;
@@ -37,8 +37,14 @@ void AudioClip::Decode() const {
     samples_.resize(frames_ * static_cast<size_t>(channels_), 0.f);
 }
 
+void AudioClip::Release() const {
+    if (!decode_ || pending_ || damaged_) return;
+    samples_ = {};
+    pending_ = true;
+}
+
 bool AudioClip::Prepare() const {
-    if (!decode_) return !damaged_;
+    if (!pending_) return !damaged_;
     try {
         Decode();
         return true;

@@ -40,6 +40,9 @@ public:
     // damaged: the error is logged once (naming the file) and the clip plays as silence. Reading
     // Samples() or Sample() first throws instead.
     bool Prepare() const;
+    // A clip decoded when first read gives its samples back (it decodes again when read again);
+    // nothing for other clips. Only for a clip nothing plays.
+    void Release() const;
 
     // Throws std::runtime_error naming the file and what is wrong with it.
     static std::unique_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
@@ -49,7 +52,7 @@ public:
 
 private:
     void DecodeIfPending() const {
-        if (decode_) Decode();
+        if (pending_) Decode();
     }
     void Decode() const;
 
@@ -58,7 +61,8 @@ private:
     int channels_;
     size_t frames_;
     mutable std::vector<float> samples_;
-    mutable std::function<std::vector<float>()> decode_;
+    std::function<std::vector<float>()> decode_;
+    mutable bool pending_ = false;
     mutable bool damaged_ = false;
 };
 

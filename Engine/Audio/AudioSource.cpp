@@ -13,9 +13,12 @@ AudioSource::~AudioSource() {
 
 void AudioSource::SetClip(const AudioClip* clip) {
     if (clip == clip_) return;
+    const AudioClip* previous = clip_;
     clip_ = clip;
     main_ = {clip, 0.0, volume_};
     playing_ = paused_ = false;
+    // A music track switched away from gives back its decoded samples.
+    if (previous) AudioSystem::ReleaseIfUnused(*previous);
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -163,6 +163,17 @@ void AudioSystem::Unregister(AudioSource* source) {
     std::erase(S().sources, source);
 }
 
+void AudioSystem::ReleaseIfUnused(const AudioClip& clip) {
+    for (AudioSource* source : S().sources) {
+        if (source->Clip() == &clip) return;
+        const auto& shots = source->OneShots();
+        if (std::any_of(shots.begin(), shots.end(),
+                        [&clip](const AudioSource::Voice& v) { return v.clip == &clip; }))
+            return;
+    }
+    clip.Release();
+}
+
 void AudioSystem::Update(float unscaledDelta) {
     auto& s = S();
     // Muted: every source holds its place; the device drains what it has queued (60 ms).

@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class AudioClip;
 class AudioSource;
 
 class AudioSystem {
@@ -26,6 +27,8 @@ public:
 
     static void Register(AudioSource* source);
     static void Unregister(AudioSource* source);
+    // Lets `clip` give back its decoded samples (AudioClip::Release) when no source holds it.
+    static void ReleaseIfUnused(const AudioClip& clip);
 
     // Called once per frame by the frame loop hook.
     static void Update(float unscaledDelta);

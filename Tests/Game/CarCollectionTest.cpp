@@ -38,12 +38,12 @@ template <class T> T* FindInScenes() {
 class CarCollectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir =
+        dir_ =
             std::filesystem::temp_directory_path() / ("tarvio-car-collection-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(dir_);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
 };
 
 TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEverything) {
@@ -51,7 +51,7 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
     CarCustomizationInformation before(0, 0, 0);
     PaintJobItemSO* paint = nullptr;
     {
-        Testing::HeadlessGame game(1, RaceAutopilot::Style::Play, {.dataDir = dir, .logSink = {}});
+        Testing::HeadlessGame game(1, RaceAutopilot::Style::Play, {.dataDir = dir_, .logSink = {}});
         ASSERT_TRUE(game.PlayRaces(12, 12 * 200.f)) << game.records.size() << " races";
         for (auto* cell : Engine::AssetDatabase::Load<CarCustomizationContainer>("Collection/Cars/Cars")
                               ->carCustomizationCells())
@@ -86,7 +86,7 @@ TEST_F(CarCollectionTest, TwelveLevelsEarnCarsByGetAndLoseItAndARestartKeepsEver
         before = PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
     }
 
-    Testing::HeadlessGame restarted(0, RaceAutopilot::Style::Play, {.dataDir = dir, .logSink = {}});
+    Testing::HeadlessGame restarted(0, RaceAutopilot::Style::Play, {.dataDir = dir_, .logSink = {}});
     ASSERT_TRUE(restarted.PlayOneRace(300.f));
     const CarCustomizationInformation after =
         PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();

@@ -45,23 +45,23 @@ Tarvio::Cars::Car* FindCar() {
 class GamepadPlayTest : public Testing::EngineFixture {
 protected:
     void TearDown() override {
-        pads.CloseAll();
-        if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
+        pads_.CloseAll();
+        if (deviceIndex_ >= 0) SDL_JoystickDetachVirtual(deviceIndex_);
         SDL_Quit();
         EngineFixture::TearDown();
     }
 
-    void PlugPad() { Testing::PlugVirtualPad(deviceIndex, joystick); }
+    void PlugPad() { Testing::PlugVirtualPad(deviceIndex_, joystick_); }
 
     // One frame with the held state given by the pad's A or by the mouse.
     void Frame(bool usePad, bool held) {
         Input::BeginFrame();
         if (usePad) {
-            SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, held ? 1 : 0);
+            SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_A, held ? 1 : 0);
             SDL_JoystickUpdate();
             SDL_Event event;
             while (SDL_PollEvent(&event))
-                pads.Handle(event);
+                pads_.Handle(event);
         } else if (held != Input::PointerHeld()) {
             Input::SetPointerPosition({Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f});
             Input::SetPointerDown(held);
@@ -91,9 +91,9 @@ protected:
         return speeds;
     }
 
-    Engine::Gamepads pads;
-    int deviceIndex = -1;
-    SDL_Joystick* joystick = nullptr;
+    Engine::Gamepads pads_;
+    int deviceIndex_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
 };
 
 TEST_F(GamepadPlayTest, AHeldDrivesLikeTheHeldPointer) {
@@ -124,9 +124,9 @@ TEST_F(GamepadPlayTest, ThePreGameWordsNameThePadsButtonOnceItIsUsed) {
     };
     EXPECT_EQ(text("Hint"), "HOLD TO SPEED UP AND DRIFT, RELEASE TO GRIP");
     EXPECT_EQ(text("Tap To Start"), "TAP TO START");
-    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1); // any pad button counts
+    SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_B, 1); // any pad button counts
     Frame(true, false);
-    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 0);
+    SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_B, 0);
     Frame(true, false);
     EXPECT_EQ(text("Hint"), "HOLD A TO SPEED UP AND DRIFT, RELEASE TO GRIP");
     EXPECT_EQ(text("Tap To Start"), "PRESS A TO START");

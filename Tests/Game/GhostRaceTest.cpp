@@ -41,10 +41,10 @@ struct Placement {
 };
 
 // Every raced frame's placements by race time, as drawn after the frame.
-std::map<float, Placement> PlayAndWatch(const fs::path& dataDir, bool ghostOn, int& levelIndex) {
+std::map<float, Placement> PlayAndWatch(const fs::path& dataDir_, bool ghostOn, int& levelIndex) {
     std::map<float, Placement> frames;
     Testing::HeadlessGame::Launch launch;
-    launch.dataDir = dataDir;
+    launch.dataDir = dataDir_;
     Testing::HeadlessGame game(1, RaceAutopilot::Style::Play, launch);
     GameDataManager::SetIsActiveGhost(ghostOn);
     Engine::FrameLoop::AddHook(Engine::FramePhase::AfterLateUpdate, [&] {
@@ -66,22 +66,22 @@ std::map<float, Placement> PlayAndWatch(const fs::path& dataDir, bool ghostOn, i
 class GhostRaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir = fs::temp_directory_path() / ("tarvio-ghost-race-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
+        dataDir_ = fs::temp_directory_path() / ("tarvio-ghost-race-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir_);
     }
-    void TearDown() override { fs::remove_all(dataDir); }
-    fs::path dataDir;
+    void TearDown() override { fs::remove_all(dataDir_); }
+    fs::path dataDir_;
 };
 
 TEST_F(GhostRaceTest, TheNextRaceOfTheLevelDrivesTheBestRunBesideTheCar) {
     int levelIndex = -1;
-    const auto first = PlayAndWatch(dataDir, true, levelIndex);
+    const auto first = PlayAndWatch(dataDir_, true, levelIndex);
     ASSERT_GT(first.size(), 600u);
     for (const auto& [time, frame] : first)
         ASSERT_FALSE(frame.ghostShown) << "no ghost before a best run, at " << time;
 
     // The stored run holds the first race's placements at its sample times.
-    const auto stored = Tarvio::Race::Ghost::GhostStore(dataDir / "ghosts").Load(levelIndex);
+    const auto stored = Tarvio::Race::Ghost::GhostStore(dataDir_ / "ghosts").Load(levelIndex);
     ASSERT_TRUE(stored) << "no ghost stored for level index " << levelIndex;
     EXPECT_NEAR(stored->run.Duration(), first.rbegin()->first, 0.05f);
     EXPECT_NEAR(static_cast<float>(stored->run.Samples().size()), stored->run.Duration() * 20.f, 3.f);
@@ -92,7 +92,7 @@ TEST_F(GhostRaceTest, TheNextRaceOfTheLevelDrivesTheBestRunBesideTheCar) {
     }
 
     // The autopilot drives the same race again, so the ghost covers the car the whole way.
-    const auto second = PlayAndWatch(dataDir, true, levelIndex);
+    const auto second = PlayAndWatch(dataDir_, true, levelIndex);
     size_t atSamples = 0;
     for (const auto& sample : stored->run.Samples()) {
         const auto it = second.find(sample.time);
@@ -111,7 +111,7 @@ TEST_F(GhostRaceTest, TheNextRaceOfTheLevelDrivesTheBestRunBesideTheCar) {
     }
 
     // With the ghost switched off, nothing drives.
-    for (const auto& [time, frame] : PlayAndWatch(dataDir, false, levelIndex))
+    for (const auto& [time, frame] : PlayAndWatch(dataDir_, false, levelIndex))
         ASSERT_FALSE(frame.ghostShown) << "at " << time;
 }
 

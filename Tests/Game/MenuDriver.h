@@ -25,23 +25,23 @@ namespace Testing {
 class MenuDriver : public EngineFixture {
 protected:
     void TearDown() override {
-        pads.CloseAll();
-        if (padIndex >= 0) SDL_JoystickDetachVirtual(padIndex);
+        pads_.CloseAll();
+        if (padIndex_ >= 0) SDL_JoystickDetachVirtual(padIndex_);
         SDL_Quit();
         EngineFixture::TearDown();
     }
 
-    void PlugPad() { Testing::PlugVirtualPad(padIndex, pad); }
+    void PlugPad() { Testing::PlugVirtualPad(padIndex_, pad_); }
 
     // One frame, with `feed` handing over this frame's events first.
     void Frame(const std::function<void()>& feed = {}) {
         Engine::Input::BeginFrame();
         if (feed) feed();
-        if (pad) {
+        if (pad_) {
             SDL_JoystickUpdate();
             SDL_Event event;
             while (SDL_PollEvent(&event))
-                pads.Handle(event);
+                pads_.Handle(event);
         }
         RunFrames(1);
     }
@@ -60,9 +60,9 @@ protected:
         Frame([&] { KeyEvent(key, false, mod); });
     }
     void Button(SDL_GameControllerButton button) {
-        SDL_JoystickSetVirtualButton(pad, button, 1);
+        SDL_JoystickSetVirtualButton(pad_, button, 1);
         Frame();
-        SDL_JoystickSetVirtualButton(pad, button, 0);
+        SDL_JoystickSetVirtualButton(pad_, button, 0);
         Frame();
     }
 
@@ -104,9 +104,9 @@ protected:
         return false;
     }
 
-    Engine::Gamepads pads;
-    int padIndex = -1;
-    SDL_Joystick* pad = nullptr;
+    Engine::Gamepads pads_;
+    int padIndex_ = -1;
+    SDL_Joystick* pad_ = nullptr;
 };
 
 } // namespace Testing

@@ -63,7 +63,7 @@ protected:
                 .back = [this] { Button(SDL_CONTROLLER_BUTTON_B); },
                 .hold =
                     [this](bool down) {
-                        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, down ? 1 : 0);
+                        SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_A, down ? 1 : 0);
                         Frame();
                     }};
     }

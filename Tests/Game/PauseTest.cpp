@@ -49,10 +49,10 @@ TEST(PausePanel, NeverCoversTheCarOnAnyShape) {
     for (const Shape shape : {Shape{1280, 720}, Shape{720, 720}, Shape{540, 960}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         // A level of tight bends, where the look-ahead puts the car low on the screen and high.
-        Testing::HeadlessGame game(3, RaceAutopilot::Options{}, {}, shape.width, shape.height);
+        Testing::HeadlessGame game_(3, RaceAutopilot::Options{}, {}, shape.width, shape.height);
         int checked = 0, above = 0;
-        for (int frame = 0; frame < 90 * Seconds && !game.record; ++frame) {
-            game.Frame();
+        for (int frame = 0; frame < 90 * Seconds && !game_.record; ++frame) {
+            game_.Frame();
             auto* car = Testing::FindInScenes<Tarvio::Cars::SplineDriftCar>();
             if (Testing::CurrentStateName() != "Gameplay" || !car || !car->IsAlive() || frame % 15) continue;
             Pause().Pause();
@@ -80,13 +80,13 @@ TEST(PausePanel, NeverCoversTheCarOnAnyShape) {
 class PauseLeaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = Testing::FreshDataFolder("tarvio-pause-");
+        dir_ = Testing::FreshDataFolder("tarvio-pause-");
         RaceAutopilot::Options options;
         // It never taps the start screen (the test starts the first race) and never holds, so
         // nothing it does presses the paused screen.
         options.startScreenWaitFrames = 1000 * Seconds;
         options.plan = [](double) { return std::optional<bool>(false); };
-        game.emplace(2, options, Testing::HeadlessGame::Launch{.dataDir = dir, .logSink = nullptr});
+        game_.emplace(2, options, Testing::HeadlessGame::Launch{.dataDir = dir_, .logSink = nullptr});
         ASSERT_TRUE(Until("PreGame", 20 * Seconds));
         Frames(Seconds);
         Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("GameFlow/Channels/ShowGameplay")
@@ -103,18 +103,18 @@ protected:
     void TearDown() override {
         Engine::AssetDatabase::Load<SOArchitecture::Channels::VoidChannelSO>("Audio/SwitchTrackChannel")
             ->Unregister(this, &PauseLeaveTest::OnSwitchTrack);
-        game.reset();
-        fs::remove_all(dir);
+        game_.reset();
+        fs::remove_all(dir_);
     }
-    void OnSwitchTrack() { ++trackSwitches; }
+    void OnSwitchTrack() { ++trackSwitches_; }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
-            game->Frame();
+            game_->Frame();
     }
     bool Until(const std::string& state, int frames) {
         for (int i = 0; i < frames && Testing::CurrentStateName() != state; ++i)
-            game->Frame();
+            game_->Frame();
         return Testing::CurrentStateName() == state;
     }
     // Presses a button of the pause panel as the keys and pads do.
@@ -131,8 +131,8 @@ protected:
     }
     // The finish events written so far (the run is ended, so the buffer is on disk).
     std::vector<Testing::AnalyticsEvent> Finishes() {
-        game->Quit();
-        std::vector<Testing::AnalyticsEvent> events = Testing::ReadAnalyticsEvents(dir);
+        game_->Quit();
+        std::vector<Testing::AnalyticsEvent> events = Testing::ReadAnalyticsEvents(dir_);
         std::erase_if(events, [](const Testing::AnalyticsEvent& e) { return e.name != "level_finish"; });
         return events;
     }
@@ -142,7 +142,7 @@ protected:
         Press(button);
         float covered = 0.f;
         for (int i = 0; i < 2 * Seconds && Testing::CurrentStateName() == "Gameplay"; ++i) {
-            game->Frame();
+            game_->Frame();
             covered = std::max(covered, CoverAlpha());
             if (Testing::CurrentStateName() == "Gameplay") {
                 ASSERT_EQ(Testing::FindInScenes<Tarvio::Race::TimerManager>()->TimeLeft(), timeLeft)
@@ -151,12 +151,12 @@ protected:
         }
         EXPECT_GT(covered, 0.95f) << "left under the cover";
         EXPECT_EQ(Testing::CurrentStateName(), "PreGame");
-        EXPECT_EQ(trackSwitches, 1) << "the music switches as after a result";
+        EXPECT_EQ(trackSwitches_, 1) << "the music switches as after a result";
     }
 
-    fs::path dir;
-    std::optional<Testing::HeadlessGame> game;
-    int trackSwitches = 0;
+    fs::path dir_;
+    std::optional<Testing::HeadlessGame> game_;
+    int trackSwitches_ = 0;
 };
 
 TEST_F(PauseLeaveTest, RestartStartsTheSameLevelAfreshByItself) {

@@ -19,19 +19,19 @@ class SaveFailureNoticeTest : public Testing::MenuDriver {
 protected:
     void SetUp() override {
         MenuDriver::SetUp();
-        blocker = fs::temp_directory_path() / ("tarvio-unwritable-" + std::to_string(::getpid()));
-        fs::remove_all(blocker);
-        std::ofstream(blocker) << "a file where the data folder's parent should be";
+        blocker_ = fs::temp_directory_path() / ("tarvio-unwritable-" + std::to_string(::getpid()));
+        fs::remove_all(blocker_);
+        std::ofstream(blocker_) << "a file where the data folder's parent should be";
     }
     void TearDown() override {
         MenuDriver::TearDown();
-        fs::remove_all(blocker);
+        fs::remove_all(blocker_);
     }
-    fs::path blocker;
+    fs::path blocker_;
 };
 
 TEST_F(SaveFailureNoticeTest, TheUnwritableSaveIsToldOnceNamingItsFile) {
-    const fs::path dataDir = blocker / "data";
+    const fs::path dataDir = blocker_ / "data";
     Engine::SaveStore::OpenMain(dataDir); // cannot be made: a file stands in its way
     const std::string file = (dataDir / Engine::SaveStore::MainFileName).string();
     Scenes::RegisterAll({});

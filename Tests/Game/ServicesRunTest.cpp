@@ -22,8 +22,8 @@ using Style = Tarvio::Race::RaceAutopilot::Style;
 
 using Event = Testing::AnalyticsEvent;
 
-std::vector<Event> ReadEvents(const fs::path& dir) {
-    return Testing::ReadAnalyticsEvents(dir);
+std::vector<Event> ReadEvents(const fs::path& dir_) {
+    return Testing::ReadAnalyticsEvents(dir_);
 }
 
 std::string ReadFile(const fs::path& file) {
@@ -38,17 +38,17 @@ bool InState(const char* name) {
 
 class ServicesRunTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir = Testing::FreshDataFolder("tarvio-services-"); }
+    void SetUp() override { dir_ = Testing::FreshDataFolder("tarvio-services-"); }
     void TearDown() override {
         ::unsetenv(Engine::Services::AttributionKeySource::EnvironmentVariable);
-        fs::remove_all(dir);
+        fs::remove_all(dir_);
     }
-    fs::path dir;
+    fs::path dir_;
 };
 
 TEST_F(ServicesRunTest, FiveRacesThenARaceLeftMidWayWhoseQuitIsSentFirstAtTheNextStart) {
     {
-        Testing::HeadlessGame game(1, Style::Play, {.dataDir = dir, .logSink = nullptr});
+        Testing::HeadlessGame game(1, Style::Play, {.dataDir = dir_, .logSink = nullptr});
         for (int i = 0; i < 60 * 60 * 10 && game.races < 5; ++i)
             game.Frame();
         ASSERT_EQ(game.races, 5);
@@ -59,7 +59,7 @@ TEST_F(ServicesRunTest, FiveRacesThenARaceLeftMidWayWhoseQuitIsSentFirstAtTheNex
         ASSERT_FALSE(Engine::Services::AdsMediation::OpenAd());
         game.Quit();
     }
-    const auto first = ReadEvents(dir);
+    const auto first = ReadEvents(dir_);
     std::vector<int> started, finished;
     int adsAvailable = 0, adsStarted = 0, adsWatched = 0;
     for (size_t i = 0; i < first.size(); ++i) {
@@ -93,7 +93,7 @@ TEST_F(ServicesRunTest, FiveRacesThenARaceLeftMidWayWhoseQuitIsSentFirstAtTheNex
     RecordProperty("interstitials_shown", adsStarted);
 
     {
-        Testing::HeadlessGame game(6, Style::Play, {.dataDir = dir, .logSink = nullptr});
+        Testing::HeadlessGame game(6, Style::Play, {.dataDir = dir_, .logSink = nullptr});
         for (int i = 0; i < 60 * 60 && !InState("Gameplay"); ++i)
             game.Frame();
         ASSERT_TRUE(InState("Gameplay"));
@@ -108,7 +108,7 @@ TEST_F(ServicesRunTest, FiveRacesThenARaceLeftMidWayWhoseQuitIsSentFirstAtTheNex
         EXPECT_EQ(game.races, 0) << "left before the race ended";
         game.Quit();
     }
-    const std::string save = ReadFile(dir / "save.json");
+    const std::string save = ReadFile(dir_ / "save.json");
     const auto saved = nlohmann::json::parse(save)["values"];
     ASSERT_TRUE(saved["AGQ"]["value"].get<bool>());
     const int quitTime = saved["ALTOQ"]["value"];
@@ -116,12 +116,12 @@ TEST_F(ServicesRunTest, FiveRacesThenARaceLeftMidWayWhoseQuitIsSentFirstAtTheNex
     EXPECT_LE(quitTime, 11);
 
     {
-        Testing::HeadlessGame game(6, Style::Play, {.dataDir = dir, .logSink = nullptr});
+        Testing::HeadlessGame game(6, Style::Play, {.dataDir = dir_, .logSink = nullptr});
         for (int i = 0; i < 60 * 60 && !InState("Gameplay"); ++i)
             game.Frame();
         game.Quit();
     }
-    const auto all = ReadEvents(dir);
+    const auto all = ReadEvents(dir_);
     ASSERT_GT(all.size(), first.size() + 1);
     const std::string lastSession = all.back().session;
     auto it = std::find_if(all.begin(), all.end(), [&](const Event& e) { return e.session == lastSession; });
@@ -141,7 +141,7 @@ TEST_F(ServicesRunTest, TheAttributionKeyNeverReachesTheLogTheSaveOrTheEvents) {
     std::string log;
     {
         Testing::HeadlessGame game(1, Style::Play,
-                                   {.dataDir = dir, .logSink = [&](Engine::LogLevel, std::string_view line) {
+                                   {.dataDir = dir_, .logSink = [&](Engine::LogLevel, std::string_view line) {
                                         log.append(line).append("\n");
                                     }});
         EXPECT_TRUE(Engine::Services::AttributionSdk::Tracking()) << "started with the key";
@@ -150,8 +150,8 @@ TEST_F(ServicesRunTest, TheAttributionKeyNeverReachesTheLogTheSaveOrTheEvents) {
         game.Quit();
     }
     ASSERT_FALSE(log.empty());
-    const std::string save = ReadFile(dir / "save.json");
-    const std::string events = ReadFile(dir / "analytics" / "events.jsonl");
+    const std::string save = ReadFile(dir_ / "save.json");
+    const std::string events = ReadFile(dir_ / "analytics" / "events.jsonl");
     ASSERT_FALSE(save.empty());
     ASSERT_NE(events.find("level_finish"), std::string::npos);
     for (const std::string& part : {key, key.substr(0, 11), key.substr(11)}) {

@@ -129,6 +129,34 @@ TEST_F(AudioTest, DamagedMusicFoundWhenItPlaysIsSilenceAndSaidOnce) {
     EXPECT_EQ(clip.Samples().size(), clip.FrameCount());
 }
 
+// A track decoded when first played gives its samples back once its source switches to another
+// clip, and decodes again if played again; while another source holds it, it keeps them.
+TEST_F(AudioTest, ATrackSwitchedAwayFromGivesBackItsSamplesUnlessAnotherSourceHoldsIt) {
+    int decodes = 0;
+    const auto frames = static_cast<size_t>(Engine::AudioSystem::DeviceRate);
+    const Engine::AudioClip track("track", Engine::AudioSystem::DeviceRate, 1, frames, [&decodes, frames] {
+        ++decodes;
+        return std::vector<float>(frames, 0.25f);
+    });
+    auto other = ConstantClip(0.f, 1.f);
+    auto* music = NewSource(&track);
+    const auto playAgain = [&](const Engine::AudioClip* clip) {
+        music->SetClip(clip);
+        music->Play();
+        return MixedLevel();
+    };
+    EXPECT_NEAR(playAgain(&track), 0.25f, 1e-5f);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_NEAR(playAgain(&other), 0.f, 1e-5f);
+    EXPECT_NEAR(playAgain(&track), 0.25f, 1e-5f);
+    EXPECT_EQ(decodes, 2);
+
+    NewSource(&track); // holds the track without playing it
+    playAgain(&other);
+    EXPECT_NEAR(playAgain(&track), 0.25f, 1e-5f);
+    EXPECT_EQ(decodes, 2);
+}
+
 // The device opens on a thread of its own; the frames meanwhile advance the sources as without one,
 // and take the device over once it is open, or warn once that there is none.
 TEST_F(AudioTest, ADeviceOpenedBesideTheFramesIsTakenOverOnceTriedAndSaysWhyItFailed) {

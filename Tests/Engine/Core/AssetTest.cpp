@@ -35,22 +35,22 @@ TARVIO_REGISTER_ASSET(TuningSO);
 
 class AssetTest : public Testing::EngineFixture {
 protected:
-    std::filesystem::path root;
+    std::filesystem::path root_;
     void SetUp() override {
         EngineFixture::SetUp();
-        root = std::filesystem::temp_directory_path() / ("tarvio-assets-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "Folder" / "Sub");
-        previousRoot = Engine::AssetDatabase::Root();
-        Engine::AssetDatabase::SetRoot(root);
+        root_ = std::filesystem::temp_directory_path() / ("tarvio-assets-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "Folder" / "Sub");
+        previousRoot_ = Engine::AssetDatabase::Root();
+        Engine::AssetDatabase::SetRoot(root_);
     }
     void TearDown() override {
-        Engine::AssetDatabase::SetRoot(previousRoot);
-        std::filesystem::remove_all(root);
+        Engine::AssetDatabase::SetRoot(previousRoot_);
+        std::filesystem::remove_all(root_);
         EngineFixture::TearDown();
     }
     void Write(const std::string& name, const std::string& text) {
-        std::ofstream(root / (name + ".json")) << text;
+        std::ofstream(root_ / (name + ".json")) << text;
     }
     std::string LoadError(const std::string& name) {
         try {
@@ -60,7 +60,7 @@ protected:
         }
         return "";
     }
-    std::filesystem::path previousRoot;
+    std::filesystem::path previousRoot_;
 };
 
 TEST_F(AssetTest, LoadsFieldsOnceAndSharesTheInstance) {

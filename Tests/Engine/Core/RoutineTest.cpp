@@ -35,46 +35,46 @@ public:
 
 class RoutineTest : public Testing::EngineFixture {
 protected:
-    Waiter* waiter = nullptr;
+    Waiter* waiter_ = nullptr;
     void SetUp() override {
         EngineFixture::SetUp();
-        waiter = Engine::GameObject::Create("W")->AddComponent<Waiter>();
+        waiter_ = Engine::GameObject::Create("W")->AddComponent<Waiter>();
     }
 };
 
 TEST_F(RoutineTest, ScaledWaitsPauseAtTimeScaleZeroRealWaitsDoNot) {
     Engine::Time::SetTimeScale(0.f);
-    waiter->StartRoutine(waiter->Scaled(0.5f));
-    waiter->StartRoutine(waiter->Real(0.5f));
+    waiter_->StartRoutine(waiter_->Scaled(0.5f));
+    waiter_->StartRoutine(waiter_->Real(0.5f));
     RunFrames(60); // one real second
-    EXPECT_EQ(waiter->steps, 1) << "only the real-time wait is over";
+    EXPECT_EQ(waiter_->steps, 1) << "only the real-time wait is over";
     Engine::Time::SetTimeScale(1.f);
     RunFrames(29);
-    EXPECT_EQ(waiter->steps, 1);
+    EXPECT_EQ(waiter_->steps, 1);
     RunFrames(2);
-    EXPECT_EQ(waiter->steps, 2);
+    EXPECT_EQ(waiter_->steps, 2);
     EXPECT_EQ(Engine::RoutineRunner::Count(), 0u);
 }
 
 TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerFrame) {
-    waiter->StartRoutine(waiter->Frames());
-    EXPECT_EQ(waiter->steps, 1);
+    waiter_->StartRoutine(waiter_->Frames());
+    EXPECT_EQ(waiter_->steps, 1);
     RunFrames(3);
-    EXPECT_EQ(waiter->steps, 4);
+    EXPECT_EQ(waiter_->steps, 4);
 }
 
 TEST_F(RoutineTest, StopsWhenStoppedDestroyedOrDeactivated) {
-    auto handle = waiter->StartRoutine(waiter->Frames());
+    auto handle = waiter_->StartRoutine(waiter_->Frames());
     RunFrames(1);
-    waiter->StopRoutine(handle);
+    waiter_->StopRoutine(handle);
     RunFrames(2);
-    EXPECT_EQ(waiter->steps, 2);
+    EXPECT_EQ(waiter_->steps, 2);
     EXPECT_FALSE(Engine::RoutineRunner::IsRunning(handle));
 
-    waiter->StartRoutine(waiter->Frames());
-    waiter->GetGameObject()->SetActive(false);
+    waiter_->StartRoutine(waiter_->Frames());
+    waiter_->GetGameObject()->SetActive(false);
     RunFrames(2);
-    EXPECT_EQ(waiter->steps, 3);
+    EXPECT_EQ(waiter_->steps, 3);
 
     auto* other = Engine::GameObject::Create("O")->AddComponent<Waiter>();
     other->StartRoutine(other->Frames());
@@ -85,12 +85,12 @@ TEST_F(RoutineTest, StopsWhenStoppedDestroyedOrDeactivated) {
 
 TEST_F(RoutineTest, WaitUntilResumesInTheFrameThePredicateHolds) {
     bool flag = false;
-    waiter->StartRoutine(waiter->Until(&flag));
+    waiter_->StartRoutine(waiter_->Until(&flag));
     RunFrames(3);
-    EXPECT_EQ(waiter->steps, 0);
+    EXPECT_EQ(waiter_->steps, 0);
     flag = true;
     RunFrames(1);
-    EXPECT_EQ(waiter->steps, 1);
+    EXPECT_EQ(waiter_->steps, 1);
 }
 
 // A library may end the process with exit() in the middle of a frame (Xlib does when the display
@@ -99,7 +99,7 @@ TEST_F(RoutineTest, ExitingWithScenesAndRoutinesStillRunningEndsCleanly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            waiter->StartRoutine(waiter->Frames());
+            waiter_->StartRoutine(waiter_->Frames());
             RunFrames(2);
             std::exit(3);
         },

@@ -12,16 +12,16 @@ namespace {
 
 class Probe : public Engine::Component {
 public:
-    static inline std::vector<std::string>* events = nullptr;
-    void Awake() override { events->push_back("awake " + GetGameObject()->GetScene()->Name()); }
-    void OnDestroy() override { events->push_back("destroy " + GetGameObject()->Name()); }
+    static inline std::vector<std::string>* events_ = nullptr;
+    void Awake() override { events_->push_back("awake " + GetGameObject()->GetScene()->Name()); }
+    void OnDestroy() override { events_->push_back("destroy " + GetGameObject()->Name()); }
 };
 
 class SceneTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Probe::events = &events;
+        Probe::events_ = &events_;
         for (const char* name : {"Boot", "Managers", "Gameplay"}) {
             Engine::SceneManager::Register(name, [name](Engine::Scene& scene) {
                 Engine::GameObject::Create(std::string(name) + "Root", &scene)->AddComponent<Probe>();
@@ -40,13 +40,13 @@ protected:
         Engine::SceneManager::ActiveSceneChanged.Clear();
         EngineFixture::TearDown();
     }
-    void OnLoaded(Engine::Scene* s, Engine::LoadSceneMode) { events.push_back("loaded " + s->Name()); }
-    void OnUnloaded(Engine::Scene* s) { events.push_back("unloaded " + s->Name()); }
+    void OnLoaded(Engine::Scene* s, Engine::LoadSceneMode) { events_.push_back("loaded " + s->Name()); }
+    void OnUnloaded(Engine::Scene* s) { events_.push_back("unloaded " + s->Name()); }
     void OnActive(Engine::Scene*, Engine::Scene* next) {
-        events.push_back("active " + (next ? next->Name() : "-"));
+        events_.push_back("active " + (next ? next->Name() : "-"));
     }
 
-    std::vector<std::string> events;
+    std::vector<std::string> events_;
 };
 
 TEST_F(SceneTest, BuildIndexFollowsRegistrationOrder) {
@@ -62,14 +62,14 @@ TEST_F(SceneTest, LoadCompletesOnALaterFrameNeverInsideTheCall) {
     op->OnCompleted([&](Engine::AsyncOperation&) { completed = true; });
     EXPECT_FALSE(op->IsDone());
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Managers"));
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(events_.empty());
 
     RunFrames(1);
     EXPECT_TRUE(op->IsDone());
     EXPECT_TRUE(completed);
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("Managers"));
     // Awake sees its own scene; the first loaded scene becomes active.
-    EXPECT_EQ(events, (std::vector<std::string>{"awake Managers", "active Managers", "loaded Managers"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"awake Managers", "active Managers", "loaded Managers"}));
 }
 
 TEST_F(SceneTest, RequestsCompleteInOrderAndUnloadDestroysTheSceneObjects) {
@@ -78,7 +78,7 @@ TEST_F(SceneTest, RequestsCompleteInOrderAndUnloadDestroysTheSceneObjects) {
     RunFrames(1);
     Engine::Weak<Engine::GameObject> bootRoot(
         Engine::SceneManager::GetSceneByName("Boot")->GetRootGameObjects()[0]);
-    events.clear();
+    events_.clear();
 
     auto op = Engine::SceneManager::UnloadSceneAsync("Boot");
     ASSERT_NE(op, nullptr);
@@ -86,7 +86,7 @@ TEST_F(SceneTest, RequestsCompleteInOrderAndUnloadDestroysTheSceneObjects) {
     RunFrames(1);
     EXPECT_FALSE(bootRoot);
     EXPECT_FALSE(Engine::SceneManager::IsSceneLoaded("Boot"));
-    EXPECT_EQ(events, (std::vector<std::string>{"destroy BootRoot", "active Gameplay", "unloaded Boot"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"destroy BootRoot", "active Gameplay", "unloaded Boot"}));
 }
 
 TEST_F(SceneTest, RequestMadeWhileCompletingWaitsForTheNextFrame) {

@@ -49,49 +49,49 @@ protected:
     Listener* Build(Engine::Event<>* pokeSource, Engine::Event<>* lastingSource = nullptr) {
         Engine::ConstructionScope building;
         auto* listener = Engine::GameObject::Create("Listener")->AddComponent<Listener>();
-        listener->wiring = {.channel = &channel, .poke = pokeSource, .lasting = lastingSource};
+        listener->wiring = {.channel = &channel_, .poke = pokeSource, .lasting = lastingSource};
         return listener;
     }
-    Channel channel;
-    Engine::Event<> poke;
-    Engine::Event<> lasting;
+    Channel channel_;
+    Engine::Event<> poke_;
+    Engine::Event<> lasting_;
 };
 
 TEST_F(SubscriptionTest, AnEnabledSpanSubscriptionLetsGoOnDisableAndBindsAgainOnEnable) {
-    Listener* listener = Build(&poke);
-    channel.heard.Invoke(2);
-    poke.Invoke();
+    Listener* listener = Build(&poke_);
+    channel_.heard.Invoke(2);
+    poke_.Invoke();
     EXPECT_EQ(listener->total, 2);
     EXPECT_EQ(listener->pokes, 1);
 
     listener->SetEnabled(false);
-    EXPECT_EQ(channel.heard.Count(), 0u);
-    EXPECT_EQ(poke.Count(), 0u);
-    channel.heard.Invoke(5);
+    EXPECT_EQ(channel_.heard.Count(), 0u);
+    EXPECT_EQ(poke_.Count(), 0u);
+    channel_.heard.Invoke(5);
     EXPECT_EQ(listener->total, 2);
 
     listener->GetGameObject()->SetActive(false); // a disabled one inactive too: nothing doubles
     listener->GetGameObject()->SetActive(true);
     listener->SetEnabled(true);
-    EXPECT_EQ(channel.heard.Count(), 1u) << "bound once again";
-    channel.heard.Invoke(3);
+    EXPECT_EQ(channel_.heard.Count(), 1u) << "bound once again";
+    channel_.heard.Invoke(3);
     EXPECT_EQ(listener->total, 5);
 
     Engine::Object::DestroyImmediate(listener->GetGameObject());
-    EXPECT_EQ(channel.heard.Count(), 0u);
-    EXPECT_EQ(poke.Count(), 0u);
+    EXPECT_EQ(channel_.heard.Count(), 0u);
+    EXPECT_EQ(poke_.Count(), 0u);
 }
 
 TEST_F(SubscriptionTest, ALifeSpanSubscriptionHearsWhileDisabledAndLetsGoOnDestroy) {
-    Listener* listener = Build(nullptr, &lasting);
+    Listener* listener = Build(nullptr, &lasting_);
     listener->GetGameObject()->SetActive(false);
-    lasting.Invoke();
+    lasting_.Invoke();
     EXPECT_EQ(listener->lasting, 1);
     listener->GetGameObject()->SetActive(true);
-    EXPECT_EQ(lasting.Count(), 1u);
+    EXPECT_EQ(lasting_.Count(), 1u);
     Engine::Object::Destroy(listener->GetGameObject());
     RunFrames(1);
-    EXPECT_EQ(lasting.Count(), 0u);
+    EXPECT_EQ(lasting_.Count(), 0u);
 }
 
 TEST_F(SubscriptionTest, ASourceThatGoesFirstIsLeftAlone) {
@@ -102,7 +102,7 @@ TEST_F(SubscriptionTest, ASourceThatGoesFirstIsLeftAlone) {
     earlyLasting.reset();
     listener->SetEnabled(false); // would release on the freed event (the sanitizer build sees it)
     Engine::Object::DestroyImmediate(listener->GetGameObject());
-    EXPECT_EQ(channel.heard.Count(), 0u);
+    EXPECT_EQ(channel_.heard.Count(), 0u);
 }
 
 TEST(SubscriptionHandleTest, ReleasesOnceWhenDroppedMovedOrReleased) {

@@ -26,16 +26,16 @@ protected:
         desc.naxes = SDL_CONTROLLER_AXIS_MAX;
         desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
         desc.name = "Test Pad";
-        deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+        deviceIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(deviceIndex_, 0) << SDL_GetError();
         Pump(); // the pad arrives as a hot-plug event
-        ASSERT_EQ(pads.Count(), 1);
-        joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex));
-        ASSERT_TRUE(joystick);
+        ASSERT_EQ(pads_.Count(), 1);
+        joystick_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex_));
+        ASSERT_TRUE(joystick_);
     }
     void TearDown() override {
-        pads.CloseAll();
-        if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
+        pads_.CloseAll();
+        if (deviceIndex_ >= 0) SDL_JoystickDetachVirtual(deviceIndex_);
         SDL_Quit();
     }
 
@@ -45,27 +45,27 @@ protected:
         SDL_JoystickUpdate();
         SDL_Event event;
         while (SDL_PollEvent(&event))
-            pads.Handle(event);
+            pads_.Handle(event);
     }
     void Button(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
         Pump();
     }
     // `value` as the game sees the trigger (0 to 32767); the virtual stick's raw axis spans the
     // full range, which SDL's controller mapping halves onto the trigger's.
     void Trigger(int value) {
-        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
                                    static_cast<Sint16>(std::min(32767, value * 2 - 32768)));
         Pump();
         ASSERT_NEAR(
-            SDL_GameControllerGetAxis(SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(joystick)),
+            SDL_GameControllerGetAxis(SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(joystick_)),
                                       SDL_CONTROLLER_AXIS_TRIGGERRIGHT),
             value, 1);
     }
 
-    Engine::Gamepads pads;
-    int deviceIndex = -1;
-    SDL_Joystick* joystick = nullptr;
+    Engine::Gamepads pads_;
+    int deviceIndex_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
 };
 
 TEST_F(GamepadsTest, AHeldIsTheHeldScreenAndPressesNothingUnderTheMouse) {
@@ -142,7 +142,7 @@ TEST_F(GamepadsTest, TheDPadAndTheLeftStickMoveThroughMenus) {
                  {SDL_CONTROLLER_AXIS_LEFTY, 0, MenuMove::Count},
                  {SDL_CONTROLLER_AXIS_LEFTY, -20000, MenuMove::Up}};
     for (const auto& step : stick) {
-        SDL_JoystickSetVirtualAxis(joystick, step.axis, step.value);
+        SDL_JoystickSetVirtualAxis(joystick_, step.axis, step.value);
         Pump();
         for (int m = 0; m < static_cast<int>(MenuMove::Count); ++m)
             EXPECT_EQ(Input::MenuMoved(static_cast<MenuMove>(m)), m == static_cast<int>(step.move))
@@ -153,10 +153,10 @@ TEST_F(GamepadsTest, TheDPadAndTheLeftStickMoveThroughMenus) {
 TEST_F(GamepadsTest, APadPulledOutWhileHeldLetsGo) {
     Button(SDL_CONTROLLER_BUTTON_A, true);
     ASSERT_TRUE(Input::PointerHeld());
-    SDL_JoystickDetachVirtual(deviceIndex);
-    deviceIndex = -1;
+    SDL_JoystickDetachVirtual(deviceIndex_);
+    deviceIndex_ = -1;
     Pump();
-    EXPECT_EQ(pads.Count(), 0);
+    EXPECT_EQ(pads_.Count(), 0);
     EXPECT_FALSE(Input::PointerHeld());
     EXPECT_TRUE(Input::PointerReleasedThisFrame());
 }

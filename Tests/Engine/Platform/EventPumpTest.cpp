@@ -33,10 +33,10 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
         Engine::ApplicationConfig config;
         config.headless = true;
-        app = std::make_unique<Engine::Application>(config);
+        app_ = std::make_unique<Engine::Application>(config);
     }
     void TearDown() override {
-        app.reset();
+        app_.reset();
         Engine::EventPump::ReleaseFingers();
         SDL_Quit();
     }
@@ -53,9 +53,9 @@ protected:
             e.tfinger.y = 0.5f;
         }
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        Engine::EventPump::Poll(*app);
+        Engine::EventPump::Poll(*app_);
     }
-    std::unique_ptr<Engine::Application> app;
+    std::unique_ptr<Engine::Application> app_;
 };
 
 TEST_P(EventPumpTest, HeldWhileAnyFingerIsDown) {

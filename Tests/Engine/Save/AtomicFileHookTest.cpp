@@ -22,23 +22,23 @@ void Count() {
 class AtomicFileHookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tarvio-hook-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder_ = fs::temp_directory_path() /
+                  ("tarvio-hook-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
         g_calls = 0;
         AtomicFile::SetDurableHook(&Count);
     }
     void TearDown() override {
         AtomicFile::SetDurableHook(nullptr);
-        fs::remove_all(folder);
+        fs::remove_all(folder_);
     }
-    fs::path folder;
+    fs::path folder_;
 };
 
 TEST_F(AtomicFileHookTest, CalledAfterEachChangeThatHappened) {
-    const fs::path file = folder / "save.json";
+    const fs::path file = folder_ / "save.json";
     std::string error;
     struct Op {
         const char* name;
@@ -53,7 +53,7 @@ TEST_F(AtomicFileHookTest, CalledAfterEachChangeThatHappened) {
         {"write again", [&] { return AtomicFile::WriteAll(file, "{}\n", error); }, 4},
         {"remove", [&] { return AtomicFile::Remove(file, error); }, 5},
         // A folder that does not exist: nothing was written, nothing to copy.
-        {"failed write", [&] { return !AtomicFile::WriteAll(folder / "none" / "save.json", "{}", error); },
+        {"failed write", [&] { return !AtomicFile::WriteAll(folder_ / "none" / "save.json", "{}", error); },
          5},
     };
     for (const Op& op : ops) {
@@ -65,7 +65,7 @@ TEST_F(AtomicFileHookTest, CalledAfterEachChangeThatHappened) {
 TEST_F(AtomicFileHookTest, NoHookNoCall) {
     AtomicFile::SetDurableHook(nullptr);
     std::string error;
-    EXPECT_TRUE(AtomicFile::WriteAll(folder / "save.json", "{}\n", error)) << error;
+    EXPECT_TRUE(AtomicFile::WriteAll(folder_ / "save.json", "{}\n", error)) << error;
     EXPECT_EQ(g_calls, 0);
 }
 

@@ -24,21 +24,21 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        dir = fs::temp_directory_path() / ("tarvio-save-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "save.json";
+        dir_ = fs::temp_directory_path() / ("tarvio-save-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "save.json";
         Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
-            (level == Engine::LogLevel::Error ? errors : warnings).emplace_back(line);
+            (level == Engine::LogLevel::Error ? errors_ : warnings_).emplace_back(line);
         });
     }
 
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(dir_); }
 
     // Sorted names of the files in the test folder, but the store's lock file.
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir))
+        for (const auto& entry : fs::directory_iterator(dir_))
             if (entry.path().extension() != ".lock") names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -53,8 +53,8 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path dir;
-    fs::path file;
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
+    fs::path dir_;
+    fs::path file_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
 };

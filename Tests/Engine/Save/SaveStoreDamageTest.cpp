@@ -79,12 +79,12 @@ class DamagedSaveFile : public SaveFolder, public testing::WithParamInterface<Da
 
 TEST_P(DamagedSaveFile, IsMovedAsideWithItsBytesAndStoreStartsFromWhatIsReadable) {
     const DamagedFile& damaged = GetParam();
-    WriteBytes(file, damaged.bytes);
+    WriteBytes(file_, damaged.bytes);
     {
-        SaveStore store(file);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_THAT(errors[0], HasSubstr(file.string()));
-        EXPECT_THAT(errors[0], HasSubstr(damaged.reason));
+        SaveStore store(file_);
+        ASSERT_EQ(errors_.size(), 1u);
+        EXPECT_THAT(errors_[0], HasSubstr(file_.string()));
+        EXPECT_THAT(errors_[0], HasSubstr(damaged.reason));
         for (const char* key : {"CurrentLevel", "IsActiveMusic", "Best", "Car"}) {
             const bool kept = std::find(damaged.kept.begin(), damaged.kept.end(), key) != damaged.kept.end();
             EXPECT_EQ(store.HasKey(key), kept) << key;
@@ -95,11 +95,11 @@ TEST_P(DamagedSaveFile, IsMovedAsideWithItsBytesAndStoreStartsFromWhatIsReadable
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], "save.json");
     EXPECT_THAT(names[1], StartsWith("save.json.corrupt-"));
-    EXPECT_EQ(ReadBytes(dir / names[1]), damaged.bytes);
+    EXPECT_EQ(ReadBytes(dir_ / names[1]), damaged.bytes);
 
-    errors.clear();
-    SaveStore reopened(file);
-    EXPECT_THAT(errors, ElementsAre());
+    errors_.clear();
+    SaveStore reopened(file_);
+    EXPECT_THAT(errors_, ElementsAre());
     EXPECT_EQ(reopened.GetInt("Fresh", 0), 1);
     for (const auto& key : damaged.kept)
         EXPECT_TRUE(reopened.HasKey(key)) << key;
@@ -110,23 +110,23 @@ INSTANTIATE_TEST_SUITE_P(SaveStore, DamagedSaveFile, testing::ValuesIn(DamagedFi
 
 TEST_F(SaveFolder, RepeatedDamageNeverOverwritesAnEarlierCopy) {
     for (const std::string bytes : {"first garbage", "second garbage", "third garbage"}) {
-        WriteBytes(file, bytes);
-        SaveStore store(file);
+        WriteBytes(file_, bytes);
+        SaveStore store(file_);
     }
     std::vector<std::string> kept;
     for (const auto& name : Files())
-        kept.push_back(ReadBytes(dir / name));
+        kept.push_back(ReadBytes(dir_ / name));
     std::sort(kept.begin(), kept.end());
     EXPECT_THAT(kept, ElementsAre("first garbage", "second garbage", "third garbage"));
 }
 
 TEST_F(SaveFolder, TextThatIsNotUtf8IsRefusedAndLaterSavesStillWork) {
-    SaveStore store(file);
+    SaveStore store(file_);
     store.SetString("Name", "\xff\xfe");
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("'Name'")));
+    EXPECT_THAT(errors_, ElementsAre(HasSubstr("'Name'")));
     EXPECT_FALSE(store.HasKey("Name"));
     store.SetInt("CurrentLevel", 2);
-    EXPECT_EQ(SaveStore(file).GetInt("CurrentLevel", 0), 2);
+    EXPECT_EQ(SaveStore(file_).GetInt("CurrentLevel", 0), 2);
 }
 
 // A process killed at any moment of a save must leave the previous or the new values, whole.
@@ -148,7 +148,7 @@ TEST_F(SaveFolder, KillDuringSaveLeavesOldOrNewValuesWhole) {
         }
     };
 
-    auto store = std::make_unique<SaveStore>(file);
+    auto store = std::make_unique<SaveStore>(file_);
     store->SetAutoSave(false);
     setGeneration(*store, 0);
     // The kills are spread over one save, timed here.
@@ -180,9 +180,9 @@ TEST_F(SaveFolder, KillDuringSaveLeavesOldOrNewValuesWhole) {
         ::close(aboutToSave[0]);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        store = std::make_unique<SaveStore>(file);
+        store = std::make_unique<SaveStore>(file_);
         store->SetAutoSave(false);
-        ASSERT_THAT(errors, ElementsAre()) << "round " << round;
+        ASSERT_THAT(errors_, ElementsAre()) << "round " << round;
         ASSERT_GE(store->GetInt("Generation", -1), before) << "round " << round;
         expectWhole(*store, round);
         if (HasFatalFailure()) return;

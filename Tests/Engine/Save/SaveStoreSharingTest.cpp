@@ -28,27 +28,27 @@ TEST_F(SaveFolder, ASecondGameOnTheSameFileReadsItButNeverWritesOrDeletesAnythin
         this, [&](const std::string& message) { heard.push_back(message); });
     SaveStore::SavingFailed.Add(listener);
 
-    SaveStore first(file);
+    SaveStore first(file_);
     EXPECT_TRUE(first.Writable());
     first.SetInt("CurrentLevel", 162);
     // The first game's write in progress, as the second one starts.
-    const fs::path writing = dir / "save.json.999999.tmp";
+    const fs::path writing = dir_ / "save.json.999999.tmp";
     WriteBytes(writing, "half a save");
 
-    SaveStore second(file);
+    SaveStore second(file_);
     EXPECT_FALSE(second.Writable());
     EXPECT_EQ(second.GetInt("CurrentLevel", 0), 162) << "it reads what the first one saved";
-    ASSERT_EQ(Count(warnings, "Another game is using"), 1);
-    EXPECT_THAT(warnings.back(), HasSubstr(file.string()));
+    ASSERT_EQ(Count(warnings_, "Another game is using"), 1);
+    EXPECT_THAT(warnings_.back(), HasSubstr(file_.string()));
     EXPECT_THAT(heard, ElementsAre(HasSubstr("runs without saving")));
     EXPECT_TRUE(fs::exists(writing)) << "loading left the other game's temporary file alone";
 
     second.SetInt("CurrentLevel", 8);
     EXPECT_FALSE(second.Save());
     first.SetInt("Coins", 5);
-    EXPECT_THAT(errors, ElementsAre()) << "running without saving is said once, as a warning";
+    EXPECT_THAT(errors_, ElementsAre()) << "running without saving is said once, as a warning";
     {
-        SaveStore reader(file);
+        SaveStore reader(file_);
         EXPECT_EQ(reader.GetInt("CurrentLevel", 0), 162);
         EXPECT_EQ(reader.GetInt("Coins", 0), 5);
     }
@@ -56,52 +56,52 @@ TEST_F(SaveFolder, ASecondGameOnTheSameFileReadsItButNeverWritesOrDeletesAnythin
 }
 
 TEST_F(SaveFolder, TheFileIsFreeForTheNextGameOnceTheFirstClosesAndItClearsStaleTemporaries) {
-    WriteBytes(dir / "save.json.12345.tmp", "left by a kill");
-    WriteBytes(dir / "save.json.tmp", "left by an older version");
-    WriteBytes(dir / "save.json.backup.tmp", "not a temporary of ours");
-    { SaveStore first(file); }
+    WriteBytes(dir_ / "save.json.12345.tmp", "left by a kill");
+    WriteBytes(dir_ / "save.json.tmp", "left by an older version");
+    WriteBytes(dir_ / "save.json.backup.tmp", "not a temporary of ours");
+    { SaveStore first(file_); }
     EXPECT_THAT(Files(), ElementsAre("save.json.backup.tmp"));
-    SaveStore next(file);
+    SaveStore next(file_);
     EXPECT_TRUE(next.Writable());
     next.SetInt("CurrentLevel", 3);
     EXPECT_THAT(Files(), ElementsAre("save.json", "save.json.backup.tmp"));
     // Two processes writing beside each other never share a temporary name.
-    EXPECT_THAT(Engine::AtomicFile::TempPath(file).string(),
+    EXPECT_THAT(Engine::AtomicFile::TempPath(file_).string(),
                 HasSubstr("save.json." + std::to_string(::getpid()) + ".tmp"));
 }
 
 TEST_F(SaveFolder, AFullDiskKeepsTheLastGoodSaveAndIsLoggedOnceThenCounted) {
-    Testing::FullDisk disk(dir);
+    Testing::FullDisk disk(dir_);
     std::vector<std::string> heard;
     const auto listener = Engine::Delegate<void(const std::string&)>::Bind(
         this, [&](const std::string& message) { heard.push_back(message); });
     SaveStore::SavingFailed.Add(listener);
     {
-        SaveStore store(file);
+        SaveStore store(file_);
         store.SetInt("CurrentLevel", 4);
-        const std::string good = ReadBytes(file);
+        const std::string good = ReadBytes(file_);
         disk.Fill();
         for (int level = 5; level < 2000; ++level)
             store.SetInt("CurrentLevel", level);
-        EXPECT_EQ(ReadBytes(file), good) << "the last good save stays";
-        ASSERT_EQ(errors.size(), 1u) << "once, not on every change";
-        EXPECT_THAT(errors[0], HasSubstr("Cannot write"));
-        EXPECT_THAT(errors[0], HasSubstr(file.string()));
+        EXPECT_EQ(ReadBytes(file_), good) << "the last good save stays";
+        ASSERT_EQ(errors_.size(), 1u) << "once, not on every change";
+        EXPECT_THAT(errors_[0], HasSubstr("Cannot write"));
+        EXPECT_THAT(errors_[0], HasSubstr(file_.string()));
         EXPECT_EQ(heard.size(), 1u);
         disk.Fill();
     }
     // Closing says how many writes failed (the last try at exit included).
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_THAT(errors[1], HasSubstr("failed 1996 times in a row"));
+    ASSERT_EQ(errors_.size(), 2u);
+    EXPECT_THAT(errors_[1], HasSubstr("failed 1996 times in a row"));
     disk.Free();
     {
-        SaveStore store(file);
+        SaveStore store(file_);
         EXPECT_EQ(store.GetInt("CurrentLevel", 0), 4);
         disk.Fill();
         store.SetInt("CurrentLevel", 5);
         disk.Free();
         store.SetInt("CurrentLevel", 6);
-        EXPECT_EQ(Count(warnings, "works again after 1 failed writes"), 1);
+        EXPECT_EQ(Count(warnings_, "works again after 1 failed writes"), 1);
     }
     EXPECT_EQ(heard.size(), 2u) << "a new failure after a good save is told again";
     SaveStore::SavingFailed.Remove(listener);
@@ -110,12 +110,12 @@ TEST_F(SaveFolder, AFullDiskKeepsTheLastGoodSaveAndIsLoggedOnceThenCounted) {
 }
 
 TEST_F(SaveFolder, AReadOnlyFolderIsLoggedOnceAndPlayGoesOnInMemory) {
-    const fs::path locked = dir / "locked";
+    const fs::path locked = dir_ / "locked";
     fs::create_directories(locked);
     Testing::ReadOnlyFolder readOnly(locked);
     SaveStore store(locked / "save.json");
     for (int level = 1; level < 500; ++level)
         store.SetInt("CurrentLevel", level);
     EXPECT_EQ(store.GetInt("CurrentLevel", 0), 499);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors_.size(), 1u);
 }

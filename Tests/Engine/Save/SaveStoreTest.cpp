@@ -25,7 +25,7 @@ TEST_F(SaveFolder, EveryTypeSurvivesReopen) {
     const double inf = std::numeric_limits<double>::infinity();
     const CarRecord car{"Vesper \"GT\"", 12, {31.25f, 0.1f}};
     {
-        SaveStore store(file);
+        SaveStore store(file_);
         store.SetBool("IsActiveMusic", false);
         store.SetInt("CurrentLevel", 3);
         store.SetInt("Min", std::numeric_limits<int>::min());
@@ -39,7 +39,7 @@ TEST_F(SaveFolder, EveryTypeSurvivesReopen) {
         store.SetJson("Json", {{"a", {1, 2}}, {"b", nullptr}});
         store.SetObject("Car", car);
     }
-    SaveStore store(file);
+    SaveStore store(file_);
     EXPECT_FALSE(store.GetBool("IsActiveMusic", true));
     EXPECT_EQ(store.GetInt("CurrentLevel", 0), 3);
     EXPECT_EQ(store.GetInt("Min", 0), std::numeric_limits<int>::min());
@@ -52,18 +52,18 @@ TEST_F(SaveFolder, EveryTypeSurvivesReopen) {
     EXPECT_TRUE(store.HasKey("Empty"));
     EXPECT_EQ(store.GetJson("Json", nullptr), nlohmann::json({{"a", {1, 2}}, {"b", nullptr}}));
     EXPECT_EQ(store.GetObject("Car", CarRecord{}), car);
-    EXPECT_THAT(errors, ElementsAre());
-    EXPECT_THAT(warnings, ElementsAre());
+    EXPECT_THAT(errors_, ElementsAre());
+    EXPECT_THAT(warnings_, ElementsAre());
 
     // The file keeps each value with its type, and no temporary file is left beside it.
-    const auto root = nlohmann::json::parse(ReadBytes(file));
+    const auto root = nlohmann::json::parse(ReadBytes(file_));
     EXPECT_EQ(root["version"], 1);
     EXPECT_EQ(root["values"]["CurrentLevel"], nlohmann::json({{"type", "int"}, {"value", 3}}));
     EXPECT_THAT(Files(), ElementsAre("save.json"));
 }
 
 TEST_F(SaveFolder, ValueReadAsAnotherTypeGivesDefaultAndNamesKey) {
-    SaveStore store(file);
+    SaveStore store(file_);
     store.SetBool("b", true);
     store.SetInt("i", 7);
     store.SetFloat("f", 1.5f);
@@ -82,80 +82,80 @@ TEST_F(SaveFolder, ValueReadAsAnotherTypeGivesDefaultAndNamesKey) {
     };
     for (const auto& [readerKey, readsDefault] : readers) {
         for (const auto& [storedKey, unused] : readers) {
-            warnings.clear();
+            warnings_.clear();
             const bool sameType = readerKey == storedKey;
             EXPECT_EQ(readsDefault(storedKey), !sameType)
                 << storedKey << " read by the " << readerKey << " reader";
             if (sameType)
-                EXPECT_THAT(warnings, ElementsAre());
+                EXPECT_THAT(warnings_, ElementsAre());
             else
-                EXPECT_THAT(warnings, ElementsAre(HasSubstr("'" + storedKey + "'")));
+                EXPECT_THAT(warnings_, ElementsAre(HasSubstr("'" + storedKey + "'")));
         }
-        warnings.clear();
+        warnings_.clear();
         EXPECT_TRUE(readsDefault("Missing"));
-        EXPECT_THAT(warnings, ElementsAre()) << "an absent key is not worth a warning";
+        EXPECT_THAT(warnings_, ElementsAre()) << "an absent key is not worth a warning";
     }
 
-    warnings.clear();
+    warnings_.clear();
     const CarRecord fallback{"fallback", 0, {}};
     EXPECT_EQ(store.GetObject("j", fallback), fallback);
     EXPECT_EQ(store.GetObject("i", fallback), fallback);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("'j'"), HasSubstr("'i'")));
+    EXPECT_THAT(warnings_, ElementsAre(HasSubstr("'j'"), HasSubstr("'i'")));
 }
 
 TEST_F(SaveFolder, DeleteKeyAndDeleteFile) {
     {
-        SaveStore store(file);
+        SaveStore store(file_);
         store.SetInt("CurrentLevel", 4);
         store.SetBool("IsActiveSounds", false);
         store.DeleteKey("CurrentLevel");
         store.DeleteKey("NeverStored");
     }
-    SaveStore store(file);
+    SaveStore store(file_);
     EXPECT_FALSE(store.HasKey("CurrentLevel"));
     EXPECT_TRUE(store.HasKey("IsActiveSounds"));
 
     store.DeleteFile();
     EXPECT_FALSE(store.HasKey("IsActiveSounds"));
     EXPECT_THAT(Files(), ElementsAre());
-    EXPECT_FALSE(SaveStore(file).HasKey("IsActiveSounds"));
+    EXPECT_FALSE(SaveStore(file_).HasKey("IsActiveSounds"));
 
     store.SetInt("CurrentLevel", 1);
-    EXPECT_EQ(SaveStore(file).GetInt("CurrentLevel", 0), 1) << "the store keeps working after DeleteFile";
-    EXPECT_THAT(errors, ElementsAre());
+    EXPECT_EQ(SaveStore(file_).GetInt("CurrentLevel", 0), 1) << "the store keeps working after DeleteFile";
+    EXPECT_THAT(errors_, ElementsAre());
 }
 
 TEST_F(SaveFolder, AutoSaveWritesThroughAndManualModeWaitsForSave) {
-    SaveStore store(file);
+    SaveStore store(file_);
     store.SetInt("CurrentLevel", 2);
-    EXPECT_EQ(SaveStore(file).GetInt("CurrentLevel", 0), 2);
+    EXPECT_EQ(SaveStore(file_).GetInt("CurrentLevel", 0), 2);
     EXPECT_FALSE(store.Dirty());
 
     store.SetAutoSave(false);
     store.SetInt("CurrentLevel", 5);
     EXPECT_TRUE(store.Dirty());
-    EXPECT_EQ(SaveStore(file).GetInt("CurrentLevel", 0), 2);
+    EXPECT_EQ(SaveStore(file_).GetInt("CurrentLevel", 0), 2);
     EXPECT_TRUE(store.Save());
     EXPECT_FALSE(store.Dirty());
-    EXPECT_EQ(SaveStore(file).GetInt("CurrentLevel", 0), 5);
+    EXPECT_EQ(SaveStore(file_).GetInt("CurrentLevel", 0), 5);
 }
 
 TEST_F(SaveFolder, FailedWriteIsReportedAndStaysPending) {
-    WriteBytes(dir / "blocker", "a file where a folder should be");
-    SaveStore store(dir / "blocker" / "save.json");
+    WriteBytes(dir_ / "blocker", "a file where a folder should be");
+    SaveStore store(dir_ / "blocker" / "save.json");
     store.SetInt("CurrentLevel", 2);
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(store.Dirty());
-    ASSERT_FALSE(errors.empty());
-    EXPECT_THAT(errors.back(), HasSubstr("blocker/save.json"));
+    ASSERT_FALSE(errors_.empty());
+    EXPECT_THAT(errors_.back(), HasSubstr("blocker/save.json"));
 }
 
 TEST_F(SaveFolder, MainStoreLivesInDataFolder) {
     SaveStore::Main().SetInt("CurrentLevel", 9);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("before it was opened")));
+    EXPECT_THAT(warnings_, ElementsAre(HasSubstr("before it was opened")));
     EXPECT_FALSE(SaveStore::Main().Save()) << "an unopened store has nowhere to write";
 
-    const fs::path dataDir = dir / "nested" / "data";
+    const fs::path dataDir = dir_ / "nested" / "data";
     SaveStore::OpenMain(dataDir);
     EXPECT_FALSE(SaveStore::Main().HasKey("CurrentLevel"));
     SaveStore::Main().SetInt("CurrentLevel", 3);
@@ -163,5 +163,5 @@ TEST_F(SaveFolder, MainStoreLivesInDataFolder) {
     Testing::ForgetSaves(); // the game closes
     SaveStore::OpenMain(dataDir);
     EXPECT_EQ(SaveStore::Main().GetInt("CurrentLevel", 0), 3);
-    EXPECT_THAT(errors, ElementsAre());
+    EXPECT_THAT(errors_, ElementsAre());
 }

@@ -15,30 +15,30 @@ class AdsMediationTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        config.initializeDelay = 0.1f;
-        config.fillRate = 1.f;
-        config.loadDelay = 0.2f;
-        config.interstitialCloseDelay = 1.f;
-        config.rewardedLength = 2.f;
-        config.bannerLoadDelay = 0.1f;
-        AdsMediation::SetSettings(config);
+        config_.initializeDelay = 0.1f;
+        config_.fillRate = 1.f;
+        config_.loadDelay = 0.2f;
+        config_.interstitialCloseDelay = 1.f;
+        config_.rewardedLength = 2.f;
+        config_.bannerLoadDelay = 0.1f;
+        AdsMediation::SetSettings(config_);
         AdsMediation::interstitial.loaded.Add(
-            Engine::Event<std::string>::Handler::Bind(this, [this](std::string) { log += "L"; }));
+            Engine::Event<std::string>::Handler::Bind(this, [this](std::string) { log_ += "L"; }));
         AdsMediation::interstitial.loadFailed.Add(
-            Engine::Event<std::string>::Handler::Bind(&log, [this](std::string) { log += "F"; }));
+            Engine::Event<std::string>::Handler::Bind(&log_, [this](std::string) { log_ += "F"; }));
         AdsMediation::interstitial.displayFailed.Add(
-            Engine::Event<std::string>::Handler::Bind(&config, [this](std::string) { log += "D"; }));
+            Engine::Event<std::string>::Handler::Bind(&config_, [this](std::string) { log_ += "D"; }));
         AdsMediation::InitializeSdk();
         RunFrames(10);
     }
     // Loads an interstitial `times` times and gives back what each load did.
     std::string LoadMany(int times) {
-        log.clear();
+        log_.clear();
         for (int i = 0; i < times; ++i) {
-            AdsMediation::LoadInterstitial("unit-" + std::to_string(nextUnit++));
+            AdsMediation::LoadInterstitial("unit-" + std::to_string(nextUnit_++));
             RunFrames(15);
         }
-        return log;
+        return log_;
     }
     // A tap at `point`, as the player's finger would give it.
     void Tap(Engine::Vector2 point) {
@@ -50,36 +50,36 @@ protected:
         RunFrames(1);
     }
 
-    AdsMediationConfig config;
-    std::string log;
-    int nextUnit = 0;
+    AdsMediationConfig config_;
+    std::string log_;
+    int nextUnit_ = 0;
 };
 
 TEST_F(AdsMediationTest, FillFollowsTheRateAndTheSeedAndTheMode) {
-    config.fillRate = 0.5f;
-    AdsMediation::SetSettings(config);
+    config_.fillRate = 0.5f;
+    AdsMediation::SetSettings(config_);
     const std::string first = LoadMany(40);
-    AdsMediation::SetSettings(config); // the same seed again
+    AdsMediation::SetSettings(config_); // the same seed again
     EXPECT_EQ(LoadMany(40), first) << "a seed repeats its fills";
     const auto fills = std::count(first.begin(), first.end(), 'L');
     EXPECT_GT(fills, 10);
     EXPECT_LT(fills, 30);
-    config.seed = 99;
-    AdsMediation::SetSettings(config);
+    config_.seed = 99;
+    AdsMediation::SetSettings(config_);
     EXPECT_NE(LoadMany(40), first);
 
     AdsMediation::SetFillMode(AdsFillMode::Off);
     EXPECT_EQ(LoadMany(5), "FFFFF");
     AdsMediation::SetFillMode(AdsFillMode::Fail);
-    config.fillRate = 1.f;
-    AdsMediation::SetSettings(config);
+    config_.fillRate = 1.f;
+    AdsMediation::SetSettings(config_);
     EXPECT_EQ(LoadMany(1), "L");
-    const std::string unit = "unit-" + std::to_string(nextUnit - 1);
+    const std::string unit = "unit-" + std::to_string(nextUnit_ - 1);
     AdsMediation::ShowInterstitial(unit);
     EXPECT_FALSE(AdsMediation::OpenAd());
-    EXPECT_EQ(log, "L") << "the failure comes later, not inside the call";
+    EXPECT_EQ(log_, "L") << "the failure comes later, not inside the call";
     RunFrames(1);
-    EXPECT_EQ(log, "LD");
+    EXPECT_EQ(log_, "LD");
     EXPECT_FALSE(AdsMediation::IsLoaded(AdFormat::Interstitial, unit)) << "a failed show uses it up";
 }
 

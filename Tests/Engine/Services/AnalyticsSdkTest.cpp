@@ -20,23 +20,23 @@ class AnalyticsSdkTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir = fs::temp_directory_path() / ("tarvio-analytics-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir_ = fs::temp_directory_path() / ("tarvio-analytics-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
     }
     void TearDown() override {
-        fs::remove_all(dir);
+        fs::remove_all(dir_);
         EngineFixture::TearDown();
     }
     static std::string ReadFile(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    fs::path dir;
+    fs::path dir_;
 };
 
 TEST_F(AnalyticsSdkTest, BufferedEventsAreWrittenWhenSentFullOfflineOrAtExit) {
-    AnalyticsSdk::Start(dir, {.bufferSize = 3});
+    AnalyticsSdk::Start(dir_, {.bufferSize = 3});
     const fs::path file = AnalyticsSdk::FilePath();
     struct Step {
         const char* what;
@@ -90,13 +90,13 @@ TEST_F(AnalyticsSdkTest, BufferedEventsAreWrittenWhenSentFullOfflineOrAtExit) {
 }
 
 TEST_F(AnalyticsSdkTest, ATornLastLineIsKeptSkippedAndReportedAndLaterLinesStartClean) {
-    fs::create_directories(dir);
-    const fs::path file = dir / AnalyticsSdk::FileName;
+    fs::create_directories(dir_);
+    const fs::path file = dir_ / AnalyticsSdk::FileName;
     const std::string earlier = R"({"event":"old","params":[],"seq":1})"
                                 "\n"
                                 R"({"event":"torn","par)";
     std::ofstream(file, std::ios::binary) << earlier;
-    AnalyticsSdk::Start(dir);
+    AnalyticsSdk::Start(dir_);
     AnalyticsSdk::ReportEvent("new", {});
     AnalyticsSdk::SendBufferedEvents();
     const std::string text = ReadFile(file);
@@ -110,26 +110,26 @@ TEST_F(AnalyticsSdkTest, ATornLastLineIsKeptSkippedAndReportedAndLaterLinesStart
 }
 
 TEST_F(AnalyticsSdkTest, TheFileRotatesPastItsCapKeepingTheNewestFiles) {
-    AnalyticsSdk::Start(dir, {.bufferSize = 1, .maxFileBytes = 400, .keptFiles = 2});
+    AnalyticsSdk::Start(dir_, {.bufferSize = 1, .maxFileBytes = 400, .keptFiles = 2});
     for (int i = 0; i < 40; ++i)
         AnalyticsSdk::ReportEvent("event_" + std::to_string(i), {{"i", int64_t{i}}});
-    EXPECT_LE(fs::file_size(dir / "events.jsonl"), 400u);
-    EXPECT_TRUE(fs::exists(dir / "events.1.jsonl"));
-    EXPECT_TRUE(fs::exists(dir / "events.2.jsonl"));
-    EXPECT_FALSE(fs::exists(dir / "events.3.jsonl"));
-    const auto newest = AnalyticsEventsFile::Read(dir / "events.jsonl").EventNames();
+    EXPECT_LE(fs::file_size(dir_ / "events.jsonl"), 400u);
+    EXPECT_TRUE(fs::exists(dir_ / "events.1.jsonl"));
+    EXPECT_TRUE(fs::exists(dir_ / "events.2.jsonl"));
+    EXPECT_FALSE(fs::exists(dir_ / "events.3.jsonl"));
+    const auto newest = AnalyticsEventsFile::Read(dir_ / "events.jsonl").EventNames();
     ASSERT_FALSE(newest.empty());
     EXPECT_EQ(newest.back(), "event_39");
-    const auto before = AnalyticsEventsFile::Read(dir / "events.1.jsonl").EventNames();
+    const auto before = AnalyticsEventsFile::Read(dir_ / "events.1.jsonl").EventNames();
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(before.back(), "event_" + std::to_string(39 - static_cast<int>(newest.size())));
 }
 
 TEST_F(AnalyticsSdkTest, AnUnwritableFolderKeepsTheEventsForTheNextSend) {
-    fs::create_directories(dir);
-    std::ofstream(dir / "blocker") << "a file where the folder should be";
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "blocker") << "a file where the folder should be";
     CaptureLog();
-    AnalyticsSdk::Start(dir / "blocker");
+    AnalyticsSdk::Start(dir_ / "blocker");
     AnalyticsSdk::ReportEvent("kept", {});
     AnalyticsSdk::SendBufferedEvents();
     AnalyticsSdk::SendBufferedEvents();
@@ -143,11 +143,11 @@ TEST_F(AnalyticsSdkTest, AnUnwritableFolderKeepsTheEventsForTheNextSend) {
 // Every line ever written stayed in memory, and with the folder unwritable the unsent buffer grew
 // without bound and was rebuilt on every event: memory grew with every race.
 TEST_F(AnalyticsSdkTest, AReadOnlyFolderHoldsABoundedBufferDroppingTheOldestWithOneWarning) {
-    fs::create_directories(dir);
+    fs::create_directories(dir_);
     CaptureLog();
     {
-        Testing::ReadOnlyFolder readOnly(dir);
-        AnalyticsSdk::Start(dir, {.bufferSize = 20, .maxUnsent = 100});
+        Testing::ReadOnlyFolder readOnly(dir_);
+        AnalyticsSdk::Start(dir_, {.bufferSize = 20, .maxUnsent = 100});
         for (int i = 0; i < 5000; ++i)
             AnalyticsSdk::ReportEvent("event_" + std::to_string(i), {});
         EXPECT_EQ(AnalyticsSdk::BufferedCount(), 100u);

@@ -23,8 +23,8 @@ class AttributionKeyTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir = fs::temp_directory_path() / ("tarvio-key-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        dir_ = fs::temp_directory_path() / ("tarvio-key-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
         ::unsetenv(AttributionKeySource::EnvironmentVariable);
         ::unsetenv(AttributionKeySource::FileVariable);
         CaptureLog();
@@ -32,14 +32,14 @@ protected:
     void TearDown() override {
         ::unsetenv(AttributionKeySource::EnvironmentVariable);
         ::unsetenv(AttributionKeySource::FileVariable);
-        fs::remove_all(dir);
+        fs::remove_all(dir_);
         EngineFixture::TearDown();
     }
     void WriteKeyFile(const std::string& text) {
-        std::ofstream(dir / AttributionKeySource::DefaultFileName) << text;
+        std::ofstream(dir_ / AttributionKeySource::DefaultFileName) << text;
     }
     bool AnyLogLineHas(const std::string& text) const { return !text.empty() && LogContains(text); }
-    fs::path dir;
+    fs::path dir_;
 };
 
 TEST_F(AttributionKeyTest, TheKeyComesFromTheEnvironmentOrAKeyFileAndBadOnesAreRefusedUnshown) {
@@ -62,13 +62,13 @@ TEST_F(AttributionKeyTest, TheKeyComesFromTheEnvironmentOrAKeyFileAndBadOnesAreR
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         logLines_.clear();
-        fs::remove(dir / AttributionKeySource::DefaultFileName);
+        fs::remove(dir_ / AttributionKeySource::DefaultFileName);
         if (c.environment)
             ::setenv(AttributionKeySource::EnvironmentVariable, c.environment, 1);
         else
             ::unsetenv(AttributionKeySource::EnvironmentVariable);
         if (c.fileText) WriteKeyFile(c.fileText);
-        const auto key = AttributionKeySource::Read(dir);
+        const auto key = AttributionKeySource::Read(dir_);
         EXPECT_EQ(key.has_value(), c.accepted);
         if (c.accepted) {
             EXPECT_EQ(*key, GoodKey);
@@ -84,11 +84,11 @@ TEST_F(AttributionKeyTest, TheKeyComesFromTheEnvironmentOrAKeyFileAndBadOnesAreR
 }
 
 TEST_F(AttributionKeyTest, TheKeyFileCanBeNamedAndOnlyAValidKeyStartsTheSdk) {
-    const fs::path elsewhere = dir / "keys" / "dev.key";
+    const fs::path elsewhere = dir_ / "keys" / "dev.key";
     fs::create_directories(elsewhere.parent_path());
     std::ofstream(elsewhere) << GoodKey;
     ::setenv(AttributionKeySource::FileVariable, elsewhere.c_str(), 1);
-    EXPECT_EQ(AttributionKeySource::Read(dir), std::optional<std::string>(GoodKey));
+    EXPECT_EQ(AttributionKeySource::Read(dir_), std::optional<std::string>(GoodKey));
     EXPECT_FALSE(AttributionSdk::Start("short", ""));
     EXPECT_FALSE(AttributionSdk::Started());
     AttributionSdk::StartTracking();
@@ -103,11 +103,11 @@ TEST_F(AttributionKeyTest, TheKeyFileCanBeNamedAndOnlyAValidKeyStartsTheSdk) {
 
 // A FIFO as the key file once hung the start; a device or a huge file would be read without end.
 TEST_F(AttributionKeyTest, AKeyFileThatIsNoSmallRegularFileIsRefusedSayingWhyWithoutWaiting) {
-    const fs::path fifo = dir / "key.fifo";
+    const fs::path fifo = dir_ / "key.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path folder = dir / "key.folder";
+    const fs::path folder = dir_ / "key.folder";
     fs::create_directories(folder);
-    const fs::path big = dir / "key.big";
+    const fs::path big = dir_ / "key.big";
     std::ofstream(big) << std::string(1025, 'a');
     const struct {
         fs::path file;
@@ -122,7 +122,7 @@ TEST_F(AttributionKeyTest, AKeyFileThatIsNoSmallRegularFileIsRefusedSayingWhyWit
         SCOPED_TRACE(c.file.string());
         logLines_.clear();
         ::setenv(AttributionKeySource::FileVariable, c.file.c_str(), 1);
-        EXPECT_EQ(AttributionKeySource::Read(dir), std::nullopt);
+        EXPECT_EQ(AttributionKeySource::Read(dir_), std::nullopt);
         EXPECT_TRUE(LogContains(c.file.string() + " " + c.why));
     }
 }

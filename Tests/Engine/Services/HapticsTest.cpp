@@ -15,10 +15,10 @@ struct Felt {
 };
 
 int SDLCALL RecordRumble(void* userdata, Uint16 low, Uint16 high) {
-    auto* felt = static_cast<Felt*>(userdata);
-    ++felt->count;
-    felt->low = low;
-    felt->high = high;
+    auto* felt_ = static_cast<Felt*>(userdata);
+    ++felt_->count;
+    felt_->low = low;
+    felt_->high = high;
     return 0;
 }
 
@@ -27,26 +27,26 @@ protected:
     void SetUp() override { ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError(); }
     void TearDown() override {
         Engine::Services::Haptics::SetBackend(nullptr);
-        pads.CloseAll();
-        if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
+        pads_.CloseAll();
+        if (deviceIndex_ >= 0) SDL_JoystickDetachVirtual(deviceIndex_);
         SDL_Quit();
     }
     void Pump() {
         SDL_JoystickUpdate();
         SDL_Event event;
         while (SDL_PollEvent(&event))
-            pads.Handle(event);
+            pads_.Handle(event);
     }
 
-    Engine::Gamepads pads;
-    int deviceIndex = -1;
-    Felt felt;
+    Engine::Gamepads pads_;
+    int deviceIndex_ = -1;
+    Felt felt_;
 };
 
 TEST_F(HapticsTest, APadPluggedInAfterStartRumbles) {
     Engine::Services::InstallSdlHaptics(); // no pad and no rumble device yet
     Engine::Services::Haptics::PlayPattern(Engine::Services::HapticPattern::Failure);
-    EXPECT_EQ(felt.count, 0);
+    EXPECT_EQ(felt_.count, 0);
 
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -54,12 +54,12 @@ TEST_F(HapticsTest, APadPluggedInAfterStartRumbles) {
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     desc.name = "Late Pad";
-    desc.userdata = &felt;
+    desc.userdata = &felt_;
     desc.Rumble = &RecordRumble;
-    deviceIndex = SDL_JoystickAttachVirtualEx(&desc);
-    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    deviceIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(deviceIndex_, 0) << SDL_GetError();
     Pump();
-    ASSERT_EQ(pads.Count(), 1);
+    ASSERT_EQ(pads_.Count(), 1);
 
     const struct {
         Engine::Services::HapticPattern pattern;
@@ -75,13 +75,13 @@ TEST_F(HapticsTest, APadPluggedInAfterStartRumbles) {
         else
             Engine::Services::Haptics::PlayPattern(pulse.pattern);
         ++expected;
-        EXPECT_EQ(felt.count, expected);
-        EXPECT_NEAR(felt.low, pulse.strength * 65535.f, 1.f);
-        EXPECT_EQ(felt.high, felt.low);
+        EXPECT_EQ(felt_.count, expected);
+        EXPECT_NEAR(felt_.low, pulse.strength * 65535.f, 1.f);
+        EXPECT_EQ(felt_.high, felt_.low);
     }
     // None is silent.
     Engine::Services::Haptics::PlayPattern(Engine::Services::HapticPattern::None);
-    EXPECT_EQ(felt.count, expected);
+    EXPECT_EQ(felt_.count, expected);
 }
 
 } // namespace

@@ -35,14 +35,14 @@ class SplineMeshGeneratorTest : public Testing::SplineFixture {
 protected:
     SplineMeshGenerator* MakeGenerator(TrackSpline* spline) {
         auto* go = GameObject::Create("Road");
-        renderer = go->AddComponent<MeshRenderer>();
+        renderer_ = go->AddComponent<MeshRenderer>();
         auto* generator = go->AddComponent<SplineMeshGenerator>();
         generator->SetSpline(spline);
-        generator->AddChannel(&piece, "Road");
+        generator->AddChannel(&piece_, "Road");
         return generator;
     }
-    Mesh piece = MakeRoadPiece();
-    MeshRenderer* renderer = nullptr;
+    Mesh piece_ = MakeRoadPiece();
+    MeshRenderer* renderer_ = nullptr;
 };
 
 TEST_F(SplineMeshGeneratorTest, StraightRoadIsTheSourceRepeatedAlongItsLength) {
@@ -73,7 +73,7 @@ TEST_F(SplineMeshGeneratorTest, StraightRoadIsTheSourceRepeatedAlongItsLength) {
     const Vector3 a = mesh.vertices[mesh.triangles[0]], b = mesh.vertices[mesh.triangles[1]],
                   c = mesh.vertices[mesh.triangles[2]];
     EXPECT_GT(Vector3::Cross(b - a, c - a).y, 0.0f);
-    EXPECT_EQ(renderer->GetMesh(), &mesh);
+    EXPECT_EQ(renderer_->GetMesh(), &mesh);
 }
 
 TEST_F(SplineMeshGeneratorTest, LengthsThatAreNotAWholeNumberOfPiecesStretchThePiecesToFit) {
@@ -95,7 +95,7 @@ TEST_F(SplineMeshGeneratorTest, BendsAcrossAlongTheSampleRightAndUpAlongTheSampl
     for (size_t i = 0; i < mesh.VertexCount(); ++i) {
         const Vector3 v = mesh.vertices[i];
         const float radius = (Vector3{v.x, 0.0f, v.z}).Magnitude();
-        const bool left = piece.vertices[i % 6].x < 0.0f;
+        const bool left = piece_.vertices[i % 6].x < 0.0f;
         // The circle runs anticlockwise seen from above, so its right hand points outward.
         EXPECT_NEAR(radius, left ? 18.0f : 22.0f, 0.02f);
         EXPECT_NEAR(v.y, 0.5f, 1e-4f);
@@ -143,7 +143,7 @@ TEST_F(SplineMeshGeneratorTest, ChannelsHoldNamedOrderedMeshDefinitions) {
     auto* generator = MakeGenerator(MakeStraight({0, 0, 0}, {0, 0, 8}));
     SplineMeshChannel& road = generator->GetChannel(0);
     EXPECT_EQ(road.Name(), "Road");
-    road.AddMesh(&piece).scale = {1.0f, 1.0f, 2.0f};
+    road.AddMesh(&piece_).scale = {1.0f, 1.0f, 2.0f};
     road.AddMesh(nullptr);
     ASSERT_EQ(road.MeshCount(), 3);
     EXPECT_FLOAT_EQ(road.GetMesh(1).scale.z, 2.0f);
@@ -157,7 +157,7 @@ TEST_F(SplineMeshGeneratorTest, ChannelsHoldNamedOrderedMeshDefinitions) {
     road.RemoveMesh(5);
     EXPECT_EQ(road.MeshCount(), 0);
     road.SetName("Start");
-    generator->AddChannel(&piece, "Kerb");
+    generator->AddChannel(&piece_, "Kerb");
     ASSERT_EQ(generator->ChannelCount(), 2);
     EXPECT_EQ(generator->GetChannel(0).Name(), "Start");
     generator->RebuildImmediate();
@@ -193,7 +193,7 @@ TEST_F(SplineMeshGeneratorTest, UndrawnFramesLeaveTheMeshForTheFirstDrawnFrame) 
         {"a rebuild asked for", [&] { generator->RebuildWhenDrawn(); }},
         {"a new channel",
          [&] {
-             generator->AddChannel(&piece, "Kerb").GetMesh(0).offset = {3, 0, 0};
+             generator->AddChannel(&piece_, "Kerb").GetMesh(0).offset = {3, 0, 0};
          }},
     };
     for (const auto& c : changes) {
@@ -212,7 +212,7 @@ TEST_F(SplineMeshGeneratorTest, UndrawnFramesLeaveTheMeshForTheFirstDrawnFrame) 
         EXPECT_FALSE(generator->IsDirty());
         auto* fresh = MakeGenerator(spline);
         for (int i = 1; i < generator->ChannelCount(); ++i)
-            fresh->AddChannel(&piece, "Kerb").GetMesh(0).offset = generator->GetChannel(i).GetMesh(0).offset;
+            fresh->AddChannel(&piece_, "Kerb").GetMesh(0).offset = generator->GetChannel(i).GetMesh(0).offset;
         fresh->RebuildImmediate();
         const Mesh& built = generator->GeneratedMesh();
         const Mesh& expected = fresh->GeneratedMesh();

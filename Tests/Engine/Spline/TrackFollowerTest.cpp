@@ -30,12 +30,12 @@ protected:
         follower->SetWrapMode(mode);
         follower->SetFollowSpeed(speed);
         follower->SetPercent(percent, false, false);
-        log.follower = follower;
-        follower->onEndReached.Add({&log, &EndLog::OnEnd});
-        follower->onBeginningReached.Add({&log, &EndLog::OnBeginning});
+        log_.follower = follower;
+        follower->onEndReached.Add({&log_, &EndLog::OnEnd});
+        follower->onBeginningReached.Add({&log_, &EndLog::OnBeginning});
         return follower;
     }
-    EndLog log;
+    EndLog log_;
 };
 
 TEST_F(TrackFollowerTest, DefaultStopsAtTheEndAndReportsItOnce) {
@@ -43,24 +43,24 @@ TEST_F(TrackFollowerTest, DefaultStopsAtTheEndAndReportsItOnce) {
     auto* follower = MakeFollower(spline, TrackFollower::WrapMode::Default, 5.0f, 0.9);
     RunFrames(1, 0.1f);
     EXPECT_NEAR(follower->Percent(), 0.95, 1e-6);
-    EXPECT_TRUE(log.arguments.empty());
+    EXPECT_TRUE(log_.arguments.empty());
     RunFrames(5, 0.1f);
     EXPECT_DOUBLE_EQ(follower->Percent(), 1.0);
-    ASSERT_EQ(log.arguments.size(), 1u) << "resting at the end reports nothing more";
-    EXPECT_DOUBLE_EQ(log.arguments[0], 1.0);
-    EXPECT_DOUBLE_EQ(log.percents[0], 1.0);
+    ASSERT_EQ(log_.arguments.size(), 1u) << "resting at the end reports nothing more";
+    EXPECT_DOUBLE_EQ(log_.arguments[0], 1.0);
+    EXPECT_DOUBLE_EQ(log_.percents[0], 1.0);
 }
 
 TEST_F(TrackFollowerTest, LoopReportsAfterWrappingWithTheOvershootAsPercent) {
     auto* spline = MakeStraight({0, 0, 0}, {0, 0, 10});
     auto* follower = MakeFollower(spline, TrackFollower::WrapMode::Loop, 5.0f, 0.98);
     RunFrames(1, 0.1f); // 0.5 m: 0.2 m to the end, 0.3 m past it
-    ASSERT_EQ(log.arguments.size(), 1u);
-    EXPECT_NEAR(log.arguments[0], 0.03, 1e-6);
-    EXPECT_NEAR(log.percents[0], 0.03, 1e-6) << "the percent already holds the overshoot in the handler";
+    ASSERT_EQ(log_.arguments.size(), 1u);
+    EXPECT_NEAR(log_.arguments[0], 0.03, 1e-6);
+    EXPECT_NEAR(log_.percents[0], 0.03, 1e-6) << "the percent already holds the overshoot in the handler";
     EXPECT_NEAR(follower->Percent(), 0.03, 1e-6);
     RunFrames(1, 0.1f);
-    EXPECT_EQ(log.arguments.size(), 1u);
+    EXPECT_EQ(log_.arguments.size(), 1u);
     EXPECT_NEAR(follower->Percent(), 0.08, 1e-6);
 }
 
@@ -95,12 +95,12 @@ TEST_F(TrackFollowerTest, PingPongTurnsRoundAtBothEnds) {
     RunFrames(1, 0.1f);
     EXPECT_NEAR(follower->Percent(), 0.97, 1e-6) << "the overshoot is reflected";
     EXPECT_EQ(follower->Direction(), TrackDirection::Backward);
-    ASSERT_EQ(log.arguments.size(), 1u);
+    ASSERT_EQ(log_.arguments.size(), 1u);
     follower->SetPercent(0.02, false, false);
     RunFrames(1, 0.1f);
     EXPECT_NEAR(follower->Percent(), 0.03, 1e-6);
     EXPECT_EQ(follower->Direction(), TrackDirection::Forward);
-    EXPECT_EQ(log.beginnings, 1);
+    EXPECT_EQ(log_.beginnings, 1);
 }
 
 TEST_F(TrackFollowerTest, CarriesItsObjectFacingAlongTheSpline) {

@@ -33,22 +33,22 @@ struct NodeLog {
 class TrackProjectorTest : public Testing::SplineFixture {
 protected:
     TrackProjector* MakeProjector(TrackSpline* spline, Vector3 targetAt) {
-        target = GameObject::Create("Target")->GetTransform();
-        target->SetPosition(targetAt);
+        target_ = GameObject::Create("Target")->GetTransform();
+        target_->SetPosition(targetAt);
         auto* projector = GameObject::Create("Projector")->AddComponent<TrackProjector>();
         projector->SetSpline(spline);
-        projector->SetProjectTarget(target);
-        log.projector = projector;
-        projector->onEndReached.Add({&log, &EndLog::OnEnd});
-        projector->onBeginningReached.Add({&log, &EndLog::OnBeginning});
+        projector->SetProjectTarget(target_);
+        log_.projector = projector;
+        projector->onEndReached.Add({&log_, &EndLog::OnEnd});
+        projector->onBeginningReached.Add({&log_, &EndLog::OnBeginning});
         return projector;
     }
     void MoveTargetAndStep(Vector3 position) {
-        target->SetPosition(position);
+        target_->SetPosition(position);
         RunFrames(1);
     }
-    Transform* target = nullptr;
-    EndLog log;
+    Transform* target_ = nullptr;
+    EndLog log_;
 };
 
 TEST_F(TrackProjectorTest, KeepsTheNearestPointToItsTarget) {
@@ -70,22 +70,22 @@ TEST_F(TrackProjectorTest, ReportsTheEndWhenArrivingThereMovingForwardWithPercen
     auto* spline = MakeStraight({0, 0, 0}, {0, 0, 20});
     auto* projector = MakeProjector(spline, {0, 0, 18});
     RunFrames(1);
-    EXPECT_TRUE(log.percents.empty());
+    EXPECT_TRUE(log_.percents.empty());
     MoveTargetAndStep({0, 0, 21});
-    ASSERT_EQ(log.percents.size(), 1u);
-    EXPECT_DOUBLE_EQ(log.percents[0], 1.0);
+    ASSERT_EQ(log_.percents.size(), 1u);
+    EXPECT_DOUBLE_EQ(log_.percents[0], 1.0);
     MoveTargetAndStep({0, 0, 23});
-    EXPECT_EQ(log.percents.size(), 1u) << "staying past the end is one arrival";
+    EXPECT_EQ(log_.percents.size(), 1u) << "staying past the end is one arrival";
 
     MoveTargetAndStep({0, 0, -2});
-    EXPECT_EQ(log.percents.size(), 1u) << "arriving at the start is not the end";
-    EXPECT_EQ(log.beginnings, 1);
+    EXPECT_EQ(log_.percents.size(), 1u) << "arriving at the start is not the end";
+    EXPECT_EQ(log_.beginnings, 1);
 
     // Scrubbing by hand never reports an end.
     projector->SetPercent(1.0, false, false);
     projector->SetPercent(0.0, true, true);
-    EXPECT_EQ(log.percents.size(), 1u);
-    EXPECT_EQ(log.beginnings, 1);
+    EXPECT_EQ(log_.percents.size(), 1u);
+    EXPECT_EQ(log_.beginnings, 1);
 }
 
 // The road follower's hop: continue on the next spline at the distance still ahead on the old one.
@@ -121,12 +121,12 @@ TEST_F(TrackProjectorTest, CrossingTheSeamOfAClosedSplineCountsAsArrivingAtTheEn
     RunFrames(1);
     projector->SetPercent(0.97, false, false);
     MoveTargetAndStep(circle->Evaluate(0.02).position);
-    ASSERT_EQ(log.percents.size(), 1u);
-    EXPECT_DOUBLE_EQ(log.percents[0], 1.0);
+    ASSERT_EQ(log_.percents.size(), 1u);
+    EXPECT_DOUBLE_EQ(log_.percents[0], 1.0);
     EXPECT_NEAR(projector->Percent(), 0.02, 1e-4) << "no handler moved it, so it carries on past the seam";
     MoveTargetAndStep(circle->Evaluate(0.5).position);
-    EXPECT_EQ(log.percents.size(), 1u);
-    EXPECT_EQ(log.beginnings, 0);
+    EXPECT_EQ(log_.percents.size(), 1u);
+    EXPECT_EQ(log_.beginnings, 0);
 }
 
 TEST_F(TrackProjectorTest, TriggersFireOnlyWhileSwitchedOnAndAskedFor) {
@@ -205,7 +205,7 @@ TEST_F(TrackProjectorTest, ScrubbingGivesSetPercentsPlaceAndDirectionAndFiresNot
                 << percent;
         }
         EXPECT_TRUE(triggers.tracers.empty());
-        EXPECT_TRUE(log.percents.empty() && log.beginnings == 0) << "scrubbing never reports an end";
+        EXPECT_TRUE(log_.percents.empty() && log_.beginnings == 0) << "scrubbing never reports an end";
     }
 }
 

@@ -11,16 +11,16 @@ namespace {
 
 class SequenceTest : public TweenFixture {
 protected:
-    float scale = 0.0f;
-    float angle = 0.0f;
-    std::vector<std::string> log;
+    float scale_ = 0.0f;
+    float angle_ = 0.0f;
+    std::vector<std::string> log_;
 
     Tween ScaleTo(float end, float duration) {
-        return Tweens::To([this] { return scale; }, [this](float v) { scale = v; }, end, duration)
+        return Tweens::To([this] { return scale_; }, [this](float v) { scale_ = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
     Tween AngleTo(float end, float duration) {
-        return Tweens::To([this] { return angle; }, [this](float v) { angle = v; }, end, duration)
+        return Tweens::To([this] { return angle_; }, [this](float v) { angle_ = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
 };
@@ -31,52 +31,52 @@ TEST_F(SequenceTest, InsertAtATimeAndJoin) {
     pop.Insert(0.0f, ScaleTo(1.0f, 0.5f)).Join(AngleTo(-360.0f, 0.6f)).Insert(0.7f, ScaleTo(0.0f, 0.3f));
     EXPECT_FLOAT_EQ(pop.Duration(), 1.0f);
     Step(0.25f);
-    EXPECT_FLOAT_EQ(scale, 0.5f);
-    EXPECT_FLOAT_EQ(angle, -150.0f);
+    EXPECT_FLOAT_EQ(scale_, 0.5f);
+    EXPECT_FLOAT_EQ(angle_, -150.0f);
     Step(0.375f); // 0.625 s
-    EXPECT_EQ(scale, 1.0f);
-    EXPECT_EQ(angle, -360.0f);
+    EXPECT_EQ(scale_, 1.0f);
+    EXPECT_EQ(angle_, -360.0f);
     Step(0.225f); // 0.85 s: the shrink started from 1 at 0.7 s
-    EXPECT_NEAR(scale, 0.5f, 1e-5f);
+    EXPECT_NEAR(scale_, 0.5f, 1e-5f);
     Step(0.25f);
-    EXPECT_EQ(scale, 0.0f);
+    EXPECT_EQ(scale_, 0.0f);
     EXPECT_FALSE(pop.IsActive());
 }
 
 TEST_F(SequenceTest, AppendIntervalAndCallbacksFireOnceInTimeOrder) {
     Sequence s = Sequence::Create();
-    s.AppendCallback([this] { log.push_back("start"); })
-        .Append(ScaleTo(1.0f, 0.5f).OnComplete([this] { log.push_back("grown"); }))
+    s.AppendCallback([this] { log_.push_back("start"); })
+        .Append(ScaleTo(1.0f, 0.5f).OnComplete([this] { log_.push_back("grown"); }))
         .AppendInterval(0.25f)
-        .AppendCallback([this] { log.push_back("after interval"); })
+        .AppendCallback([this] { log_.push_back("after interval"); })
         .Append(ScaleTo(2.0f, 0.25f))
-        .InsertCallback(0.1f, [this] { log.push_back("at 0.1"); })
-        .OnComplete([this] { log.push_back("done"); });
+        .InsertCallback(0.1f, [this] { log_.push_back("at 0.1"); })
+        .OnComplete([this] { log_.push_back("done"); });
     EXPECT_FLOAT_EQ(s.Duration(), 1.0f);
     Step(0.125f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "at 0.1"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"start", "at 0.1"}));
     Step(0.5f); // 0.625: interval
-    EXPECT_EQ(scale, 1.0f);
-    EXPECT_EQ(log.back(), "grown");
+    EXPECT_EQ(scale_, 1.0f);
+    EXPECT_EQ(log_.back(), "grown");
     Step(0.25f); // 0.875
-    EXPECT_EQ(log.back(), "after interval");
-    EXPECT_FLOAT_EQ(scale, 1.5f);
+    EXPECT_EQ(log_.back(), "after interval");
+    EXPECT_FLOAT_EQ(scale_, 1.5f);
     Step(0.5f);
-    EXPECT_EQ(scale, 2.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "at 0.1", "grown", "after interval", "done"}));
+    EXPECT_EQ(scale_, 2.0f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"start", "at 0.1", "grown", "after interval", "done"}));
 }
 
 TEST_F(SequenceTest, CompleteJumpsThroughEverythingToTheEnd) {
     Sequence s = Sequence::Create();
     s.Append(ScaleTo(1.0f, 1.0f)).Append(AngleTo(90.0f, 1.0f)).AppendCallback([this] {
-        log.push_back("cb");
+        log_.push_back("cb");
     });
-    s.OnComplete([this] { log.push_back("done"); });
+    s.OnComplete([this] { log_.push_back("done"); });
     Step(0.5f);
     s.Complete();
-    EXPECT_EQ(scale, 1.0f);
-    EXPECT_EQ(angle, 90.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"cb", "done"}));
+    EXPECT_EQ(scale_, 1.0f);
+    EXPECT_EQ(angle_, 90.0f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"cb", "done"}));
     EXPECT_FALSE(s.IsActive());
 }
 
@@ -90,42 +90,42 @@ TEST_F(SequenceTest, KillLeavesChildrenWhereTheyAreAndTheirHandlesDie) {
     s.Kill();
     EXPECT_FALSE(grow.IsActive());
     Step(1.0f);
-    EXPECT_FLOAT_EQ(scale, 0.5f);
+    EXPECT_FLOAT_EQ(scale_, 0.5f);
 }
 
 TEST_F(SequenceTest, YoyoLoopsRewindChildrenInReverse) {
     Sequence s = Sequence::Create();
     s.Append(ScaleTo(1.0f, 0.5f)).Append(AngleTo(10.0f, 0.5f)).SetLoops(2, LoopType::Yoyo);
     Step(0.25f, 6); // 1.5 s: half way back
-    EXPECT_EQ(scale, 1.0f);
-    EXPECT_FLOAT_EQ(angle, 0.0f);
+    EXPECT_EQ(scale_, 1.0f);
+    EXPECT_FLOAT_EQ(angle_, 0.0f);
     Step(0.25f);
-    EXPECT_FLOAT_EQ(scale, 0.5f);
+    EXPECT_FLOAT_EQ(scale_, 0.5f);
     Step(0.25f);
-    EXPECT_EQ(scale, 0.0f);
+    EXPECT_EQ(scale_, 0.0f);
     EXPECT_FALSE(s.IsActive());
 }
 
 TEST_F(SequenceTest, RestartLoopsReplayFromTheStartValues) {
     Sequence s = Sequence::Create();
     s.Append(ScaleTo(1.0f, 0.5f)).SetLoops(3);
-    s.AppendCallback([this] { log.push_back("end of loop"); });
+    s.AppendCallback([this] { log_.push_back("end of loop"); });
     Step(0.25f, 5); // 1.25 s: third loop half way
-    EXPECT_FLOAT_EQ(scale, 0.5f);
-    EXPECT_EQ(log.size(), 2u);
+    EXPECT_FLOAT_EQ(scale_, 0.5f);
+    EXPECT_EQ(log_.size(), 2u);
 }
 
 TEST_F(SequenceTest, KillFromInsideAChildCallback) {
     Sequence s = Sequence::Create();
     int killed = 0;
     s.Append(ScaleTo(1.0f, 0.5f).OnUpdate([&] {
-         if (scale >= 0.5f) s.Kill();
+         if (scale_ >= 0.5f) s.Kill();
      }))
         .Append(AngleTo(1.0f, 0.5f))
         .OnKill([&] { ++killed; });
     Step(0.25f, 4);
-    EXPECT_FLOAT_EQ(scale, 0.5f);
-    EXPECT_EQ(angle, 0.0f);
+    EXPECT_FLOAT_EQ(scale_, 0.5f);
+    EXPECT_EQ(angle_, 0.0f);
     EXPECT_EQ(killed, 1);
     EXPECT_EQ(TweenRunner::ActiveCount(), 0);
 }
@@ -135,7 +135,7 @@ TEST_F(SequenceTest, RealTimeSequenceRunsWhileTimeScaleIsZero) {
     s.Insert(0.05f, ScaleTo(1.0f, 0.3f)).SetUpdate(true);
     for (int i = 0; i < 7; ++i)
         TweenRunner::Tick(0.0f, 0.05f);
-    EXPECT_EQ(scale, 1.0f);
+    EXPECT_EQ(scale_, 1.0f);
     EXPECT_FALSE(s.IsActive());
 }
 
@@ -158,10 +158,10 @@ TEST_F(SequenceTest, NestedSequencePlaysInsideItsParent) {
     outer.AppendInterval(0.5f).Append(inner).Join(AngleTo(2.0f, 0.5f));
     EXPECT_FLOAT_EQ(outer.Duration(), 1.0f);
     Step(0.75f);
-    EXPECT_FLOAT_EQ(scale, 0.5f);
-    EXPECT_FLOAT_EQ(angle, 1.0f);
+    EXPECT_FLOAT_EQ(scale_, 0.5f);
+    EXPECT_FLOAT_EQ(angle_, 1.0f);
     Step(0.25f);
-    EXPECT_EQ(scale, 1.0f);
+    EXPECT_EQ(scale_, 1.0f);
     EXPECT_FALSE(outer.IsActive());
 }
 

@@ -13,30 +13,30 @@ class TransformTweensTest : public TweenFixture {
 protected:
     void SetUp() override {
         TweenFixture::SetUp();
-        transform = GameObject::Create("Tweened")->GetTransform();
+        transform_ = GameObject::Create("Tweened")->GetTransform();
     }
 
-    Transform* transform = nullptr;
+    Transform* transform_ = nullptr;
 };
 
 TEST_F(TransformTweensTest, MoveScaleAndRotateReachTheirEnds) {
-    DOLocalMove(*transform, {1.0f, 2.0f, 3.0f}, 1.0f).SetEase(Ease::Linear);
-    DOScale(*transform, 2.0f, 1.0f).SetEase(Ease::Linear);
-    DOLocalRotate(*transform, Vector3{0.0f, 90.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+    DOLocalMove(*transform_, {1.0f, 2.0f, 3.0f}, 1.0f).SetEase(Ease::Linear);
+    DOScale(*transform_, 2.0f, 1.0f).SetEase(Ease::Linear);
+    DOLocalRotate(*transform_, Vector3{0.0f, 90.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
     Step(0.5f);
-    EXPECT_EQ(transform->LocalPosition(), (Vector3{0.5f, 1.0f, 1.5f}));
-    EXPECT_EQ(transform->LocalScale(), (Vector3{1.5f, 1.5f, 1.5f}));
-    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 45.0f, 0.0f)), 0.0f,
+    EXPECT_EQ(transform_->LocalPosition(), (Vector3{0.5f, 1.0f, 1.5f}));
+    EXPECT_EQ(transform_->LocalScale(), (Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_NEAR(Quaternion::Angle(transform_->LocalRotation(), Quaternion::Euler(0.0f, 45.0f, 0.0f)), 0.0f,
                 0.1f);
     Step(0.5f);
-    EXPECT_EQ(transform->LocalPosition(), (Vector3{1.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(transform->LocalScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(transform_->LocalPosition(), (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(transform_->LocalScale(), (Vector3{2.0f, 2.0f, 2.0f}));
     EXPECT_EQ(TweenRunner::ActiveCount(), 0);
 }
 
 TEST_F(TransformTweensTest, WorldMoveAndRotateFollowTheParent) {
-    Transform* child = GameObject::Create("Child", transform)->GetTransform();
-    transform->SetPosition({10.0f, 0.0f, 0.0f});
+    Transform* child = GameObject::Create("Child", transform_)->GetTransform();
+    transform_->SetPosition({10.0f, 0.0f, 0.0f});
     DOMove(*child, {12.0f, 0.0f, 0.0f}, 1.0f);
     DORotate(*child, Quaternion::Euler(0.0f, 30.0f, 0.0f), 1.0f);
     Step(1.0f);
@@ -47,50 +47,50 @@ TEST_F(TransformTweensTest, WorldMoveAndRotateFollowTheParent) {
 
 // A full turn adds to the current rotation, passing through the half turn.
 TEST_F(TransformTweensTest, LocalAxisAddTurnsAFullCircle) {
-    transform->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 10.0f));
-    DOLocalRotate(*transform, Vector3{0.0f, 0.0f, -360.0f}, 0.4f, RotateMode::LocalAxisAdd)
+    transform_->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 10.0f));
+    DOLocalRotate(*transform_, Vector3{0.0f, 0.0f, -360.0f}, 0.4f, RotateMode::LocalAxisAdd)
         .SetEase(Ease::Linear);
     Step(0.2f);
-    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 0.0f, -170.0f)), 0.0f,
+    EXPECT_NEAR(Quaternion::Angle(transform_->LocalRotation(), Quaternion::Euler(0.0f, 0.0f, -170.0f)), 0.0f,
                 0.1f);
     Step(0.2f);
-    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 0.0f, 10.0f)), 0.0f,
+    EXPECT_NEAR(Quaternion::Angle(transform_->LocalRotation(), Quaternion::Euler(0.0f, 0.0f, 10.0f)), 0.0f,
                 0.1f);
 }
 
 TEST_F(TransformTweensTest, FastBeyond360InterpolatesTheAngles) {
-    DOLocalRotate(*transform, Vector3{0.0f, 360.0f, 0.0f}, 1.0f, RotateMode::FastBeyond360)
+    DOLocalRotate(*transform_, Vector3{0.0f, 360.0f, 0.0f}, 1.0f, RotateMode::FastBeyond360)
         .SetEase(Ease::Linear);
     Step(0.5f);
-    EXPECT_NEAR(Quaternion::Angle(transform->LocalRotation(), Quaternion::Euler(0.0f, 180.0f, 0.0f)), 0.0f,
+    EXPECT_NEAR(Quaternion::Angle(transform_->LocalRotation(), Quaternion::Euler(0.0f, 180.0f, 0.0f)), 0.0f,
                 0.1f);
 }
 
 TEST_F(TransformTweensTest, PunchScaleReturnsExactlyToTheStartScale) {
-    transform->SetLocalScale({1.0f, 1.0f, 1.0f});
-    DOPunchScale(*transform, {0.0f, 0.15f, 0.15f}, 0.5f, 1, 1.0f);
+    transform_->SetLocalScale({1.0f, 1.0f, 1.0f});
+    DOPunchScale(*transform_, {0.0f, 0.15f, 0.15f}, 0.5f, 1, 1.0f);
     Step(0.1f);
-    EXPECT_GT(transform->LocalScale().y, 1.0f);
+    EXPECT_GT(transform_->LocalScale().y, 1.0f);
     Step(0.1f, 5);
-    EXPECT_EQ(transform->LocalScale().x, 1.0f);
-    EXPECT_EQ(transform->LocalScale().y, 1.0f);
-    EXPECT_EQ(transform->LocalScale().z, 1.0f);
+    EXPECT_EQ(transform_->LocalScale().x, 1.0f);
+    EXPECT_EQ(transform_->LocalScale().y, 1.0f);
+    EXPECT_EQ(transform_->LocalScale().z, 1.0f);
 }
 
 TEST_F(TransformTweensTest, TweensTargetTheirTransform) {
-    DOScale(*transform, 3.0f, 1.0f);
-    DOLocalMove(*transform, {1.0f, 0.0f, 0.0f}, 1.0f);
-    EXPECT_TRUE(TweenRunner::IsTweening(transform));
-    EXPECT_EQ(TweenRunner::KillAll(transform), 2);
+    DOScale(*transform_, 3.0f, 1.0f);
+    DOLocalMove(*transform_, {1.0f, 0.0f, 0.0f}, 1.0f);
+    EXPECT_TRUE(TweenRunner::IsTweening(transform_));
+    EXPECT_EQ(TweenRunner::KillAll(transform_), 2);
     Step(1.0f);
-    EXPECT_EQ(transform->LocalScale(), (Vector3{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(transform_->LocalScale(), (Vector3{1.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(TransformTweensTest, DestroyedTransformEndsItsTweens) {
     int completed = 0;
-    Tween tween = DOScale(*transform, 3.0f, 1.0f).OnComplete([&] { ++completed; });
+    Tween tween = DOScale(*transform_, 3.0f, 1.0f).OnComplete([&] { ++completed; });
     Step(0.25f);
-    Object::DestroyImmediate(transform->GetGameObject());
+    Object::DestroyImmediate(transform_->GetGameObject());
     Step(0.25f);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_EQ(completed, 0);

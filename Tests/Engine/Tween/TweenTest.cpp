@@ -14,50 +14,50 @@ namespace {
 
 class TweenTest : public TweenFixture {
 protected:
-    float value = 0.0f;
-    int completed = 0;
-    int killed = 0;
+    float value_ = 0.0f;
+    int completed_ = 0;
+    int killed_ = 0;
 
     Tween FloatTo(float end, float duration, Ease ease = Ease::Linear) {
-        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, end, duration)
+        return Tweens::To([this] { return value_; }, [this](float v) { value_ = v; }, end, duration)
             .SetEase(ease)
-            .OnComplete([this] { ++completed; })
-            .OnKill([this] { ++killed; });
+            .OnComplete([this] { ++completed_; })
+            .OnKill([this] { ++killed_; });
     }
 };
 
 TEST_F(TweenTest, OneSecondTweenIsHalfWayAtHalfTimeAndEndsExactlyAtItsEnd) {
-    value = 2.0f;
+    value_ = 2.0f;
     Tween tween = FloatTo(4.0f, 1.0f);
     Step(0.5f);
-    EXPECT_FLOAT_EQ(value, 3.0f);
+    EXPECT_FLOAT_EQ(value_, 3.0f);
     EXPECT_TRUE(tween.IsActive());
-    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(completed_, 0);
     Step(0.5f);
-    EXPECT_EQ(value, 4.0f);
-    EXPECT_EQ(completed, 1);
-    EXPECT_EQ(killed, 1); // auto-kill
+    EXPECT_EQ(value_, 4.0f);
+    EXPECT_EQ(completed_, 1);
+    EXPECT_EQ(killed_, 1); // auto-kill
     EXPECT_FALSE(tween.IsActive());
     Step(0.5f);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(completed_, 1);
 }
 
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
-    Tweens::To([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f);
+    Tweens::To([this] { return value_; }, [this](float v) { value_ = v; }, 1.0f, 1.0f);
     Step(0.5f);
-    EXPECT_FLOAT_EQ(value, 0.75f);
+    EXPECT_FLOAT_EQ(value_, 0.75f);
 }
 
 TEST_F(TweenTest, DelayWaitsAndReadsTheStartValueWhenItStarts) {
     Tween tween = FloatTo(10.0f, 1.0f).SetDelay(0.5f);
     Step(0.25f);
-    EXPECT_EQ(value, 0.0f);
-    value = 6.0f; // changed during the delay: the tween starts from here
-    Step(0.5f);   // 0.25 s into the tween
-    EXPECT_FLOAT_EQ(value, 7.0f);
+    EXPECT_EQ(value_, 0.0f);
+    value_ = 6.0f; // changed during the delay: the tween starts from here
+    Step(0.5f);    // 0.25 s into the tween
+    EXPECT_FLOAT_EQ(value_, 7.0f);
     Step(0.75f);
-    EXPECT_EQ(value, 10.0f);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(value_, 10.0f);
+    EXPECT_EQ(completed_, 1);
 }
 
 TEST_F(TweenTest, TweenCreatedDuringATickStartsOnTheNextTick) {
@@ -88,16 +88,16 @@ TEST_P(TweenStop, KillLeavesTheValueCompleteJumpsToTheEnd) {
     Tween tween = FloatTo(8.0f, 1.0f);
     Step(0.25f);
     c.stop(tween);
-    EXPECT_FLOAT_EQ(value, c.value);
-    EXPECT_EQ(completed, c.completed);
-    EXPECT_EQ(killed, 1);
+    EXPECT_FLOAT_EQ(value_, c.value);
+    EXPECT_EQ(completed_, c.completed);
+    EXPECT_EQ(killed_, 1);
     EXPECT_FALSE(tween.IsActive());
     Step(1.0f);
-    EXPECT_FLOAT_EQ(value, c.value);
+    EXPECT_FLOAT_EQ(value_, c.value);
     tween.Kill(true); // dead handle: nothing happens
     tween.Complete();
-    EXPECT_EQ(completed, c.completed);
-    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(completed_, c.completed);
+    EXPECT_EQ(killed_, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TweenTest, EmptyHandleIgnoresEveryCall) {
     Tween none;
-    none.SetEase(Ease::InBack).SetLoops(3).OnComplete([this] { ++completed; });
+    none.SetEase(Ease::InBack).SetLoops(3).OnComplete([this] { ++completed_; });
     none.Kill(true);
     none.Restart();
     EXPECT_FALSE(none.IsActive());
@@ -129,8 +129,8 @@ TEST_P(TweenLoops, ValueAfterPartOfTheLoops) {
     const LoopCase c = GetParam();
     FloatTo(1.0f, 1.0f).SetLoops(2, c.type);
     Step(c.time / 4.0f, 4);
-    EXPECT_NEAR(value, c.expected, 1e-5f);
-    EXPECT_EQ(completed, c.time >= 2.0f ? 1 : 0);
+    EXPECT_NEAR(value_, c.expected, 1e-5f);
+    EXPECT_EQ(completed_, c.time >= 2.0f ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Loops, TweenLoops,
 TEST_F(TweenTest, YoyoWithAnEaseMirrorsItOnTheWayBack) {
     FloatTo(1.0f, 1.0f, Ease::InQuad).SetLoops(2, LoopType::Yoyo);
     Step(0.5f);
-    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(value_, 0.25f);
     Step(1.0f); // half way back
-    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(value_, 0.25f);
 }
 
 TEST_F(TweenTest, InfiniteLoopsNeverCompleteUntilAskedThenEndTheirLoop) {
@@ -155,13 +155,13 @@ TEST_F(TweenTest, InfiniteLoopsNeverCompleteUntilAskedThenEndTheirLoop) {
     EXPECT_TRUE(std::isinf(tween.Duration()));
     Step(0.25f, 401); // 100.25 s: an even loop a quarter through
     EXPECT_TRUE(tween.IsActive());
-    EXPECT_NEAR(value, 0.25f, 1e-3f);
-    EXPECT_EQ(completed, 0);
+    EXPECT_NEAR(value_, 0.25f, 1e-3f);
+    EXPECT_EQ(completed_, 0);
     Step(1.0f); // 101.25 s: odd loop, going back
-    EXPECT_NEAR(value, 0.75f, 1e-3f);
+    EXPECT_NEAR(value_, 0.75f, 1e-3f);
     tween.Complete();
-    EXPECT_EQ(value, 0.0f); // the end of a backward loop is the start value
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(value_, 0.0f); // the end of a backward loop is the start value
+    EXPECT_EQ(completed_, 1);
     EXPECT_FALSE(tween.IsActive());
 }
 
@@ -171,11 +171,11 @@ TEST_F(TweenTest, RealTimeTweenRunsWhileGameTimeIsFrozen) {
     FloatTo(1.0f, 1.0f).SetUpdate(true);
     for (int i = 0; i < 2; ++i)
         TweenRunner::Tick(0.0f, 0.25f); // time scale 0
-    EXPECT_FLOAT_EQ(value, 0.5f);
+    EXPECT_FLOAT_EQ(value_, 0.5f);
     EXPECT_EQ(scaled, 0.0f);
     TweenRunner::Tick(0.25f, 0.0f);
     EXPECT_FLOAT_EQ(scaled, 0.25f);
-    EXPECT_FLOAT_EQ(value, 0.5f);
+    EXPECT_FLOAT_EQ(value_, 0.5f);
 }
 
 TEST_F(TweenTest, PauseBackwardsForwardAndRestart) {
@@ -183,26 +183,26 @@ TEST_F(TweenTest, PauseBackwardsForwardAndRestart) {
     Step(0.25f);
     tween.Pause();
     Step(0.5f);
-    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(value_, 0.25f);
     tween.Play();
     Step(0.75f);
-    EXPECT_EQ(value, 1.0f);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(value_, 1.0f);
+    EXPECT_EQ(completed_, 1);
     EXPECT_TRUE(tween.IsActive()); // not auto-killed
     EXPECT_FALSE(tween.IsPlaying());
     tween.PlayBackwards();
     Step(0.25f);
-    EXPECT_FLOAT_EQ(value, 0.75f);
+    EXPECT_FLOAT_EQ(value_, 0.75f);
     Step(1.0f);
-    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(value_, 0.0f);
     EXPECT_FALSE(tween.IsPlaying()); // paused at the start
     tween.PlayForward();
     Step(1.0f);
-    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(completed_, 2);
     tween.Restart();
-    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(value_, 0.0f);
     Step(0.5f);
-    EXPECT_FLOAT_EQ(value, 0.5f);
+    EXPECT_FLOAT_EQ(value_, 0.5f);
 }
 
 TEST_F(TweenTest, IntegerCounterReportsEveryIntegerOnceInOrder) {
@@ -267,9 +267,9 @@ TEST_F(TweenTest, AuthoredCurveEases) {
     FloatTo(1.0f, 1.0f)
         .SetEase(AnimationCurve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 1.0f}}, CurveInterpolation::Linear));
     Step(0.25f);
-    EXPECT_FLOAT_EQ(value, 0.5f);
+    EXPECT_FLOAT_EQ(value_, 0.5f);
     Step(0.5f);
-    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_FLOAT_EQ(value_, 1.0f);
 }
 
 TEST_F(TweenTest, PunchReturnsExactlyToItsStart) {
@@ -318,9 +318,9 @@ TEST_F(TweenTest, KillFromInsideOwnCallbacksIsSafe) {
     });
     Step(0.25f, 8);
     EXPECT_EQ(updates, 2);
-    EXPECT_FLOAT_EQ(value, 0.5f);
-    EXPECT_EQ(completed, 0);
-    EXPECT_EQ(killed, 1);
+    EXPECT_FLOAT_EQ(value_, 0.5f);
+    EXPECT_EQ(completed_, 0);
+    EXPECT_EQ(killed_, 1);
 
     // OnComplete killing itself (already dying) and another tween.
     float other = 0.0f;
@@ -334,8 +334,8 @@ TEST_F(TweenTest, KillFromInsideOwnCallbacksIsSafe) {
     Step(0.5f);
     EXPECT_FALSE(first.IsActive());
     EXPECT_FALSE(second.IsActive());
-    EXPECT_EQ(value, 2.0f);
-    EXPECT_EQ(killed, 2);
+    EXPECT_EQ(value_, 2.0f);
+    EXPECT_EQ(killed_, 2);
     EXPECT_EQ(TweenRunner::ActiveCount(), 0);
 }
 
@@ -370,11 +370,11 @@ TEST_F(TweenTest, DeadLinkEndsTheTweenWithoutTouchingTheValue) {
     Tween tween = FloatTo(1.0f, 1.0f).SetLink([&] { return alive; });
     Step(0.25f);
     alive = false;
-    value = -1.0f;
+    value_ = -1.0f;
     Step(0.25f);
-    EXPECT_EQ(value, -1.0f);
+    EXPECT_EQ(value_, -1.0f);
     EXPECT_FALSE(tween.IsActive());
-    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(completed_, 0);
 }
 
 } // namespace

@@ -21,16 +21,16 @@ class CanvasGroupTest : public Testing::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        root = MakeCanvas()->GetRectTransform();
-        outer = Element(root, "Outer", {0.f, 0.f}, {100.f, 100.f});
+        root_ = MakeCanvas()->GetRectTransform();
+        outer = Element(root_, "Outer", {0.f, 0.f}, {100.f, 100.f});
         inner = Element(outer, "Inner", {0.f, 0.f}, {100.f, 100.f});
         leaf = Element(inner, "Leaf", {0.f, 0.f}, {100.f, 100.f});
-        image = AddImage(leaf);
+        image_ = AddImage(leaf);
     }
     CanvasGroup* Group(RectTransform* rt) { return rt->GetGameObject()->AddComponent<CanvasGroup>(); }
 
-    RectTransform *root = nullptr, *outer = nullptr, *inner = nullptr, *leaf = nullptr;
-    Image* image = nullptr;
+    RectTransform *root_ = nullptr, *outer = nullptr, *inner = nullptr, *leaf = nullptr;
+    Image* image_ = nullptr;
 };
 
 struct GroupCase {
@@ -58,7 +58,7 @@ TEST_P(GroupInheritance, CombinesDownTheHierarchy) {
     EXPECT_EQ(state.interactable, c.expectInteractable);
 
     // The frame walk agrees, and the drawn vertices carry the alpha.
-    image->SetColor({1.f, 1.f, 1.f, 0.5f});
+    image_->SetColor({1.f, 1.f, 1.f, 0.5f});
     const auto elements = UiFrame::Collect();
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_NEAR(elements[0].group.alpha, c.expectAlpha, 1e-5f);
@@ -97,7 +97,7 @@ TEST_F(CanvasGroupTest, ADisabledGroupDoesNotApply) {
 TEST_F(CanvasGroupTest, ChangesNotifyElementsBelowOnlyWhenSomethingChanged) {
     CanvasGroup* g = Group(outer);
     auto* listener = leaf->GetGameObject()->AddComponent<GroupListener>();
-    auto* outside = root->GetGameObject()->AddComponent<GroupListener>();
+    auto* outside = root_->GetGameObject()->AddComponent<GroupListener>();
     const int base = listener->calls;
     g->SetInteractable(false);
     g->SetInteractable(false); // same value: no news

@@ -35,19 +35,19 @@ protected:
     //   D (200,200)                 E (1080,260)
     void SetUp() override {
         UiFixture::SetUp();
-        root = MakeCanvas()->GetRectTransform();
+        root_ = MakeCanvas()->GetRectTransform();
         const std::map<std::string, Vector2> at = {{"A", {200.f, 600.f}},
                                                    {"B", {640.f, 600.f}},
                                                    {"C", {1080.f, 600.f}},
                                                    {"D", {200.f, 200.f}},
                                                    {"E", {1080.f, 260.f}}};
         for (const auto& [name, centre] : at)
-            items[name] = Make(name, centre);
+            items_[name] = Make(name, centre);
         Input::SetLastDevice(InputDevice::Keyboard);
     }
 
     Pressable* Make(const std::string& name, Vector2 centre, Vector2 size = {160.f, 80.f}) {
-        RectTransform* rt = Element(root, name, {0.f, 0.f}, size, centre - size * 0.5f);
+        RectTransform* rt = Element(root_, name, {0.f, 0.f}, size, centre - size * 0.5f);
         AddImage(rt);
         return rt->GetGameObject()->AddComponent<Pressable>();
     }
@@ -70,8 +70,8 @@ protected:
         return names;
     }
 
-    RectTransform* root = nullptr;
-    std::map<std::string, Pressable*> items;
+    RectTransform* root_ = nullptr;
+    std::map<std::string, Pressable*> items_;
 };
 
 TEST_F(FocusNavigatorTest, ArrowsGoToTheNearestElementThatWay) {
@@ -86,7 +86,7 @@ TEST_F(FocusNavigatorTest, ArrowsGoToTheNearestElementThatWay) {
         {"E", MenuMove::Up, "C"},    {"A", MenuMove::Left, "A"},
     };
     for (const auto& step : steps) {
-        EventSystem::SetSelected(items[step.from]->GetGameObject());
+        EventSystem::SetSelected(items_[step.from]->GetGameObject());
         Move({step.move});
         EXPECT_EQ(Focused(), step.to) << "from " << step.from << " moving " << static_cast<int>(step.move);
     }
@@ -107,35 +107,35 @@ TEST_F(FocusNavigatorTest, TabWalksTheReadingOrderRoundTheEnd) {
 }
 
 TEST_F(FocusNavigatorTest, APressPressesTheFocusedOrWithNothingFocusedTheDefault) {
-    items["E"]->isDefault = true;
+    items_["E"]->isDefault = true;
     Input::SetLastDevice(InputDevice::Pointer); // nothing focused yet: the mouse was in use
     Move({MenuMove::Press});
-    EXPECT_EQ(items["E"]->presses, 1) << "the default, not the first";
+    EXPECT_EQ(items_["E"]->presses, 1) << "the default, not the first";
     EXPECT_EQ(Focused(), "E");
     Move({MenuMove::Up});
     Move({MenuMove::Press});
-    EXPECT_EQ(items["C"]->presses, 1);
-    EXPECT_EQ(items["E"]->presses, 1);
+    EXPECT_EQ(items_["C"]->presses, 1);
+    EXPECT_EQ(items_["E"]->presses, 1);
     // A move and a press in one frame move only.
     Move({MenuMove::Left, MenuMove::Press});
     EXPECT_EQ(Focused(), "B");
-    EXPECT_EQ(items["B"]->presses, 0);
+    EXPECT_EQ(items_["B"]->presses, 0);
 }
 
 TEST_F(FocusNavigatorTest, OnlyWhatAPointerCouldReachTakesTheFocus) {
     // A covered by a panel on top, B off, C moved off the screen, D inactive.
-    RectTransform* cover = Element(root, "Cover", {0.f, 0.f}, {300.f, 200.f}, {50.f, 500.f});
+    RectTransform* cover = Element(root_, "Cover", {0.f, 0.f}, {300.f, 200.f}, {50.f, 500.f});
     AddImage(cover);
-    items["B"]->enabled = false;
-    items["C"]->GetComponent<RectTransform>()->SetAnchoredPosition({1400.f, 560.f});
-    items["D"]->GetGameObject()->SetActive(false);
+    items_["B"]->enabled = false;
+    items_["C"]->GetComponent<RectTransform>()->SetAnchoredPosition({1400.f, 560.f});
+    items_["D"]->GetGameObject()->SetActive(false);
     EXPECT_EQ(Reachable(), (std::vector<std::string>{"E"}));
     // The focus on an element that went out of reach moves to what is in reach.
-    EventSystem::SetSelected(items["A"]->GetGameObject());
+    EventSystem::SetSelected(items_["A"]->GetGameObject());
     Move({MenuMove::Down});
     EXPECT_EQ(Focused(), "E");
     // Nothing in reach at all (an overlay over everything): the focus stays for when it goes.
-    RectTransform* overlay = Element(root, "Overlay", {0.f, 0.f}, {1280.f, 720.f});
+    RectTransform* overlay = Element(root_, "Overlay", {0.f, 0.f}, {1280.f, 720.f});
     AddImage(overlay);
     Move({MenuMove::Up});
     EXPECT_EQ(Focused(), "E");
@@ -157,7 +157,7 @@ TEST_F(FocusNavigatorTest, WithThePointerInHandTheFocusShowsOnlyOnceAKeyIsUsed) 
 }
 
 TEST_F(FocusNavigatorTest, AFocusedSliderStepsWithLeftAndRightAndLetsUpAndDownMove) {
-    RectTransform* rt = Element(root, "Volume", {0.f, 0.f}, {400.f, 40.f}, {440.f, 380.f});
+    RectTransform* rt = Element(root_, "Volume", {0.f, 0.f}, {400.f, 40.f}, {440.f, 380.f});
     AddImage(rt);
     auto* slider = rt->GetGameObject()->AddComponent<Slider>();
     slider->SetValueWithoutNotify(0.5f);

@@ -36,12 +36,12 @@ private:
 
 class PointerDispatchTest : public Testing::UiFixture {
 protected:
-    std::vector<std::string> log;
+    std::vector<std::string> log_;
 
     RectTransform* Button(RectTransform* parent, const std::string& name, Vector2 position, Vector2 size) {
         RectTransform* rt = Element(parent, name, {0.f, 0.f}, size, position);
         AddImage(rt);
-        rt->GetGameObject()->AddComponent<Recorder>(&log);
+        rt->GetGameObject()->AddComponent<Recorder>(&log_);
         return rt;
     }
     void Tap(Vector2 at) {
@@ -56,9 +56,9 @@ TEST_F(PointerDispatchTest, TheLaterSiblingIsOnTop) {
     Button(root, "Front", {150.f, 150.f}, {200.f, 200.f});
     Tap({175.f, 175.f}); // inside both
     Tap({120.f, 120.f}); // only inside Back
-    EXPECT_EQ(log, (std::vector<std::string>{"Front:enter", "Front:select", "Front:down", "Front:up",
-                                             "Front:click", "Front:exit", "Back:enter", "Front:deselect",
-                                             "Back:select", "Back:down", "Back:up", "Back:click"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"Front:enter", "Front:select", "Front:down", "Front:up",
+                                              "Front:click", "Front:exit", "Back:enter", "Front:deselect",
+                                              "Back:select", "Back:down", "Back:up", "Back:click"}));
 }
 
 TEST_F(PointerDispatchTest, ReorderingSiblingsChangesWhatIsOnTop) {
@@ -67,7 +67,7 @@ TEST_F(PointerDispatchTest, ReorderingSiblingsChangesWhatIsOnTop) {
     Button(root, "Front", {150.f, 150.f}, {200.f, 200.f});
     back->GetTransform()->SetAsLastSibling();
     Tap({175.f, 175.f});
-    EXPECT_EQ(log.back(), "Back:click");
+    EXPECT_EQ(log_.back(), "Back:click");
 }
 
 TEST_F(PointerDispatchTest, AHigherCanvasOrderIsOnTopWhateverTheCreationOrder) {
@@ -77,7 +77,7 @@ TEST_F(PointerDispatchTest, AHigherCanvasOrderIsOnTopWhateverTheCreationOrder) {
     Button(overlay->GetRectTransform(), "Popup", {0.f, 0.f}, {400.f, 400.f});
     Button(hud->GetRectTransform(), "HudButton", {0.f, 0.f}, {400.f, 400.f});
     Tap({50.f, 50.f});
-    EXPECT_EQ(log.back(), "Popup:click");
+    EXPECT_EQ(log_.back(), "Popup:click");
 }
 
 TEST_F(PointerDispatchTest, EventsBubbleToTheNearestHandler) {
@@ -86,7 +86,7 @@ TEST_F(PointerDispatchTest, EventsBubbleToTheNearestHandler) {
     // An icon image inside the button has no handler of its own.
     AddImage(Element(button, "Icon", {0.f, 0.f}, {50.f, 50.f}, {10.f, 10.f}));
     Tap({20.f, 20.f});
-    EXPECT_EQ(log.back(), "Button:click");
+    EXPECT_EQ(log_.back(), "Button:click");
     EXPECT_EQ(EventSystem::Selected(), button->GetGameObject());
 }
 
@@ -97,7 +97,7 @@ TEST_F(PointerDispatchTest, ReleasingElsewhereIsNoClick) {
     EventSystem::ProcessPointer({50.f, 50.f}, true, false);
     EventSystem::ProcessPointer({250.f, 50.f}, false, false); // slides onto B while held
     EventSystem::ProcessPointer({250.f, 50.f}, false, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"A:enter", "A:select", "A:down", "A:exit", "B:enter", "A:up"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"A:enter", "A:select", "A:down", "A:exit", "B:enter", "A:up"}));
 }
 
 TEST_F(PointerDispatchTest, WhatDoesNotCatchThePointerLetsItThrough) {
@@ -110,7 +110,7 @@ TEST_F(PointerDispatchTest, WhatDoesNotCatchThePointerLetsItThrough) {
     RectTransform* hidden = Button(root, "Hidden", {0.f, 0.f}, {200.f, 200.f});
     hidden->GetGameObject()->SetActive(false);
     Tap({100.f, 100.f});
-    EXPECT_EQ(log.back(), "Under:click");
+    EXPECT_EQ(log_.back(), "Under:click");
     EXPECT_TRUE(EventSystem::IsPointerOverElement());
 }
 
@@ -121,7 +121,7 @@ TEST_F(PointerDispatchTest, PressingNothingClearsTheSelection) {
     Tap({900.f, 600.f});
     EXPECT_EQ(EventSystem::Selected(), nullptr);
     EXPECT_FALSE(EventSystem::IsPointerOverElement());
-    EXPECT_EQ(log.back(), "A:deselect");
+    EXPECT_EQ(log_.back(), "A:deselect");
 }
 
 TEST_F(PointerDispatchTest, AnElementDestroyedWhilePressedGetsNoMoreEvents) {
@@ -130,9 +130,9 @@ TEST_F(PointerDispatchTest, AnElementDestroyedWhilePressedGetsNoMoreEvents) {
     EventSystem::ProcessPointer({50.f, 50.f}, true, false);
     Object::Destroy(a->GetGameObject());
     RunFrames(1);
-    log.clear();
+    log_.clear();
     EventSystem::ProcessPointer({50.f, 50.f}, false, true);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(PointerDispatchTest, TheFrameLoopDispatchesInput) {
@@ -145,7 +145,7 @@ TEST_F(PointerDispatchTest, TheFrameLoopDispatchesInput) {
     Input::BeginFrame();
     Input::SetPointerDown(false);
     RunFrames(1);
-    EXPECT_EQ(log.back(), "A:click");
+    EXPECT_EQ(log_.back(), "A:click");
 }
 
 // Headless frames walk the interface only when the pointer acts, has moved, or something is
@@ -156,25 +156,25 @@ TEST_F(PointerDispatchTest, HeadlessFramesWalkOnlyWhenThePointerMayMeetSomething
     RunFrames(1);
     RectTransform* b = Button(root, "B", {250.f, 250.f}, {100.f, 100.f});
     RunFrames(2);
-    EXPECT_TRUE(log.empty()); // still pointer, nothing hovered: no walk
+    EXPECT_TRUE(log_.empty()); // still pointer, nothing hovered: no walk
 
     Input::BeginFrame();
     Input::SetPointerDown(true);
     RunFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"B:enter", "B:select", "B:down"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"B:enter", "B:select", "B:down"}));
     Input::BeginFrame();
     Input::SetPointerDown(false);
     RunFrames(1);
-    EXPECT_EQ(log.back(), "B:click");
+    EXPECT_EQ(log_.back(), "B:click");
 
     // Hovered, so a still pointer keeps walking: the element leaving it is noticed.
     b->SetAnchoredPosition({500.f, 500.f});
     RunFrames(1);
-    EXPECT_EQ(log.back(), "B:exit");
+    EXPECT_EQ(log_.back(), "B:exit");
     // A moved pointer is followed.
     Input::SetPointerPosition({510.f, 510.f});
     RunFrames(1);
-    EXPECT_EQ(log.back(), "B:enter");
+    EXPECT_EQ(log_.back(), "B:enter");
 }
 
 } // namespace

@@ -14,25 +14,25 @@ namespace {
 
 class TextLayoutTest : public Testing::UiFixture {
 protected:
-    const Font* font = Font::Regular();
+    const Font* font_ = Font::Regular();
 
     TextLayoutResult Lay(const std::string& text, Rect rect, TextAnchor alignment = TextAnchor::UpperLeft,
                          bool wrap = false) {
         return LayoutText(ParseRichText(text, {40.f, Color::White(), false}), rect,
-                          {font, Font::Bold(), alignment, wrap, 1.f});
+                          {font_, Font::Bold(), alignment, wrap, 1.f});
     }
-    float Ascent(float size) const { return static_cast<float>(font->Ascent()) * font->ScaleForSize(size); }
+    float Ascent(float size) const { return static_cast<float>(font_->Ascent()) * font_->ScaleForSize(size); }
     float LineHeight(float size) const {
-        return static_cast<float>(font->Ascent() - font->Descent() + font->LineGap()) *
-               font->ScaleForSize(size);
+        return static_cast<float>(font_->Ascent() - font_->Descent() + font_->LineGap()) *
+               font_->ScaleForSize(size);
     }
 };
 
 TEST_F(TextLayoutTest, TheBundledFontLoads) {
-    ASSERT_NE(font, nullptr);
+    ASSERT_NE(font_, nullptr);
     ASSERT_NE(Font::Bold(), nullptr);
-    EXPECT_TRUE(font->HasGlyph(U'A'));
-    EXPECT_GT(font->Advance(U'W'), font->Advance(U'i'));
+    EXPECT_TRUE(font_->HasGlyph(U'A'));
+    EXPECT_GT(font_->Advance(U'W'), font_->Advance(U'i'));
 }
 
 TEST_F(TextLayoutTest, AMissingFontFileIsAClearError) {

@@ -25,14 +25,14 @@ protected:
         RenderFixture::SetUp();
         if (IsSkipped()) return;
         Screen::SetSize(target_.Width(), target_.Height()); // 160x90: an eighth of the reference
-        canvas = Canvas::Create("Canvas");
+        canvas_ = Canvas::Create("Canvas");
     }
     void TearDown() override {
         RenderFixture::TearDown();
         Screen::SetSize(1280, 720);
     }
     RectTransform* Box(Vector2 anchor, Vector2 size, Color color) {
-        auto* rt = RectTransform::Create("Box", canvas->GetRectTransform());
+        auto* rt = RectTransform::Create("Box", canvas_->GetRectTransform());
         rt->SetAnchors(anchor, anchor);
         rt->SetPivot(anchor);
         rt->SetSizeDelta(size);
@@ -47,7 +47,7 @@ protected:
         UiSystem::Render();
         RenderTarget::Unbind();
     }
-    Canvas* canvas = nullptr;
+    Canvas* canvas_ = nullptr;
 };
 
 TEST_F(UiDrawTest, AnImageIsDrawnWhereItsAnchorsPutIt) {
@@ -73,7 +73,7 @@ TEST_F(UiDrawTest, LaterSiblingsDrawOverEarlierOnesAndGroupAlphaBlends) {
 }
 
 TEST_F(UiDrawTest, ALabelPutsDownGlyphPixels) {
-    auto* rt = RectTransform::Create("Label", canvas->GetRectTransform());
+    auto* rt = RectTransform::Create("Label", canvas_->GetRectTransform());
     rt->StretchToParent();
     Text* text = rt->GetGameObject()->AddComponent<Text>();
     text->SetFontSize(400.f); // 50 pixels here
@@ -155,11 +155,11 @@ TEST_F(UiDrawTest, AFoldedDimLooksLikeTheBlendedOne) {
     MeshRenderer* brightRenderer = MakeRenderer(&bright, &brightMaterial, {-2.f, -1.f, 5.f});
     brightRenderer->GetGameObject()->SetActive(false);
 
-    auto* dim = RectTransform::Create("Dim", canvas->GetRectTransform());
+    auto* dim = RectTransform::Create("Dim", canvas_->GetRectTransform());
     dim->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     dim->SetSizeDelta({0.f, 0.f});
     dim->GetGameObject()->AddComponent<Image>()->SetColor(dimColor);
-    auto* box = RectTransform::Create("Box", canvas->GetRectTransform());
+    auto* box = RectTransform::Create("Box", canvas_->GetRectTransform());
     box->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     box->SetSizeDelta({200.f, 200.f});
     box->GetGameObject()->AddComponent<Image>()->SetColor({1.f, 0.5f, 0.f, 0.8f});

@@ -28,30 +28,30 @@ class EffectsVolumeTest : public Testing::AudioRuntimeFixture {
 protected:
     void SetUp() override {
         AudioRuntimeFixture::SetUp();
-        mixer = Engine::AssetDatabase::Create<Engine::AudioMixer>("Test/Mixer");
-        mixer->AddGroup("Sounds", nullptr, "SoundsVolume");
-        gameplay = Engine::AssetDatabase::Create<PlainState>("Gameplay");
-        garage = Engine::AssetDatabase::Create<PlainState>("Garage");
+        mixer_ = Engine::AssetDatabase::Create<Engine::AudioMixer>("Test/Mixer");
+        mixer_->AddGroup("Sounds", nullptr, "SoundsVolume");
+        gameplay_ = Engine::AssetDatabase::Create<PlainState>("Gameplay");
+        garage_ = Engine::AssetDatabase::Create<PlainState>("Garage");
     }
 
     void NewManager() {
         Engine::ConstructionScope building;
         auto* manager = Engine::GameObject::Create("Sounds")->AddComponent<Audio::SoundsManager>();
-        manager->wiring.soundsMixer = mixer;
-        manager->wiring.availableSoundStates = {gameplay};
+        manager->wiring.soundsMixer = mixer_;
+        manager->wiring.availableSoundStates = {gameplay_};
         manager->wiring.playDbVolume = -2.f;
     }
 
     float SoundsDb() const {
         float db = 1.f;
-        EXPECT_TRUE(mixer->GetFloat("SoundsVolume", db));
+        EXPECT_TRUE(mixer_->GetFloat("SoundsVolume", db));
         return db;
     }
 
 public:
-    Engine::AudioMixer* mixer = nullptr;
-    PlainState* gameplay = nullptr;
-    PlainState* garage = nullptr;
+    Engine::AudioMixer* mixer_ = nullptr;
+    PlainState* gameplay_ = nullptr;
+    PlainState* garage_ = nullptr;
 };
 
 // Effects play while the setting is on and the state is listed: switched off, they stay off
@@ -65,12 +65,12 @@ TEST_F(EffectsVolumeTest, EffectsPlayOnlyWhileTheSettingIsOnInAListedState) {
     const std::vector<Step> steps = {
         {"sounds off", [](auto&) { SetSounds(false); }, -80.f},
         {"enter a listed state with sounds off",
-         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage, t.gameplay); }, -80.f},
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage_, t.gameplay_); }, -80.f},
         {"enter an unlisted state",
-         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.gameplay, t.garage); }, -80.f},
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.gameplay_, t.garage_); }, -80.f},
         {"sounds on in an unlisted state", [](auto&) { SetSounds(true); }, -80.f},
         {"enter a listed state with sounds on",
-         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage, t.gameplay); }, -2.f},
+         [](auto& t) { StateMachineRunner::StateChanged.Invoke(t.garage_, t.gameplay_); }, -2.f},
         {"sounds on again", [](auto&) { SetSounds(true); }, -2.f},
         {"sounds off in a listed state", [](auto&) { SetSounds(false); }, -80.f},
     };

@@ -23,49 +23,49 @@ protected:
     void SetUp() override {
         AudioRuntimeFixture::SetUp();
         for (int i = 0; i < 3; ++i)
-            clips.push_back(ShortClip(0.25f));
-        container = Engine::AssetDatabase::Create<Audio::AudioMusicContainerSo>("Test/Music");
-        switchTrack =
+            clips_.push_back(ShortClip(0.25f));
+        container_ = Engine::AssetDatabase::Create<Audio::AudioMusicContainerSo>("Test/Music");
+        switchTrack_ =
             Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("Test/SwitchTrack");
-        switchVolume =
+        switchVolume_ =
             Engine::AssetDatabase::Create<Audio::Channels::SwitchAudioVolumeChannelSo>("Test/SwitchVolume");
-        animation = Engine::AssetDatabase::Create<Audio::AudioClipVolumeAnimationSo>("Test/Fade");
-        animation->forwardCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
-        animation->backwardCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+        animation_ = Engine::AssetDatabase::Create<Audio::AudioClipVolumeAnimationSo>("Test/Fade");
+        animation_->forwardCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+        animation_->backwardCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     }
 
     void UseClips(int count) {
-        container->gameMusic.clear();
+        container_->gameMusic.clear();
         for (int i = 0; i < count; ++i)
-            container->gameMusic.push_back(clips[static_cast<size_t>(i)].get());
+            container_->gameMusic.push_back(clips_[static_cast<size_t>(i)].get());
     }
 
     Audio::AudioManager* NewManager() {
         // Wired before Awake, as a scene builder does.
         Engine::ConstructionScope building;
         auto* go = Engine::GameObject::Create("Music");
-        source = go->AddComponent<Engine::AudioSource>();
+        source_ = go->AddComponent<Engine::AudioSource>();
         auto* manager = go->AddComponent<Audio::AudioManager>();
-        manager->wiring.musicContainer = container;
-        manager->wiring.musicSource = source;
-        manager->wiring.switchTrackChannel = switchTrack;
-        manager->wiring.switchMusicVolumeChannel = switchVolume;
-        manager->wiring.musicVolumeAnimation = animation;
+        manager->wiring.musicContainer = container_;
+        manager->wiring.musicSource = source_;
+        manager->wiring.switchTrackChannel = switchTrack_;
+        manager->wiring.switchMusicVolumeChannel = switchVolume_;
+        manager->wiring.musicVolumeAnimation = animation_;
         return manager;
     }
 
     int PlayingIndex() const {
-        for (size_t i = 0; i < clips.size(); ++i)
-            if (source->Clip() == clips[i].get()) return static_cast<int>(i);
+        for (size_t i = 0; i < clips_.size(); ++i)
+            if (source_->Clip() == clips_[i].get()) return static_cast<int>(i);
         return -1;
     }
 
-    std::vector<std::unique_ptr<Engine::AudioClip>> clips;
-    Audio::AudioMusicContainerSo* container = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* switchTrack = nullptr;
-    Audio::Channels::SwitchAudioVolumeChannelSo* switchVolume = nullptr;
-    Audio::AudioClipVolumeAnimationSo* animation = nullptr;
-    Engine::AudioSource* source = nullptr;
+    std::vector<std::unique_ptr<Engine::AudioClip>> clips_;
+    Audio::AudioMusicContainerSo* container_ = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* switchTrack_ = nullptr;
+    Audio::Channels::SwitchAudioVolumeChannelSo* switchVolume_ = nullptr;
+    Audio::AudioClipVolumeAnimationSo* animation_ = nullptr;
+    Engine::AudioSource* source_ = nullptr;
 };
 
 TEST_F(MusicTest, TheNextClipIsNeverTheOneThatJustEnded) {
@@ -90,16 +90,16 @@ TEST_F(MusicTest, OneClipRepeatsAfterItEndsAndOnATrackSwitch) {
     auto* manager = NewManager();
     EXPECT_EQ(manager->GetRandomClipIndex(0), 0);
     RunFrames(1);
-    ASSERT_TRUE(source->IsPlaying());
+    ASSERT_TRUE(source_->IsPlaying());
     RunFrames(20);
-    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(source_->IsPlaying());
     EXPECT_EQ(PlayingIndex(), 0);
     RunFrames(5);
-    switchTrack->Raise();
-    EXPECT_FALSE(source->IsPlaying());
+    switchTrack_->Raise();
+    EXPECT_FALSE(source_->IsPlaying());
     RunFrames(1);
-    EXPECT_TRUE(source->IsPlaying());
-    EXPECT_LT(source->PlaybackTime(), 0.05f);
+    EXPECT_TRUE(source_->IsPlaying());
+    EXPECT_LT(source_->PlaybackTime(), 0.05f);
 }
 
 TEST_F(MusicTest, SwitchingMusicOffPausesAndOnResumesTheSameClip) {
@@ -107,16 +107,16 @@ TEST_F(MusicTest, SwitchingMusicOffPausesAndOnResumesTheSameClip) {
     NewManager();
     RunFrames(3);
     const int playing = PlayingIndex();
-    const float position = source->PlaybackTime();
+    const float position = source_->PlaybackTime();
     SetMusic(false);
-    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(source_->IsPlaying());
     RunFrames(30);
-    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(source_->IsPlaying());
     SetMusic(true);
-    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(source_->IsPlaying());
     RunFrames(1);
     EXPECT_EQ(PlayingIndex(), playing);
-    EXPECT_NEAR(source->PlaybackTime(), position + 1.f / 60.f, 0.01f);
+    EXPECT_NEAR(source_->PlaybackTime(), position + 1.f / 60.f, 0.01f);
 }
 
 TEST_F(MusicTest, MusicSwitchedOffAtStartPlaysNothing) {
@@ -124,35 +124,35 @@ TEST_F(MusicTest, MusicSwitchedOffAtStartPlaysNothing) {
     SetMusic(false);
     NewManager();
     RunFrames(10);
-    EXPECT_FALSE(source->IsPlaying());
-    EXPECT_EQ(source->Clip(), nullptr);
+    EXPECT_FALSE(source_->IsPlaying());
+    EXPECT_EQ(source_->Clip(), nullptr);
 }
 
 TEST_F(MusicTest, ABackwardFadeStopsTheForwardOneAndTakesAFullDuration) {
     UseClips(3);
     NewManager();
-    switchVolume->Raise(Audio::AnimationPlayDirection::Forward);
+    switchVolume_->Raise(Audio::AnimationPlayDirection::Forward);
     RunFrames(30); // half of the one-second fade
-    EXPECT_NEAR(source->Volume(), 0.75f, 0.02f);
-    switchVolume->Raise(Audio::AnimationPlayDirection::Backward);
+    EXPECT_NEAR(source_->Volume(), 0.75f, 0.02f);
+    switchVolume_->Raise(Audio::AnimationPlayDirection::Backward);
     RunFrames(1);
     EXPECT_EQ(Engine::TweenRunner::ActiveCount(), 1) << "the forward fade is stopped, not left running";
     RunFrames(29);
-    EXPECT_NEAR(source->Volume(), 0.875f, 0.02f); // halfway from 0.75 back to 1
+    EXPECT_NEAR(source_->Volume(), 0.875f, 0.02f); // halfway from 0.75 back to 1
     RunFrames(31);
-    EXPECT_FLOAT_EQ(source->Volume(), 1.f);
+    EXPECT_FLOAT_EQ(source_->Volume(), 1.f);
 }
 
 TEST_F(MusicTest, AForwardFadeSurvivesClipChanges) {
     UseClips(3);
     NewManager();
-    switchVolume->Raise(Audio::AnimationPlayDirection::Forward);
+    switchVolume_->Raise(Audio::AnimationPlayDirection::Forward);
     RunFrames(80);
-    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
-    switchTrack->Raise();
+    EXPECT_FLOAT_EQ(source_->Volume(), 0.5f);
+    switchTrack_->Raise();
     RunFrames(2);
-    EXPECT_TRUE(source->IsPlaying());
-    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+    EXPECT_TRUE(source_->IsPlaying());
+    EXPECT_FLOAT_EQ(source_->Volume(), 0.5f);
 }
 
 TEST_F(MusicTest, AnEmptyPlaylistStaysSilentAndWarnsOnce) {
@@ -160,7 +160,7 @@ TEST_F(MusicTest, AnEmptyPlaylistStaysSilentAndWarnsOnce) {
     CaptureLog();
     NewManager();
     RunFrames(10);
-    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(source_->IsPlaying());
     int warnings = 0;
     for (auto& line : logLines_)
         if (line.text.find("playlist is empty") != std::string::npos) ++warnings;

@@ -21,85 +21,85 @@ class CarPartsTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        visuals = AssetDatabase::Create<VFX::DriftVisualSettingsSo>("visuals");
-        visuals->minDriftDeltaAngle = 10.f;
-        soundSettings = AssetDatabase::Create<Runtime::Systems::Audio::CarSoundsSettingsSo>("sounds");
+        visuals_ = AssetDatabase::Create<VFX::DriftVisualSettingsSo>("visuals");
+        visuals_->minDriftDeltaAngle = 10.f;
+        soundSettings_ = AssetDatabase::Create<Runtime::Systems::Audio::CarSoundsSettingsSo>("sounds");
         ConstructionScope scope;
         auto* body = GameObject::Create("Body");
-        parts = body->AddComponent<Cars::CarParts>();
-        parts->wiring.wheelsController = body->AddComponent<VFX::WheelsController>();
-        parts->wiring.wheelsTrailController = body->AddComponent<VFX::CarWheelsTrailController>();
-        parts->wiring.carSoundsController =
+        parts_ = body->AddComponent<Cars::CarParts>();
+        parts_->wiring.wheelsController = body->AddComponent<VFX::WheelsController>();
+        parts_->wiring.wheelsTrailController = body->AddComponent<VFX::CarWheelsTrailController>();
+        parts_->wiring.carSoundsController =
             body->AddComponent<Runtime::Systems::Audio::CarSoundsController>();
-        parts->wiring.carSoundsController->wiring.carSoundsSettings = soundSettings;
-        engine = GameObject::Create("Engine", body->GetTransform())->AddComponent<AudioSource>();
-        skid = GameObject::Create("Skid", body->GetTransform())->AddComponent<AudioSource>();
-        for (AudioSource* source : {engine, skid}) {
-            source->SetClip(&loop);
+        parts_->wiring.carSoundsController->wiring.carSoundsSettings = soundSettings_;
+        engine_ = GameObject::Create("Engine", body->GetTransform())->AddComponent<AudioSource>();
+        skid_ = GameObject::Create("Skid", body->GetTransform())->AddComponent<AudioSource>();
+        for (AudioSource* source : {engine_, skid_}) {
+            source->SetClip(&loop_);
             source->SetLoop(true);
         }
-        parts->wiring.carSoundsController->wiring.engineAudioSource = engine;
-        parts->wiring.carSoundsController->wiring.skidmarksAudioSource = skid;
-        parts->wiring.driftVisualSettings = visuals;
+        parts_->wiring.carSoundsController->wiring.engineAudioSource = engine_;
+        parts_->wiring.carSoundsController->wiring.skidmarksAudioSource = skid_;
+        parts_->wiring.driftVisualSettings = visuals_;
     }
-    VFX::DriftVisualSettingsSo* visuals = nullptr;
-    Runtime::Systems::Audio::CarSoundsSettingsSo* soundSettings = nullptr;
-    Cars::CarParts* parts = nullptr;
-    AudioSource* engine = nullptr;
-    AudioSource* skid = nullptr;
-    Cars::CarStatsSO stats;
-    AudioClip loop{"loop", 8000, 1, std::vector<float>(800, 0.f)};
+    VFX::DriftVisualSettingsSo* visuals_ = nullptr;
+    Runtime::Systems::Audio::CarSoundsSettingsSo* soundSettings_ = nullptr;
+    Cars::CarParts* parts_ = nullptr;
+    AudioSource* engine_ = nullptr;
+    AudioSource* skid_ = nullptr;
+    Cars::CarStatsSO stats_;
+    AudioClip loop_{"loop", 8000, 1, std::vector<float>(800, 0.f)};
 };
 
 TEST_F(CarPartsTest, TrailsFollowTheDriftAngleThreshold) {
-    parts->Initialize(&stats);
+    parts_->Initialize(&stats_);
     for (auto [angle, trails] : {std::pair{9.9f, false}, {10.f, true}, {25.f, true}, {3.f, false}}) {
-        parts->UpdatePartsOnCarRotated(angle);
-        EXPECT_EQ(parts->wiring.wheelsTrailController->IsActiveTrails(), trails) << angle;
+        parts_->UpdatePartsOnCarRotated(angle);
+        EXPECT_EQ(parts_->wiring.wheelsTrailController->IsActiveTrails(), trails) << angle;
     }
 }
 
 TEST_F(CarPartsTest, DeathSilencesAndDetachesAndRespawnRestartsSilent) {
-    parts->Initialize(&stats);
-    EXPECT_TRUE(engine->IsPlaying());
-    EXPECT_EQ(engine->Volume(), 0.f);
-    parts->UpdatePartsOnCarRotated(30.f);
-    parts->ChangeCarPartsOnAliveStateChanged(false);
-    EXPECT_FALSE(engine->IsPlaying());
-    EXPECT_FALSE(skid->IsPlaying());
-    EXPECT_FALSE(parts->wiring.wheelsTrailController->IsActiveTrails());
+    parts_->Initialize(&stats_);
+    EXPECT_TRUE(engine_->IsPlaying());
+    EXPECT_EQ(engine_->Volume(), 0.f);
+    parts_->UpdatePartsOnCarRotated(30.f);
+    parts_->ChangeCarPartsOnAliveStateChanged(false);
+    EXPECT_FALSE(engine_->IsPlaying());
+    EXPECT_FALSE(skid_->IsPlaying());
+    EXPECT_FALSE(parts_->wiring.wheelsTrailController->IsActiveTrails());
 
-    engine->SetVolume(0.7f);
-    parts->ChangeCarPartsOnAliveStateChanged(true);
-    EXPECT_TRUE(engine->IsPlaying());
-    EXPECT_TRUE(skid->IsPlaying());
-    EXPECT_EQ(engine->Volume(), 0.f);
-    EXPECT_EQ(parts->wiring.wheelsTrailController->TrailsOnTheRoadCount(), 0u);
+    engine_->SetVolume(0.7f);
+    parts_->ChangeCarPartsOnAliveStateChanged(true);
+    EXPECT_TRUE(engine_->IsPlaying());
+    EXPECT_TRUE(skid_->IsPlaying());
+    EXPECT_EQ(engine_->Volume(), 0.f);
+    EXPECT_EQ(parts_->wiring.wheelsTrailController->TrailsOnTheRoadCount(), 0u);
 }
 
 // A body may lack any part: a bare one takes every call, and one without wheels or drift settings
 // still runs its sounds while its trails, with no threshold to pass, stay off.
 TEST_F(CarPartsTest, ABodyWithoutPartsIsHarmless) {
     auto* bare = GameObject::Create("Bare")->AddComponent<Cars::CarParts>();
-    bare->Initialize(&stats);
+    bare->Initialize(&stats_);
     bare->UpdatePartsOnCarMoved(Vector3::Forward(), 10.f);
     bare->UpdatePartsOnCarRotated(20.f);
     bare->ChangeCarPartsOnAliveStateChanged(false);
     bare->ChangeCarPartsOnAliveStateChanged(true);
-    EXPECT_FALSE(engine->IsPlaying()) << "a bare body reaches no other car's parts";
+    EXPECT_FALSE(engine_->IsPlaying()) << "a bare body reaches no other car's parts";
 
-    parts->wiring.wheelsController = nullptr;
-    parts->wiring.driftVisualSettings = nullptr;
-    parts->Initialize(&stats);
-    parts->UpdatePartsOnCarMoved(Vector3::Forward(), 10.f);
-    parts->UpdatePartsOnCarRotated(20.f);
-    EXPECT_TRUE(engine->IsPlaying());
-    EXPECT_FALSE(parts->wiring.wheelsTrailController->IsActiveTrails());
-    EXPECT_EQ(parts->wiring.wheelsTrailController->TrailsOnTheRoadCount(), 0u);
-    parts->ChangeCarPartsOnAliveStateChanged(false);
-    EXPECT_FALSE(engine->IsPlaying());
-    parts->ChangeCarPartsOnAliveStateChanged(true);
-    EXPECT_TRUE(engine->IsPlaying());
+    parts_->wiring.wheelsController = nullptr;
+    parts_->wiring.driftVisualSettings = nullptr;
+    parts_->Initialize(&stats_);
+    parts_->UpdatePartsOnCarMoved(Vector3::Forward(), 10.f);
+    parts_->UpdatePartsOnCarRotated(20.f);
+    EXPECT_TRUE(engine_->IsPlaying());
+    EXPECT_FALSE(parts_->wiring.wheelsTrailController->IsActiveTrails());
+    EXPECT_EQ(parts_->wiring.wheelsTrailController->TrailsOnTheRoadCount(), 0u);
+    parts_->ChangeCarPartsOnAliveStateChanged(false);
+    EXPECT_FALSE(engine_->IsPlaying());
+    parts_->ChangeCarPartsOnAliveStateChanged(true);
+    EXPECT_TRUE(engine_->IsPlaying());
 }
 
 } // namespace

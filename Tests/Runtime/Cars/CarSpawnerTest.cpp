@@ -33,10 +33,10 @@ protected:
         Templates::Register("Test/Parts", [](GameObject& root) { root.AddComponent<Cars::CarParts>(); });
         Templates::Register("Test/Controller",
                             [](GameObject& root) { root.AddComponent<Cars::EmptyCarController>(); });
-        spawnedChannel = AssetDatabase::Create<Cars::Channels::CarChannelSO>("spawned");
-        carChanged = AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("car changed");
-        spawnedChannel->Register(Delegate<void(Cars::CarSpawnInformation)>::Bind(
-            this, [this](Cars::CarSpawnInformation info) { announced.push_back(info); }));
+        spawnedChannel_ = AssetDatabase::Create<Cars::Channels::CarChannelSO>("spawned");
+        carChanged_ = AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("car changed");
+        spawnedChannel_->Register(Delegate<void(Cars::CarSpawnInformation)>::Bind(
+            this, [this](Cars::CarSpawnInformation info) { announced_.push_back(info); }));
     }
     void TearDown() override {
         Templates::Clear();
@@ -49,8 +49,8 @@ protected:
         spawner->wiring.car = {Scenes::CarTemplateNames::DriftCar};
         spawner->wiring.controller = {"Test/Controller"};
         spawner->wiring.defaultCarParts = {"Test/Parts"};
-        spawner->wiring.playerCarIdChanged = carChanged;
-        spawner->wiring.playerSpawned = spawnedChannel;
+        spawner->wiring.playerCarIdChanged = carChanged_;
+        spawner->wiring.playerSpawned = spawnedChannel_;
         return spawner;
     }
     // A second path beside the first one, under the same level.
@@ -61,20 +61,20 @@ protected:
         Levels::Level::Data().SetLevel(road.level); // the other road's level registered last
         return other.path;
     }
-    Cars::Channels::CarChannelSO* spawnedChannel = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* carChanged = nullptr;
-    std::vector<Cars::CarSpawnInformation> announced;
+    Cars::Channels::CarChannelSO* spawnedChannel_ = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* carChanged_ = nullptr;
+    std::vector<Cars::CarSpawnInformation> announced_;
 };
 
 TEST_F(CarSpawnerTest, BuildsTheConnectedCarOnThePathBeforeTheFirstFrame) {
     Testing::TestRoad road = Testing::BuildStraightRoad(3, 40.f);
     Cars::CarSpawner* spawner = MakeSpawner();
     RunFrames(1);
-    ASSERT_EQ(announced.size(), 1u);
-    Cars::Car* car = announced[0].GetCar();
+    ASSERT_EQ(announced_.size(), 1u);
+    Cars::Car* car = announced_[0].GetCar();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car, spawner->SpawnedPlayerCar());
-    EXPECT_EQ(announced[0].CarPath(), road.path); // the road path, not the race line
+    EXPECT_EQ(announced_[0].CarPath(), road.path); // the road path, not the race line
     EXPECT_EQ(car->GetTransform()->Parent(), spawner->GetTransform());
     EXPECT_NE(car->GetGameObject()->GetComponentInChildren<Cars::CarParts>(), nullptr);
     EXPECT_NE(car->GetGameObject()->GetComponentInChildren<Cars::CarController>(), nullptr);
@@ -93,7 +93,7 @@ TEST_F(CarSpawnerTest, EachSpawnDrawsAPathAgain) {
     std::set<Levels::Path*> seen;
     for (int i = 0; i < 12; ++i) {
         spawner->SpawnCars();
-        seen.insert(announced.back().CarPath());
+        seen.insert(announced_.back().CarPath());
     }
     EXPECT_EQ(seen, (std::set<Levels::Path*>{road.path, second}));
 }
@@ -102,13 +102,13 @@ TEST_F(CarSpawnerTest, ACarChangeLeavesOnlyTheLastCar) {
     Testing::TestRoad road = Testing::BuildStraightRoad(3, 40.f);
     Cars::CarSpawner* spawner = MakeSpawner();
     RunFrames(1);
-    carChanged->Raise();
-    carChanged->Raise();
+    carChanged_->Raise();
+    carChanged_->Raise();
     RunFrames(1);
-    ASSERT_EQ(announced.size(), 3u);
-    EXPECT_EQ(announced[0].GetCar(), nullptr);
-    EXPECT_EQ(announced[1].GetCar(), nullptr);
-    EXPECT_EQ(announced[2].GetCar(), spawner->SpawnedPlayerCar());
+    ASSERT_EQ(announced_.size(), 3u);
+    EXPECT_EQ(announced_[0].GetCar(), nullptr);
+    EXPECT_EQ(announced_[1].GetCar(), nullptr);
+    EXPECT_EQ(announced_[2].GetCar(), spawner->SpawnedPlayerCar());
     EXPECT_EQ(spawner->GetTransform()->ChildCount(), 1);
 }
 
@@ -122,7 +122,7 @@ TEST_F(CarSpawnerTest, WithoutALevelOrPathsNothingIsSpawned) {
     Cars::CarSpawner* spawner = MakeSpawner();
     RunFrames(1);
     EXPECT_TRUE(LogContains("Not paths in the current level!"));
-    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(announced_.empty());
     EXPECT_EQ(spawner->SpawnedPlayerCar(), nullptr);
     spawner->RemovePlayerCar(); // nothing to remove
 }
@@ -152,15 +152,15 @@ TEST_F(CarSpawnerTest, BuildsTheCurrentCarOfTheCarCollection) {
     Testing::TestRoad road = Testing::BuildStraightRoad(3, 40.f);
     MakeSpawner();
     RunFrames(1);
-    ASSERT_EQ(announced.size(), 1u);
+    ASSERT_EQ(announced_.size(), 1u);
     auto partsName = [](Cars::Car* car) {
         return car->GetGameObject()->GetComponentInChildren<Cars::CarParts>()->GetGameObject()->Name();
     };
-    EXPECT_EQ(partsName(announced[0].GetCar()), "Test/Parts");
+    EXPECT_EQ(partsName(announced_[0].GetCar()), "Test/Parts");
     reports->Raise({0, true, true}); // the second car claimed
-    carChanged->Raise();
-    ASSERT_EQ(announced.size(), 2u);
-    EXPECT_EQ(partsName(announced[1].GetCar()), "Test/Other Parts");
+    carChanged_->Raise();
+    ASSERT_EQ(announced_.size(), 2u);
+    EXPECT_EQ(partsName(announced_[1].GetCar()), "Test/Other Parts");
 }
 
 } // namespace

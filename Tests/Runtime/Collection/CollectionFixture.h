@@ -43,18 +43,18 @@ class CollectionFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        coin = Static("coin", 1, "Coin", "c");
-        gem = Static("gem", 2, "Gem", "g");
-        key = Static("key", 3, "Key", "k");
-        numbered = Engine::AssetDatabase::Create<NumberedItem>("numbered");
-        numbered->id = 10;
-        numbered->dynamicID = 0; // differs from the static id: the template is dynamic
-        numbered->name = "Numbered";
-        collection =
+        coin_ = Static("coin", 1, "Coin", "c");
+        gem_ = Static("gem", 2, "Gem", "g");
+        key_ = Static("key", 3, "Key", "k");
+        numbered_ = Engine::AssetDatabase::Create<NumberedItem>("numbered");
+        numbered_->id = 10;
+        numbered_->dynamicID = 0; // differs from the static id: the template is dynamic
+        numbered_->name = "Numbered";
+        collection_ =
             Engine::AssetDatabase::Create<InventorySystem::ReferenceDatabaseCollectionSO>("collection");
-        collection->items = {coin, gem, key, numbered};
-        inventory = Engine::AssetDatabase::Create<InventorySystem::DynamicInventorySO>("inventory");
-        database = InstallDatabase({collection});
+        collection_->items = {coin_, gem_, key_, numbered_};
+        inventory_ = Engine::AssetDatabase::Create<InventorySystem::DynamicInventorySO>("inventory");
+        database_ = InstallDatabase({collection_});
     }
 
     InventorySystem::StaticItemSO* Static(const std::string& name, int id, const std::string& itemName,
@@ -74,13 +74,13 @@ protected:
         return db;
     }
 
-    InventorySystem::StaticItemSO* coin = nullptr;
-    InventorySystem::StaticItemSO* gem = nullptr;
-    InventorySystem::StaticItemSO* key = nullptr;
-    NumberedItem* numbered = nullptr;
-    InventorySystem::ReferenceDatabaseCollectionSO* collection = nullptr;
-    InventorySystem::DynamicInventorySO* inventory = nullptr;
-    InventorySystem::ReferenceDatabase* database = nullptr;
+    InventorySystem::StaticItemSO* coin_ = nullptr;
+    InventorySystem::StaticItemSO* gem_ = nullptr;
+    InventorySystem::StaticItemSO* key_ = nullptr;
+    NumberedItem* numbered_ = nullptr;
+    InventorySystem::ReferenceDatabaseCollectionSO* collection_ = nullptr;
+    InventorySystem::DynamicInventorySO* inventory_ = nullptr;
+    InventorySystem::ReferenceDatabase* database_ = nullptr;
 };
 
 } // namespace Testing

@@ -48,28 +48,28 @@ protected:
 
     // Makes a level with this limit and lap count the current one.
     void UseLevel(float timeLimit, int laps) {
-        level.maximumTimeToCompleteLevel = timeLimit;
-        level.loopsCount = laps;
-        container.levels = {&level};
+        level_.maximumTimeToCompleteLevel = timeLimit;
+        level_.loopsCount = laps;
+        container_.levels = {&level_};
         {
             Engine::ConstructionScope scope;
             auto* manager =
                 Engine::GameObject::Create("Levels")->AddComponent<Tarvio::GameFlow::GameFlowLevelsManager>();
-            manager->wiring.levelsContainer = &container;
-            manager->wiring.enteredPreGameStateChannel = &preGame;
-            manager->wiring.loadChannel = &sceneLoads; // nobody loads: the race tests build their own scene
+            manager->wiring.levelsContainer = &container_;
+            manager->wiring.enteredPreGameStateChannel = &preGame_;
+            manager->wiring.loadChannel = &sceneLoads_; // nobody loads: the race tests build their own scene
         }
-        preGame.Raise();
+        preGame_.Raise();
     }
 
     void EnterState(SOArchitecture::StateMachine::StateSO* state) {
         SOArchitecture::StateMachine::StateMachineRunner::StateChanged.Invoke(nullptr, state);
     }
 
-    Tarvio::GameFlow::GameFlowLoopLevelSo level;
-    Tarvio::GameFlow::GameFlowLevelsContainerSo container;
-    Tarvio::GameFlow::Channels::EnteredPreGameStateChannel preGame;
-    Tarvio::GameFlow::SceneLoadChannelSO sceneLoads;
+    Tarvio::GameFlow::GameFlowLoopLevelSo level_;
+    Tarvio::GameFlow::GameFlowLevelsContainerSo container_;
+    Tarvio::GameFlow::Channels::EnteredPreGameStateChannel preGame_;
+    Tarvio::GameFlow::SceneLoadChannelSO sceneLoads_;
 };
 
 } // namespace RaceTest

@@ -19,113 +19,113 @@ using PlainHandler = SOArchitecture::BaseChannelSO::Handler;
 // A listener whose value and plain handlers write what they saw into a shared log.
 struct Listener {
     std::string name;
-    std::vector<std::string>* log;
-    IntChannelSO* channel = nullptr;
+    std::vector<std::string>* log_;
+    IntChannelSO* channel_ = nullptr;
 
     void OnValue(int v) {
-        log->push_back(name + ":" + std::to_string(v) + " last=" + std::to_string(channel->LastValue()));
+        log_->push_back(name + ":" + std::to_string(v) + " last=" + std::to_string(channel_->LastValue()));
     }
-    void OnRaised() { log->push_back(name + ":raised"); }
+    void OnRaised() { log_->push_back(name + ":raised"); }
 };
 
 class ChannelRaiseTest : public Testing::EngineFixture {
 protected:
-    IntChannelSO channel;
-    std::vector<std::string> log;
-    Listener a{"a", &log, &channel};
-    Listener b{"b", &log, &channel};
+    IntChannelSO channel_;
+    std::vector<std::string> log_;
+    Listener a_{"a", &log_, &channel_};
+    Listener b_{"b", &log_, &channel_};
 };
 
 TEST_F(ChannelRaiseTest, ValueHandlersRunBeforePlainOnesAndSeeThePreviousValue) {
-    channel.Register(&a, &Listener::OnRaised);
-    channel.Register(&a, &Listener::OnValue);
-    channel.Register(&b, &Listener::OnValue);
-    channel.Raise(3);
-    channel.Raise(7);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:3 last=0", "b:3 last=0", "a:raised", "a:7 last=3",
-                                             "b:7 last=3", "a:raised"}));
-    EXPECT_EQ(channel.LastValue(), 7);
+    channel_.Register(&a_, &Listener::OnRaised);
+    channel_.Register(&a_, &Listener::OnValue);
+    channel_.Register(&b_, &Listener::OnValue);
+    channel_.Raise(3);
+    channel_.Raise(7);
+    EXPECT_EQ(log_, (std::vector<std::string>{"a:3 last=0", "b:3 last=0", "a:raised", "a:7 last=3",
+                                              "b:7 last=3", "a:raised"}));
+    EXPECT_EQ(channel_.LastValue(), 7);
 }
 
 TEST_F(ChannelRaiseTest, RaiseWithoutListenersStillStoresTheValue) {
-    channel.Raise(42);
-    EXPECT_EQ(channel.LastValue(), 42);
+    channel_.Raise(42);
+    EXPECT_EQ(channel_.LastValue(), 42);
 }
 
 TEST_F(ChannelRaiseTest, RegisteringTwiceHoldsOnceAndOneUnregisterRemoves) {
-    channel.Register(&a, &Listener::OnValue);
-    channel.Register(IntHandler(&a, &Listener::OnValue));
-    channel.Raise(1);
-    EXPECT_EQ(log.size(), 1u);
-    channel.Unregister(&a, &Listener::OnValue);
-    channel.Raise(2);
-    EXPECT_EQ(log.size(), 1u);
+    channel_.Register(&a_, &Listener::OnValue);
+    channel_.Register(IntHandler(&a_, &Listener::OnValue));
+    channel_.Raise(1);
+    EXPECT_EQ(log_.size(), 1u);
+    channel_.Unregister(&a_, &Listener::OnValue);
+    channel_.Raise(2);
+    EXPECT_EQ(log_.size(), 1u);
     // Unregistering what is not registered does nothing.
-    channel.Unregister(&b, &Listener::OnValue);
-    EXPECT_EQ(channel.ValueListeners.Count(), 0u);
+    channel_.Unregister(&b_, &Listener::OnValue);
+    EXPECT_EQ(channel_.ValueListeners.Count(), 0u);
 }
 
 TEST_F(ChannelRaiseTest, ADerivedTargetWithAnInheritedMethodIsOneHandler) {
     struct Derived : Listener {};
-    Derived d{{"d", &log, &channel}};
-    channel.Register(&d, &Listener::OnRaised);
-    channel.Register(static_cast<Listener*>(&d), &Listener::OnRaised);
-    channel.Raise(1);
-    channel.Unregister(&d, &Listener::OnRaised);
-    channel.Raise(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"d:raised"}));
+    Derived d{{"d", &log_, &channel_}};
+    channel_.Register(&d, &Listener::OnRaised);
+    channel_.Register(static_cast<Listener*>(&d), &Listener::OnRaised);
+    channel_.Raise(1);
+    channel_.Unregister(&d, &Listener::OnRaised);
+    channel_.Raise(2);
+    EXPECT_EQ(log_, (std::vector<std::string>{"d:raised"}));
 }
 
 TEST_F(ChannelRaiseTest, NoReplayForALateListener) {
-    channel.Raise(5);
-    channel.Register(&a, &Listener::OnValue);
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(channel.LastValue(), 5);
+    channel_.Raise(5);
+    channel_.Register(&a_, &Listener::OnValue);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(channel_.LastValue(), 5);
 }
 
 TEST_F(ChannelRaiseTest, ParameterlessRaiseSendsTheAuthoredDebugValue) {
     // The authored value comes from the asset file.
     nlohmann::json json = {{"debugValue", 9}};
-    channel.Load(Engine::AssetReader(json, "Channels/Test.json"));
-    channel.Register(&a, &Listener::OnValue);
-    static_cast<SOArchitecture::BaseChannelSO&>(channel).Raise();
-    EXPECT_EQ(log, (std::vector<std::string>{"a:9 last=0"}));
-    EXPECT_EQ(channel.LastValue(), 9);
+    channel_.Load(Engine::AssetReader(json, "Channels/Test.json"));
+    channel_.Register(&a_, &Listener::OnValue);
+    static_cast<SOArchitecture::BaseChannelSO&>(channel_).Raise();
+    EXPECT_EQ(log_, (std::vector<std::string>{"a:9 last=0"}));
+    EXPECT_EQ(channel_.LastValue(), 9);
 }
 
 TEST_F(ChannelRaiseTest, AFailingHandlerStopsTheRaiseAndKeepsTheLastValue) {
-    channel.Raise(1);
+    channel_.Raise(1);
     int key = 0;
     const IntHandler failing =
         IntHandler::Bind(&key, [](int) { throw std::runtime_error("handler failed"); });
-    channel.Register(&a, &Listener::OnValue);
-    channel.Register(failing);
-    channel.Register(&b, &Listener::OnValue);
-    channel.Register(&b, &Listener::OnRaised);
-    EXPECT_THROW(channel.Raise(2), std::runtime_error);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:2 last=1"}));
-    EXPECT_EQ(channel.LastValue(), 1);
+    channel_.Register(&a_, &Listener::OnValue);
+    channel_.Register(failing);
+    channel_.Register(&b_, &Listener::OnValue);
+    channel_.Register(&b_, &Listener::OnRaised);
+    EXPECT_THROW(channel_.Raise(2), std::runtime_error);
+    EXPECT_EQ(log_, (std::vector<std::string>{"a:2 last=1"}));
+    EXPECT_EQ(channel_.LastValue(), 1);
 
     // The set is intact: removing the failing handler lets the next raise reach everyone.
-    channel.Unregister(failing);
-    log.clear();
-    channel.Raise(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:3 last=1", "b:3 last=1", "b:raised"}));
+    channel_.Unregister(failing);
+    log_.clear();
+    channel_.Raise(3);
+    EXPECT_EQ(log_, (std::vector<std::string>{"a:3 last=1", "b:3 last=1", "b:raised"}));
 }
 
 TEST_F(ChannelRaiseTest, NestedRaiseOfTheSameChannelRunsToCompletionFirst) {
     int key = 0;
-    channel.Register(&a, &Listener::OnValue);
-    channel.Register(IntHandler::Bind(&key, [this](int v) {
-        if (v == 1) channel.Raise(2);
+    channel_.Register(&a_, &Listener::OnValue);
+    channel_.Register(IntHandler::Bind(&key, [this](int v) {
+        if (v == 1) channel_.Raise(2);
     }));
-    channel.Register(&b, &Listener::OnValue);
-    channel.Register(&a, &Listener::OnRaised);
-    channel.Raise(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:1 last=0", "a:2 last=0", "b:2 last=0", "a:raised",
-                                             "b:1 last=2", "a:raised"}));
+    channel_.Register(&b_, &Listener::OnValue);
+    channel_.Register(&a_, &Listener::OnRaised);
+    channel_.Raise(1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"a:1 last=0", "a:2 last=0", "b:2 last=0", "a:raised",
+                                              "b:1 last=2", "a:raised"}));
     // The inner raise stored its value first; the outer one finishes last.
-    EXPECT_EQ(channel.LastValue(), 1);
+    EXPECT_EQ(channel_.LastValue(), 1);
 }
 
 // What a handler does to the set of the channel that is calling it.
@@ -142,43 +142,43 @@ class ChannelChangeDuringRaiseTest : public ChannelRaiseTest,
 
 TEST_P(ChannelChangeDuringRaiseTest, TheWalkNeitherCrashesNorSkipsOthers) {
     const ChangeCase& c = GetParam();
-    Listener late{"late", &log, &channel};
+    Listener late{"late", &log_, &channel_};
     int key = 0;
     int fillerKeys[64] = {};
     bool armed = true; // the second raise only records
     IntHandler changer;
     changer = IntHandler::Bind(&key, [&](int) {
-        log.push_back("changer");
+        log_.push_back("changer");
         if (!armed) return;
         switch (c.change) {
         case Change::UnregisterSelf:
-            channel.Unregister(changer);
+            channel_.Unregister(changer);
             break;
         case Change::UnregisterLater:
-            channel.Unregister(&b, &Listener::OnValue);
+            channel_.Unregister(&b_, &Listener::OnValue);
             break;
         case Change::RegisterNew:
             // Enough registrations to move the array while the walk is on it.
-            channel.Register(&late, &Listener::OnValue);
+            channel_.Register(&late, &Listener::OnValue);
             for (int& filler : fillerKeys)
-                channel.Register(IntHandler::Bind(&filler, [](int) {}));
+                channel_.Register(IntHandler::Bind(&filler, [](int) {}));
             break;
         case Change::UnregisterAndRegisterAgain:
-            channel.Unregister(&a, &Listener::OnValue);
-            channel.Register(&a, &Listener::OnValue);
+            channel_.Unregister(&a_, &Listener::OnValue);
+            channel_.Register(&a_, &Listener::OnValue);
             break;
         }
     });
-    channel.Register(&a, &Listener::OnValue);
-    channel.Register(changer);
-    channel.Register(&b, &Listener::OnValue);
+    channel_.Register(&a_, &Listener::OnValue);
+    channel_.Register(changer);
+    channel_.Register(&b_, &Listener::OnValue);
 
-    channel.Raise(1);
-    EXPECT_EQ(log, c.firstRaise);
-    log.clear();
+    channel_.Raise(1);
+    EXPECT_EQ(log_, c.firstRaise);
+    log_.clear();
     armed = false;
-    channel.Raise(2);
-    EXPECT_EQ(log, c.secondRaise);
+    channel_.Raise(2);
+    EXPECT_EQ(log_, c.secondRaise);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,27 +201,27 @@ TEST_F(ChannelRaiseTest, ManyRegistrationsAndRemovalsKeepTheSetConsistent) {
     std::vector<Listener> listeners;
     listeners.reserve(100);
     for (int i = 0; i < 100; ++i)
-        listeners.push_back({std::to_string(i), &log, &channel});
+        listeners.push_back({std::to_string(i), &log_, &channel_});
     for (auto& l : listeners)
-        channel.Register(&l, &Listener::OnRaised);
+        channel_.Register(&l, &Listener::OnRaised);
     for (int i = 0; i < 100; ++i)
-        if (i % 3 != 0) channel.Unregister(&listeners[i], &Listener::OnRaised);
+        if (i % 3 != 0) channel_.Unregister(&listeners[i], &Listener::OnRaised);
     for (auto& l : listeners)
-        channel.Register(&l, &Listener::OnRaised); // present ones stay once
-    channel.Raise(0);
-    ASSERT_EQ(log.size(), 100u);
-    EXPECT_EQ(log[0], "0:raised");
-    EXPECT_EQ(log[1], "3:raised");
-    EXPECT_EQ(log[33], "99:raised");
-    EXPECT_EQ(log[34], "1:raised");
+        channel_.Register(&l, &Listener::OnRaised); // present ones stay once
+    channel_.Raise(0);
+    ASSERT_EQ(log_.size(), 100u);
+    EXPECT_EQ(log_[0], "0:raised");
+    EXPECT_EQ(log_[1], "3:raised");
+    EXPECT_EQ(log_[33], "99:raised");
+    EXPECT_EQ(log_[34], "1:raised");
 }
 
 TEST_F(ChannelRaiseTest, PlainChannelCallsItsListeners) {
     VoidChannelSO voidChannel;
-    voidChannel.Register(&a, &Listener::OnRaised);
-    voidChannel.Register(PlainHandler(&a, &Listener::OnRaised));
+    voidChannel.Register(&a_, &Listener::OnRaised);
+    voidChannel.Register(PlainHandler(&a_, &Listener::OnRaised));
     voidChannel.Raise();
-    EXPECT_EQ(log, (std::vector<std::string>{"a:raised"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"a:raised"}));
 }
 
 } // namespace

@@ -27,33 +27,33 @@ class ActionTransitionsGraphTest : public Testing::StateMachineFixture {
 protected:
     void SetUp() override {
         StateMachineFixture::SetUp();
-        shared = Make<LoggingAction>("Actions/Shared");
+        shared_ = Make<LoggingAction>("Actions/Shared");
         for (const char* name : {"A", "B", "C"}) {
             auto* state = Make<ActionsStateSO>(std::string("States/") + name);
-            state->actions = {Make<LoggingAction>(std::string("Actions/") + name), shared};
-            states.push_back(state);
-            conditions.push_back(Make<BoolConditionSO>(std::string("Conditions/To") + name));
+            state->actions = {Make<LoggingAction>(std::string("Actions/") + name), shared_};
+            states_.push_back(state);
+            conditions_.push_back(Make<BoolConditionSO>(std::string("Conditions/To") + name));
         }
-        graph = Make<ActionTransitionsGraphSO>("Graph");
-        graph->defaultState = states[0];
+        graph_ = Make<ActionTransitionsGraphSO>("Graph");
+        graph_->defaultState = states_[0];
     }
     void AddTransition(ActionsStateSO* from, int to) {
-        graph->transitions.push_back({from, states[to], When(conditions[to])});
+        graph_->transitions.push_back({from, states_[to], When(conditions_[to])});
     }
 
-    std::vector<ActionsStateSO*> states;
-    std::vector<BoolConditionSO*> conditions;
-    LoggingAction* shared;
-    ActionTransitionsGraphSO* graph;
+    std::vector<ActionsStateSO*> states_;
+    std::vector<BoolConditionSO*> conditions_;
+    LoggingAction* shared_;
+    ActionTransitionsGraphSO* graph_;
 };
 
 TEST_F(ActionTransitionsGraphTest, AChangeIsAnnouncedBeforeTheNewStateIsEntered) {
-    AddTransition(states[0], 1);
-    AddRunner(graph);
+    AddTransition(states_[0], 1);
+    AddRunner(graph_);
     RunFrames(1);
     EXPECT_EQ(g_stateLog, (Log{"A.enter", "Shared.enter", "A.update", "Shared.update"}));
     g_stateLog.clear();
-    conditions[1]->SetValue(true);
+    conditions_[1]->SetValue(true);
     RunFrames(1);
     EXPECT_EQ(g_stateLog, (Log{"A.exit", "Shared.exit", "changed", "B.enter", "Shared.enter", "B.update",
                                "Shared.update"}));
@@ -61,53 +61,53 @@ TEST_F(ActionTransitionsGraphTest, AChangeIsAnnouncedBeforeTheNewStateIsEntered)
 }
 
 TEST_F(ActionTransitionsGraphTest, AHoldingGlobalTransitionWinsOverTheStatesOwn) {
-    AddTransition(states[0], 1);
+    AddTransition(states_[0], 1);
     AddTransition(nullptr, 2);
-    AddRunner(graph);
+    AddRunner(graph_);
     RunFrames(1);
-    conditions[1]->SetValue(true);
-    conditions[2]->SetValue(true);
+    conditions_[1]->SetValue(true);
+    conditions_[2]->SetValue(true);
     RunFrames(1);
-    EXPECT_EQ(Runner::GetCurrentState(), states[2]);
-    EXPECT_EQ(changes, (Log{"A \u279C C"}));
+    EXPECT_EQ(Runner::GetCurrentState(), states_[2]);
+    EXPECT_EQ(changes_, (Log{"A \u279C C"}));
 }
 
 TEST_F(ActionTransitionsGraphTest, AGlobalTransitionToTheCurrentStateBlocksTheStatesOwn) {
-    graph->defaultState = states[2];
-    AddTransition(states[2], 0);
+    graph_->defaultState = states_[2];
+    AddTransition(states_[2], 0);
     AddTransition(nullptr, 2);
-    AddRunner(graph);
+    AddRunner(graph_);
     RunFrames(1);
-    conditions[0]->SetValue(true);
-    conditions[2]->SetValue(true);
+    conditions_[0]->SetValue(true);
+    conditions_[2]->SetValue(true);
     RunFrames(3);
-    EXPECT_EQ(Runner::GetCurrentState(), states[2]);
-    EXPECT_TRUE(changes.empty());
-    conditions[2]->SetValue(false);
+    EXPECT_EQ(Runner::GetCurrentState(), states_[2]);
+    EXPECT_TRUE(changes_.empty());
+    conditions_[2]->SetValue(false);
     RunFrames(1);
-    EXPECT_EQ(Runner::GetCurrentState(), states[0]);
+    EXPECT_EQ(Runner::GetCurrentState(), states_[0]);
 }
 
 TEST_F(ActionTransitionsGraphTest, TheFirstHoldingTransitionInAuthoredOrderIsTaken) {
-    AddTransition(states[0], 2);
-    AddTransition(states[0], 1);
-    AddRunner(graph);
+    AddTransition(states_[0], 2);
+    AddTransition(states_[0], 1);
+    AddRunner(graph_);
     RunFrames(1);
-    conditions[1]->SetValue(true);
-    conditions[2]->SetValue(true);
+    conditions_[1]->SetValue(true);
+    conditions_[2]->SetValue(true);
     RunFrames(1);
-    EXPECT_EQ(changes, (Log{"A \u279C C"}));
+    EXPECT_EQ(changes_, (Log{"A \u279C C"}));
 }
 
 TEST_F(ActionTransitionsGraphTest, AStateWithoutTransitionsStays) {
-    AddTransition(states[0], 1);
-    AddRunner(graph);
+    AddTransition(states_[0], 1);
+    AddRunner(graph_);
     RunFrames(1);
-    conditions[1]->SetValue(true);
+    conditions_[1]->SetValue(true);
     RunFrames(1);
-    conditions[0]->SetValue(true);
+    conditions_[0]->SetValue(true);
     RunFrames(2);
-    EXPECT_EQ(Runner::GetCurrentState(), states[1]);
+    EXPECT_EQ(Runner::GetCurrentState(), states_[1]);
 }
 
 TEST(SetGameStateTest, RaisesItsChannelsInListOrderOnEnter) {
@@ -164,7 +164,7 @@ TEST_F(GraphFileTest, AnAuthoredGraphRuns) {
             {"condition": "Go"}]}}]})");
     AddRunner(Engine::AssetDatabase::Load<GraphSO>("Graph"));
     RunFrames(2);
-    EXPECT_EQ(changes, (Log{"A \u279C B"}));
+    EXPECT_EQ(changes_, (Log{"A \u279C B"}));
 }
 
 TEST_F(GraphFileTest, FaultsNameTheFileAndTheField) {
@@ -172,7 +172,7 @@ TEST_F(GraphFileTest, FaultsNameTheFileAndTheField) {
         "transitions": [{"from": "A", "condition": {"conditions": [{"condition": "Go"}]}}]})");
     Write("EmptyChain", R"({"type": "ActionTransitionsGraphSO", "defaultState": "A",
         "transitions": [{"to": "B", "condition": {"conditions": []}}]})");
-    Write("NoDefault", R"({"type": "StatesGraphSO", "states": []})");
+    Write("NoDefault", R"({"type": "StatesGraphSO", "states_": []})");
     Write("UnknownState", R"({"type": "StatesGraphSO", "defaultState": "Nowhere"})");
     for (auto [name, field] :
          {std::pair{"NoTarget", "to"}, std::pair{"EmptyChain", "conditions"},

@@ -84,7 +84,7 @@ protected:
     }
 
     void Changed(StateSO* from, StateSO* to) {
-        changes.push_back(SOArchitecture::StateMachine::StateMachineUtility::GetTransitionString(from, to));
+        changes_.push_back(SOArchitecture::StateMachine::StateMachineUtility::GetTransitionString(from, to));
         g_stateLog.push_back("changed");
     }
 
@@ -98,7 +98,7 @@ protected:
 
     template <class T> T* Make(const std::string& name) { return Engine::AssetDatabase::Create<T>(name); }
 
-    std::vector<std::string> changes;
+    std::vector<std::string> changes_;
 };
 
 } // namespace Testing

@@ -29,39 +29,39 @@ protected:
         StateMachineFixture::SetUp();
         preGame = Make<FlowState>("Game States/PreGame");
         gameplay = Make<FlowState>("Game States/Gameplay");
-        win = Make<FlowState>("Game States/Win");
+        win_ = Make<FlowState>("Game States/Win");
         showGameplay = Make<VoidChannelSO>("Channels/ShowGameplay");
-        leave = Make<VoidChannelSO>("Channels/Leave");
+        leave_ = Make<VoidChannelSO>("Channels/Leave");
         preGame->finish = showGameplay;
         preGame->next = gameplay;
-        gameplay->finish = leave;
-        gameplay->next = win;
-        graph = Make<StatesGraphSO>("Game Flow");
-        graph->defaultState = preGame;
-        graph->states = {preGame, gameplay, win};
+        gameplay->finish = leave_;
+        gameplay->next = win_;
+        graph_ = Make<StatesGraphSO>("Game Flow");
+        graph_->defaultState = preGame;
+        graph_->states = {preGame, gameplay, win_};
     }
     FlowState* CopyOf(Runner* runner, FlowState* state) {
         auto* runtime = static_cast<StatesRuntimeGraph*>(runner->GetRuntimeGraph());
         return static_cast<FlowState*>(runtime->RuntimeStateOf(state));
     }
 
-    FlowState *preGame, *gameplay, *win;
-    VoidChannelSO *showGameplay, *leave;
-    StatesGraphSO* graph;
+    FlowState *preGame, *gameplay, *win_;
+    VoidChannelSO *showGameplay, *leave_;
+    StatesGraphSO* graph_;
 };
 
 TEST_F(StatesGraphTest, DefaultStateIsEnteredAtStartWithoutAnnouncement) {
-    AddRunner(graph);
+    AddRunner(graph_);
     EXPECT_EQ(Runner::GetCurrentState(), nullptr) << "no runner has started yet";
     RunFrames(1);
     EXPECT_EQ(Runner::GetCurrentState(), preGame);
     EXPECT_EQ(g_stateLog, (Log{"PreGame.enter", "PreGame.update"}));
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes_.empty());
     EXPECT_TRUE(TransitionLines().empty());
 }
 
 TEST_F(StatesGraphTest, ADoneStateIsLeftAtTheNextStepNotInsideTheRaise) {
-    AddRunner(graph);
+    AddRunner(graph_);
     RunFrames(1);
     g_stateLog.clear();
     showGameplay->Raise();
@@ -70,7 +70,7 @@ TEST_F(StatesGraphTest, ADoneStateIsLeftAtTheNextStepNotInsideTheRaise) {
     RunFrames(1);
     // Exit, enter, announcement, then the new state's first update, all in one step.
     EXPECT_EQ(g_stateLog, (Log{"PreGame.exit", "Gameplay.enter", "changed", "Gameplay.update"}));
-    EXPECT_EQ(changes, (Log{"PreGame \u279C Gameplay"}));
+    EXPECT_EQ(changes_, (Log{"PreGame \u279C Gameplay"}));
     EXPECT_EQ(TransitionLines(), (Log{"PreGame \u279C Gameplay"}));
     EXPECT_EQ(Runner::GetCurrentState(), gameplay);
     // The pre-game copy no longer listens.
@@ -78,12 +78,12 @@ TEST_F(StatesGraphTest, ADoneStateIsLeftAtTheNextStepNotInsideTheRaise) {
 }
 
 TEST_F(StatesGraphTest, ARaiseInThePhysicsStepSwitchesLaterInTheSameFrame) {
-    AddRunner(graph);
+    AddRunner(graph_);
     auto* raiser = Engine::GameObject::Create("Car")->AddComponent<PhysicsStepRaiser>();
     RunFrames(1, 0.02f);
     showGameplay->Raise();
     RunFrames(1, 0.02f);
-    raiser->channel = leave;
+    raiser->channel = leave_;
     raiser->armed = true;
     g_stateLog.clear();
     RunFrames(1, 0.02f);
@@ -92,16 +92,16 @@ TEST_F(StatesGraphTest, ARaiseInThePhysicsStepSwitchesLaterInTheSameFrame) {
 }
 
 TEST_F(StatesGraphTest, TransitionLinesAreWrittenOnlyWhenAskedFor) {
-    AddRunner(graph, /*logTransitions=*/false);
+    AddRunner(graph_, /*logTransitions=*/false);
     RunFrames(1);
     showGameplay->Raise();
     RunFrames(1);
     EXPECT_TRUE(TransitionLines().empty());
-    EXPECT_EQ(changes, (Log{"PreGame \u279C Gameplay"})) << "StateChanged is called either way";
+    EXPECT_EQ(changes_, (Log{"PreGame \u279C Gameplay"})) << "StateChanged is called either way";
 }
 
 TEST_F(StatesGraphTest, CopiesCarryTheRunTimeFieldsAndTheAssetsStayAsAuthored) {
-    Runner* runner = AddRunner(graph);
+    Runner* runner = AddRunner(graph_);
     RunFrames(1);
     showGameplay->Raise();
     EXPECT_TRUE(CopyOf(runner, preGame)->IsDone());
@@ -113,7 +113,7 @@ TEST_F(StatesGraphTest, CopiesCarryTheRunTimeFieldsAndTheAssetsStayAsAuthored) {
 
     // A new runner starts from the authored values again.
     Engine::Object::DestroyImmediate(runner->GetGameObject());
-    Runner* second = AddRunner(graph);
+    Runner* second = AddRunner(graph_);
     RunFrames(1);
     EXPECT_EQ(CopyOf(second, preGame)->entries, 1);
     EXPECT_FALSE(CopyOf(second, preGame)->IsDone());
@@ -121,20 +121,20 @@ TEST_F(StatesGraphTest, CopiesCarryTheRunTimeFieldsAndTheAssetsStayAsAuthored) {
 
 TEST_F(StatesGraphTest, AStateDoneWithItselfAsNextIsNeverReEntered) {
     preGame->next = preGame;
-    AddRunner(graph);
+    AddRunner(graph_);
     RunFrames(1);
     showGameplay->Raise();
     g_stateLog.clear();
     RunFrames(2);
     EXPECT_EQ(g_stateLog, (Log{"PreGame.update", "PreGame.update"}));
-    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(changes_.empty());
 }
 
 TEST_F(StatesGraphTest, SeveralOutcomesBeforeOneStepSwitchOnceToTheLast) {
     auto* openGarage = Make<VoidChannelSO>("Channels/OpenGarage");
     preGame->alternative = openGarage;
-    preGame->alternativeNext = win;
-    AddRunner(graph);
+    preGame->alternativeNext = win_;
+    AddRunner(graph_);
     RunFrames(1);
     showGameplay->Raise();
     showGameplay->Raise();
@@ -142,11 +142,11 @@ TEST_F(StatesGraphTest, SeveralOutcomesBeforeOneStepSwitchOnceToTheLast) {
     g_stateLog.clear();
     RunFrames(2);
     EXPECT_EQ(g_stateLog, (Log{"PreGame.exit", "Win.enter", "changed", "Win.update", "Win.update"}));
-    EXPECT_EQ(changes, (Log{"PreGame \u279C Win"}));
+    EXPECT_EQ(changes_, (Log{"PreGame \u279C Win"}));
 }
 
 TEST_F(StatesGraphTest, DestroyingTheRunnerLeavesTheStateAndClearsTheQuery) {
-    Runner* runner = AddRunner(graph);
+    Runner* runner = AddRunner(graph_);
     RunFrames(1);
     g_stateLog.clear();
     Engine::Object::Destroy(runner->GetGameObject());

@@ -54,37 +54,37 @@ class CarControlTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        raceState = AssetDatabase::Add("race state", std::make_unique<StateStub>());
-        otherState = AssetDatabase::Add("other state", std::make_unique<StateStub>());
-        touch = AssetDatabase::Create<SOArchitecture::Channels::BoolChannel>("touch");
-        follow = AssetDatabase::Create<Cars::Channels::ChangeFollowSettingsSO>("follow");
-        providers = AssetDatabase::Create<Race::Channels::SendDriftProviderChannelSo>("providers");
-        touch->Register(
-            Delegate<void(bool)>::Bind(this, [this](bool held) { log.push_back(held ? "touch" : "free"); }));
-        follow->Register(
+        raceState_ = AssetDatabase::Add("race state", std::make_unique<StateStub>());
+        otherState_ = AssetDatabase::Add("other state", std::make_unique<StateStub>());
+        touch_ = AssetDatabase::Create<SOArchitecture::Channels::BoolChannel>("touch");
+        follow_ = AssetDatabase::Create<Cars::Channels::ChangeFollowSettingsSO>("follow");
+        providers_ = AssetDatabase::Create<Race::Channels::SendDriftProviderChannelSo>("providers");
+        touch_->Register(
+            Delegate<void(bool)>::Bind(this, [this](bool held) { log_.push_back(held ? "touch" : "free"); }));
+        follow_->Register(
             Delegate<void(Cars::CameraFollowSettings)>::Bind(this, [this](Cars::CameraFollowSettings s) {
-                followTargets.push_back(s.FollowTarget());
+                followTargets_.push_back(s.FollowTarget());
                 EXPECT_EQ(s.UpdateMethod(), 0);
             }));
 
         auto* carObject = GameObject::Create("Car");
-        car = carObject->AddComponent<RecordingCar>();
-        car->log = &log;
+        car_ = carObject->AddComponent<RecordingCar>();
+        car_->log = &log_;
         {
             ConstructionScope scope;
-            controller = GameObject::Create("Controller", carObject->GetTransform())
-                             ->AddComponent<Cars::CarPlayerController>();
-            controller->wiring.activeControlState = raceState;
-            controller->wiring.changeFollowSettingsChannel = follow;
-            controller->wiring.sendDriftProviderChannel = providers;
-            controller->wiring.playerTouchAccelerationChannel = touch;
+            controller_ = GameObject::Create("Controller", carObject->GetTransform())
+                              ->AddComponent<Cars::CarPlayerController>();
+            controller_->wiring.activeControlState = raceState_;
+            controller_->wiring.changeFollowSettingsChannel = follow_;
+            controller_->wiring.sendDriftProviderChannel = providers_;
+            controller_->wiring.playerTouchAccelerationChannel = touch_;
         }
-        controller->Initialize(car);
+        controller_->Initialize(car_);
     }
     void EnterState(StateSO* state) { StateMachineRunner::StateChanged.Invoke(nullptr, state); }
     // One frame with the pointer held or not, and Space pressed in it or not.
     void Frame(bool held, bool space = false) {
-        log.clear();
+        log_.clear();
         Input::BeginFrame();
         Input::SetPointerDown(held);
         if (space) Input::SetKey(Key::Space, true);
@@ -92,137 +92,137 @@ protected:
         if (space) Input::SetKey(Key::Space, false);
     }
 
-    StateSO* raceState = nullptr;
-    StateSO* otherState = nullptr;
-    SOArchitecture::Channels::BoolChannel* touch = nullptr;
-    Cars::Channels::ChangeFollowSettingsSO* follow = nullptr;
-    Race::Channels::SendDriftProviderChannelSo* providers = nullptr;
-    RecordingCar* car = nullptr;
-    Cars::CarPlayerController* controller = nullptr;
-    std::vector<std::string> log;
-    std::vector<GameObject*> followTargets;
+    StateSO* raceState_ = nullptr;
+    StateSO* otherState_ = nullptr;
+    SOArchitecture::Channels::BoolChannel* touch_ = nullptr;
+    Cars::Channels::ChangeFollowSettingsSO* follow_ = nullptr;
+    Race::Channels::SendDriftProviderChannelSo* providers_ = nullptr;
+    RecordingCar* car_ = nullptr;
+    Cars::CarPlayerController* controller_ = nullptr;
+    std::vector<std::string> log_;
+    std::vector<GameObject*> followTargets_;
 };
 
 // Before the first race the car waits on the grid; after it, it brakes.
 TEST_F(CarControlTest, OutsideTheRaceStateTheCarHoldsOrBrakesAndNothingIsPublished) {
     for (bool held : {true, false}) {
         Frame(held);
-        EXPECT_EQ(log, std::vector<std::string>{"hold"});
+        EXPECT_EQ(log_, std::vector<std::string>{"hold"});
     }
-    EnterState(otherState);
+    EnterState(otherState_);
     Frame(true);
-    EXPECT_EQ(log, std::vector<std::string>{"hold"});
-    EnterState(raceState);
-    EnterState(otherState);
+    EXPECT_EQ(log_, std::vector<std::string>{"hold"});
+    EnterState(raceState_);
+    EnterState(otherState_);
     Frame(true);
-    EXPECT_EQ(log, std::vector<std::string>{"brake"});
+    EXPECT_EQ(log_, std::vector<std::string>{"brake"});
 }
 
 TEST_F(CarControlTest, InTheRaceStateTheTouchIsPublishedEveryFrame) {
-    EnterState(raceState);
+    EnterState(raceState_);
     const std::vector<bool> touches{true, true, false, false, true};
     for (bool held : touches) {
         Frame(held);
-        EXPECT_EQ(log, (held ? std::vector<std::string>{"accelerate", "touch"}
-                             : std::vector<std::string>{"brake", "free"}));
+        EXPECT_EQ(log_, (held ? std::vector<std::string>{"accelerate", "touch"}
+                              : std::vector<std::string>{"brake", "free"}));
     }
 }
 
 TEST_F(CarControlTest, SpaceRespawnsAndTheSameFrameStillDrives) {
-    EnterState(raceState);
+    EnterState(raceState_);
     Frame(true, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"respawn", "accelerate", "touch"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"respawn", "accelerate", "touch"}));
     Frame(false, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"respawn", "brake", "free"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"respawn", "brake", "free"}));
 }
 
 TEST_F(CarControlTest, TheCameraLosesTheDeadCarAndFindsItAgain) {
-    car->SetAlive(false);
-    car->SetAlive(true);
-    EXPECT_EQ(followTargets, (std::vector<GameObject*>{nullptr, car->GetGameObject()}));
+    car_->SetAlive(false);
+    car_->SetAlive(true);
+    EXPECT_EQ(followTargets_, (std::vector<GameObject*>{nullptr, car_->GetGameObject()}));
 }
 
 TEST_F(CarControlTest, TheDriftProviderIsConnectedAndAnnounced) {
-    ASSERT_NE(car->provider, nullptr);
-    EXPECT_EQ(car->provider, providers->LastValue());
-    EXPECT_EQ(car->provider->VehicleTarget(), car);
+    ASSERT_NE(car_->provider, nullptr);
+    EXPECT_EQ(car_->provider, providers_->LastValue());
+    EXPECT_EQ(car_->provider->VehicleTarget(), car_);
 }
 
 TEST_F(CarControlTest, ADestroyedControllerWithdrawsItsDriftProvider) {
     std::vector<Race::IVehicleDriftProvider*> announced;
-    providers->Register(Delegate<void(Race::IVehicleDriftProvider*)>::Bind(
+    providers_->Register(Delegate<void(Race::IVehicleDriftProvider*)>::Bind(
         this, [&](Race::IVehicleDriftProvider* p) { announced.push_back(p); }));
-    Object::DestroyImmediate(controller->GetGameObject());
+    Object::DestroyImmediate(controller_->GetGameObject());
     EXPECT_EQ(announced, std::vector<Race::IVehicleDriftProvider*>{nullptr});
-    EXPECT_EQ(providers->LastValue(), nullptr);
+    EXPECT_EQ(providers_->LastValue(), nullptr);
 }
 
 TEST_F(CarControlTest, DisabledControllerHearsNoMoreOfTheCarOrTheStates) {
-    controller->SetEnabled(false);
-    car->SetAlive(false);
-    EXPECT_TRUE(followTargets.empty());
-    controller->SetEnabled(true);
-    EnterState(raceState);
+    controller_->SetEnabled(false);
+    car_->SetAlive(false);
+    EXPECT_TRUE(followTargets_.empty());
+    controller_->SetEnabled(true);
+    EnterState(raceState_);
     Frame(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"accelerate", "touch"}));
-    car->SetAlive(false);
-    EXPECT_TRUE(followTargets.empty()); // enabling again restores only the state listener
+    EXPECT_EQ(log_, (std::vector<std::string>{"accelerate", "touch"}));
+    car_->SetAlive(false);
+    EXPECT_TRUE(followTargets_.empty()); // enabling again restores only the state listener
 }
 
 class FinishCrossingTest : public CarControlTest {
 protected:
     void SetUp() override {
         CarControlTest::SetUp();
-        laps = AssetDatabase::Create<GameFlow::GameFlowLoopLevelSo>("three laps");
-        laps->loopsCount = 3;
-        crossed = AssetDatabase::Create<SOArchitecture::Channels::IntChannelSO>("crossed");
-        leave = AssetDatabase::Create<GameFlow::Channels::LeaveGameplayChannelSo>("leave");
-        crossed->Register(Delegate<void(int)>::Bind(
-            this, [this](int lap) { log.push_back("lap " + std::to_string(lap)); }));
-        leave->Register(Delegate<void(GameFlow::LeaveGameplayStatus)>::Bind(
+        laps_ = AssetDatabase::Create<GameFlow::GameFlowLoopLevelSo>("three laps");
+        laps_->loopsCount = 3;
+        crossed_ = AssetDatabase::Create<SOArchitecture::Channels::IntChannelSO>("crossed");
+        leave_ = AssetDatabase::Create<GameFlow::Channels::LeaveGameplayChannelSo>("leave");
+        crossed_->Register(Delegate<void(int)>::Bind(
+            this, [this](int lap) { log_.push_back("lap " + std::to_string(lap)); }));
+        leave_->Register(Delegate<void(GameFlow::LeaveGameplayStatus)>::Bind(
             this, [this](GameFlow::LeaveGameplayStatus s) {
-                log.push_back(s == GameFlow::LeaveGameplayStatus::Win ? "win" : "other");
+                log_.push_back(s == GameFlow::LeaveGameplayStatus::Win ? "win" : "other");
             }));
         ConstructionScope scope;
-        finish = GameObject::Create("Collider", car->GetTransform())
-                     ->AddComponent<Cars::CarInteractionController>();
-        finish->wiring.attachedCar = car;
-        finish->wiring.crossedFinishLineChannel = crossed;
-        finish->wiring.leaveGameplayChannel = leave;
+        finish_ = GameObject::Create("Collider", car_->GetTransform())
+                      ->AddComponent<Cars::CarInteractionController>();
+        finish_->wiring.attachedCar = car_;
+        finish_->wiring.crossedFinishLineChannel = crossed_;
+        finish_->wiring.leaveGameplayChannel = leave_;
     }
-    void Cross() { finish->GotInteractionWith(nullptr); }
-    GameFlow::GameFlowLoopLevelSo* laps = nullptr;
-    SOArchitecture::Channels::IntChannelSO* crossed = nullptr;
-    GameFlow::Channels::LeaveGameplayChannelSo* leave = nullptr;
-    Cars::CarInteractionController* finish = nullptr;
+    void Cross() { finish_->GotInteractionWith(nullptr); }
+    GameFlow::GameFlowLoopLevelSo* laps_ = nullptr;
+    SOArchitecture::Channels::IntChannelSO* crossed_ = nullptr;
+    GameFlow::Channels::LeaveGameplayChannelSo* leave_ = nullptr;
+    Cars::CarInteractionController* finish_ = nullptr;
 };
 
 TEST_F(FinishCrossingTest, ThreeLapsAnnounceTwoAndThreeThenWinOnce) {
     RunFrames(1);
-    finish->SetLevelInformation(laps);
-    log.clear();
+    finish_->SetLevelInformation(laps_);
+    log_.clear();
     for (int i = 0; i < 4; ++i)
         Cross();
-    EXPECT_EQ(log, (std::vector<std::string>{"lap 2", "lap 3", "win"}));
+    EXPECT_EQ(log_, (std::vector<std::string>{"lap 2", "lap 3", "win"}));
 }
 
 TEST_F(FinishCrossingTest, ACrossingWhileTheCarIsLostDoesNotCount) {
     RunFrames(1);
-    finish->SetLevelInformation(laps);
-    log.clear();
-    car->SetAlive(false);
+    finish_->SetLevelInformation(laps_);
+    log_.clear();
+    car_->SetAlive(false);
     Cross();
-    car->SetAlive(true);
+    car_->SetAlive(true);
     Cross();
-    EXPECT_EQ(log, (std::vector<std::string>{"lap 2"}));
-    EXPECT_EQ(finish->LoopsDoneCount(), 1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"lap 2"}));
+    EXPECT_EQ(finish_->LoopsDoneCount(), 1);
 }
 
 TEST_F(FinishCrossingTest, WithoutALevelOneCrossingWins) {
     RunFrames(1);
-    log.clear();
+    log_.clear();
     Cross();
-    EXPECT_EQ(log, std::vector<std::string>{"win"});
+    EXPECT_EQ(log_, std::vector<std::string>{"win"});
 }
 
 } // namespace

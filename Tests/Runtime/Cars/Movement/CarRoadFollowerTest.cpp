@@ -21,19 +21,19 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         // Four straight tiles of 10 along z; widths 4, 4, 8 and 4.
-        road = Testing::BuildStraightRoad(4, 10.f, {4.f, 4.f, 8.f, 4.f});
+        road_ = Testing::BuildStraightRoad(4, 10.f, {4.f, 4.f, 8.f, 4.f});
         {
             Engine::ConstructionScope building; // wired before it wakes
             auto* go = GameObject::Create("RoadFollower");
-            projector = go->AddComponent<TrackProjector>();
-            follower = go->AddComponent<CarRoadFollower>();
-            follower->wiring.roadSplineProjector = projector;
+            projector_ = go->AddComponent<TrackProjector>();
+            follower_ = go->AddComponent<CarRoadFollower>();
+            follower_->wiring.roadSplineProjector = projector_;
         }
-        follower->Initialize(road.tiles[0]);
+        follower_->Initialize(road_.tiles[0]);
     }
-    Testing::TestRoad road;
-    TrackProjector* projector = nullptr;
-    CarRoadFollower* follower = nullptr;
+    Testing::TestRoad road_;
+    TrackProjector* projector_ = nullptr;
+    CarRoadFollower* follower_ = nullptr;
 };
 
 TEST_F(CarRoadFollowerTest, OnRoadTestLooksAtThreeTilesWithTheNearestTilesWidth) {
@@ -46,34 +46,34 @@ TEST_F(CarRoadFollowerTest, OnRoadTestLooksAtThreeTilesWithTheNearestTilesWidth)
                    Case{{1.5f, 7.f, 15.f}, true},    // height does not count: the ground point is tested
                    Case{{3.5f, 0.f, 25.f}, true},    // third tile is 8 wide
                    Case{{0.f, 0.f, 35.f}, false}}) { // the fourth tile is beyond the three looked at
-        EXPECT_EQ(follower->IsTargetInsideTrack(c.at), c.inside) << c.at.x << "," << c.at.z;
+        EXPECT_EQ(follower_->IsTargetInsideTrack(c.at), c.inside) << c.at.x << "," << c.at.z;
     }
-    follower->CarRespawned(road.tiles[1]);
-    EXPECT_TRUE(follower->IsTargetInsideTrack({0.f, 0.f, 35.f}));
+    follower_->CarRespawned(road_.tiles[1]);
+    EXPECT_TRUE(follower_->IsTargetInsideTrack({0.f, 0.f, 35.f}));
 }
 
 TEST_F(CarRoadFollowerTest, WithoutATileEverythingIsOnTheRoad) {
-    follower->CarRespawned(nullptr);
-    EXPECT_TRUE(follower->IsTargetInsideTrack({500.f, 0.f, 500.f}));
+    follower_->CarRespawned(nullptr);
+    EXPECT_TRUE(follower_->IsTargetInsideTrack({500.f, 0.f, 500.f}));
 }
 
 TEST_F(CarRoadFollowerTest, ATileWithoutARoadMeshIsNeverDriveable) {
     Testing::TestRoad bare = Testing::BuildRoad(
         {Testing::StraightPiece(100.f, 110.f, 0.f)},
         {TrackPoint::At({0.f, 0.f, 100.f}), TrackPoint::At({0.f, 0.f, 110.f})}, false, false);
-    follower->CarRespawned(bare.tiles[0]);
-    EXPECT_EQ(follower->GetMeshWidthSettings(bare.tiles[0]), 0.f);
-    EXPECT_FALSE(follower->IsTargetInsideTrack({0.f, 0.f, 105.f}));
+    follower_->CarRespawned(bare.tiles[0]);
+    EXPECT_EQ(follower_->GetMeshWidthSettings(bare.tiles[0]), 0.f);
+    EXPECT_FALSE(follower_->IsTargetInsideTrack({0.f, 0.f, 105.f}));
 }
 
 TEST_F(CarRoadFollowerTest, FirstPointOffTheRoad) {
-    EXPECT_EQ(follower->FindClosestTrackOutPointIndex({}), -1);
+    EXPECT_EQ(follower_->FindClosestTrackOutPointIndex({}), -1);
     // From a later point on, the ones before are not asked.
     const std::vector<Vector3> offFirst{{9.f, 0.f, 1.f}, {0.f, 0.f, 12.f}, {9.f, 0.f, 14.f}};
-    EXPECT_EQ(follower->FindClosestTrackOutPointIndex(offFirst, 0.f, 1), 2);
-    EXPECT_EQ(follower->FindClosestTrackOutPointIndex(offFirst, 0.f, 3), -1);
-    EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{0.f, 0.f, 1.f}, {0.f, 0.f, 12.f}}), -1);
-    EXPECT_EQ(follower->FindClosestTrackOutPointIndex(
+    EXPECT_EQ(follower_->FindClosestTrackOutPointIndex(offFirst, 0.f, 1), 2);
+    EXPECT_EQ(follower_->FindClosestTrackOutPointIndex(offFirst, 0.f, 3), -1);
+    EXPECT_EQ(follower_->FindClosestTrackOutPointIndex({{0.f, 0.f, 1.f}, {0.f, 0.f, 12.f}}), -1);
+    EXPECT_EQ(follower_->FindClosestTrackOutPointIndex(
                   {{0.f, 0.f, 1.f}, {0.f, 0.f, 12.f}, {9.f, 0.f, 14.f}, {0.f, 0.f, 15.f}, {9.f, 0.f, 1.f}}),
               2);
 }
@@ -88,39 +88,39 @@ TEST_F(CarRoadFollowerTest, AnEdgeMarginCutsTheLineThatMuchEarlier) {
     };
     for (Case c : {Case{0.f, 1.9f, -1}, Case{1.f, 0.9f, -1}, Case{1.f, 1.1f, 0}, Case{-1.f, 2.1f, 0},
                    Case{3.f, 0.f, 0}}) {
-        EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{c.x, 0.f, 5.f}}, c.margin), c.expected)
+        EXPECT_EQ(follower_->FindClosestTrackOutPointIndex({{c.x, 0.f, 5.f}}, c.margin), c.expected)
             << c.margin << " " << c.x;
     }
     // Widths differ over the three tiles: the nearest tile's own width, less the margin.
-    EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{0.f, 0.f, 5.f}, {2.9f, 0.f, 25.f}}, 1.f), -1);
-    EXPECT_EQ(follower->FindClosestTrackOutPointIndex({{0.f, 0.f, 5.f}, {3.1f, 0.f, 25.f}}, 1.f), 1);
+    EXPECT_EQ(follower_->FindClosestTrackOutPointIndex({{0.f, 0.f, 5.f}, {2.9f, 0.f, 25.f}}, 1.f), -1);
+    EXPECT_EQ(follower_->FindClosestTrackOutPointIndex({{0.f, 0.f, 5.f}, {3.1f, 0.f, 25.f}}, 1.f), 1);
     // The car's own test keeps the whole width.
-    EXPECT_TRUE(follower->IsTargetInsideTrack({1.9f, 0.f, 5.f}));
+    EXPECT_TRUE(follower_->IsTargetInsideTrack({1.9f, 0.f, 5.f}));
 }
 
 TEST_F(CarRoadFollowerTest, EndOfATileMovesOnToTheNextAndStopsAtTheLast) {
-    projector->SetPercent(1.0, false, false);
-    follower->OnSplineEndReached(1.0);
-    EXPECT_EQ(follower->CurrentRoadTile(), road.tiles[1]);
-    EXPECT_EQ(projector->Spline(), road.tiles[1]->Spline());
-    EXPECT_NEAR(projector->Percent(), 0.0, 1e-6);
+    projector_->SetPercent(1.0, false, false);
+    follower_->OnSplineEndReached(1.0);
+    EXPECT_EQ(follower_->CurrentRoadTile(), road_.tiles[1]);
+    EXPECT_EQ(projector_->Spline(), road_.tiles[1]->Spline());
+    EXPECT_NEAR(projector_->Percent(), 0.0, 1e-6);
 
-    follower->CarRespawned(road.tiles[3]);
-    EXPECT_EQ(projector->Spline(), road.tiles[3]->Spline());
-    follower->OnSplineEndReached(1.0);
-    EXPECT_EQ(follower->CurrentRoadTile(), road.tiles[3]);
+    follower_->CarRespawned(road_.tiles[3]);
+    EXPECT_EQ(projector_->Spline(), road_.tiles[3]->Spline());
+    follower_->OnSplineEndReached(1.0);
+    EXPECT_EQ(follower_->CurrentRoadTile(), road_.tiles[3]);
 }
 
 TEST_F(CarRoadFollowerTest, TheProjectorsOwnEndEventWalksTheTiles) {
     // The projector tracks a car that drives down the road, one frame per 2 units.
     auto* car = GameObject::Create("Car")->GetTransform();
-    projector->SetProjectTarget(car);
+    projector_->SetProjectTarget(car);
     for (float z = 0.f; z <= 36.f; z += 2.f) {
         car->SetPosition({0.f, 0.f, z});
         RunFrames(1);
     }
-    EXPECT_EQ(follower->CurrentRoadTile(), road.tiles[3]);
-    EXPECT_TRUE(follower->IsTargetInsideTrack(car->Position()));
+    EXPECT_EQ(follower_->CurrentRoadTile(), road_.tiles[3]);
+    EXPECT_TRUE(follower_->IsTargetInsideTrack(car->Position()));
 }
 
 } // namespace
@@ -129,7 +129,7 @@ namespace {
 
 // The answer a projection onto each of the three tiles from `start` gives: within the nearest
 // tile's half width.
-bool InsideByProjectingEveryTile(const CarRoadFollower& follower, Tarvio::Levels::Tile* start, Vector3 p) {
+bool InsideByProjectingEveryTile(const CarRoadFollower& follower_, Tarvio::Levels::Tile* start, Vector3 p) {
     const Vector3 ground{p.x, 0.f, p.z};
     float best = 1e30f;
     float width = 0.f;
@@ -138,7 +138,7 @@ bool InsideByProjectingEveryTile(const CarRoadFollower& follower, Tarvio::Levels
         const float sqr = (tile->Spline()->Project(ground).position - ground).SqrMagnitude();
         if (sqr < best) {
             best = sqr;
-            width = follower.GetMeshWidthSettings(tile);
+            width = follower_.GetMeshWidthSettings(tile);
         }
     }
     return best < width * width * 0.25f;
@@ -147,15 +147,15 @@ bool InsideByProjectingEveryTile(const CarRoadFollower& follower, Tarvio::Levels
 class CarRoadFollowerRingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        road = Testing::BuildRingRoad(50.f, 12, 9.f);
+        road_ = Testing::BuildRingRoad(50.f, 12, 9.f);
         Engine::ConstructionScope building; // wired before it wakes
         auto* go = GameObject::Create("RoadFollower");
-        follower = go->AddComponent<CarRoadFollower>();
-        follower->wiring.roadSplineProjector = go->AddComponent<TrackProjector>();
+        follower_ = go->AddComponent<CarRoadFollower>();
+        follower_->wiring.roadSplineProjector = go->AddComponent<TrackProjector>();
         Random::InitState(3);
     }
-    Testing::TestRoad road;
-    CarRoadFollower* follower = nullptr;
+    Testing::TestRoad road_;
+    CarRoadFollower* follower_ = nullptr;
 };
 
 // The on-road test skips tiles that cannot be nearer; the answer must be the one a projection
@@ -163,13 +163,13 @@ protected:
 TEST_F(CarRoadFollowerRingTest, SkippingFarTilesGivesTheSameAnswers) {
     int inside = 0;
     for (int start = 0; start < 12; start += 5) {
-        Tarvio::Levels::Tile* tile = road.tiles[static_cast<size_t>(start)];
-        follower->CarRespawned(tile);
+        Tarvio::Levels::Tile* tile = road_.tiles[static_cast<size_t>(start)];
+        follower_->CarRespawned(tile);
         for (int i = 0; i < 400; ++i) {
             const Vector3 p{Random::Range(-70.f, 70.f), Random::Range(-3.f, 3.f), Random::Range(-70.f, 70.f)};
-            const bool expected = InsideByProjectingEveryTile(*follower, tile, p);
+            const bool expected = InsideByProjectingEveryTile(*follower_, tile, p);
             inside += expected;
-            ASSERT_EQ(follower->IsTargetInsideTrack(p), expected) << p.x << "," << p.z << " from " << start;
+            ASSERT_EQ(follower_->IsTargetInsideTrack(p), expected) << p.x << "," << p.z << " from " << start;
         }
     }
     EXPECT_GT(inside, 20); // the sample reaches the road as well as beside it
@@ -181,8 +181,8 @@ TEST_F(CarRoadFollowerRingTest, FirstPointOffTheRoadOfARunMatchesTestingEachPoin
     int cutInside = 0, whole = 0;
     for (int run = 0; run < 60; ++run) {
         const int start = run % 12;
-        Tarvio::Levels::Tile* tile = road.tiles[static_cast<size_t>(start)];
-        follower->CarRespawned(tile);
+        Tarvio::Levels::Tile* tile = road_.tiles[static_cast<size_t>(start)];
+        follower_->CarRespawned(tile);
         float angle =
             (static_cast<float>(start) + Random::Range(0.f, 1.f)) * 2.f * std::numbers::pi_v<float> / 12.f;
         float radius = 50.f + Random::Range(-3.f, 3.f);
@@ -194,16 +194,16 @@ TEST_F(CarRoadFollowerRingTest, FirstPointOffTheRoadOfARunMatchesTestingEachPoin
         }
         int expected = -1;
         for (size_t i = 0; i < points.size() && expected < 0; ++i)
-            if (!InsideByProjectingEveryTile(*follower, tile, points[i])) expected = static_cast<int>(i);
+            if (!InsideByProjectingEveryTile(*follower_, tile, points[i])) expected = static_cast<int>(i);
         cutInside += expected > 0;
         whole += expected < 0;
-        ASSERT_EQ(follower->FindClosestTrackOutPointIndex(points), expected) << "run " << run;
+        ASSERT_EQ(follower_->FindClosestTrackOutPointIndex(points), expected) << "run " << run;
         // The line's warning cuts with a margin first and then looks on from there for where the
         // line really leaves the road: the points before the first cut are on it either way.
-        const int early = follower->FindClosestTrackOutPointIndex(points, 1.5f);
+        const int early = follower_->FindClosestTrackOutPointIndex(points, 1.5f);
         ASSERT_LE(early, expected < 0 ? static_cast<int>(points.size()) : expected) << "run " << run;
         if (early >= 0) {
-            ASSERT_EQ(follower->FindClosestTrackOutPointIndex(points, 0.f, static_cast<size_t>(early)),
+            ASSERT_EQ(follower_->FindClosestTrackOutPointIndex(points, 0.f, static_cast<size_t>(early)),
                       expected)
                 << "run " << run;
         }

@@ -20,68 +20,68 @@ class SplineFollowerCarTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        road = Testing::BuildStraightRoad(3, 50.f);
-        stats.acceleration = 10.f;
-        stats.brake = 10.f;
-        breakChannel = AssetDatabase::Create<Channels::BreakCheckTraceChannelSO>("break checks");
-        leaveChannel = AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("leave");
-        leaveChannel->Register(Delegate<void()>::Bind(this, [this] { ++leaveRaises; }));
+        road_ = Testing::BuildStraightRoad(3, 50.f);
+        stats_.acceleration = 10.f;
+        stats_.brake = 10.f;
+        breakChannel_ = AssetDatabase::Create<Channels::BreakCheckTraceChannelSO>("break checks");
+        leaveChannel_ = AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("leave");
+        leaveChannel_->Register(Delegate<void()>::Bind(this, [this] { ++leaveRaises_; }));
         {
             ConstructionScope scope;
             auto* go = GameObject::Create("Car");
-            body = go->AddComponent<Rigidbody>();
-            follower = go->AddComponent<TrackFollower>();
-            follower->SetUpdateTiming(TrackTracer::UpdateTiming::PhysicsStep);
-            car = go->AddComponent<SplineFollowerCar>();
-            car->wiring.traceBreakCheckLimiterChannel = breakChannel;
-            car->wiring.leaveGameplayChannel = leaveChannel;
+            body_ = go->AddComponent<Rigidbody>();
+            follower_ = go->AddComponent<TrackFollower>();
+            follower_->SetUpdateTiming(TrackTracer::UpdateTiming::PhysicsStep);
+            car_ = go->AddComponent<SplineFollowerCar>();
+            car_->wiring.traceBreakCheckLimiterChannel = breakChannel_;
+            car_->wiring.leaveGameplayChannel = leaveChannel_;
         }
-        car->AddAliveStateHandler(
-            Delegate<void(bool)>::Bind(this, [this](bool alive) { aliveEvents.push_back(alive); }));
-        car->Initialize(&stats, nullptr, road.path, nullptr);
+        car_->AddAliveStateHandler(
+            Delegate<void(bool)>::Bind(this, [this](bool alive) { aliveEvents_.push_back(alive); }));
+        car_->Initialize(&stats_, nullptr, road_.path, nullptr);
         RunFrames(1, 0.f); // Start
     }
-    void Announce(BreakCheckType type, Tarvio::Levels::Tile* tile) { breakChannel->Raise({type, tile}); }
+    void Announce(BreakCheckType type, Tarvio::Levels::Tile* tile) { breakChannel_->Raise({type, tile}); }
     // Turns the car by `degrees` from where the last check left it, then checks.
     void TurnAndCheck(float degrees) {
-        car->CheckBreakFollow();
+        car_->CheckBreakFollow();
         GetTransformOfCar()->SetRotation(Quaternion::Euler(0.f, degrees, 0.f) *
                                          GetTransformOfCar()->Rotation());
-        car->CheckBreakFollow();
+        car_->CheckBreakFollow();
     }
-    Transform* GetTransformOfCar() { return car->GetTransform(); }
+    Transform* GetTransformOfCar() { return car_->GetTransform(); }
 
-    Testing::TestRoad road;
-    CarStatsSO stats;
-    Channels::BreakCheckTraceChannelSO* breakChannel = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* leaveChannel = nullptr;
-    Rigidbody* body = nullptr;
-    TrackFollower* follower = nullptr;
-    SplineFollowerCar* car = nullptr;
-    std::vector<bool> aliveEvents;
-    int leaveRaises = 0;
+    Testing::TestRoad road_;
+    CarStatsSO stats_;
+    Channels::BreakCheckTraceChannelSO* breakChannel_ = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* leaveChannel_ = nullptr;
+    Rigidbody* body_ = nullptr;
+    TrackFollower* follower_ = nullptr;
+    SplineFollowerCar* car_ = nullptr;
+    std::vector<bool> aliveEvents_;
+    int leaveRaises_ = 0;
 };
 
 TEST_F(SplineFollowerCarTest, RespawnPutsTheCarOnTheStartTileAliveAndKinematic) {
-    const TrackSample at = road.tiles[0]->Spline()->Evaluate(0.8);
-    EXPECT_EQ(car->GetTransform()->Position(), at.position + at.up * 2.f);
-    EXPECT_EQ(car->CurrentTile(), road.tiles[0]);
-    EXPECT_TRUE(body->IsKinematic());
-    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::Horizontal);
-    EXPECT_EQ(aliveEvents, std::vector<bool>{true});
-    EXPECT_EQ(car->GetMovementSpeed(), 0.f);
-    EXPECT_EQ(car->GetMovementSpeedPercent(), 0.f);
+    const TrackSample at = road_.tiles[0]->Spline()->Evaluate(0.8);
+    EXPECT_EQ(car_->GetTransform()->Position(), at.position + at.up * 2.f);
+    EXPECT_EQ(car_->CurrentTile(), road_.tiles[0]);
+    EXPECT_TRUE(body_->IsKinematic());
+    EXPECT_EQ(car_->CurrentBreakCheckType(), BreakCheckType::Horizontal);
+    EXPECT_EQ(aliveEvents_, std::vector<bool>{true});
+    EXPECT_EQ(car_->GetMovementSpeed(), 0.f);
+    EXPECT_EQ(car_->GetMovementSpeedPercent(), 0.f);
 }
 
 TEST_F(SplineFollowerCarTest, SpeedStepsTowardTheWantedSpeedByAtMostOneUnitsWorth) {
-    Announce(BreakCheckType::None, road.tiles[0]);
-    car->Brake();
-    follower->SetFollowSpeed(0.5f);
+    Announce(BreakCheckType::None, road_.tiles[0]);
+    car_->Brake();
+    follower_->SetFollowSpeed(0.5f);
     RunFrames(1, Time::FixedDeltaTime());
-    EXPECT_NEAR(car->GetMovementSpeed(), 0.5f - 0.5f * 10.f * 0.02f, 1e-6f);
-    car->Accelerate();
+    EXPECT_NEAR(car_->GetMovementSpeed(), 0.5f - 0.5f * 10.f * 0.02f, 1e-6f);
+    car_->Accelerate();
     RunFrames(1, Time::FixedDeltaTime());
-    EXPECT_NEAR(car->GetMovementSpeed(), 0.4f + 10.f * 0.02f, 1e-5f);
+    EXPECT_NEAR(car_->GetMovementSpeed(), 0.4f + 10.f * 0.02f, 1e-5f);
 }
 
 TEST_F(SplineFollowerCarTest, HorizontalCheckFailsAtSixHundredDegreesPerSecond) {
@@ -91,94 +91,94 @@ TEST_F(SplineFollowerCarTest, HorizontalCheckFailsAtSixHundredDegreesPerSecond) 
         bool breaks;
     };
     for (Case c : {Case{11.9f, false}, Case{-11.9f, false}, Case{12.01f, true}, Case{30.f, true}}) {
-        car->Respawn();
+        car_->Respawn();
         TurnAndCheck(c.degrees);
-        EXPECT_EQ(car->IsBreakOutOffTrack(), c.breaks) << c.degrees;
+        EXPECT_EQ(car_->IsBreakOutOffTrack(), c.breaks) << c.degrees;
     }
 }
 
 TEST_F(SplineFollowerCarTest, VerticalCheckNeedsThirtyUnitsPerSecond) {
-    Announce(BreakCheckType::Vertical, road.tiles[0]);
+    Announce(BreakCheckType::Vertical, road_.tiles[0]);
     for (float speed : {30.f, 29.99f}) {
-        follower->SetFollowSpeed(speed);
-        car->CheckBreakFollow();
-        EXPECT_EQ(car->IsBreakOutOffTrack(), speed < 30.f) << speed;
+        follower_->SetFollowSpeed(speed);
+        car_->CheckBreakFollow();
+        EXPECT_EQ(car_->IsBreakOutOffTrack(), speed < 30.f) << speed;
     }
 }
 
 TEST_F(SplineFollowerCarTest, NoneNeverBreaksAndAllReportsHorizontalFirst) {
-    Announce(BreakCheckType::None, road.tiles[0]);
-    follower->SetFollowSpeed(1.f);
+    Announce(BreakCheckType::None, road_.tiles[0]);
+    follower_->SetFollowSpeed(1.f);
     TurnAndCheck(90.f);
-    EXPECT_FALSE(car->IsBreakOutOffTrack());
+    EXPECT_FALSE(car_->IsBreakOutOffTrack());
 
-    Announce(BreakCheckType::All, road.tiles[0]);
-    follower->SetFollowSpeed(1.f); // too slow as well
+    Announce(BreakCheckType::All, road_.tiles[0]);
+    follower_->SetFollowSpeed(1.f); // too slow as well
     GetTransformOfCar()->SetRotation(Quaternion::Euler(0.f, 90.f, 0.f) * GetTransformOfCar()->Rotation());
-    car->CheckBreakFollow();
-    ASSERT_TRUE(car->IsBreakOutOffTrack());
+    car_->CheckBreakFollow();
+    ASSERT_TRUE(car_->IsBreakOutOffTrack());
     // Horizontal push: 20 along the car's forward, 10 up, plus the follow velocity.
-    const Vector3 expected = car->GetTransform()->Forward() * 20.f + car->GetTransform()->Up() * 10.f +
-                             follower->CurrentSample().forward * 1.f;
-    EXPECT_EQ(body->Velocity(), expected);
-    EXPECT_FALSE(body->IsKinematic());
-    EXPECT_FALSE(follower->Enabled());
-    EXPECT_EQ(aliveEvents, (std::vector<bool>{true, false}));
+    const Vector3 expected = car_->GetTransform()->Forward() * 20.f + car_->GetTransform()->Up() * 10.f +
+                             follower_->CurrentSample().forward * 1.f;
+    EXPECT_EQ(body_->Velocity(), expected);
+    EXPECT_FALSE(body_->IsKinematic());
+    EXPECT_FALSE(follower_->Enabled());
+    EXPECT_EQ(aliveEvents_, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SplineFollowerCarTest, WrongReasonOnlySetsTheFollowVelocity) {
     CaptureLog();
-    follower->SetFollowSpeed(3.f);
-    car->HandleGoingOffTheTrack(BreakCheckType::All);
+    follower_->SetFollowSpeed(3.f);
+    car_->HandleGoingOffTheTrack(BreakCheckType::All);
     EXPECT_TRUE(LogContains("Wrong track off reason!"));
-    EXPECT_FALSE(car->IsBreakOutOffTrack());
-    EXPECT_TRUE(body->IsKinematic());
-    EXPECT_EQ(body->Velocity(), follower->CurrentSample().forward * 3.f);
+    EXPECT_FALSE(car_->IsBreakOutOffTrack());
+    EXPECT_TRUE(body_->IsKinematic());
+    EXPECT_EQ(body_->Velocity(), follower_->CurrentSample().forward * 3.f);
 }
 
 TEST_F(SplineFollowerCarTest, OnlyTheCurrentTilesAnnouncementCounts) {
-    Announce(BreakCheckType::All, road.tiles[1]); // not reached yet
-    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::Horizontal);
+    Announce(BreakCheckType::All, road_.tiles[1]); // not reached yet
+    EXPECT_EQ(car_->CurrentBreakCheckType(), BreakCheckType::Horizontal);
     Announce(BreakCheckType::Vertical, nullptr);
-    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::Horizontal);
-    Announce(BreakCheckType::None, road.tiles[0]);
-    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::None);
+    EXPECT_EQ(car_->CurrentBreakCheckType(), BreakCheckType::Horizontal);
+    Announce(BreakCheckType::None, road_.tiles[0]);
+    EXPECT_EQ(car_->CurrentBreakCheckType(), BreakCheckType::None);
 }
 
 TEST_F(SplineFollowerCarTest, TilesFollowOneAnotherAndTheLastOneEndsTheRoad) {
-    car->OnSplineEndReached(0.0);
-    EXPECT_EQ(car->CurrentTile(), road.tiles[1]);
-    EXPECT_EQ(follower->Spline(), road.tiles[1]->Spline());
-    EXPECT_EQ(follower->Wrap(), TrackFollower::WrapMode::Loop);
-    car->OnSplineEndReached(0.0);
-    EXPECT_EQ(car->CurrentTile(), road.tiles[2]);
-    EXPECT_EQ(follower->Wrap(), TrackFollower::WrapMode::Default);
-    EXPECT_EQ(leaveRaises, 0);
-    car->OnSplineEndReached(1.0);
-    EXPECT_EQ(leaveRaises, 1);
-    EXPECT_EQ(car->CurrentTile(), road.tiles[2]);
+    car_->OnSplineEndReached(0.0);
+    EXPECT_EQ(car_->CurrentTile(), road_.tiles[1]);
+    EXPECT_EQ(follower_->Spline(), road_.tiles[1]->Spline());
+    EXPECT_EQ(follower_->Wrap(), TrackFollower::WrapMode::Loop);
+    car_->OnSplineEndReached(0.0);
+    EXPECT_EQ(car_->CurrentTile(), road_.tiles[2]);
+    EXPECT_EQ(follower_->Wrap(), TrackFollower::WrapMode::Default);
+    EXPECT_EQ(leaveRaises_, 0);
+    car_->OnSplineEndReached(1.0);
+    EXPECT_EQ(leaveRaises_, 1);
+    EXPECT_EQ(car_->CurrentTile(), road_.tiles[2]);
 }
 
 TEST_F(SplineFollowerCarTest, DrivingOffTheEndOfTheRoadRaisesLeaveOnce) {
-    Announce(BreakCheckType::None, road.tiles[0]);
-    car->Accelerate();
+    Announce(BreakCheckType::None, road_.tiles[0]);
+    car_->Accelerate();
     RunFrames(300, Time::FixedDeltaTime()); // 6 s at up to 200: far past the 150 of road
-    EXPECT_EQ(car->CurrentTile(), road.tiles[2]);
-    EXPECT_EQ(leaveRaises, 1);
+    EXPECT_EQ(car_->CurrentTile(), road_.tiles[2]);
+    EXPECT_EQ(leaveRaises_, 1);
 }
 
 TEST_F(SplineFollowerCarTest, BrokenOffCarKeepsItsSpeedUntilRespawn) {
-    follower->SetFollowSpeed(40.f);
-    car->Accelerate();
-    car->HandleGoingOffTheTrack(BreakCheckType::Vertical);
+    follower_->SetFollowSpeed(40.f);
+    car_->Accelerate();
+    car_->HandleGoingOffTheTrack(BreakCheckType::Vertical);
     RunFrames(5, Time::FixedDeltaTime());
-    EXPECT_EQ(car->GetMovementSpeed(), 40.f);
-    EXPECT_LT(body->Velocity().y, 10.f); // falling under gravity
-    car->Respawn();
-    EXPECT_EQ(car->GetMovementSpeed(), 0.f);
-    EXPECT_FALSE(car->IsBreakOutOffTrack());
-    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::Horizontal);
-    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_EQ(car_->GetMovementSpeed(), 40.f);
+    EXPECT_LT(body_->Velocity().y, 10.f); // falling under gravity
+    car_->Respawn();
+    EXPECT_EQ(car_->GetMovementSpeed(), 0.f);
+    EXPECT_FALSE(car_->IsBreakOutOffTrack());
+    EXPECT_EQ(car_->CurrentBreakCheckType(), BreakCheckType::Horizontal);
+    EXPECT_TRUE(body_->IsKinematic());
 }
 
 } // namespace
@@ -191,19 +191,19 @@ TEST_F(SplineFollowerCarTest, AHelperAnnouncesForTheTileItSitsUnder) {
     BreakCheckTraceRaiseHelper* loose;
     {
         ConstructionScope scope;
-        onTile = GameObject::Create("Trigger", road.tiles[0]->GetTransform())
+        onTile = GameObject::Create("Trigger", road_.tiles[0]->GetTransform())
                      ->AddComponent<BreakCheckTraceRaiseHelper>();
-        onTile->wiring.breakCheckTraceChannel = breakChannel;
+        onTile->wiring.breakCheckTraceChannel = breakChannel_;
         loose = GameObject::Create("Loose")->AddComponent<BreakCheckTraceRaiseHelper>();
-        loose->wiring.breakCheckTraceChannel = breakChannel;
+        loose->wiring.breakCheckTraceChannel = breakChannel_;
     }
     onTile->RaiseCheckVerticalOnly();
-    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::Vertical);
+    EXPECT_EQ(car_->CurrentBreakCheckType(), BreakCheckType::Vertical);
     onTile->RaiseCheckAllTypes();
-    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::All);
+    EXPECT_EQ(car_->CurrentBreakCheckType(), BreakCheckType::All);
     loose->RaiseCheckNoneTypes();
     EXPECT_TRUE(LogContains("check break was called with null tile"));
-    EXPECT_EQ(car->CurrentBreakCheckType(), BreakCheckType::All);
+    EXPECT_EQ(car_->CurrentBreakCheckType(), BreakCheckType::All);
 }
 
 } // namespace

@@ -23,47 +23,47 @@ class CarCustomizationTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        container = Engine::AssetDatabase::Create<CarCustomizationContainer>("cars");
+        container_ = Engine::AssetDatabase::Create<CarCustomizationContainer>("cars");
         for (int id : {7, 3, 9}) {
             auto* cell = Engine::AssetDatabase::Create<CarCustomizationCell>("car " + std::to_string(id));
             cell->carID = id;
             cell->driftPointsCost = 1200;
             cell->carPartsPrefab = {"Body " + std::to_string(id)};
-            container->cells.push_back(cell);
+            container_->cells.push_back(cell);
         }
-        channel = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
-        collected = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("collected");
+        channel_ = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
+        collected_ = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("collected");
     }
     PlayerCarCustomizationController* Start() {
         Engine::ConstructionScope scope;
         auto* controller =
             Engine::GameObject::Create("Cars")->AddComponent<PlayerCarCustomizationController>();
-        controller->wiring = {.carCustomizationContainer = container,
-                              .openCarCustomizationChannel = channel,
-                              .carCollectedChannel = collected};
+        controller->wiring = {.carCustomizationContainer = container_,
+                              .openCarCustomizationChannel = channel_,
+                              .carCollectedChannel = collected_};
         return controller;
     }
     static CarCustomizationInformation Info() {
         return PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
     }
     void Report(int points, bool unlocked, bool collectedCar) {
-        channel->Raise({points, unlocked, collectedCar});
+        channel_->Raise({points, unlocked, collectedCar});
     }
 
-    CarCustomizationContainer* container = nullptr;
-    Channels::OpenCarCustomizationChannelSo* channel = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* collected = nullptr;
+    CarCustomizationContainer* container_ = nullptr;
+    Channels::OpenCarCustomizationChannelSo* channel_ = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* collected_ = nullptr;
 };
 
 TEST_F(CarCustomizationTest, TheListLooksCarsUpAndWrapsRound) {
-    EXPECT_EQ(container->GetCarIndexById(9), 2);
-    EXPECT_EQ(container->GetCarIndexById(4), -1);
-    EXPECT_EQ(container->GetCarCellById(4), nullptr);
-    EXPECT_EQ(container->GetCarCellById(3)->CarID(), 3);
-    EXPECT_EQ(container->GetNextCarId(7), 3);
-    EXPECT_EQ(container->GetNextCarId(9), 7);  // the last wraps to the first
-    EXPECT_EQ(container->GetNextCarId(-1), 7); // an id not in the list gives the first
-    EXPECT_EQ(container->GetNextCellIndex(2), 0);
+    EXPECT_EQ(container_->GetCarIndexById(9), 2);
+    EXPECT_EQ(container_->GetCarIndexById(4), -1);
+    EXPECT_EQ(container_->GetCarCellById(4), nullptr);
+    EXPECT_EQ(container_->GetCarCellById(3)->CarID(), 3);
+    EXPECT_EQ(container_->GetNextCarId(7), 3);
+    EXPECT_EQ(container_->GetNextCarId(9), 7);  // the last wraps to the first
+    EXPECT_EQ(container_->GetNextCarId(-1), 7); // an id not in the list gives the first
+    EXPECT_EQ(container_->GetNextCellIndex(2), 0);
 }
 
 TEST_F(CarCustomizationTest, AFreshStartDrivesTheFirstCarEarnsTheSecondAndWritesNothing) {
@@ -71,7 +71,7 @@ TEST_F(CarCustomizationTest, AFreshStartDrivesTheFirstCarEarnsTheSecondAndWrites
     EXPECT_EQ(Info().CurrentCarId(), 7);
     EXPECT_EQ(Info().OpeningCarId(), 3);
     EXPECT_EQ(Info().OpeningCarDriftPoints(), 0);
-    EXPECT_EQ(PlayerCarCustomizationController::GetCustomizationCellById(9), container->cells[2]);
+    EXPECT_EQ(PlayerCarCustomizationController::GetCustomizationCellById(9), container_->cells[2]);
     for (const char* key : {SaveKeys::CarCustomizationId, SaveKeys::OpeningCarCustomizationId,
                             SaveKeys::OpeningCarCustomizationPoints})
         EXPECT_FALSE(SaveManager::Exists(key)) << key;
@@ -88,7 +88,7 @@ TEST_F(CarCustomizationTest, PointsAddUpPastTheCostUntilTheBarIsResolved) {
 
 TEST_F(CarCustomizationTest, GetClaimsTheCarAndLoseItGivesItUp) {
     int collections = 0;
-    collected->Register(
+    collected_->Register(
         SOArchitecture::BaseChannelSO::Handler::Bind(this, [&collections] { ++collections; }));
     Start();
     Report(1500, true, true); // Get
@@ -153,7 +153,7 @@ TEST_F(CarCustomizationTest, StoredIdsThatNameNoCarFallBackWithOneWarningEach) {
 TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
     Start();
     std::vector<OpenCarCustomizationDataUnit> reports;
-    channel->Register(Engine::Delegate<void(OpenCarCustomizationDataUnit)>::Bind(
+    channel_->Register(Engine::Delegate<void(OpenCarCustomizationDataUnit)>::Bind(
         this, [&reports](OpenCarCustomizationDataUnit u) { reports.push_back(u); }));
     Engine::GameObject* screen = Engine::GameObject::Create("Screen");
     auto* fade = Engine::AssetDatabase::Create<Tarvio::GameFlow::ScreenFadeChannelSO>("Fade");
@@ -175,7 +175,7 @@ TEST_F(CarCustomizationTest, NextThenRetryOnOneShowingReportsTheLevelOnce) {
                        : object->AddComponent<Tarvio::UI::RetryButtonController>();
             exit->wiring.button = button;
             exit->wiring.sendAddCarCustomizationChecker = checker;
-            exit->wiring.openCarCustomizationChannel = channel;
+            exit->wiring.openCarCustomizationChannel = channel_;
             // Leaving the screen is not looked at here: channels nobody listens to.
             exit->wiring.screenFadeChannelSO = fade;
             exit->wiring.exitChannel = leave;

@@ -20,33 +20,33 @@ class NewCarRevealTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        container = Engine::AssetDatabase::Create<CarCustomizationContainer>("cars");
+        container_ = Engine::AssetDatabase::Create<CarCustomizationContainer>("cars");
         for (auto [id, name] : {std::pair{1, "Red Coupe"}, std::pair{2, "Blue Muscle"}}) {
             auto* cell = Engine::AssetDatabase::Create<CarCustomizationCell>(name);
             cell->carID = id;
             cell->analyticsCarName = name;
-            container->cells.push_back(cell);
+            container_->cells.push_back(cell);
         }
-        channel = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
+        channel_ = Engine::AssetDatabase::Create<Channels::OpenCarCustomizationChannelSo>("open car");
     }
     // A start screen showing while the player drives car `current`.
     NewCarReveal* Show(int current) {
         SaveManager::Save<int>("CarCustomizationCellId", current);
         Engine::ConstructionScope scope;
         Engine::GameObject::Create("Cars")->AddComponent<PlayerCarCustomizationController>()->wiring = {
-            .carCustomizationContainer = container, .openCarCustomizationChannel = channel};
+            .carCustomizationContainer = container_, .openCarCustomizationChannel = channel_};
         auto* screen = Engine::GameObject::Create("Start Screen");
-        banner = Engine::GameObject::Create("Banner", screen->GetTransform());
-        text = banner->AddComponent<Engine::UI::Text>();
+        banner_ = Engine::GameObject::Create("Banner", screen->GetTransform());
+        text_ = banner_->AddComponent<Engine::UI::Text>();
         auto* reveal = screen->AddComponent<NewCarReveal>();
-        reveal->wiring = {.banner = banner, .text = text};
+        reveal->wiring = {.banner = banner_, .text = text_};
         return reveal;
     }
 
-    CarCustomizationContainer* container = nullptr;
-    Channels::OpenCarCustomizationChannelSo* channel = nullptr;
-    Engine::GameObject* banner = nullptr;
-    Engine::UI::Text* text = nullptr;
+    CarCustomizationContainer* container_ = nullptr;
+    Channels::OpenCarCustomizationChannelSo* channel_ = nullptr;
+    Engine::GameObject* banner_ = nullptr;
+    Engine::UI::Text* text_ = nullptr;
 };
 
 TEST_F(NewCarRevealTest, AClaimedCarIsRevealedOnceAndTheStartingCarNever) {
@@ -56,9 +56,9 @@ TEST_F(NewCarRevealTest, AClaimedCarIsRevealedOnceAndTheStartingCarNever) {
 
     NewCarReveal* reveal = Show(2);
     EXPECT_TRUE(reveal->Revealing());
-    EXPECT_EQ(text->GetText(), "NEW CAR: Blue Muscle");
+    EXPECT_EQ(text_->GetText(), "NEW CAR: Blue Muscle");
     RunFrames(30);
-    EXPECT_FLOAT_EQ(banner->GetTransform()->LocalScale().x, 1.f);
+    EXPECT_FLOAT_EQ(banner_->GetTransform()->LocalScale().x, 1.f);
     EXPECT_FALSE(Show(2)->Revealing()); // the next start screen
 }
 

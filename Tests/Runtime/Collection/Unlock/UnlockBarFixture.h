@@ -27,27 +27,27 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         auto haptics = std::make_unique<Engine::Services::RecordingHaptics>();
-        played = haptics.get();
+        played_ = haptics.get();
         Engine::Services::Haptics::SetBackend(std::move(haptics));
-        container = Engine::AssetDatabase::Create<Tarvio::Collection::CarCustomizationContainer>("cars");
+        container_ = Engine::AssetDatabase::Create<Tarvio::Collection::CarCustomizationContainer>("cars");
         for (int id : {1, 2, 3}) {
             auto* cell = Engine::AssetDatabase::Create<Tarvio::Collection::CarCustomizationCell>(
                 "car " + std::to_string(id));
             cell->carID = id;
             cell->driftPointsCost = 1000;
-            container->cells.push_back(cell);
+            container_->cells.push_back(cell);
         }
-        channel = Engine::AssetDatabase::Create<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>(
+        channel_ = Engine::AssetDatabase::Create<Tarvio::Collection::Channels::OpenCarCustomizationChannelSo>(
             "open car");
-        exitWin = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("exit win");
-        exitGameOver =
+        exitWin_ = Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("exit win");
+        exitGameOver_ =
             Engine::AssetDatabase::Create<SOArchitecture::Channels::VoidChannelSO>("exit game over");
-        exitWin->Register(SOArchitecture::BaseChannelSO::Handler::Bind(this, [this] { ++exits; }));
-        exitGameOver->Register(SOArchitecture::BaseChannelSO::Handler::Bind(&exits, [this] { ++exits; }));
+        exitWin_->Register(SOArchitecture::BaseChannelSO::Handler::Bind(this, [this] { ++exits; }));
+        exitGameOver_->Register(SOArchitecture::BaseChannelSO::Handler::Bind(&exits, [this] { ++exits; }));
         // Stands in for the race's drift points, which answer the request at once.
-        points = Engine::AssetDatabase::Create<Tarvio::Race::Channels::SendDriftPointsChannelSo>("points");
-        points->Register(Engine::Delegate<void(Engine::Delegate<void(int)>)>::Bind(
-            &levelPoints, [this](Engine::Delegate<void(int)> reply) { reply(levelPoints); }));
+        points_ = Engine::AssetDatabase::Create<Tarvio::Race::Channels::SendDriftPointsChannelSo>("points");
+        points_->Register(Engine::Delegate<void(Engine::Delegate<void(int)>)>::Bind(
+            &levelPoints_, [this](Engine::Delegate<void(int)> reply) { reply(levelPoints_); }));
     }
     void TearDown() override {
         Engine::Services::Haptics::SetBackend(nullptr);
@@ -61,91 +61,93 @@ protected:
         Engine::ConstructionScope scope;
         Engine::GameObject::Create("Cars")
             ->AddComponent<Tarvio::Collection::PlayerCarCustomizationController>()
-            ->wiring = {.carCustomizationContainer = container, .openCarCustomizationChannel = channel};
-        screen = Engine::GameObject::Create("Screen");
-        fill = Engine::GameObject::Create("Fill", screen->GetTransform())->AddComponent<Engine::UI::Image>();
-        text =
-            Engine::GameObject::Create("Percent", screen->GetTransform())->AddComponent<Engine::UI::Text>();
-        rays = Engine::GameObject::Create("Rays", screen->GetTransform())->AddComponent<Engine::UI::Image>();
-        filler = screen->AddComponent<Tarvio::Collection::CarFiller>();
-        filler->wiring = {.fillImage = fill, .percentageText = text, .completeRaysImage = rays};
-        filler->onStartFillTo100.Add(Engine::Delegate<void()>::Bind(&starts, [this] { ++starts; }));
-        filler->onEndFillTo100.Add(Engine::Delegate<void()>::Bind(&ends, [this] { ++ends; }));
-        tester = screen->AddComponent<Tarvio::Collection::CarFillerTemporaryTester>();
-        tester->wiring.carFiller = filler;
-        levelPoints = level;
-        tester->wiring.levelPointsChannel = points;
+            ->wiring = {.carCustomizationContainer = container_, .openCarCustomizationChannel = channel_};
+        screen_ = Engine::GameObject::Create("Screen");
+        fill_ =
+            Engine::GameObject::Create("Fill", screen_->GetTransform())->AddComponent<Engine::UI::Image>();
+        text_ =
+            Engine::GameObject::Create("Percent", screen_->GetTransform())->AddComponent<Engine::UI::Text>();
+        rays_ =
+            Engine::GameObject::Create("Rays", screen_->GetTransform())->AddComponent<Engine::UI::Image>();
+        filler_ = screen_->AddComponent<Tarvio::Collection::CarFiller>();
+        filler_->wiring = {.fillImage = fill_, .percentageText = text_, .completeRaysImage = rays_};
+        filler_->onStartFillTo100.Add(Engine::Delegate<void()>::Bind(&starts_, [this] { ++starts_; }));
+        filler_->onEndFillTo100.Add(Engine::Delegate<void()>::Bind(&ends, [this] { ++ends; }));
+        tester_ = screen_->AddComponent<Tarvio::Collection::CarFillerTemporaryTester>();
+        tester_->wiring.carFiller = filler_;
+        levelPoints_ = level;
+        tester_->wiring.levelPointsChannel = points_;
     }
     // The ordinary button and the two choices, swapped when the bar completes; with `texts`, Lose
     // it's caption (which asks for confirmation), the card's refresh and the failure notice too.
     void AddChoices(bool winScreen, bool texts = false) {
         Engine::ConstructionScope scope;
-        ordinary = Engine::GameObject::Create("Next", screen->GetTransform());
-        get = Engine::GameObject::Create("Get", screen->GetTransform())
-                  ->AddComponent<Tarvio::UI::Buttons::Button>();
-        lose = Engine::GameObject::Create("Lose It", screen->GetTransform())
+        ordinary_ = Engine::GameObject::Create("Next", screen_->GetTransform());
+        get_ = Engine::GameObject::Create("Get", screen_->GetTransform())
                    ->AddComponent<Tarvio::UI::Buttons::Button>();
-        auto* ordinaryGroup = screen->AddComponent<Tarvio::Collection::TweensPlayer>();
-        ordinaryGroup->AddElement(ordinary);
-        auto* choices = screen->AddComponent<Tarvio::Collection::TweensPlayer>();
+        lose_ = Engine::GameObject::Create("Lose It", screen_->GetTransform())
+                    ->AddComponent<Tarvio::UI::Buttons::Button>();
+        auto* ordinaryGroup = screen_->AddComponent<Tarvio::Collection::TweensPlayer>();
+        ordinaryGroup->AddElement(ordinary_);
+        auto* choices = screen_->AddComponent<Tarvio::Collection::TweensPlayer>();
         choices->wiring.shownOnEnable = false;
-        choices->AddElement(get->GetGameObject());
-        choices->AddElement(lose->GetGameObject());
+        choices->AddElement(get_->GetGameObject());
+        choices->AddElement(lose_->GetGameObject());
         for (auto [group, hide] : {std::pair{ordinaryGroup, true}, std::pair{choices, false}}) {
-            auto* toggler = screen->AddComponent<Tarvio::Collection::CarFillerElementsToggler>();
-            toggler->wiring.carFiller = filler;
+            auto* toggler = screen_->AddComponent<Tarvio::Collection::CarFillerElementsToggler>();
+            toggler->wiring.carFiller = filler_;
             toggler->wiring.tweensPlayer = group;
             toggler->wiring.hideElements = hide;
         }
-        checker = screen->AddComponent<Tarvio::Collection::SendAddCarCustomizationChecker>();
-        loseCaption =
-            Engine::GameObject::Create("Caption", lose->GetTransform())->AddComponent<Engine::UI::Text>();
-        notice =
-            Engine::GameObject::Create("Notice", screen->GetTransform())->AddComponent<Engine::UI::Text>();
-        get->GetGameObject()->AddComponent<Tarvio::Collection::GetButton>()->wiring = {
-            .getButton = get,
-            .looseItButton = lose,
+        checker_ = screen_->AddComponent<Tarvio::Collection::SendAddCarCustomizationChecker>();
+        loseCaption_ =
+            Engine::GameObject::Create("Caption", lose_->GetTransform())->AddComponent<Engine::UI::Text>();
+        notice_ =
+            Engine::GameObject::Create("Notice", screen_->GetTransform())->AddComponent<Engine::UI::Text>();
+        get_->GetGameObject()->AddComponent<Tarvio::Collection::GetButton>()->wiring = {
+            .getButton = get_,
+            .looseItButton = lose_,
             .tweenPlayersToHide = {choices},
             .tweenPlayersToShow = {ordinaryGroup},
-            .sendAddCarCustomizationChecker = checker,
-            .openCarCustomizationChannel = channel,
-            .exitWinChannel = winScreen ? exitWin : nullptr,
-            .exitGameOverChannel = winScreen ? nullptr : exitGameOver,
-            .failureNotice = texts ? notice : nullptr};
-        lose->GetGameObject()->AddComponent<Tarvio::Collection::LooseItButton>()->wiring = {
-            .looseItButton = lose,
-            .getButton = get,
+            .sendAddCarCustomizationChecker = checker_,
+            .openCarCustomizationChannel = channel_,
+            .exitWinChannel = winScreen ? exitWin_ : nullptr,
+            .exitGameOverChannel = winScreen ? nullptr : exitGameOver_,
+            .failureNotice = texts ? notice_ : nullptr};
+        lose_->GetGameObject()->AddComponent<Tarvio::Collection::LooseItButton>()->wiring = {
+            .looseItButton = lose_,
+            .getButton = get_,
             .tweenPlayersToHide = {choices},
             .tweenPlayersToShow = {ordinaryGroup},
-            .sendAddCarCustomizationChecker = checker,
-            .openCarCustomizationChannel = channel,
-            .caption = texts ? loseCaption : nullptr,
-            .carFillerTester = texts ? tester : nullptr};
+            .sendAddCarCustomizationChecker = checker_,
+            .openCarCustomizationChannel = channel_,
+            .caption = texts ? loseCaption_ : nullptr,
+            .carFillerTester = texts ? tester_ : nullptr};
     }
     static Tarvio::Collection::CarCustomizationInformation Info() {
         return Tarvio::Collection::PlayerCarCustomizationController::GetCurrentCarCustomizationInformation();
     }
 
-    Tarvio::Collection::CarCustomizationContainer* container = nullptr;
-    Tarvio::Collection::Channels::OpenCarCustomizationChannelSo* channel = nullptr;
-    Tarvio::Race::Channels::SendDriftPointsChannelSo* points = nullptr;
-    int levelPoints = 0;
-    SOArchitecture::Channels::VoidChannelSO* exitWin = nullptr;
-    SOArchitecture::Channels::VoidChannelSO* exitGameOver = nullptr;
-    Engine::Services::RecordingHaptics* played = nullptr;
-    Engine::GameObject* screen = nullptr;
-    Engine::UI::Image* fill = nullptr;
-    Engine::UI::Text* text = nullptr;
-    Engine::UI::Image* rays = nullptr;
-    Tarvio::Collection::CarFiller* filler = nullptr;
-    Tarvio::Collection::CarFillerTemporaryTester* tester = nullptr;
-    Engine::UI::Text* loseCaption = nullptr;
-    Engine::UI::Text* notice = nullptr;
-    Engine::GameObject* ordinary = nullptr;
-    Tarvio::UI::Buttons::Button* get = nullptr;
-    Tarvio::UI::Buttons::Button* lose = nullptr;
-    Tarvio::Collection::SendAddCarCustomizationChecker* checker = nullptr;
-    int starts = 0, ends = 0, exits = 0;
+    Tarvio::Collection::CarCustomizationContainer* container_ = nullptr;
+    Tarvio::Collection::Channels::OpenCarCustomizationChannelSo* channel_ = nullptr;
+    Tarvio::Race::Channels::SendDriftPointsChannelSo* points_ = nullptr;
+    int levelPoints_ = 0;
+    SOArchitecture::Channels::VoidChannelSO* exitWin_ = nullptr;
+    SOArchitecture::Channels::VoidChannelSO* exitGameOver_ = nullptr;
+    Engine::Services::RecordingHaptics* played_ = nullptr;
+    Engine::GameObject* screen_ = nullptr;
+    Engine::UI::Image* fill_ = nullptr;
+    Engine::UI::Text* text_ = nullptr;
+    Engine::UI::Image* rays_ = nullptr;
+    Tarvio::Collection::CarFiller* filler_ = nullptr;
+    Tarvio::Collection::CarFillerTemporaryTester* tester_ = nullptr;
+    Engine::UI::Text* loseCaption_ = nullptr;
+    Engine::UI::Text* notice_ = nullptr;
+    Engine::GameObject* ordinary_ = nullptr;
+    Tarvio::UI::Buttons::Button* get_ = nullptr;
+    Tarvio::UI::Buttons::Button* lose_ = nullptr;
+    Tarvio::Collection::SendAddCarCustomizationChecker* checker_ = nullptr;
+    int starts_ = 0, ends = 0, exits = 0;
 };
 
 } // namespace Testing

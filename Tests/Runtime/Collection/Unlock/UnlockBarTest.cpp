@@ -12,36 +12,36 @@ class UnlockBarTest : public Testing::UnlockBarFixture {};
 
 TEST_F(UnlockBarTest, SixtyPercentFillsToNinetyWithoutCompleting) {
     Show(600, 300);
-    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.6f);
-    EXPECT_EQ(text->GetText(), "60%");
+    EXPECT_FLOAT_EQ(fill_->FillAmount(), 0.6f);
+    EXPECT_EQ(text_->GetText(), "60%");
     RunFrames(6); // 0.1 s: the fill waits 0.2 s of real time
-    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.6f);
+    EXPECT_FLOAT_EQ(fill_->FillAmount(), 0.6f);
     RunFrames(90);
-    EXPECT_NEAR(fill->FillAmount(), 0.9f, 1e-5f);
-    EXPECT_EQ(text->GetText(), "90%");
-    EXPECT_EQ(starts + ends, 0);
-    EXPECT_FALSE(rays->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(played->played.empty());
+    EXPECT_NEAR(fill_->FillAmount(), 0.9f, 1e-5f);
+    EXPECT_EQ(text_->GetText(), "90%");
+    EXPECT_EQ(starts_ + ends, 0);
+    EXPECT_FALSE(rays_->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(played_->played.empty());
 }
 
 TEST_F(UnlockBarTest, EightyPercentPlusFiftyCompletesWithBothEventsTheRaysAndThePulse) {
     Show(800, 500);
     AddChoices(true);
-    EXPECT_FALSE(get->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(get_->GetGameObject()->ActiveSelf());
     RunFrames(13);
-    EXPECT_EQ(starts, 1); // as the fill towards 100 % starts
+    EXPECT_EQ(starts_, 1); // as the fill towards 100 % starts
     EXPECT_EQ(ends, 0);
     RunFrames(90);
     EXPECT_EQ(ends, 1);
-    EXPECT_FLOAT_EQ(fill->FillAmount(), 1.f);
-    EXPECT_EQ(text->GetText(), "100%");
-    EXPECT_TRUE(rays->GetGameObject()->ActiveSelf());
-    ASSERT_EQ(played->played.size(), 1u);
-    EXPECT_EQ(played->played[0].pattern, Engine::Services::HapticPattern::Success);
+    EXPECT_FLOAT_EQ(fill_->FillAmount(), 1.f);
+    EXPECT_EQ(text_->GetText(), "100%");
+    EXPECT_TRUE(rays_->GetGameObject()->ActiveSelf());
+    ASSERT_EQ(played_->played.size(), 1u);
+    EXPECT_EQ(played_->played[0].pattern, Engine::Services::HapticPattern::Success);
     RunFrames(30); // the swap animations
-    EXPECT_FALSE(ordinary->ActiveSelf());
-    EXPECT_TRUE(get->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(lose->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(ordinary_->ActiveSelf());
+    EXPECT_TRUE(get_->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(lose_->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(UnlockBarTest, NoPulseWhileVibrationIsSwitchedOff) {
@@ -49,15 +49,15 @@ TEST_F(UnlockBarTest, NoPulseWhileVibrationIsSwitchedOff) {
     Show(800, 500);
     RunFrames(100);
     EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(played->played.empty());
+    EXPECT_TRUE(played_->played.empty());
 }
 
 TEST_F(UnlockBarTest, StoredPointsAboveTheCostShowTheUncappedPercentThenCountTo100) {
     Show(1300, 0);
-    EXPECT_EQ(text->GetText(), "130%");
-    EXPECT_FLOAT_EQ(fill->FillAmount(), 1.f);
+    EXPECT_EQ(text_->GetText(), "130%");
+    EXPECT_FLOAT_EQ(fill_->FillAmount(), 1.f);
     RunFrames(100);
-    EXPECT_EQ(text->GetText(), "100%");
+    EXPECT_EQ(text_->GetText(), "100%");
     EXPECT_EQ(ends, 1);
 }
 

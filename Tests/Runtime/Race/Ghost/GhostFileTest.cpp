@@ -39,9 +39,9 @@ TEST_F(GhostFileTest, AStoredRunReplaysTheRecordedPlacementsWithinACentimetre) {
     const GhostRun recorded = RecordFrames(30.f);
     // Every third frame of 1/60 s: 20 samples a second.
     ASSERT_NEAR(static_cast<float>(recorded.Samples().size()), 30.f * 20.f, 2.f);
-    const GhostStore store(dir / "ghosts");
+    const GhostStore store(dir_ / "ghosts");
     ASSERT_TRUE(store.Store(3, recorded, 30.f));
-    EXPECT_TRUE(fs::exists(dir / "ghosts" / "level_3.bin"));
+    EXPECT_TRUE(fs::exists(dir_ / "ghosts" / "level_3.bin"));
 
     const auto loaded = store.Load(3);
     ASSERT_TRUE(loaded);
@@ -60,13 +60,13 @@ TEST_F(GhostFileTest, AStoredRunReplaysTheRecordedPlacementsWithinACentimetre) {
     // Before the first sample and after the last, the nearest one holds.
     EXPECT_EQ(loaded->run.At(-1.f).position, recorded.Samples().front().position);
     EXPECT_EQ(loaded->run.At(99.f).position, recorded.Samples().back().position);
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(warnings_.empty());
 }
 
 TEST_F(GhostFileTest, AMissingFileIsNoGhostAndNoWarning) {
-    EXPECT_FALSE(GhostStore(dir / "ghosts").Load(0));
-    EXPECT_TRUE(warnings.empty());
-    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(GhostStore(dir_ / "ghosts").Load(0));
+    EXPECT_TRUE(warnings_.empty());
+    EXPECT_TRUE(errors_.empty());
 }
 
 // Rewrites the checksum, so a damage behind it is found by the field check itself.
@@ -139,20 +139,20 @@ TEST_F(GhostFileTest, BrokenFilesAreIgnoredWithOneWarningAndKeptAside) {
          },
          "'samples[1].time'"},
     };
-    const GhostStore store(dir / "ghosts");
+    const GhostStore store(dir_ / "ghosts");
     fs::create_directories(store.Folder());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(store.Folder());
         fs::create_directories(store.Folder());
-        warnings.clear();
+        warnings_.clear();
         const std::string bytes = c.bytes();
         WriteBytes(store.FileFor(1), bytes);
 
         EXPECT_FALSE(store.Load(1));
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_THAT(warnings[0], ::testing::HasSubstr(store.FileFor(1).string()));
-        EXPECT_THAT(warnings[0], ::testing::HasSubstr(c.named));
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_THAT(warnings_[0], ::testing::HasSubstr(store.FileFor(1).string()));
+        EXPECT_THAT(warnings_[0], ::testing::HasSubstr(c.named));
         // Moved aside whole; the level's own name is free for the next best run.
         EXPECT_FALSE(fs::exists(store.FileFor(1)));
         std::vector<fs::path> aside;
@@ -166,13 +166,13 @@ TEST_F(GhostFileTest, BrokenFilesAreIgnoredWithOneWarningAndKeptAside) {
         EXPECT_TRUE(store.Store(1, RecordFrames(1.f), 1.f));
         EXPECT_TRUE(store.Load(1));
         EXPECT_EQ(ReadBytes(aside[0]), bytes);
-        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings_.size(), 1u);
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(GhostFileTest, StoringOverAnUnreadFileKeepsItAsideFirst) {
-    const GhostStore store(dir / "ghosts");
+    const GhostStore store(dir_ / "ghosts");
     fs::create_directories(store.Folder());
     WriteBytes(store.FileFor(2), "a newer game's ghost");
     ASSERT_TRUE(store.Store(2, RecordFrames(2.f), 2.f));

@@ -19,42 +19,44 @@ protected:
     void SetUp() override {
         RaceFixture::SetUp();
         Engine::ConstructionScope scope;
-        timer = Engine::GameObject::Create("Timer")->AddComponent<TimerManager>();
-        timer->wiring.activeState = &gameplay;
-        timer->wiring.leaveGameplayChannel = &leave;
-        timer->wiring.sendTimeInformationChannel = &timeChannel;
-        timer->wiring.sendLevelEndTimeDataChannel = &endTimeChannel;
+        timer_ = Engine::GameObject::Create("Timer")->AddComponent<TimerManager>();
+        timer_->wiring.activeState = &gameplay;
+        timer_->wiring.leaveGameplayChannel = &leave_;
+        timer_->wiring.sendTimeInformationChannel = &timeChannel_;
+        timer_->wiring.sendLevelEndTimeDataChannel = &endTimeChannel_;
     }
-    void OnLeave(LeaveGameplayStatus status) { leaves.push_back(status); }
-    void OnTime(LevelTimeDataUnit* unit) { lastTimeLeft = unit->TimeLeft; }
-    void ListenToLeave() { leave.Register(static_cast<TimerManagerTest*>(this), &TimerManagerTest::OnLeave); }
+    void OnLeave(LeaveGameplayStatus status) { leaves_.push_back(status); }
+    void OnTime(LevelTimeDataUnit* unit) { lastTimeLeft_ = unit->TimeLeft; }
+    void ListenToLeave() {
+        leave_.Register(static_cast<TimerManagerTest*>(this), &TimerManagerTest::OnLeave);
+    }
     void ListenToTime() {
-        timeChannel.Register(static_cast<TimerManagerTest*>(this), &TimerManagerTest::OnTime);
+        timeChannel_.Register(static_cast<TimerManagerTest*>(this), &TimerManagerTest::OnTime);
     }
 
-    RaceTest::TestState gameplay, other;
-    Tarvio::GameFlow::Channels::LeaveGameplayChannelSo leave;
-    Channels::SendTimeInformationChannelSo timeChannel;
-    Channels::SendLevelEndTimeDataChannelSo endTimeChannel;
-    TimerManager* timer = nullptr;
-    std::vector<LeaveGameplayStatus> leaves;
-    float lastTimeLeft = 99.f;
+    RaceTest::TestState gameplay, other_;
+    Tarvio::GameFlow::Channels::LeaveGameplayChannelSo leave_;
+    Channels::SendTimeInformationChannelSo timeChannel_;
+    Channels::SendLevelEndTimeDataChannelSo endTimeChannel_;
+    TimerManager* timer_ = nullptr;
+    std::vector<LeaveGameplayStatus> leaves_;
+    float lastTimeLeft_ = 99.f;
 };
 
 TEST_F(TimerManagerTest, LosesInTheFrameAfterTheTimeRunsOut) {
     UseLevel(1.f, 1);
     ListenToLeave();
     ListenToTime();
-    EnterState(&other);
-    EXPECT_FALSE(timer->Initialized());
+    EnterState(&other_);
+    EXPECT_FALSE(timer_->Initialized());
     EnterState(&gameplay);
     RunFrames(4, 0.25f);
-    EXPECT_FLOAT_EQ(lastTimeLeft, 0.f); // the step that runs out still reports
-    EXPECT_TRUE(leaves.empty());
+    EXPECT_FLOAT_EQ(lastTimeLeft_, 0.f); // the step that runs out still reports
+    EXPECT_TRUE(leaves_.empty());
     RunFrames(1, 0.25f);
-    EXPECT_EQ(leaves, std::vector<LeaveGameplayStatus>{LeaveGameplayStatus::Lose});
+    EXPECT_EQ(leaves_, std::vector<LeaveGameplayStatus>{LeaveGameplayStatus::Lose});
     RunFrames(5, 0.25f);
-    EXPECT_EQ(leaves.size(), 1u); // and the count stops
+    EXPECT_EQ(leaves_.size(), 1u); // and the count stops
 }
 
 TEST_F(TimerManagerTest, ALaterEntryDoesNotRestartTheClock) {
@@ -63,15 +65,15 @@ TEST_F(TimerManagerTest, ALaterEntryDoesNotRestartTheClock) {
     RunFrames(30, 0.1f);
     EnterState(&gameplay);
     RunFrames(1, 0.1f);
-    EXPECT_NEAR(timer->TimeSinceLevelStart(), 3.1f, 1e-3f);
-    EXPECT_NEAR(timer->TimeLeft(), 56.9f, 1e-3f);
+    EXPECT_NEAR(timer_->TimeSinceLevelStart(), 3.1f, 1e-3f);
+    EXPECT_NEAR(timer_->TimeLeft(), 56.9f, 1e-3f);
 }
 
 TEST_F(TimerManagerTest, AWinKeepsTheBestTimeAndTheRequestAnswersWithIt) {
     UseLevel(60.f, 1);
     EnterState(&gameplay);
     RunFrames(40, 0.25f);
-    leave.Raise(LeaveGameplayStatus::Win);
+    leave_.Raise(LeaveGameplayStatus::Win);
     EXPECT_FLOAT_EQ(LevelBestTimes::Load(0), 10.f);
 
     float raceTime = -1.f, best = -1.f;
@@ -79,12 +81,12 @@ TEST_F(TimerManagerTest, AWinKeepsTheBestTimeAndTheRequestAnswersWithIt) {
         raceTime = unit.TimeSinceLevelStart();
         best = unit.BestLevelTime();
     });
-    endTimeChannel.Raise(reply);
+    endTimeChannel_.Raise(reply);
     EXPECT_FLOAT_EQ(raceTime, 10.f);
     EXPECT_FLOAT_EQ(best, 10.f);
-    endTimeChannel.Raise(Engine::Delegate<void(LevelEndTimeDataUnit)>()); // no callback: ignored
+    endTimeChannel_.Raise(Engine::Delegate<void(LevelEndTimeDataUnit)>()); // no callback: ignored
     RunFrames(10, 0.25f);
-    EXPECT_FLOAT_EQ(timer->TimeSinceLevelStart(), 10.f); // stopped
+    EXPECT_FLOAT_EQ(timer_->TimeSinceLevelStart(), 10.f); // stopped
 }
 
 TEST_F(TimerManagerTest, ALossShowsTheStoredBestAndNeverWrites) {
@@ -92,8 +94,8 @@ TEST_F(TimerManagerTest, ALossShowsTheStoredBestAndNeverWrites) {
     LevelBestTimes::Store(0, 8.f);
     EnterState(&gameplay);
     RunFrames(4, 0.25f);
-    leave.Raise(LeaveGameplayStatus::Lose);
-    EXPECT_FLOAT_EQ(timer->BestLevelTime(), 8.f);
+    leave_.Raise(LeaveGameplayStatus::Lose);
+    EXPECT_FLOAT_EQ(timer_->BestLevelTime(), 8.f);
     EXPECT_FLOAT_EQ(LevelBestTimes::Load(0), 8.f);
 }
 
@@ -102,9 +104,9 @@ TEST_F(TimerManagerTest, WithoutALevelTheRaceIsNotTimed) {
     CaptureLog();
     EnterState(&gameplay);
     RunFrames(3);
-    EXPECT_TRUE(leaves.empty());
+    EXPECT_TRUE(leaves_.empty());
     EXPECT_TRUE(LogContains("not timed"));
-    leave.Raise(LeaveGameplayStatus::Win);
+    leave_.Raise(LeaveGameplayStatus::Win);
     EXPECT_FLOAT_EQ(LevelBestTimes::Load(0), -10.f); // nothing timed, nothing stored
 }
 

@@ -26,19 +26,19 @@ class ButtonAnimationsTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        canvas = Engine::UI::Canvas::Create("Canvas");
+        canvas_ = Engine::UI::Canvas::Create("Canvas");
     }
 
     // A 200x80 button, centred, with an image unless asked otherwise.
     RectTransform* MakeButtonObject(bool withImage = true) {
-        RectTransform* rect = RectTransform::Create("Button", canvas->GetRectTransform());
+        RectTransform* rect = RectTransform::Create("Button", canvas_->GetRectTransform());
         rect->SetSizeDelta({200.f, 80.f});
         if (withImage) rect->GetGameObject()->AddComponent<Engine::UI::Image>();
         rect->GetGameObject()->AddComponent<Button>();
         return rect;
     }
 
-    Engine::UI::Canvas* canvas = nullptr;
+    Engine::UI::Canvas* canvas_ = nullptr;
 };
 
 struct StateCase {
@@ -96,7 +96,7 @@ TEST_F(ButtonAnimationsTest, BeforeTheFirstRefreshTheNormalLookShows) {
     Button* button = nullptr;
     {
         Engine::ConstructionScope scope;
-        RectTransform* rect = RectTransform::Create("Button", canvas->GetRectTransform());
+        RectTransform* rect = RectTransform::Create("Button", canvas_->GetRectTransform());
         image = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
         image->SetColor(Engine::Color::Red());
         button = rect->GetGameObject()->AddComponent<Button>();

@@ -49,13 +49,13 @@ class SettingsButtonsTest : public Testing::EngineFixture, public ::testing::Wit
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        canvas = Canvas::Create("Canvas");
+        canvas_ = Canvas::Create("Canvas");
     }
 
     // A 100x100 switch at the bottom-left corner, its fields set before it wakes as in a scene.
     DualStateButton* MakeSwitch() {
         Engine::ConstructionScope scope;
-        RectTransform* rect = RectTransform::Create("Switch", canvas->GetRectTransform());
+        RectTransform* rect = RectTransform::Create("Switch", canvas_->GetRectTransform());
         rect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
         rect->SetPivot({0.f, 0.f});
         rect->SetSizeDelta({100.f, 100.f});
@@ -64,7 +64,7 @@ protected:
         DualStateButton* toggle = GetParam().add(rect->GetGameObject());
         toggle->wiring.button = button;
         toggle->wiring.buttonImage = rect->GetGameObject()->GetComponent<Image>();
-        toggle->wiring.statesSprites = {{true, onSprite}, {false, offSprite}};
+        toggle->wiring.statesSprites = {{true, onSprite_}, {false, offSprite_}};
         return toggle;
     }
     static void Tap() {
@@ -72,15 +72,15 @@ protected:
         EventSystem::ProcessPointer({50.f, 50.f}, false, true);
     }
     void Listen() { GetParam().announced.Add({this, &SettingsButtonsTest::Announced}); }
-    void Announced(bool value) { announcements.push_back(value); }
+    void Announced(bool value) { announcements_.push_back(value); }
     const std::shared_ptr<const Sprite>& Shown(DualStateButton* toggle) const {
         return toggle->wiring.buttonImage->GetSprite();
     }
 
-    Canvas* canvas = nullptr;
-    std::shared_ptr<const Sprite> onSprite = Sprites::Circle(8);
-    std::shared_ptr<const Sprite> offSprite = Sprites::Circle(6);
-    std::vector<bool> announcements;
+    Canvas* canvas_ = nullptr;
+    std::shared_ptr<const Sprite> onSprite_ = Sprites::Circle(8);
+    std::shared_ptr<const Sprite> offSprite_ = Sprites::Circle(6);
+    std::vector<bool> announcements_;
 };
 
 TEST_P(SettingsButtonsTest, ANewSwitchShowsTheSavedValueAndSavesNothing) {
@@ -90,8 +90,8 @@ TEST_P(SettingsButtonsTest, ANewSwitchShowsTheSavedValueAndSavesNothing) {
         Listen();
         DualStateButton* toggle = MakeSwitch();
         EXPECT_EQ(toggle->ActivationState(), saved);
-        EXPECT_EQ(Shown(toggle), saved ? onSprite : offSprite);
-        EXPECT_TRUE(announcements.empty());
+        EXPECT_EQ(Shown(toggle), saved ? onSprite_ : offSprite_);
+        EXPECT_TRUE(announcements_.empty());
         EXPECT_FALSE(Engine::SaveStore::Main().HasKey(GetParam().key));
         GetParam().announced.Clear();
     }
@@ -103,13 +103,13 @@ TEST_P(SettingsButtonsTest, EachTapFlipsSavesAndAnnouncesTheSettingAndItsIcon) {
     Tap();
     EXPECT_FALSE(GetParam().saved());
     EXPECT_FALSE(toggle->ActivationState());
-    EXPECT_EQ(Shown(toggle), offSprite);
+    EXPECT_EQ(Shown(toggle), offSprite_);
     EXPECT_FALSE(GameDataManager::LoadParameter(GetParam().key, true));
     Tap();
     EXPECT_TRUE(GetParam().saved());
-    EXPECT_EQ(Shown(toggle), onSprite);
+    EXPECT_EQ(Shown(toggle), onSprite_);
     EXPECT_TRUE(GameDataManager::LoadParameter(GetParam().key, false));
-    EXPECT_EQ(announcements, (std::vector<bool>{false, true}));
+    EXPECT_EQ(announcements_, (std::vector<bool>{false, true}));
 }
 
 TEST_P(SettingsButtonsTest, TheChoiceSurvivesANewStart) {
@@ -118,7 +118,7 @@ TEST_P(SettingsButtonsTest, TheChoiceSurvivesANewStart) {
     Testing::Relaunch(); // a new start: values back to their defaults, then read
     GameDataManager::LoadData();
     EXPECT_FALSE(GetParam().saved());
-    EXPECT_EQ(Shown(MakeSwitch()), offSprite);
+    EXPECT_EQ(Shown(MakeSwitch()), offSprite_);
 }
 
 TEST_P(SettingsButtonsTest, AnUninteractableSwitchIgnoresTaps) {

@@ -22,25 +22,25 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Engine::ConstructionScope scope;
-        canvas = Engine::UI::Canvas::Create("Canvas");
-        panelRect = RectTransform::Create("Panel", canvas->GetRectTransform());
-        panelRect->SetAnchoredPosition({5.f, Hidden});
-        panel = panelRect->GetGameObject()->AddComponent<SettingsPanel>();
-        panel->wiring.startPosition = Hidden;
-        panel->wiring.rectTransform = panelRect;
-        RectTransform* buttonRect = RectTransform::Create("Settings", canvas->GetRectTransform());
-        icon = RectTransform::Create("Icon", buttonRect);
-        button = buttonRect->GetGameObject()->AddComponent<Button>();
-        settings = buttonRect->GetGameObject()->AddComponent<SettingsButton>();
-        settings->wiring = {.button = button, .iconRectTransform = icon, .settingsPanel = panel};
+        canvas_ = Engine::UI::Canvas::Create("Canvas");
+        panelRect_ = RectTransform::Create("Panel", canvas_->GetRectTransform());
+        panelRect_->SetAnchoredPosition({5.f, Hidden});
+        panel_ = panelRect_->GetGameObject()->AddComponent<SettingsPanel>();
+        panel_->wiring.startPosition = Hidden;
+        panel_->wiring.rectTransform = panelRect_;
+        RectTransform* buttonRect = RectTransform::Create("Settings", canvas_->GetRectTransform());
+        icon_ = RectTransform::Create("Icon", buttonRect);
+        button_ = buttonRect->GetGameObject()->AddComponent<Button>();
+        settings_ = buttonRect->GetGameObject()->AddComponent<SettingsButton>();
+        settings_->wiring = {.button = button_, .iconRectTransform = icon_, .settingsPanel = panel_};
     }
 
-    float PanelY() const { return panelRect->AnchoredPosition().y; }
+    float PanelY() const { return panelRect_->AnchoredPosition().y; }
     // The icon's turn about z, in degrees within (-180, 180].
     float IconAngle() const {
         float angle = 0.f;
         Engine::Vector3 axis;
-        icon->GetTransform()->LocalRotation().ToAngleAxis(angle, axis);
+        icon_->GetTransform()->LocalRotation().ToAngleAxis(angle, axis);
         if (axis.z < 0.f) angle = -angle;
         if (angle > 180.f) angle -= 360.f;
         if (angle <= -180.f) angle += 360.f;
@@ -48,48 +48,48 @@ protected:
     }
 
     static constexpr float Hidden = 300.f;
-    Engine::UI::Canvas* canvas = nullptr;
-    RectTransform* panelRect = nullptr;
-    RectTransform* icon = nullptr;
-    SettingsPanel* panel = nullptr;
-    Button* button = nullptr;
-    SettingsButton* settings = nullptr;
+    Engine::UI::Canvas* canvas_ = nullptr;
+    RectTransform* panelRect_ = nullptr;
+    RectTransform* icon_ = nullptr;
+    SettingsPanel* panel_ = nullptr;
+    Button* button_ = nullptr;
+    SettingsButton* settings_ = nullptr;
 };
 
 TEST_F(SettingsPanelTest, AClickSlidesThePanelInAndTheNextSlidesItOut) {
-    button->Press();
-    EXPECT_TRUE(panel->IsOpened());
+    button_->Press();
+    EXPECT_TRUE(panel_->IsOpened());
     RunFrames(30); // 0.5 s, twice the slide
     EXPECT_NEAR(PanelY(), 0.f, 1e-3f);
-    EXPECT_FLOAT_EQ(panelRect->AnchoredPosition().x, 5.f);
+    EXPECT_FLOAT_EQ(panelRect_->AnchoredPosition().x, 5.f);
     EXPECT_NEAR(IconAngle(), 0.f, 0.05f); // a whole turn
-    button->Press();
-    EXPECT_FALSE(panel->IsOpened());
+    button_->Press();
+    EXPECT_FALSE(panel_->IsOpened());
     RunFrames(30);
     EXPECT_NEAR(PanelY(), Hidden, 1e-3f);
 }
 
 TEST_F(SettingsPanelTest, TheIconTurnsBackwardsWhileOpeningAndForwardsWhileClosing) {
-    button->Press();
+    button_->Press();
     RunFrames(6); // a quarter of the 0.4 s turn, well inside it
     const float opening = IconAngle();
     EXPECT_LT(opening, -5.f);
     RunFrames(30);
-    button->Press();
+    button_->Press();
     RunFrames(6);
     EXPECT_GT(IconAngle(), 5.f);
 }
 
 TEST_F(SettingsPanelTest, ASecondQuickClickFinishesTheTurnAndSlidesBackFromWhereThePanelWas) {
-    button->Press();
+    button_->Press();
     RunFrames(5);
     const float reached = PanelY();
     ASSERT_LT(reached, Hidden - 1.f);
     ASSERT_GT(reached, 1.f);
-    button->Press();
+    button_->Press();
     // The first turn jumped to its end before the second began.
     EXPECT_NEAR(IconAngle(), 0.f, 0.05f);
-    EXPECT_FALSE(panel->IsOpened());
+    EXPECT_FALSE(panel_->IsOpened());
     RunFrames(1);
     // The opening slide no longer pulls it towards 0: it heads back up (the in-back ease dips
     // a little first).
@@ -99,22 +99,22 @@ TEST_F(SettingsPanelTest, ASecondQuickClickFinishesTheTurnAndSlidesBackFromWhere
 }
 
 TEST_F(SettingsPanelTest, ShowAndHideOnlyActWhenTheyChangeSomething) {
-    panel->Hide();
+    panel_->Hide();
     RunFrames(30);
     EXPECT_FLOAT_EQ(PanelY(), Hidden);
-    panel->Show();
+    panel_->Show();
     RunFrames(30);
-    panel->Show();
+    panel_->Show();
     RunFrames(30);
     EXPECT_NEAR(PanelY(), 0.f, 1e-3f);
 }
 
 TEST_F(SettingsPanelTest, EnablingAnOpenPanelSlidesItClosed) {
-    panel->Show();
+    panel_->Show();
     RunFrames(30);
-    panel->GetGameObject()->SetActive(false);
-    panel->GetGameObject()->SetActive(true);
-    EXPECT_FALSE(panel->IsOpened());
+    panel_->GetGameObject()->SetActive(false);
+    panel_->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(panel_->IsOpened());
     RunFrames(30);
     EXPECT_NEAR(PanelY(), Hidden, 1e-3f);
 }

@@ -16,15 +16,15 @@ class ProgressResetTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir = fs::temp_directory_path() / ("tarvio-reset-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        Engine::SaveStore::OpenMain(dir);
+        dir_ = fs::temp_directory_path() / ("tarvio-reset-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        Engine::SaveStore::OpenMain(dir_);
     }
     void TearDown() override {
-        fs::remove_all(dir);
+        fs::remove_all(dir_);
         EngineFixture::TearDown();
     }
-    fs::path dir;
+    fs::path dir_;
 };
 
 TEST_F(ProgressResetTest, EverythingGoesButTheSettings) {
@@ -41,7 +41,7 @@ TEST_F(ProgressResetTest, EverythingGoesButTheSettings) {
     ASSERT_TRUE(ProgressReset::ClearSavedProgress());
 
     // As the next start reads the file.
-    Engine::SaveStore::OpenMain(dir);
+    Engine::SaveStore::OpenMain(dir_);
     auto& read = Engine::SaveStore::Main();
     for (const char* key : {"CurrentLevel", "LevelBestTime3", "CX_CA", "PlayerInventory"})
         EXPECT_FALSE(read.HasKey(key)) << key;

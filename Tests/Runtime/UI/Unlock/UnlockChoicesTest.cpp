@@ -22,17 +22,17 @@ TEST_F(UnlockChoicesTest, AFailedAdvertisementLetsThePlayerChooseAgainAndChanges
     Show(900, 400);
     AddChoices(true);
     RunFrames(130);
-    get->Press();
+    get_->Press();
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(get->Interactable());
-    EXPECT_TRUE(lose->Interactable());
+    EXPECT_TRUE(get_->Interactable());
+    EXPECT_TRUE(lose_->Interactable());
     EXPECT_EQ(Info().CurrentCarId(), 1);
     EXPECT_EQ(Info().OpeningCarDriftPoints(), 900);
     EXPECT_EQ(Tarvio::GameFlow::GameDataManager::CurrentLevel(), 1);
     EXPECT_EQ(exits, 0);
 
     watched = true;
-    get->Press(); // a second press tries again
+    get_->Press(); // a second press tries again
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Info().CurrentCarId(), 2);
     EXPECT_EQ(Info().OpeningCarId(), 3);
@@ -47,34 +47,34 @@ TEST_F(UnlockChoicesTest, AFailedAdvertisementSaysSoUntilThePlayerTriesAgain) {
     Show(900, 400);
     AddChoices(true, true);
     RunFrames(130);
-    EXPECT_FALSE(notice->GetGameObject()->ActiveSelf());
-    get->Press();
-    EXPECT_TRUE(notice->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(notice->GetText(), "No video right now \u2014 try again");
+    EXPECT_FALSE(notice_->GetGameObject()->ActiveSelf());
+    get_->Press();
+    EXPECT_TRUE(notice_->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(notice_->GetText(), "No video right now \u2014 try again");
     watched = true;
-    get->Press();
-    EXPECT_FALSE(notice->GetGameObject()->ActiveSelf());
+    get_->Press();
+    EXPECT_FALSE(notice_->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(UnlockChoicesTest, LoseItAsksOnceThenShowsTheCarThatFollows) {
     Show(900, 400);
     AddChoices(true, true);
     RunFrames(130);
-    EXPECT_EQ(loseCaption->GetText(), "LOSE IT");
-    lose->Press();
+    EXPECT_EQ(loseCaption_->GetText(), "LOSE IT");
+    lose_->Press();
     // Only asked: nothing is given up yet.
-    EXPECT_EQ(loseCaption->GetText(), "SURE? TAP AGAIN");
+    EXPECT_EQ(loseCaption_->GetText(), "SURE? TAP AGAIN");
     EXPECT_EQ(Info().OpeningCarId(), 2);
     EXPECT_EQ(Info().OpeningCarDriftPoints(), 900);
-    EXPECT_TRUE(lose->Interactable());
-    EXPECT_TRUE(get->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(lose_->Interactable());
+    EXPECT_TRUE(get_->GetGameObject()->ActiveSelf());
 
-    lose->Press();
+    lose_->Press();
     EXPECT_EQ(Info().OpeningCarId(), 3);
-    EXPECT_EQ(tester->OpeningCar()->CarID(), 3);
-    EXPECT_EQ(text->GetText(), "0%");
-    EXPECT_FLOAT_EQ(fill->FillAmount(), 0.f);
-    EXPECT_FALSE(rays->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(tester_->OpeningCar()->CarID(), 3);
+    EXPECT_EQ(text_->GetText(), "0%");
+    EXPECT_FLOAT_EQ(fill_->FillAmount(), 0.f);
+    EXPECT_FALSE(rays_->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(UnlockChoicesTest, GetOnTheGameOverScreenKeepsTheLevel) {
@@ -82,7 +82,7 @@ TEST_F(UnlockChoicesTest, GetOnTheGameOverScreenKeepsTheLevel) {
     Show(900, 400);
     AddChoices(false);
     RunFrames(130);
-    get->Press();
+    get_->Press();
     EXPECT_EQ(Info().CurrentCarId(), 2);
     EXPECT_EQ(Tarvio::GameFlow::GameDataManager::CurrentLevel(), 1);
     EXPECT_EQ(exits, 1);
@@ -92,34 +92,34 @@ TEST_F(UnlockChoicesTest, WithoutAnAdvertisingServiceGetNeverClaims) {
     Show(900, 400);
     AddChoices(true);
     RunFrames(130);
-    get->Press();
+    get_->Press();
     EXPECT_EQ(Info().CurrentCarId(), 1);
-    EXPECT_TRUE(get->Interactable());
+    EXPECT_TRUE(get_->Interactable());
 }
 
 TEST_F(UnlockChoicesTest, LoseItGivesTheCarUpBringsTheButtonBackAndTheScreenReportsNoMore) {
     Show(900, 400);
     AddChoices(true);
     RunFrames(130);
-    lose->Press();
+    lose_->Press();
     EXPECT_EQ(Info().CurrentCarId(), 1);
     EXPECT_EQ(Info().OpeningCarId(), 3);
     EXPECT_EQ(Info().OpeningCarDriftPoints(), 0);
-    EXPECT_FALSE(get->Interactable());
-    EXPECT_FALSE(lose->Interactable());
+    EXPECT_FALSE(get_->Interactable());
+    EXPECT_FALSE(lose_->Interactable());
     RunFrames(30);
-    EXPECT_TRUE(ordinary->ActiveSelf());
-    EXPECT_FALSE(get->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(checker->CheckCanSendData()); // Next's own report is refused
+    EXPECT_TRUE(ordinary_->ActiveSelf());
+    EXPECT_FALSE(get_->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(checker_->CheckCanSendData()); // Next's own report is refused
     EXPECT_EQ(exits, 0);
 
     // The next showing offers both choices again.
-    screen->SetActive(false);
-    screen->SetActive(true);
-    get->GetGameObject()->SetActive(true);
-    lose->GetGameObject()->SetActive(true);
-    EXPECT_TRUE(get->Interactable());
-    EXPECT_TRUE(lose->Interactable());
+    screen_->SetActive(false);
+    screen_->SetActive(true);
+    get_->GetGameObject()->SetActive(true);
+    lose_->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(get_->Interactable());
+    EXPECT_TRUE(lose_->Interactable());
 }
 
 } // namespace

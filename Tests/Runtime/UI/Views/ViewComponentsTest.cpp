@@ -28,7 +28,7 @@ class ViewComponentsTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        canvas = Engine::UI::Canvas::Create("Canvas");
+        canvas_ = Engine::UI::Canvas::Create("Canvas");
     }
 
     RectTransform* Element(RectTransform* parent, const char* name) {
@@ -48,11 +48,11 @@ protected:
         return -1;
     }
 
-    Engine::UI::Canvas* canvas = nullptr;
+    Engine::UI::Canvas* canvas_ = nullptr;
 };
 
 TEST_F(ViewComponentsTest, ACascadeOfThreeEndsAboutThreeTenthsOfASecondAfterItsDelay) {
-    RectTransform* view = RectTransform::Create("View", canvas->GetRectTransform());
+    RectTransform* view = RectTransform::Create("View", canvas_->GetRectTransform());
     RectTransform* a = Element(view, "A");
     RectTransform* b = Element(view, "B");
     RectTransform* c = Element(view, "C");
@@ -71,7 +71,7 @@ TEST_F(ViewComponentsTest, ACascadeOfThreeEndsAboutThreeTenthsOfASecondAfterItsD
 }
 
 TEST_F(ViewComponentsTest, AStoppedCascadeNeverCompletesAndLeavesItsElementsWhereTheyWere) {
-    RectTransform* view = RectTransform::Create("View", canvas->GetRectTransform());
+    RectTransform* view = RectTransform::Create("View", canvas_->GetRectTransform());
     RectTransform* a = Element(view, "A");
     RectTransform* b = Element(view, "B");
     auto* cascade = view->GetGameObject()->AddComponent<ViewAnimationCascade>();
@@ -95,7 +95,7 @@ TEST_F(ViewComponentsTest, AStoppedCascadeNeverCompletesAndLeavesItsElementsWher
 }
 
 TEST_F(ViewComponentsTest, ACascadeWithoutTargetsCompletesAtOnce) {
-    RectTransform* view = RectTransform::Create("View", canvas->GetRectTransform());
+    RectTransform* view = RectTransform::Create("View", canvas_->GetRectTransform());
     auto* cascade = view->GetGameObject()->AddComponent<ViewAnimationCascade>();
     bool done = false;
     cascade->Show([&] { done = true; });
@@ -108,7 +108,7 @@ TEST_F(ViewComponentsTest, TheBlockerTakesTouchesOnlyWhileTheViewAnimates) {
     ViewBlocker* blocker = nullptr;
     {
         Engine::ConstructionScope scope;
-        RectTransform* rect = RectTransform::Create("Shop View", canvas->GetRectTransform());
+        RectTransform* rect = RectTransform::Create("Shop View", canvas_->GetRectTransform());
         rect->StretchToParent();
         view = rect->GetGameObject()->AddComponent<View>();
         RectTransform* buttonRect = RectTransform::Create("Buy", rect);
@@ -156,7 +156,7 @@ TEST_F(ViewComponentsTest, ComponentTweensCompleteAfterTheLongestCappedByTheMaxi
     };
     for (const Case& c : {Case{0.2f, 3.f, 0.5f}, Case{2.f, 1.f, 1.f}}) {
         SCOPED_TRACE(c.longestDelay);
-        RectTransform* view = RectTransform::Create("View", canvas->GetRectTransform());
+        RectTransform* view = RectTransform::Create("View", canvas_->GetRectTransform());
         Samples::SampleAnimations::ComponentsViewAnimationTween* animation = nullptr;
         Engine::TweenAnimation* slow = nullptr;
         {

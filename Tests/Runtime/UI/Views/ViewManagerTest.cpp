@@ -47,41 +47,41 @@ class ViewManagerTest : public Testing::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        root = Engine::GameObject::Create("Canvas");
-        manager = root->AddComponent<ViewManager>();
-        manager->wiring.initializationMode = InitializationMode::Manual;
+        root_ = Engine::GameObject::Create("Canvas");
+        manager_ = root_->AddComponent<ViewManager>();
+        manager_->wiring.initializationMode = InitializationMode::Manual;
     }
 
     View* AddView(const std::string& name, int depth, ViewMode mode, VoidChannelSO* channel = nullptr) {
-        auto* go = Engine::GameObject::Create(name, root->GetTransform());
+        auto* go = Engine::GameObject::Create(name, root_->GetTransform());
         auto* view = go->AddComponent<View>();
         view->wiring.depth = depth;
         view->wiring.mode = mode;
         view->wiring.showEvent =
             channel ? channel : Engine::AssetDatabase::Create<VoidChannelSO>("Show " + name);
-        manager->wiring.views.push_back(view);
+        manager_->wiring.views.push_back(view);
         return view;
     }
     static bool Visible(View* v) {
         return v->GetGameObject()->ActiveSelf() && v->State() == ViewState::IsShown;
     }
-    std::vector<View*> Stack() const { return manager->ActiveViewsStack(); }
+    std::vector<View*> Stack() const { return manager_->ActiveViewsStack(); }
 
-    Engine::GameObject* root = nullptr;
-    ViewManager* manager = nullptr;
+    Engine::GameObject* root_ = nullptr;
+    ViewManager* manager_ = nullptr;
 };
 
 TEST_F(ViewManagerTest, AViewOfTheSameDepthReplacesTheTop) {
     View* a = AddView("A", 0, ViewMode::Swap);
     View* b = AddView("B", 0, ViewMode::Swap);
-    manager->Initialize();
+    manager_->Initialize();
     EXPECT_FALSE(a->GetGameObject()->ActiveSelf()); // hidden at initialisation
     a->ShowEvent()->Raise();
     b->ShowEvent()->Raise();
     EXPECT_FALSE(Visible(a));
     EXPECT_TRUE(Visible(b));
     EXPECT_EQ(Stack(), std::vector<View*>{b});
-    manager->OnBack(); // nothing to return to: b stays
+    manager_->OnBack(); // nothing to return to: b stays
     EXPECT_TRUE(Visible(b));
 }
 
@@ -92,7 +92,7 @@ TEST_F(ViewManagerTest, ADelayedViewWaitsAndALaterRequestReplacesIt) {
     View* result = AddView("Result", 0, ViewMode::Swap);
     View* other = AddView("Other", 0, ViewMode::Swap);
     result->wiring.showDelay = 1.f;
-    manager->Initialize();
+    manager_->Initialize();
     hud->ShowEvent()->Raise();
     result->ShowEvent()->Raise();
     RunFrames(30);
@@ -115,13 +115,13 @@ TEST_F(ViewManagerTest, ADelayedViewWaitsAndALaterRequestReplacesIt) {
 TEST_F(ViewManagerTest, ADeeperOverlayKeepsThePreviousViewUnderIt) {
     View* hud = AddView("Hud", 0, ViewMode::Swap);
     View* popup = AddView("Popup", 1, ViewMode::Overlay);
-    manager->Initialize();
+    manager_->Initialize();
     hud->ShowEvent()->Raise();
     popup->ShowEvent()->Raise();
     EXPECT_TRUE(Visible(hud));
     EXPECT_TRUE(Visible(popup));
     EXPECT_EQ(popup->GetTransform()->GetSiblingIndex(), 1); // drawn on top
-    manager->OnBack();
+    manager_->OnBack();
     EXPECT_FALSE(Visible(popup));
     EXPECT_TRUE(Visible(hud));
     EXPECT_EQ(Stack(), std::vector<View*>{hud});
@@ -131,14 +131,14 @@ TEST_F(ViewManagerTest, ADeeperSwapHidesTheStackButBackRestoresIt) {
     View* base = AddView("Base", 0, ViewMode::Swap);
     View* overlay = AddView("Overlay", 1, ViewMode::Overlay);
     View* full = AddView("Full", 2, ViewMode::Swap);
-    manager->Initialize();
+    manager_->Initialize();
     base->ShowEvent()->Raise();
     overlay->ShowEvent()->Raise();
     full->ShowEvent()->Raise();
     EXPECT_FALSE(Visible(base));
     EXPECT_FALSE(Visible(overlay));
     EXPECT_EQ(Stack().size(), 3u);
-    manager->OnBack();
+    manager_->OnBack();
     // The new top comes back, and so does the view lying directly under an overlay.
     EXPECT_TRUE(Visible(overlay));
     EXPECT_TRUE(Visible(base));
@@ -146,7 +146,7 @@ TEST_F(ViewManagerTest, ADeeperSwapHidesTheStackButBackRestoresIt) {
 
 TEST_F(ViewManagerTest, ShowingTheTopAgainDoesNotPushItTwice) {
     View* a = AddView("A", 0, ViewMode::Swap);
-    manager->Initialize();
+    manager_->Initialize();
     a->ShowEvent()->Raise();
     a->ShowEvent()->Raise();
     EXPECT_EQ(Stack().size(), 1u);
@@ -155,9 +155,9 @@ TEST_F(ViewManagerTest, ShowingTheTopAgainDoesNotPushItTwice) {
 TEST_F(ViewManagerTest, BackWithOneViewCallsItsExitCallbacks) {
     View* a = AddView("A", 0, ViewMode::Swap);
     auto* counter = a->GetGameObject()->AddComponent<ExitCounter>();
-    manager->Initialize();
+    manager_->Initialize();
     a->ShowEvent()->Raise();
-    manager->OnBack();
+    manager_->OnBack();
     EXPECT_EQ(counter->exits, 1);
     EXPECT_TRUE(Visible(a));
 }
@@ -167,7 +167,7 @@ TEST_F(ViewManagerTest, TwoViewsOnOneChannelWarnAndBothShow) {
     auto* shared = Engine::AssetDatabase::Create<VoidChannelSO>("Shared");
     View* a = AddView("A", 0, ViewMode::Overlay, shared);
     View* b = AddView("B", 1, ViewMode::Overlay, shared);
-    manager->Initialize();
+    manager_->Initialize();
     EXPECT_TRUE(LogContains("is registered for more than one view!"));
     shared->Raise();
     EXPECT_TRUE(Visible(a));
@@ -177,8 +177,8 @@ TEST_F(ViewManagerTest, TwoViewsOnOneChannelWarnAndBothShow) {
 TEST_F(ViewManagerTest, InitialisingTwiceWarnsAndKeepsOneHandler) {
     CaptureLog();
     View* a = AddView("A", 0, ViewMode::Swap);
-    manager->Initialize();
-    manager->Initialize();
+    manager_->Initialize();
+    manager_->Initialize();
     EXPECT_TRUE(LogContains("is initialized for the secondTime!"));
     a->ShowEvent()->Raise();
     EXPECT_EQ(Stack().size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(ViewManagerTest, InitialisingTwiceWarnsAndKeepsOneHandler) {
 TEST_F(ViewManagerTest, EscapeIsTheBackAction) {
     View* hud = AddView("Hud", 0, ViewMode::Swap);
     View* popup = AddView("Popup", 1, ViewMode::Overlay);
-    manager->Initialize();
+    manager_->Initialize();
     hud->ShowEvent()->Raise();
     popup->ShowEvent()->Raise();
     Engine::Input::SetKey(Engine::Key::Escape, true);
