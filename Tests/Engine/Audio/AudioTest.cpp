@@ -8,6 +8,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Tests/Support/EngineFixture.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -187,6 +189,8 @@ TEST_F(AudioTest, ADeviceOpenedBesideTheFramesIsTakenOverOnceTriedAndSaysWhyItFa
         s->Stop();
     }
     unsetenv("SDL_AUDIODRIVER");
+    // What opening the device started (SDL's events) goes as the program's window closing ends it.
+    SDL_Quit();
 }
 
 TEST_F(AudioTest, MixerAssetNamesItsFileAndField) {
