@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Engine/Core/Delegate.h"
+#include "Engine/Core/LifeFlag.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,22 +15,8 @@ template <class... Args> class Event {
 public:
     using Handler = Delegate<void(Args...)>;
 
-    Event() = default;
-    // A copy has the handlers but a life of its own.
-    Event(const Event& other) : handlers_(other.handlers_) {}
-    Event& operator=(const Event& other) {
-        handlers_ = other.handlers_;
-        return *this;
-    }
-    ~Event() {
-        if (life_) *life_ = false;
-    }
-
     // Reads false once the event is gone, so a subscription that outlives it leaves it alone.
-    const std::shared_ptr<bool>& LifeToken() const {
-        if (!life_) life_ = std::make_shared<bool>(true);
-        return life_;
-    }
+    const std::shared_ptr<bool>& LifeToken() const { return life_.Token(); }
 
     void Add(const Handler& handler) {
         if (!handler || Contains(handler)) return;
@@ -84,7 +71,7 @@ private:
     }
 
     std::vector<Handler> handlers_;
-    mutable std::shared_ptr<bool> life_;
+    LifeFlag life_;
     int depth_ = 0;
     bool dirty_ = false;
 };

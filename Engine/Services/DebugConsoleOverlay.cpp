@@ -21,6 +21,7 @@ namespace Engine::Services {
 class DebugConsoleOverlay {
 public:
     static inline bool installed = false;
+    static inline bool fontLoaded = false;
 
     static bool FilterEvent(const void* sdlEvent) {
         const auto* e = static_cast<const SDL_Event*>(sdlEvent);
@@ -44,6 +45,15 @@ public:
     }
 
     static void Draw() {
+        // Nothing shown, nothing built: the font, its atlas and the drawing's programs wait for
+        // the console or the counter to be shown first (most runs never show either).
+        if (!DebugConsole::IsOpen() && !DebugConsole::FrameRateCounterVisible()) return;
+        if (!fontLoaded) {
+            const std::filesystem::path font = AssetFolder::Get("Fonts") / "DejaVuSans.ttf";
+            if (std::filesystem::exists(font))
+                ImGui::GetIO().Fonts->AddFontFromFileTTF(font.string().c_str(), 17.f);
+            fontLoaded = true;
+        }
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
@@ -117,8 +127,6 @@ void DebugConsole::InstallOverlay() {
     ImGuiIO& io = ImGui::GetIO();
     // No imgui.ini next to the game: the console places itself each run.
     io.IniFilename = nullptr;
-    const std::filesystem::path font = AssetFolder::Get("Fonts") / "DejaVuSans.ttf";
-    if (std::filesystem::exists(font)) io.Fonts->AddFontFromFileTTF(font.string().c_str(), 17.f);
     ImGui::StyleColorsDark();
     ImGuiStyle& style = ImGui::GetStyle();
     style.WindowRounding = 8.f;
@@ -144,6 +152,7 @@ void DebugConsole::ShutdownOverlay() {
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
     DebugConsoleOverlay::installed = false;
+    DebugConsoleOverlay::fontLoaded = false;
 }
 
 } // namespace Engine::Services

@@ -10,9 +10,22 @@
 namespace Engine::UI {
 
 namespace {
-std::vector<Canvas*>& EnabledCanvases() {
-    static std::vector<Canvas*> canvases;
+// Enabled canvases in enabling order, and the same sorted for drawing: the interface is walked
+// every frame but its canvases come and go or change their order only now and then.
+struct Canvases {
+    std::vector<Canvas*> enabled;
+    std::vector<Canvas*> sorted;
+    bool sortedValid = false;
+};
+
+Canvases& State() {
+    static Canvases canvases;
     return canvases;
+}
+
+std::vector<Canvas*>& EnabledCanvases() {
+    State().sortedValid = false; // whoever asks for the list may change it
+    return State().enabled;
 }
 } // namespace
 
@@ -45,11 +58,22 @@ RectTransform* Canvas::GetRectTransform() const {
     return GetComponent<RectTransform>();
 }
 
-std::vector<Canvas*> Canvas::ActiveCanvases() {
-    std::vector<Canvas*> out = EnabledCanvases();
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
-    return out;
+const std::vector<Canvas*>& Canvas::ActiveCanvases() {
+    Canvases& s = State();
+    if (!s.sortedValid) {
+        s.sorted = s.enabled;
+        std::stable_sort(s.sorted.begin(), s.sorted.end(), [](const Canvas* a, const Canvas* b) {
+            return a->sortingOrder_ < b->sortingOrder_;
+        });
+        s.sortedValid = true;
+    }
+    return s.sorted;
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    State().sortedValid = false;
 }
 
 void Canvas::OnEnable() {

@@ -29,7 +29,7 @@ public:
     // 0 follows the window width, 1 its height, between them a logarithmic blend.
     void SetMatchWidthOrHeight(float m) { match_ = Mathf::Clamp01(m); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     // Screen pixels per canvas unit for the current window.
     float ScaleFactor() const;
@@ -39,8 +39,9 @@ public:
     Vector2 SizeAtScale(float scaleFactor) const;
     RectTransform* GetRectTransform() const;
 
-    // Enabled canvases in drawing order (ascending sorting order, then enabling order).
-    static std::vector<Canvas*> ActiveCanvases();
+    // Enabled canvases in drawing order (ascending sorting order, then enabling order); valid
+    // until a canvas is enabled, disabled, destroyed or given another sorting order.
+    static const std::vector<Canvas*>& ActiveCanvases();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Engine/Core/Delegate.h"
+#include "Engine/Core/LifeFlag.h"
 
 #include <cstddef>
 #include <unordered_map>
@@ -38,6 +39,8 @@ public:
     }
 
     bool Contains(const Handler& handler) const { return Find(handler) != NotFound; }
+    // Reads false once the set is gone (a subscription that outlives it leaves it alone).
+    const std::shared_ptr<bool>& LifeToken() const { return life_.Token(); }
     size_t Count() const { return entries_.size() - tombstones_; }
     bool Empty() const { return Count() == 0; }
 
@@ -97,6 +100,7 @@ private:
     std::unordered_multimap<const void*, size_t> indexByTarget_;
     size_t tombstones_ = 0;
     int depth_ = 0;
+    Engine::LifeFlag life_;
 };
 
 } // namespace SOArchitecture

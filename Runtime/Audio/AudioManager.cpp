@@ -17,17 +17,12 @@ using GameDataManager = Tarvio::GameFlow::GameDataManager;
 void AudioManager::Awake() {
     isActiveMusicState_ = GameDataManager::IsActiveMusic();
     ApplyMusicState();
-    GameDataManager::musicAvailableStatusChanged.Add({this, &AudioManager::OnMusicSettingChanged});
-    if (wiring.switchTrackChannel) wiring.switchTrackChannel->Register(this, &AudioManager::OnSwitchTrack);
-    if (wiring.switchMusicVolumeChannel)
-        wiring.switchMusicVolumeChannel->Register(this, &AudioManager::HandleChangeMusicVolume);
+    ListenWhileAlive(&GameDataManager::musicAvailableStatusChanged, &AudioManager::OnMusicSettingChanged);
+    ListenWhileAlive(wiring.switchTrackChannel, &AudioManager::OnSwitchTrack);
+    ListenWhileAlive(wiring.switchMusicVolumeChannel, &AudioManager::HandleChangeMusicVolume);
 }
 
 void AudioManager::OnDestroy() {
-    GameDataManager::musicAvailableStatusChanged.Remove({this, &AudioManager::OnMusicSettingChanged});
-    if (wiring.switchTrackChannel) wiring.switchTrackChannel->Unregister(this, &AudioManager::OnSwitchTrack);
-    if (wiring.switchMusicVolumeChannel)
-        wiring.switchMusicVolumeChannel->Unregister(this, &AudioManager::HandleChangeMusicVolume);
     volumeTween_.Kill();
 }
 
@@ -37,12 +32,10 @@ void AudioManager::OnMusicSettingChanged(bool isActive) {
 }
 
 void AudioManager::ApplyMusicState() {
-    if (wiring.musicSource) {
-        if (!isActiveMusicState_) wiring.musicSource->Pause();
-        // Resume the clip the source still holds rather than starting it over.
-        else if (wiring.musicSource->Clip())
-            wiring.musicSource->UnPause();
-    }
+    if (!isActiveMusicState_) wiring.musicSource->Pause();
+    // Resume the clip the source still holds rather than starting it over.
+    else if (wiring.musicSource->Clip())
+        wiring.musicSource->UnPause();
     if (playMusicRoutine_) StopRoutine(playMusicRoutine_);
     playMusicRoutine_ = {};
     if (isActiveMusicState_) playMusicRoutine_ = StartRoutine(PlayMusic());
@@ -50,8 +43,8 @@ void AudioManager::ApplyMusicState() {
 
 Engine::Routine AudioManager::PlayMusic() {
     while (true) {
-        if (wiring.musicSource && !wiring.musicSource->IsPlaying()) {
-            if (wiring.musicContainer && wiring.musicContainer->Count() > 0) {
+        if (!wiring.musicSource->IsPlaying()) {
+            if (wiring.musicContainer->Count() > 0) {
                 playClipIndex_ = GetRandomClipIndex(playClipIndex_);
                 PlayClipAtIndex(playClipIndex_);
             } else if (!warnedEmptyPlaylist_) {
@@ -66,7 +59,7 @@ Engine::Routine AudioManager::PlayMusic() {
 }
 
 int AudioManager::GetRandomClipIndex(int currentIndex) const {
-    const int count = wiring.musicContainer ? wiring.musicContainer->Count() : 0;
+    const int count = wiring.musicContainer->Count();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int index = Engine::Random::Range(0, count);
         if (index != currentIndex) return index;
@@ -75,23 +68,20 @@ int AudioManager::GetRandomClipIndex(int currentIndex) const {
 }
 
 void AudioManager::PlayClipAtIndex(int index) {
-    if (!wiring.musicSource || !wiring.musicContainer) return;
     wiring.musicSource->Stop();
     wiring.musicSource->SetClip(wiring.musicContainer->GetAudioClip(index));
     wiring.musicSource->Play();
 }
 
 void AudioManager::OnSwitchTrack() {
-    if (wiring.musicSource) wiring.musicSource->Stop();
+    wiring.musicSource->Stop();
 }
 
 void AudioManager::HandleChangeMusicVolume(AnimationPlayDirection direction) {
-    if (wiring.musicVolumeAnimation)
-        ChangeMusicVolume(*wiring.musicVolumeAnimation, direction == AnimationPlayDirection::Forward);
+    ChangeMusicVolume(*wiring.musicVolumeAnimation, direction == AnimationPlayDirection::Forward);
 }
 
 void AudioManager::ChangeMusicVolume(const AudioClipVolumeAnimationSo& animation, bool forward) {
-    if (!wiring.musicSource) return;
     const float target = forward ? animation.endPercent : animation.startPercent;
     volumeTween_.Kill();
     Engine::AudioSource* source = wiring.musicSource;

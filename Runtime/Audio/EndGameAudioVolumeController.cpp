@@ -5,8 +5,7 @@
 namespace Tarvio::Runtime::Systems::Audio {
 
 void EndGameAudioVolumeController::OnEnable() {
-    if (wiring.switchAudioVolumeChannel)
-        wiring.switchAudioVolumeChannel->Raise(AnimationPlayDirection::Forward);
+    wiring.switchAudioVolumeChannel->Raise(AnimationPlayDirection::Forward);
 }
 
 } // namespace Tarvio::Runtime::Systems::Audio

@@ -8,13 +8,7 @@ namespace Tarvio::Runtime::Systems::Audio {
 using Tarvio::GameFlow::LeaveGameplayStatus;
 
 void RaceEndSounds::OnEnable() {
-    if (wiring.leaveGameplayChannel)
-        wiring.leaveGameplayChannel->Register(this, &RaceEndSounds::OnLeaveGameplay);
-}
-
-void RaceEndSounds::OnDisable() {
-    if (wiring.leaveGameplayChannel)
-        wiring.leaveGameplayChannel->Unregister(this, &RaceEndSounds::OnLeaveGameplay);
+    ListenWhileEnabled(wiring.leaveGameplayChannel, &RaceEndSounds::OnLeaveGameplay);
 }
 
 void RaceEndSounds::OnLeaveGameplay(LeaveGameplayStatus status) {

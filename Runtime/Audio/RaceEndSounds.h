@@ -25,7 +25,6 @@ public:
     Wiring wiring;
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnLeaveGameplay(Tarvio::GameFlow::LeaveGameplayStatus status);

@@ -16,13 +16,8 @@ using SOArchitecture::StateMachine::StateSO;
 void SoundsManager::Awake() {
     soundsOn_ = GameDataManager::IsActiveSounds();
     Apply();
-    GameDataManager::soundsAvailableStatusChanged.Add({this, &SoundsManager::OnSoundsSettingChanged});
-    StateMachineRunner::StateChanged.Add({this, &SoundsManager::OnStateChanged});
-}
-
-void SoundsManager::OnDestroy() {
-    GameDataManager::soundsAvailableStatusChanged.Remove({this, &SoundsManager::OnSoundsSettingChanged});
-    StateMachineRunner::StateChanged.Remove({this, &SoundsManager::OnStateChanged});
+    ListenWhileAlive(&GameDataManager::soundsAvailableStatusChanged, &SoundsManager::OnSoundsSettingChanged);
+    ListenWhileAlive(&StateMachineRunner::StateChanged, &SoundsManager::OnStateChanged);
 }
 
 void SoundsManager::OnSoundsSettingChanged(bool isActive) {
@@ -37,7 +32,6 @@ void SoundsManager::OnStateChanged(StateSO*, StateSO* to) {
 }
 
 void SoundsManager::Apply() {
-    if (!wiring.soundsMixer) return;
     const bool audible = soundsOn_ && stateAllows_;
     if (!wiring.soundsMixer->SetFloat(SoundsVolumeParamName,
                                       audible ? wiring.playDbVolume : wiring.muteDbVolume))

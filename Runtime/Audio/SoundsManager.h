@@ -29,7 +29,6 @@ public:
     Wiring wiring;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnSoundsSettingChanged(bool isActive);

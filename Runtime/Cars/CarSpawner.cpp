@@ -18,13 +18,7 @@
 namespace Tarvio::Cars {
 
 void CarSpawner::Awake() {
-    if (wiring.playerCarIdChanged)
-        wiring.playerCarIdChanged->Register(this, &CarSpawner::OnPlayerCarIdChanged);
-}
-
-void CarSpawner::OnDestroy() {
-    if (wiring.playerCarIdChanged)
-        wiring.playerCarIdChanged->Unregister(this, &CarSpawner::OnPlayerCarIdChanged);
+    ListenWhileAlive(wiring.playerCarIdChanged, &CarSpawner::OnPlayerCarIdChanged);
 }
 
 void CarSpawner::Start() {

@@ -51,7 +51,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Engine::Weak<Car> spawnedPlayerCar_;

@@ -9,15 +9,11 @@
 namespace Tarvio::Race {
 
 void RaceLevelGuard::Awake() {
-    Engine::SceneManager::SceneUnloaded.Add({this, &RaceLevelGuard::OnSceneUnloaded});
-}
-
-void RaceLevelGuard::OnDestroy() {
-    Engine::SceneManager::SceneUnloaded.Remove({this, &RaceLevelGuard::OnSceneUnloaded});
+    ListenWhileAlive(&Engine::SceneManager::SceneUnloaded, &RaceLevelGuard::OnSceneUnloaded);
 }
 
 void RaceLevelGuard::OnSceneUnloaded(Engine::Scene*) {
-    if (Levels::Level::Data().Level() || !wiring.spawner) return;
+    if (Levels::Level::Data().Level()) return;
     if (Cars::Car* car = wiring.spawner->SpawnedPlayerCar()) car->GetGameObject()->SetActive(false);
 }
 

@@ -17,7 +17,6 @@ namespace Tarvio::Race {
 class RaceLevelGuard : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     struct Wiring {
         Cars::CarSpawner* spawner = nullptr;

@@ -11,14 +11,7 @@ void CarSmokeController::Initialize(float maxAvailableSpeed, float minDriftSpeed
     maxAvailableSmokeSpeed_ = maxAvailableSpeed;
     minDriftSmokeSpeed_ = minDriftSpeedSmoke;
     minDriftSmokeAngle_ = minDriftAngle;
-    if (wiring.playerTouchAccelerationChannel)
-        wiring.playerTouchAccelerationChannel->Register(this, &CarSmokeController::OnPlayerTouchAcceleration);
-}
-
-void CarSmokeController::OnDestroy() {
-    if (wiring.playerTouchAccelerationChannel)
-        wiring.playerTouchAccelerationChannel->Unregister(this,
-                                                          &CarSmokeController::OnPlayerTouchAcceleration);
+    ListenWhileAlive(wiring.playerTouchAccelerationChannel, &CarSmokeController::OnPlayerTouchAcceleration);
 }
 
 void CarSmokeController::OnCarMoved(float movementSpeed) {
@@ -33,9 +26,7 @@ void CarSmokeController::OnCarRotated(float rotationAngle) {
 void CarSmokeController::ActivateSmoke() {
     if (!canActivateSmoke_) return;
     canActivateSmoke_ = false;
-    Engine::ObjectTemplate prefab = wiring.vfxContainer
-                                        ? wiring.vfxContainer->GetVFXPrefab(CustomVFXType::CarSmokeParticle)
-                                        : Engine::ObjectTemplate{};
+    Engine::ObjectTemplate prefab = wiring.vfxContainer->GetVFXPrefab(CustomVFXType::CarSmokeParticle);
     std::vector<Engine::Weak<Engine::GameObject>> puff;
     if (prefab) {
         for (auto* point : wiring.smokeSpawnPoints)

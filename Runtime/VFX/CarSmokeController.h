@@ -34,7 +34,6 @@ public:
     bool CanActivateSmoke() const { return canActivateSmoke_; }
 
     void OnDisable() override { ToDefaultState(); }
-    void OnDestroy() override;
 
     struct Wiring {
         VFXContainerSo* vfxContainer = nullptr;

@@ -21,14 +21,10 @@ void StateMachineRunner::Reset() {
 }
 
 void StateMachineRunner::Start() {
-    if (!wiring.graph) {
-        Engine::Log::Error("StateMachineRunner on '" + GetGameObject()->Name() + "': no graph is set", this);
-        return;
-    }
     // The default state is entered here, before the subscription: it is neither logged nor announced.
     runtimeGraph_ = wiring.graph->GetRuntimeGraph();
     currentGraph_ = runtimeGraph_.get();
-    runtimeGraph_->stateChanged.Add({this, &StateMachineRunner::OnStateChanged});
+    ListenWhileAlive(&runtimeGraph_->stateChanged, &StateMachineRunner::OnStateChanged);
 }
 
 void StateMachineRunner::Update() {
@@ -46,7 +42,6 @@ void StateMachineRunner::OnStateChanged(StateSO* from, StateSO* to) {
 
 void StateMachineRunner::Shutdown() {
     if (!runtimeGraph_) return;
-    runtimeGraph_->stateChanged.Remove({this, &StateMachineRunner::OnStateChanged});
     // The query must not outlive the graph it reads.
     if (currentGraph_ == runtimeGraph_.get()) currentGraph_ = nullptr;
     runtimeGraph_.reset();

@@ -26,40 +26,31 @@ namespace Tarvio::Cars {
 using Engine::Vector3;
 
 void CameraOperator::Awake() {
-    if (wiring.gameplayCamera) framingTransposer_ = wiring.gameplayCamera->Framing();
+    framingTransposer_ = wiring.gameplayCamera->Framing();
 }
 
 void CameraOperator::OnEnable() {
-    if (wiring.playerSpawned) wiring.playerSpawned->Register(this, &CameraOperator::OnPlayerSpawned);
-    if (wiring.changedFollowSettings)
-        wiring.changedFollowSettings->Register(this, &CameraOperator::OnChangedFollowSettings);
-    if (wiring.carSpeedChannel) wiring.carSpeedChannel->Register(this, &CameraOperator::OnGotPlayerCarSpeed);
-    if (wiring.startRace) wiring.startRace->Register(this, &CameraOperator::OnRaceStarted);
+    ListenWhileEnabled(wiring.playerSpawned, &CameraOperator::OnPlayerSpawned);
+    ListenWhileEnabled(wiring.changedFollowSettings, &CameraOperator::OnChangedFollowSettings);
+    ListenWhileEnabled(wiring.carSpeedChannel, &CameraOperator::OnGotPlayerCarSpeed);
+    ListenWhileEnabled(wiring.startRace, &CameraOperator::OnRaceStarted);
 }
 
 void CameraOperator::OnDisable() {
     ToDefaultState();
-    if (wiring.playerSpawned) wiring.playerSpawned->Unregister(this, &CameraOperator::OnPlayerSpawned);
-    if (wiring.changedFollowSettings)
-        wiring.changedFollowSettings->Unregister(this, &CameraOperator::OnChangedFollowSettings);
-    if (wiring.carSpeedChannel)
-        wiring.carSpeedChannel->Unregister(this, &CameraOperator::OnGotPlayerCarSpeed);
-    if (wiring.startRace) wiring.startRace->Unregister(this, &CameraOperator::OnRaceStarted);
 }
 
 void CameraOperator::OnPlayerSpawned(CarSpawnInformation info) {
     Car* car = info.GetCar();
     if (!car) return;
     target_ = car->GetGameObject();
-    if (wiring.gameplayCamera) {
-        wiring.gameplayCamera->SetFollow(car->GetTransform());
-        wiring.gameplayCamera->SetLookAt(car->GetTransform());
-    }
+    wiring.gameplayCamera->SetFollow(car->GetTransform());
+    wiring.gameplayCamera->SetLookAt(car->GetTransform());
     AnimateCamera(car->GetGameObject());
 }
 
 void CameraOperator::AnimateCamera(Engine::GameObject* carObject) {
-    if (animatedOnStart_ || !wiring.gameplayCamera || !carObject) return;
+    if (animatedOnStart_ || !carObject) return;
     animatedOnStart_ = true;
     ToDefaultState();
     Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
@@ -76,11 +67,10 @@ void CameraOperator::AnimateCamera(Engine::GameObject* carObject) {
 }
 
 void CameraOperator::ToDefaultState() {
-    if (wiring.gameplayCamera) Engine::TweenRunner::KillAll(wiring.gameplayCamera->GetTransform(), false);
+    Engine::TweenRunner::KillAll(wiring.gameplayCamera->GetTransform(), false);
 }
 
 void CameraOperator::OnRaceStarted() {
-    if (!wiring.gameplayCamera) return;
     Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
     if (!Engine::TweenRunner::IsTweening(&cam)) return;
     // The framing places the camera from here on; only the angle still has to reach its own.
@@ -119,7 +109,7 @@ void CameraOperator::OnGotPlayerCarSpeed(CarMoveInformation move) {
 }
 
 void CameraOperator::TurnWithRoad(Vector3 carPosition, Vector3 ahead, float deltaTime) {
-    if (!wiring.framing || !wiring.gameplayCamera) return;
+    if (!wiring.framing) return;
     Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
     const CameraFramingSettingsSO& settings = *wiring.framing;
     const bool narrow = settings.TurnsWithRoad(Engine::Screen::Aspect());
@@ -171,27 +161,22 @@ Vector3 CameraOperator::SizedLookAhead(const Engine::Transform& car, Vector3 shi
 void CameraOperator::OnChangedFollowSettings(CameraFollowSettings settings) {
     Engine::GameObject* followed = settings.FollowTarget();
     Engine::Transform* followedTransform = followed ? followed->GetTransform() : nullptr;
-    if (wiring.gameplayCamera) {
-        wiring.gameplayCamera->SetFollow(followedTransform);
-        wiring.gameplayCamera->SetLookAt(followedTransform);
-    }
-    if (wiring.cameraBrain) {
-        // An unknown timing falls back to the frame update.
-        const int method = settings.UpdateMethod();
-        wiring.cameraBrain->SetUpdateMethod(method >= 0 && method <= 3
-                                                ? static_cast<Engine::CameraUpdateMethod>(method)
-                                                : Engine::CameraUpdateMethod::LateUpdate);
-    }
+    wiring.gameplayCamera->SetFollow(followedTransform);
+    wiring.gameplayCamera->SetLookAt(followedTransform);
+    // An unknown timing falls back to the frame update.
+    const int method = settings.UpdateMethod();
+    wiring.cameraBrain->SetUpdateMethod(method >= 0 && method <= 3
+                                            ? static_cast<Engine::CameraUpdateMethod>(method)
+                                            : Engine::CameraUpdateMethod::LateUpdate);
     if (followedTransform) {
-        if (wiring.pointOnDistance)
-            wiring.pointOnDistance->GetTransform()->SetPosition(followedTransform->Position());
+        wiring.pointOnDistance->GetTransform()->SetPosition(followedTransform->Position());
         if (framingTransposer_) framingTransposer_->trackedObjectOffset = Vector3::Zero();
         CutTo(*followedTransform);
     }
 }
 
 void CameraOperator::CutTo(const Engine::Transform& car) {
-    if (!wiring.gameplayCamera || !framingTransposer_) return;
+    if (!framingTransposer_) return;
     Engine::Transform& cam = *wiring.gameplayCamera->GetTransform();
     // The fly-in and its settling place the camera themselves.
     if (Engine::TweenRunner::IsTweening(&cam)) return;
@@ -204,7 +189,7 @@ void CameraOperator::CutTo(const Engine::Transform& car) {
         }
     }
     cam.SetPosition(framingTransposer_->DesiredPosition(car));
-    if (wiring.cameraBrain) wiring.cameraBrain->Cut();
+    wiring.cameraBrain->Cut();
 }
 
 void LookAtOperator::Awake() {

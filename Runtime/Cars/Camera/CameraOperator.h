@@ -47,7 +47,7 @@ public:
         float movementSpeedPredictionCoefficient = 0.6f;
         float pointFollowWeight = 0.8f;
         // The pull back at speed and the settling of a skipped fly-in; none: neither.
-        CameraFramingSettingsSO* framing = nullptr;
+        Engine::Optional<CameraFramingSettingsSO*> framing = nullptr;
         // Raised when the race starts.
         SOArchitecture::Channels::VoidChannelSO* startRace = nullptr;
     };

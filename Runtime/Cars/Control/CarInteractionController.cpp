@@ -30,8 +30,8 @@ void CarInteractionController::GotInteractionWith(Race::IFinishInteractable*) {
     const int laps = levelInformation_ ? levelInformation_->FinishCrossesCount() : 1;
     isCarFinishedRace_ = loopsDoneCount_ >= laps;
     if (!isCarFinishedRace_) {
-        if (wiring.crossedFinishLineChannel) wiring.crossedFinishLineChannel->Raise(loopsDoneCount_ + 1);
-    } else if (wiring.leaveGameplayChannel) {
+        wiring.crossedFinishLineChannel->Raise(loopsDoneCount_ + 1);
+    } else {
         wiring.leaveGameplayChannel->Raise(GameFlow::LeaveGameplayStatus::Win);
     }
 }

@@ -36,18 +36,17 @@ void CarPlayerController::Initialize(Car* car) {
 
     driftProvider_ = std::make_unique<Race::PlayerCarDriftProvider>(car);
     car->ConnectDriftProvider(driftProvider_.get());
-    if (wiring.sendDriftProviderChannel) wiring.sendDriftProviderChannel->Raise(driftProvider_.get());
+    wiring.sendDriftProviderChannel->Raise(driftProvider_.get());
 }
 
 void CarPlayerController::OnEnable() {
     controlIsActive_ =
         wiring.activeControlState && StateMachineRunner::GetCurrentState() == wiring.activeControlState;
     raceStarted_ = raceStarted_ || controlIsActive_;
-    StateMachineRunner::StateChanged.Add({this, &CarPlayerController::OnStateChanged});
+    ListenWhileEnabled(&StateMachineRunner::StateChanged, &CarPlayerController::OnStateChanged);
 }
 
 void CarPlayerController::OnDisable() {
-    StateMachineRunner::StateChanged.Remove({this, &CarPlayerController::OnStateChanged});
     if (Car* car = car_.Get())
         car->RemoveAliveStateHandler({this, &CarPlayerController::OnChangedCarAliveState});
 }
@@ -56,8 +55,7 @@ void CarPlayerController::OnDestroy() {
     // The display lives at the scene root; it goes with the car it drew for.
     if (Engine::GameObject* display = trajectoryPredictionObject_.Get()) Engine::Object::Destroy(display);
     // Listeners let go of the provider while it still exists, and the channel keeps no stale one.
-    if (wiring.sendDriftProviderChannel && driftProvider_ &&
-        wiring.sendDriftProviderChannel->LastValue() == driftProvider_.get())
+    if (driftProvider_ && wiring.sendDriftProviderChannel->LastValue() == driftProvider_.get())
         wiring.sendDriftProviderChannel->Raise(nullptr);
 }
 
@@ -89,11 +87,10 @@ void CarPlayerController::Update() {
         car->Accelerate();
     else
         car->Brake();
-    if (wiring.playerTouchAccelerationChannel) wiring.playerTouchAccelerationChannel->Raise(held);
+    wiring.playerTouchAccelerationChannel->Raise(held);
 }
 
 void CarPlayerController::OnChangedCarAliveState(bool isAlive) {
-    if (!wiring.changeFollowSettingsChannel) return;
     Car* car = car_.Get();
     wiring.changeFollowSettingsChannel->Raise(
         CameraFollowSettings(isAlive && car ? car->GetGameObject() : nullptr, 0));

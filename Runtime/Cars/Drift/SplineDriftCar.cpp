@@ -65,13 +65,10 @@ SplineDriftCar::~SplineDriftCar() = default;
 void SplineDriftCar::Awake() {
     rigidbody_ = GetComponent<Engine::Rigidbody>();
     splineProjector_ = GetComponent<Engine::TrackProjector>();
-    if (splineProjector_) splineProjector_->onEndReached.Add({this, &SplineDriftCar::OnSplineEndReached});
+    if (splineProjector_)
+        ListenWhileAlive(&splineProjector_->onEndReached, &SplineDriftCar::OnSplineEndReached);
     carPosition_ = GetTransform()->Position();
     carRotation_ = GetTransform()->Rotation();
-}
-
-void SplineDriftCar::OnDestroy() {
-    if (splineProjector_) splineProjector_->onEndReached.Remove({this, &SplineDriftCar::OnSplineEndReached});
 }
 
 float SplineDriftCar::AccelerationDeltaTime() const {
@@ -87,7 +84,7 @@ void SplineDriftCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path
     startRacePath_ = racePath;
     Levels::Tile* start = path ? path->Start() : nullptr;
     currentTile_ = start;
-    if (wiring.carRoadFollower) wiring.carRoadFollower->Initialize(start);
+    wiring.carRoadFollower->Initialize(start);
     if (parts_) parts_->Initialize(stats);
 
     racePathCalculator_ = std::make_unique<RacePathCalculator>();
@@ -156,9 +153,8 @@ void SplineDriftCar::FixedUpdate() {
         ApplyDeathState();
         return;
     }
-    if (wiring.sendSpeedChannel)
-        wiring.sendSpeedChannel->Raise(
-            CarMoveInformation(movementSpeed_, path, static_cast<float>(splineProjector_->Percent())));
+    wiring.sendSpeedChannel->Raise(
+        CarMoveInformation(movementSpeed_, path, static_cast<float>(splineProjector_->Percent())));
 }
 
 void SplineDriftCar::Move() {
@@ -222,7 +218,7 @@ void SplineDriftCar::OnSplineEndReached(double) {
     if (!path) return;
     Levels::IRacePath* next = path->SplineEndReached();
     if (!next) {
-        if (wiring.leaveGameplayChannel) wiring.leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
+        wiring.leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
         return;
     }
     Engine::TrackSpline* from = path->GetSpline();
@@ -246,7 +242,7 @@ void SplineDriftCar::ApplyDeathState() {
     rigidbody_->AddForce(movementForceDirection_ * (DeathPushSpeed * (movementSpeed_ / stats_->MaxSpeed())),
                          Engine::ForceMode::VelocityChange);
     if (parts_) parts_->ChangeCarPartsOnAliveStateChanged(false);
-    if (wiring.leaveGameplayChannel) wiring.leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
+    wiring.leaveGameplayChannel->Raise(LeaveGameplayStatus::Lose);
 }
 
 void SplineDriftCar::ChangeCarDeathState(bool isDeadNow) {
@@ -302,7 +298,7 @@ void SplineDriftCar::Respawn() {
     // tested against the road it stands on.
     if (respawnPercent_ > Levels::RaceLinePath::StartPercent) currentTile_ = FindTileAt(sample.position);
 
-    if (wiring.carRoadFollower) wiring.carRoadFollower->CarRespawned(currentTile_.Get());
+    wiring.carRoadFollower->CarRespawned(currentTile_.Get());
     ResetSplineFollow(followPath);
     rigidbody_->SetVelocity({});
     rigidbody_->SetAngularVelocity({});

@@ -92,7 +92,6 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     // The tile of the car's path whose road holds `position` (the first in driving order), else

@@ -16,13 +16,7 @@ const Engine::TrackSample& CarRoadFollower::ResultSample() const {
 }
 
 void CarRoadFollower::OnEnable() {
-    if (wiring.roadSplineProjector)
-        wiring.roadSplineProjector->onEndReached.Add({this, &CarRoadFollower::OnSplineEndReached});
-}
-
-void CarRoadFollower::OnDisable() {
-    if (wiring.roadSplineProjector)
-        wiring.roadSplineProjector->onEndReached.Remove({this, &CarRoadFollower::OnSplineEndReached});
+    ListenWhileEnabled(&wiring.roadSplineProjector->onEndReached, &CarRoadFollower::OnSplineEndReached);
 }
 
 void CarRoadFollower::Initialize(Levels::Tile* startTile) {
@@ -37,7 +31,7 @@ void CarRoadFollower::CarRespawned(Levels::Tile* tile) {
 
 void CarRoadFollower::ResetFollowSpline() {
     Levels::Tile* tile = currentRoadTile_.Get();
-    if (!wiring.roadSplineProjector || !tile || !tile->Spline()) return;
+    if (!tile || !tile->Spline()) return;
     wiring.roadSplineProjector->SetSpline(tile->Spline());
     wiring.roadSplineProjector->RebuildImmediate();
 }

@@ -52,7 +52,6 @@ public:
     void OnSplineEndReached(double percent);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // A sphere around a tile's centre line: a tile whose sphere lies farther than the nearest

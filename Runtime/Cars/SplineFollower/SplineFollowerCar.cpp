@@ -20,21 +20,14 @@ using Engine::Vector3;
 void SplineFollowerCar::Awake() {
     rigidbody_ = GetComponent<Engine::Rigidbody>();
     splineFollower_ = GetComponent<Engine::TrackFollower>();
-    if (splineFollower_) splineFollower_->onEndReached.Add({this, &SplineFollowerCar::OnSplineEndReached});
-    if (wiring.traceBreakCheckLimiterChannel)
-        wiring.traceBreakCheckLimiterChannel->Register(this,
-                                                       &SplineFollowerCar::OnSendNewTraceBreakCheckLimiter);
+    if (splineFollower_)
+        ListenWhileAlive(&splineFollower_->onEndReached, &SplineFollowerCar::OnSplineEndReached);
+    ListenWhileAlive(wiring.traceBreakCheckLimiterChannel,
+                     &SplineFollowerCar::OnSendNewTraceBreakCheckLimiter);
 }
 
 void SplineFollowerCar::Start() {
     if (splineFollower_) splineFollower_->SetFollowSpeed(0.f);
-}
-
-void SplineFollowerCar::OnDestroy() {
-    if (splineFollower_) splineFollower_->onEndReached.Remove({this, &SplineFollowerCar::OnSplineEndReached});
-    if (wiring.traceBreakCheckLimiterChannel)
-        wiring.traceBreakCheckLimiterChannel->Unregister(this,
-                                                         &SplineFollowerCar::OnSendNewTraceBreakCheckLimiter);
 }
 
 void SplineFollowerCar::Initialize(CarStatsSO* stats, CarParts* parts, Levels::Path* path,
@@ -110,7 +103,7 @@ void SplineFollowerCar::OnSplineEndReached(double) {
     if (!tile) return;
     Levels::Tile* next = tile->NextTile();
     if (!next) {
-        if (wiring.leaveGameplayChannel) wiring.leaveGameplayChannel->Raise();
+        wiring.leaveGameplayChannel->Raise();
         return;
     }
     if (tile->Spline() && next->Spline())
@@ -182,8 +175,7 @@ void BreakCheckTraceRaiseHelper::Raise(BreakCheckType checkType) {
         Engine::Log::Warning("check break was called with null tile", this);
         return;
     }
-    if (wiring.breakCheckTraceChannel)
-        wiring.breakCheckTraceChannel->Raise(BreakCheckTraceElement(checkType, tile));
+    wiring.breakCheckTraceChannel->Raise(BreakCheckTraceElement(checkType, tile));
 }
 
 } // namespace Tarvio::Cars

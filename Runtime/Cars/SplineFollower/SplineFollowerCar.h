@@ -63,7 +63,6 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     float acceleration_ = 0.f;

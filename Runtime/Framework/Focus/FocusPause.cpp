@@ -7,13 +7,11 @@
 namespace Corvex::Scripts::Systems {
 
 void FocusPause::Awake() {
-    Engine::Application::FocusChanged.Add({this, &FocusPause::OnFocusChanged});
-    Engine::Application::PauseChanged.Add({this, &FocusPause::OnPauseChanged});
+    ListenWhileAlive(&Engine::Application::FocusChanged, &FocusPause::OnFocusChanged);
+    ListenWhileAlive(&Engine::Application::PauseChanged, &FocusPause::OnPauseChanged);
 }
 
 void FocusPause::OnDestroy() {
-    Engine::Application::FocusChanged.Remove({this, &FocusPause::OnFocusChanged});
-    Engine::Application::PauseChanged.Remove({this, &FocusPause::OnPauseChanged});
     if (paused_) SetPaused(false);
 }
 

@@ -5,15 +5,9 @@
 namespace Corvex::Scripts::Systems::Offline {
 
 void OfflineManagerBehaviour::Awake() {
-    Engine::Application::FocusChanged.Add({this, &OfflineManagerBehaviour::OnApplicationFocus});
-    Engine::Application::PauseChanged.Add({this, &OfflineManagerBehaviour::OnApplicationPause});
-    Engine::Application::Quitting.Add({this, &OfflineManagerBehaviour::OnApplicationQuit});
-}
-
-void OfflineManagerBehaviour::OnDestroy() {
-    Engine::Application::FocusChanged.Remove({this, &OfflineManagerBehaviour::OnApplicationFocus});
-    Engine::Application::PauseChanged.Remove({this, &OfflineManagerBehaviour::OnApplicationPause});
-    Engine::Application::Quitting.Remove({this, &OfflineManagerBehaviour::OnApplicationQuit});
+    ListenWhileAlive(&Engine::Application::FocusChanged, &OfflineManagerBehaviour::OnApplicationFocus);
+    ListenWhileAlive(&Engine::Application::PauseChanged, &OfflineManagerBehaviour::OnApplicationPause);
+    ListenWhileAlive(&Engine::Application::Quitting, &OfflineManagerBehaviour::OnApplicationQuit);
 }
 
 void OfflineManagerBehaviour::OnApplicationFocus(bool hasFocus) {

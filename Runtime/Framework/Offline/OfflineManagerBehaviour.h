@@ -10,7 +10,6 @@ namespace Corvex::Scripts::Systems::Offline {
 class OfflineManagerBehaviour : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void OnApplicationFocus(bool hasFocus);
     void OnApplicationPause(bool paused);

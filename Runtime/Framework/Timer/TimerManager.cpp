@@ -96,12 +96,11 @@ void Timer::Awake() {
     const auto* settings = Engine::AssetDatabase::Exists(TimerManager::SettingsPath)
                                ? Engine::AssetDatabase::TryLoad<TimerSettings>(TimerManager::SettingsPath)
                                : nullptr;
-    if (wiring.timerText && settings) wiring.timerText->SetColor(settings->timerColor);
+    if (settings) wiring.timerText->SetColor(settings->timerColor);
 }
 
 void Timer::Update() {
-    if (wiring.timerText)
-        wiring.timerText->SetText(TimerManager::FormatElapsed(TimerManager::GetStopwatch().ElapsedSeconds()));
+    wiring.timerText->SetText(TimerManager::FormatElapsed(TimerManager::GetStopwatch().ElapsedSeconds()));
 }
 
 TARVIO_REGISTER_ASSET(TimerSettings);

@@ -3,7 +3,6 @@
 #include "Engine/Core/AssetDatabase.h"
 #include "Engine/Core/AssetReader.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Weak.h"
 
 namespace Tarvio::GameFlow {
@@ -16,24 +15,12 @@ void ScreenFadeChannelSO::Load(const Engine::AssetReader& reader) {
 TARVIO_REGISTER_ASSET(ScreenFadeChannelSO);
 
 void ScreenFader::OnEnable() {
-    if (wiring.fadeChannel)
-        wiring.fadeChannel->OnRaised.Add(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
-}
-
-void ScreenFader::OnDisable() {
-    if (wiring.fadeChannel)
-        wiring.fadeChannel->OnRaised.Remove(ScreenFadeChannelSO::FadeHandler(this, &ScreenFader::OnFade));
+    ListenWhileEnabled(&wiring.fadeChannel->OnRaised, &ScreenFader::OnFade);
 }
 
 void ScreenFader::OnFade(bool showScreen, float duration, bool realTime, std::function<void()> onComplete) {
     // The running fade ends first, so whoever waits for it is still told.
     if (fadeTween_.IsActive()) fadeTween_.Complete();
-    if (!wiring.fadeImage) {
-        // Whoever waits for the fade would otherwise never leave its screen.
-        Engine::Log::Error("Screen fader has no cover to fade", this);
-        if (onComplete) onComplete();
-        return;
-    }
     Engine::Weak<Corvex::Scripts::Systems::FadeGameSystem::ScreenCover> cover(wiring.fadeImage);
     auto getter = [cover] { return cover ? cover->Alpha() : 0.f; };
     auto setter = [cover](float alpha) {

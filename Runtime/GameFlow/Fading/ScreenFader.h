@@ -14,7 +14,6 @@ namespace Tarvio::GameFlow {
 class ScreenFader : public Engine::Component {
 public:
     void OnEnable() override;
-    void OnDisable() override;
 
     void OnFade(bool showScreen, float duration, bool realTime, std::function<void()> onComplete);
 

@@ -1,6 +1,5 @@
 #include "Runtime/GameFlow/Levels/GameFlowLevelsManager.h"
 
-#include "Engine/Core/Log.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 
 namespace Tarvio::GameFlow {
@@ -11,13 +10,10 @@ GameFlowLevelSo* GameFlowLevelsManager::SendCurrentLevelInformation() {
 
 void GameFlowLevelsManager::Awake() {
     current_ = this;
-    if (wiring.enteredPreGameStateChannel)
-        wiring.enteredPreGameStateChannel->Register(this, &GameFlowLevelsManager::OnEnteredPreGameState);
+    ListenWhileAlive(wiring.enteredPreGameStateChannel, &GameFlowLevelsManager::OnEnteredPreGameState);
 }
 
 void GameFlowLevelsManager::OnDestroy() {
-    if (wiring.enteredPreGameStateChannel)
-        wiring.enteredPreGameStateChannel->Unregister(this, &GameFlowLevelsManager::OnEnteredPreGameState);
     if (current_ == this) current_ = nullptr;
 }
 
@@ -27,22 +23,17 @@ void GameFlowLevelsManager::OnEnteredPreGameState() {
 }
 
 void GameFlowLevelsManager::UnloadPreviousLevel() {
-    if (loadedSceneData_ && loadedSceneData_->Scene && loadedSceneData_->Scene->IsLoaded() &&
-        wiring.loadChannel)
+    if (loadedSceneData_ && loadedSceneData_->Scene && loadedSceneData_->Scene->IsLoaded())
         wiring.loadChannel->Unload(loadedSceneData_);
 }
 
 void GameFlowLevelsManager::LoadCurrentLevel() {
-    if (!wiring.levelsContainer) {
-        Engine::Log::Error("The levels manager has no level list", this);
-        return;
-    }
     const int index = wiring.levelsContainer->GetLevelInformationIndex(GameDataManager::CurrentLevel());
     GameDataManager::SetCurrentRaceLevelIndex(index);
     currentLevelInformation_ = wiring.levelsContainer->GetLevelInformationByIndex(index);
     if (!currentLevelInformation_) return;
     loadedSceneData_ = SceneLoadData::For(currentLevelInformation_->raceLocation);
-    if (wiring.loadChannel) wiring.loadChannel->Load(loadedSceneData_);
+    wiring.loadChannel->Load(loadedSceneData_);
 }
 
 } // namespace Tarvio::GameFlow

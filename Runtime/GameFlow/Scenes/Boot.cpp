@@ -1,15 +1,10 @@
 #include "Runtime/GameFlow/Scenes/Boot.h"
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/SceneManager.h"
 
 namespace Tarvio::GameFlow {
 
 void Boot::Start() {
-    if (!wiring.managersScene) {
-        Engine::Log::Error("Boot has no managers scene to load", this);
-        return;
-    }
     StartRoutine(LoadStartScenes());
 }
 
@@ -23,10 +18,6 @@ Engine::Routine Boot::LoadStartScenes() {
 
     // The boot scene goes away (with this component) once the requests below have been sent.
     Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::SceneNameByBuildIndex(0));
-    if (!wiring.loadChannel) {
-        Engine::Log::Error("Boot has no scene-load channel for the start scenes", this);
-        co_return;
-    }
     for (SceneSO* scene : wiring.scenesToLoad)
         wiring.loadChannel->Load(SceneLoadData::For(scene));
 }

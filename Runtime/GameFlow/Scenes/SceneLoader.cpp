@@ -15,18 +15,12 @@ void SceneLoader::Unload(SceneLoadRequest data) {
 }
 
 void SceneLoader::OnEnable() {
-    if (wiring.loadScene) {
-        wiring.loadScene->OnLoad.Add(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Load));
-        wiring.loadScene->OnUnload.Add(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Unload));
-    }
+    ListenWhileEnabled(&wiring.loadScene->OnLoad, &SceneLoader::Load);
+    ListenWhileEnabled(&wiring.loadScene->OnUnload, &SceneLoader::Unload);
     loadRoutine_ = StartRoutine(RunCommands());
 }
 
 void SceneLoader::OnDisable() {
-    if (wiring.loadScene) {
-        wiring.loadScene->OnLoad.Remove(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Load));
-        wiring.loadScene->OnUnload.Remove(SceneLoadChannelSO::RequestHandler(this, &SceneLoader::Unload));
-    }
     StopRoutine(loadRoutine_);
     loadRoutine_ = {};
 }

@@ -8,15 +8,10 @@ namespace Tarvio::GameFlow {
 
 void SwitchActiveSceneOperatorListener::Awake() {
     SwitchOperator(wiring.activeByDefault);
-    Engine::SceneManager::ActiveSceneChanged.Add(
-        {this, &SwitchActiveSceneOperatorListener::OnActiveSceneChanged});
-    Engine::SceneManager::SceneUnloaded.Add({this, &SwitchActiveSceneOperatorListener::OnSceneUnloaded});
-}
-
-void SwitchActiveSceneOperatorListener::OnDestroy() {
-    Engine::SceneManager::ActiveSceneChanged.Remove(
-        {this, &SwitchActiveSceneOperatorListener::OnActiveSceneChanged});
-    Engine::SceneManager::SceneUnloaded.Remove({this, &SwitchActiveSceneOperatorListener::OnSceneUnloaded});
+    ListenWhileAlive(&Engine::SceneManager::ActiveSceneChanged,
+                     &SwitchActiveSceneOperatorListener::OnActiveSceneChanged);
+    ListenWhileAlive(&Engine::SceneManager::SceneUnloaded,
+                     &SwitchActiveSceneOperatorListener::OnSceneUnloaded);
 }
 
 void SwitchActiveSceneOperatorListener::OnActiveSceneChanged(Engine::Scene* from, Engine::Scene* to) {

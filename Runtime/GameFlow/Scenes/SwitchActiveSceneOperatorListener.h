@@ -18,7 +18,6 @@ namespace Tarvio::GameFlow {
 class SwitchActiveSceneOperatorListener : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     struct Wiring {
         Engine::Weak<Engine::GameObject> operatorObject;

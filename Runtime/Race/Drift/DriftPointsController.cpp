@@ -25,33 +25,18 @@ int DriftPointsController::GetCollectedDriftPoints() {
 void DriftPointsController::Awake() {
     lastCreated_ = this;
     lastCollectedDriftPoints_ = 0;
-    if (wiring.driftPointsSettings)
-        currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
-    if (wiring.animationController)
-        wiring.animationController->InitializeController(wiring.driftPointsSettings);
-    if (wiring.sendDriftProviderChannel)
-        wiring.sendDriftProviderChannel->Register(this, &DriftPointsController::ConnectDriftProvider);
-    if (wiring.sendDriftPointsChannel)
-        wiring.sendDriftPointsChannel->Register(this, &DriftPointsController::OnDriftPointsRequested);
-    if (wiring.leaveGameplayChannel)
-        wiring.leaveGameplayChannel->Register(this, &DriftPointsController::OnLeaveGameplayChannel);
-    if (wiring.playerTouchAccelerationChannel)
-        wiring.playerTouchAccelerationChannel->Register(
-            this, &DriftPointsController::OnSendPlayerAccelerationState);
+    currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
+    wiring.animationController->InitializeController(wiring.driftPointsSettings);
+    ListenWhileAlive(wiring.sendDriftProviderChannel, &DriftPointsController::ConnectDriftProvider);
+    ListenWhileAlive(wiring.sendDriftPointsChannel, &DriftPointsController::OnDriftPointsRequested);
+    ListenWhileAlive(wiring.leaveGameplayChannel, &DriftPointsController::OnLeaveGameplayChannel);
+    ListenWhileAlive(wiring.playerTouchAccelerationChannel,
+                     &DriftPointsController::OnSendPlayerAccelerationState);
 }
 
 void DriftPointsController::OnDestroy() {
     if (lastCreated_.Get() == this) lastCollectedDriftPoints_ = collectedDriftPoints_;
     DisconnectDriftProvider();
-    if (wiring.sendDriftProviderChannel)
-        wiring.sendDriftProviderChannel->Unregister(this, &DriftPointsController::ConnectDriftProvider);
-    if (wiring.sendDriftPointsChannel)
-        wiring.sendDriftPointsChannel->Unregister(this, &DriftPointsController::OnDriftPointsRequested);
-    if (wiring.leaveGameplayChannel)
-        wiring.leaveGameplayChannel->Unregister(this, &DriftPointsController::OnLeaveGameplayChannel);
-    if (wiring.playerTouchAccelerationChannel)
-        wiring.playerTouchAccelerationChannel->Unregister(
-            this, &DriftPointsController::OnSendPlayerAccelerationState);
 }
 
 void DriftPointsController::DisconnectDriftProvider() {
@@ -72,13 +57,11 @@ void DriftPointsController::ConnectDriftProvider(IVehicleDriftProvider* provider
         car->AddAliveStateHandler({this, &DriftPointsController::HandleChangedAliveState});
     isAliveCarTarget_ = true;
     ResetLabelAtCar();
-    if (wiring.driftPointsSettings)
-        currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
+    currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
 }
 
 void DriftPointsController::ResetLabelAtCar() {
-    if (!wiring.animationController || !vehicleDriftProvider_ || !vehicleDriftProvider_->VehicleTarget())
-        return;
+    if (!vehicleDriftProvider_ || !vehicleDriftProvider_->VehicleTarget()) return;
     wiring.animationController->ResetDriftPoints(
         vehicleDriftProvider_->VehicleTarget()->GetTransform()->Position(), 0.f);
 }
@@ -90,9 +73,8 @@ void DriftPointsController::HandleSendProviderDriftInformation(DriftInformation 
     targetPosition_ = car->GetTransform()->Position() +
                       Vector3::Cross(info.MoveUpDir(), info.MoveForwardDir()) * DriftPointsPosOffset +
                       Vector3::Up() * VerticalPointsPosOffset;
-    const float minAngle =
-        wiring.driftPointsSettings ? wiring.driftPointsSettings->MinRegisteredDriftAngle() : 0.f;
-    const float minSpeed = wiring.driftVisualSettings ? wiring.driftVisualSettings->MinDriftSpeed() : 0.f;
+    const float minAngle = wiring.driftPointsSettings->MinRegisteredDriftAngle();
+    const float minSpeed = wiring.driftVisualSettings->MinDriftSpeed();
     const bool must =
         info.DriftDeltaAngle() >= minAngle && car->GetMovementSpeed() >= minSpeed && playerAccelerationState_;
     HandleCollectingPointsCheck(must);
@@ -104,17 +86,15 @@ void DriftPointsController::OnSendPlayerAccelerationState(bool accelerate) {
 }
 
 void DriftPointsController::HandleCollectingPointsCheck(bool must) {
-    if (wiring.animationController) {
-        if (collectingDriftPoints_ && !must)
-            wiring.animationController->HandleChangedActivationState(false, FullyDeactivatedCallback());
-        else if (!collectingDriftPoints_ && must)
-            wiring.animationController->HandleChangedActivationState(true, nullptr);
-    }
+    if (collectingDriftPoints_ && !must)
+        wiring.animationController->HandleChangedActivationState(false, FullyDeactivatedCallback());
+    else if (!collectingDriftPoints_ && must)
+        wiring.animationController->HandleChangedActivationState(true, nullptr);
     collectingDriftPoints_ = must;
 }
 
 void DriftPointsController::FixedUpdate() {
-    if (!gameplayStateIsActive_ || !wiring.driftPointsSettings) return;
+    if (!gameplayStateIsActive_) return;
     // Each step is scored under the touch state, as a frame drawn before it leaves it. A display
     // drawing fewer frames than there are steps (30 a second) scored its extra steps under the
     // car's speed test instead, so the same race scored differently at every frame rate.
@@ -126,11 +106,9 @@ void DriftPointsController::FixedUpdate() {
                                           wiring.driftPointsSettings->PointsPerSecondDefaultValue() * dt);
         collectedDriftPoints_ += gain;
         currentDriftPoints_ += gain;
-        if (wiring.displayUserDriftPointsChannel)
-            wiring.displayUserDriftPointsChannel->Raise(collectedDriftPoints_);
+        wiring.displayUserDriftPointsChannel->Raise(collectedDriftPoints_);
     }
-    if (wiring.animationController)
-        wiring.animationController->AnimateDriftPoints(targetPosition_, currentDriftPoints_);
+    wiring.animationController->AnimateDriftPoints(targetPosition_, currentDriftPoints_);
 }
 
 std::function<void()> DriftPointsController::FullyDeactivatedCallback() {
@@ -142,22 +120,18 @@ std::function<void()> DriftPointsController::FullyDeactivatedCallback() {
 
 void DriftPointsController::OnFullyDeactivatedDrift() {
     currentDriftPoints_ = 0;
-    if (wiring.driftPointsSettings)
-        currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
+    currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
 }
 
 void DriftPointsController::HandleChangedAliveState(bool alive) {
     isAliveCarTarget_ = alive;
     if (alive) {
-        if (wiring.driftPointsSettings)
-            currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
+        currentDriftPointsMultiplier_ = wiring.driftPointsSettings->MultiplierStartValue();
         ResetLabelAtCar();
         return;
     }
     collectingDriftPoints_ = false;
-    if (wiring.animationController)
-        wiring.animationController->HandleChangedActivationState(false, FullyDeactivatedCallback(), true,
-                                                                 0.15f);
+    wiring.animationController->HandleChangedActivationState(false, FullyDeactivatedCallback(), true, 0.15f);
 }
 
 void DriftPointsController::OnLeaveGameplayChannel(GameFlow::LeaveGameplayStatus) {

@@ -10,13 +10,7 @@
 namespace Tarvio::Race {
 
 void FinishLineController::OnEnable() {
-    if (wiring.sendProgressChannel)
-        wiring.sendProgressChannel->Register(this, &FinishLineController::OnProgressChanged);
-}
-
-void FinishLineController::OnDisable() {
-    if (wiring.sendProgressChannel)
-        wiring.sendProgressChannel->Unregister(this, &FinishLineController::OnProgressChanged);
+    ListenWhileEnabled(wiring.sendProgressChannel, &FinishLineController::OnProgressChanged);
 }
 
 void FinishLineController::Start() {
@@ -24,20 +18,18 @@ void FinishLineController::Start() {
         loopsCount_ = level->FinishCrossesCount();
     else
         Engine::Log::Warning("Finish line without a current level: counting one lap", this);
-    if (wiring.finishVisualController)
-        wiring.finishVisualController->InitializeFinishVisual(this, loopsCount_, currentLoopNumber_);
+    wiring.finishVisualController->InitializeFinishVisual(this, loopsCount_, currentLoopNumber_);
 }
 
 void FinishLineController::OnNewCarCrossedFinishLine(Cars::IVehicleInteractable* vehicle) {
     if (!vehicle || !IsGotMinimalProgress()) return;
     vehicle->GotInteractionWith(this);
     ++currentLoopNumber_;
-    if (wiring.finishVisualController)
-        wiring.finishVisualController->UpdateVisualInformation(currentLoopNumber_);
+    wiring.finishVisualController->UpdateVisualInformation(currentLoopNumber_);
 }
 
 void FinishLinePhysicsInteraction::OnTriggerEnter(Engine::Collider& other) {
-    if (!wiring.finishLineController || !other.GetGameObject()->CompareTag(InteractionTag)) return;
+    if (!other.GetGameObject()->CompareTag(InteractionTag)) return;
     if (auto* vehicle = other.GetGameObject()->GetComponent<Cars::IVehicleInteractable>())
         wiring.finishLineController->OnNewCarCrossedFinishLine(vehicle);
 }

@@ -29,7 +29,6 @@ public:
 
     void OnEnable() override;
     void Start() override;
-    void OnDisable() override;
 
     struct Wiring {
         FinishVisualController* finishVisualController = nullptr;

@@ -18,8 +18,7 @@ void FinishVisualController::InitializeFinishVisual(FinishLineController* finish
     loopsCount_ = loops;
     UpdateVisualInformation(startLoopNumber);
     Engine::ObjectTemplate gateConfetti =
-        wiring.vfxContainer ? wiring.vfxContainer->GetVFXPrefab(CustomVFXType::FinishMiniConfetti)
-                            : Engine::ObjectTemplate{};
+        wiring.vfxContainer->GetVFXPrefab(CustomVFXType::FinishMiniConfetti);
     for (auto* gate : wiring.miniFinishAnimationControllers)
         if (gate) gate->Initialize(this, gateConfetti);
 }
@@ -27,9 +26,7 @@ void FinishVisualController::InitializeFinishVisual(FinishLineController* finish
 void FinishVisualController::UpdateVisualInformation(int lap) {
     cachedCurrentLoopsCount_ = lap;
     if (lap > loopsCount_) {
-        Engine::ObjectTemplate confetti =
-            wiring.vfxContainer ? wiring.vfxContainer->GetVFXPrefab(CustomVFXType::FinishConfetti)
-                                : Engine::ObjectTemplate{};
+        Engine::ObjectTemplate confetti = wiring.vfxContainer->GetVFXPrefab(CustomVFXType::FinishConfetti);
         if (confetti)
             for (auto* point : wiring.finishConfettiPoints)
                 if (point) confetti.Instantiate(point);
@@ -37,7 +34,6 @@ void FinishVisualController::UpdateVisualInformation(int lap) {
         loopsText_ = std::to_string(lap) + "/" + std::to_string(loopsCount_);
         if (wiring.loopsLabel) wiring.loopsLabel->SetText(loopsText_);
     }
-    if (!wiring.finishGfxTransform) return;
     Engine::TweenRunner::KillAll(wiring.finishGfxTransform);
     wiring.finishGfxTransform->SetLocalScale(Engine::Vector3::One());
     Engine::DOPunchScale(*wiring.finishGfxTransform, {0.f, 0.15f, 0.15f}, 0.5f, 1, 1.f)

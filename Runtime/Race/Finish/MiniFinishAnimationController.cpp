@@ -19,7 +19,7 @@ void MiniFinishAnimationController::HandleInteractionDetected() {
 }
 
 void MiniFinishPhysicsInteraction::OnTriggerEnter(Engine::Collider& other) {
-    if (!wiring.miniFinishController || !other.GetGameObject()->CompareTag(InteractionTag)) return;
+    if (!other.GetGameObject()->CompareTag(InteractionTag)) return;
     wiring.miniFinishController->HandleInteractionDetected();
 }
 

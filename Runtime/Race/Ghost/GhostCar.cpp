@@ -19,11 +19,7 @@ constexpr float LingerAfterRun = 0.5f;
 } // namespace
 
 void GhostCar::Awake() {
-    if (wiring.playerSpawned) wiring.playerSpawned->Register(this, &GhostCar::OnPlayerSpawned);
-}
-
-void GhostCar::OnDestroy() {
-    if (wiring.playerSpawned) wiring.playerSpawned->Unregister(this, &GhostCar::OnPlayerSpawned);
+    ListenWhileAlive(wiring.playerSpawned, &GhostCar::OnPlayerSpawned);
 }
 
 void GhostCar::OnPlayerSpawned(Cars::CarSpawnInformation information) {
@@ -70,7 +66,7 @@ void GhostCar::Show(bool shown) {
 }
 
 void GhostCar::LateUpdate() {
-    if (!wiring.timer || !wiring.timer->Initialized()) return Show(false);
+    if (!wiring.timer->Initialized()) return Show(false);
     if (!loaded_) {
         // Read once the race starts: the level index is the race's, and a run stored by the
         // last race is on disk by then.

@@ -36,7 +36,6 @@ public:
     Wiring wiring;
 
     void Awake() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
     bool Shown() const { return shown_; }

@@ -24,13 +24,8 @@ GhostSample PlacementOf(const Cars::Car& car, float time) {
 }
 
 void GhostRecorder::Awake() {
-    if (wiring.playerSpawned) wiring.playerSpawned->Register(this, &GhostRecorder::OnPlayerSpawned);
-    if (wiring.leaveGameplay) wiring.leaveGameplay->Register(this, &GhostRecorder::OnLeaveGameplay);
-}
-
-void GhostRecorder::OnDestroy() {
-    if (wiring.playerSpawned) wiring.playerSpawned->Unregister(this, &GhostRecorder::OnPlayerSpawned);
-    if (wiring.leaveGameplay) wiring.leaveGameplay->Unregister(this, &GhostRecorder::OnLeaveGameplay);
+    ListenWhileAlive(wiring.playerSpawned, &GhostRecorder::OnPlayerSpawned);
+    ListenWhileAlive(wiring.leaveGameplay, &GhostRecorder::OnLeaveGameplay);
 }
 
 void GhostRecorder::OnPlayerSpawned(Cars::CarSpawnInformation information) {
@@ -39,7 +34,7 @@ void GhostRecorder::OnPlayerSpawned(Cars::CarSpawnInformation information) {
 
 void GhostRecorder::LateUpdate() {
     const Cars::Car* car = car_.Get();
-    if (finished_ || !car || !wiring.timer || !wiring.timer->Initialized()) return;
+    if (finished_ || !car || !wiring.timer->Initialized()) return;
     if (!recording_) {
         // The race has started: the best time it has to beat is the one stored before it.
         recording_ = true;
@@ -55,7 +50,7 @@ void GhostRecorder::OnLeaveGameplay(GameFlow::LeaveGameplayStatus status) {
     if (finished_ || !recording_) return;
     finished_ = true;
     recording_ = false;
-    if (status != GameFlow::LeaveGameplayStatus::Win || !wiring.timer) return;
+    if (status != GameFlow::LeaveGameplayStatus::Win) return;
     const float raceTime = wiring.timer->TimeSinceLevelStart();
     bool newBest = false;
     LevelBestTimes::Resolve(bestBefore_, raceTime, true, newBest);

@@ -38,7 +38,6 @@ public:
     Wiring wiring;
 
     void Awake() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
 private:

@@ -16,19 +16,9 @@ using SOArchitecture::StateMachine::StateMachineRunner;
 using SOArchitecture::StateMachine::StateSO;
 
 void TimerManager::Awake() {
-    StateMachineRunner::StateChanged.Add({this, &TimerManager::OnStateChanged});
-    if (wiring.leaveGameplayChannel)
-        wiring.leaveGameplayChannel->Register(this, &TimerManager::OnLeaveGameplayState);
-    if (wiring.sendLevelEndTimeDataChannel)
-        wiring.sendLevelEndTimeDataChannel->Register(this, &TimerManager::OnLevelEndTimeDataRequested);
-}
-
-void TimerManager::OnDestroy() {
-    StateMachineRunner::StateChanged.Remove({this, &TimerManager::OnStateChanged});
-    if (wiring.leaveGameplayChannel)
-        wiring.leaveGameplayChannel->Unregister(this, &TimerManager::OnLeaveGameplayState);
-    if (wiring.sendLevelEndTimeDataChannel)
-        wiring.sendLevelEndTimeDataChannel->Unregister(this, &TimerManager::OnLevelEndTimeDataRequested);
+    ListenWhileAlive(&StateMachineRunner::StateChanged, &TimerManager::OnStateChanged);
+    ListenWhileAlive(wiring.leaveGameplayChannel, &TimerManager::OnLeaveGameplayState);
+    ListenWhileAlive(wiring.sendLevelEndTimeDataChannel, &TimerManager::OnLevelEndTimeDataRequested);
 }
 
 void TimerManager::OnStateChanged(StateSO*, StateSO* to) {
@@ -48,15 +38,14 @@ void TimerManager::OnStateChanged(StateSO*, StateSO* to) {
 Engine::Routine TimerManager::CountTime() {
     while (true) {
         if (timeLeft_ <= 0.f) {
-            if (wiring.leaveGameplayChannel)
-                wiring.leaveGameplayChannel->Raise(GameFlow::LeaveGameplayStatus::Lose);
+            wiring.leaveGameplayChannel->Raise(GameFlow::LeaveGameplayStatus::Lose);
             co_return;
         }
         const float dt = Engine::Time::DeltaTime();
         timeSinceLevelStart_ += dt;
         timeLeft_ -= dt;
         timeDataUnit_.ResetData(timeLeft_, timeSinceLevelStart_);
-        if (wiring.sendTimeInformationChannel) wiring.sendTimeInformationChannel->Raise(&timeDataUnit_);
+        wiring.sendTimeInformationChannel->Raise(&timeDataUnit_);
         co_await Engine::NextFrame{};
     }
 }

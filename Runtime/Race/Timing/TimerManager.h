@@ -28,7 +28,6 @@ namespace Tarvio::Race {
 class TimerManager : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     float TimeLeft() const { return timeLeft_; }
     float TimeSinceLevelStart() const { return timeSinceLevelStart_; }

@@ -54,21 +54,10 @@ void AnalyticsSender::Awake() {
         SendQuitEvent();
         SaveManager::Save(GameQuitedKey, false);
     }
-    if (wiring.startRaceChannel) wiring.startRaceChannel->Register(this, &AnalyticsSender::OnStartRace);
-    if (wiring.leaveGameplayChannel)
-        wiring.leaveGameplayChannel->Register(this, &AnalyticsSender::OnLeaveGameplay);
-    if (wiring.newCarUnlockedChannel)
-        wiring.newCarUnlockedChannel->Register(this, &AnalyticsSender::OnNewCarUnlocked);
-    OfflineManager::onGoToOffline.Add({this, &AnalyticsSender::OnGoToOffline});
-}
-
-void AnalyticsSender::OnDestroy() {
-    if (wiring.startRaceChannel) wiring.startRaceChannel->Unregister(this, &AnalyticsSender::OnStartRace);
-    if (wiring.leaveGameplayChannel)
-        wiring.leaveGameplayChannel->Unregister(this, &AnalyticsSender::OnLeaveGameplay);
-    if (wiring.newCarUnlockedChannel)
-        wiring.newCarUnlockedChannel->Unregister(this, &AnalyticsSender::OnNewCarUnlocked);
-    OfflineManager::onGoToOffline.Remove({this, &AnalyticsSender::OnGoToOffline});
+    ListenWhileAlive(wiring.startRaceChannel, &AnalyticsSender::OnStartRace);
+    ListenWhileAlive(wiring.leaveGameplayChannel, &AnalyticsSender::OnLeaveGameplay);
+    ListenWhileAlive(wiring.newCarUnlockedChannel, &AnalyticsSender::OnNewCarUnlocked);
+    ListenWhileAlive(&OfflineManager::onGoToOffline, &AnalyticsSender::OnGoToOffline);
 }
 
 bool AnalyticsSender::IsLevelRandom(int level) const {
@@ -119,9 +108,8 @@ void AnalyticsSender::ClearStoredQuit() {
 }
 
 void AnalyticsSender::RequestEndTime() {
-    if (wiring.levelEndTimeDataChannel)
-        wiring.levelEndTimeDataChannel->Raise(
-            Engine::Delegate<void(Race::LevelEndTimeDataUnit)>(this, &AnalyticsSender::OnLevelEndTime));
+    wiring.levelEndTimeDataChannel->Raise(
+        Engine::Delegate<void(Race::LevelEndTimeDataUnit)>(this, &AnalyticsSender::OnLevelEndTime));
 }
 
 void AnalyticsSender::OnLevelEndTime(Race::LevelEndTimeDataUnit time) {

@@ -32,7 +32,6 @@ public:
     } wiring;
 
     void Awake() override;
-    void OnDestroy() override;
 
     int LevelCount() const { return levelCount_; }
     void SetLevelCount(int count);

@@ -14,12 +14,8 @@ void SocialSdkManager::Initialize() {
 }
 
 void SocialSdkManagerBehaviour::Awake() {
-    Engine::Application::PauseChanged.Add({this, &SocialSdkManagerBehaviour::OnApplicationPause});
+    ListenWhileAlive(&Engine::Application::PauseChanged, &SocialSdkManagerBehaviour::OnApplicationPause);
     ActivateOrInitialize();
-}
-
-void SocialSdkManagerBehaviour::OnDestroy() {
-    Engine::Application::PauseChanged.Remove({this, &SocialSdkManagerBehaviour::OnApplicationPause});
 }
 
 void SocialSdkManagerBehaviour::OnApplicationPause(bool paused) {

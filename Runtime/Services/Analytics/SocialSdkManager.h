@@ -9,7 +9,6 @@ namespace Corvex::Scripts::Systems::Analytics {
 class SocialSdkManagerBehaviour : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused);
 
     bool IsInitializing() const { return isInitializing_; }

@@ -202,4 +202,23 @@ TEST_F(VirtualCameraTest, PhysicsStepTimingIsDrawnSmoothlyAtSixtyHertz) {
     }
 }
 
+// A cut in the physics-step timing: the frame of the cut and the next are drawn where the virtual
+// camera was put, not between its old place and the new.
+TEST_F(VirtualCameraTest, ACutIsDrawnAtOnceWithNothingInBetween) {
+    brain_->SetUpdateMethod(CameraUpdateMethod::FixedUpdate);
+    RunFrames(10);
+    const Vector3 before = MainCameraPosition();
+    target_->SetPosition({0.f, 0.f, 100.f});
+    vcam_->GetTransform()->SetPosition(framing_->DesiredPosition(*target_));
+    brain_->Cut();
+    const Vector3 placed = vcam_->GetTransform()->Position();
+    EXPECT_GT(Vector3::Distance(placed, before), 90.f);
+    EXPECT_EQ(MainCameraPosition(), placed) << "at once";
+    for (int i = 0; i < 3; ++i) {
+        RunFrames(1);
+        EXPECT_LT(Vector3::Distance(MainCameraPosition(), placed), 1e-3f)
+            << "frame " << i << " after the cut";
+    }
+}
+
 } // namespace

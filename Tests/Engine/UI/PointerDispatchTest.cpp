@@ -5,6 +5,8 @@
 #include "Engine/UI/EventSystem.h"
 #include "Tests/Engine/UI/UiFixture.h"
 
+#include <functional>
+
 using namespace Engine;
 using namespace Engine::UI;
 
@@ -78,6 +80,49 @@ TEST_F(PointerDispatchTest, AHigherCanvasOrderIsOnTopWhateverTheCreationOrder) {
     Button(hud->GetRectTransform(), "HudButton", {0.f, 0.f}, {400.f, 400.f});
     Tap({50.f, 50.f});
     EXPECT_EQ(log_.back(), "Popup:click");
+}
+
+// The canvas order is kept between frames: each change after a tap has to show in the next one.
+TEST_F(PointerDispatchTest, CanvasChangesAfterATapDecideTheNextTap) {
+    struct Case {
+        const char* change;
+        std::function<void(Canvas* low, Canvas* high)> apply;
+        const char* onTop;
+    };
+    const std::vector<Case> cases = {
+        {"the lower one raised", [](Canvas* low, Canvas*) { low->SetSortingOrder(20); }, "Low"},
+        {"the higher one lowered", [](Canvas*, Canvas* high) { high->SetSortingOrder(-1); }, "Low"},
+        {"the higher one disabled", [](Canvas*, Canvas* high) { high->SetEnabled(false); }, "Low"},
+        {"both equal, the lower one re-enabled so it is last",
+         [](Canvas* low, Canvas* high) {
+             high->SetSortingOrder(0);
+             low->SetEnabled(false);
+             low->SetEnabled(true);
+         },
+         "Low"},
+        {"a new canvas above both", // last: it stays
+         [this](Canvas*, Canvas*) {
+             Canvas* added = MakeCanvas("AddedCanvas");
+             added->SetSortingOrder(30);
+             Button(added->GetRectTransform(), "Added", {0.f, 0.f}, {400.f, 400.f});
+         },
+         "Added"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Canvas* low = MakeCanvas("LowCanvas");
+        Canvas* high = MakeCanvas("HighCanvas");
+        high->SetSortingOrder(10);
+        Button(low->GetRectTransform(), "Low", {0.f, 0.f}, {400.f, 400.f});
+        Button(high->GetRectTransform(), "High", {0.f, 0.f}, {400.f, 400.f});
+        Tap({50.f, 50.f});
+        ASSERT_EQ(log_.back(), "High:click");
+        c.apply(low, high);
+        Tap({50.f, 50.f});
+        EXPECT_EQ(log_.back(), std::string(c.onTop) + ":click");
+        for (Canvas* canvas : {low, high})
+            canvas->SetEnabled(false); // out of the next case's way
+    }
 }
 
 TEST_F(PointerDispatchTest, EventsBubbleToTheNearestHandler) {

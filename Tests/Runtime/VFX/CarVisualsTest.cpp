@@ -5,6 +5,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/TrailRenderer.h"
+#include "Runtime/Architecture/Channels/BoolChannel.h"
 #include "Runtime/VFX/CarSmokeController.h"
 #include "Runtime/VFX/CarWheelsTrailController.h"
 #include "Runtime/VFX/DriftVisualSettingsSo.h"
@@ -120,13 +121,18 @@ protected:
         CarVisualsTest::SetUp();
         container_.Set(CustomVFXType::CarSmokeParticle, {"Test/Puff"});
         point_ = GameObject::Create("RearPoint", body_->GetTransform());
-        smoke_ = body_->AddComponent<CarSmokeController>();
-        smoke_->wiring.vfxContainer = &container_;
-        smoke_->wiring.smokeSpawnPoints = {point_};
+        {
+            Engine::ConstructionScope building; // wired before it wakes
+            smoke_ = body_->AddComponent<CarSmokeController>();
+            smoke_->wiring = {.vfxContainer = &container_,
+                              .smokeSpawnPoints = {point_},
+                              .playerTouchAccelerationChannel = &touch_};
+        }
         smoke_->Initialize(15.f, 1000.f, 1000.f);
         smoke_->OnPlayerTouchAcceleration(true);
     }
     VFXContainerSo container_;
+    SOArchitecture::Channels::BoolChannel touch_;
     GameObject* point_ = nullptr;
     CarSmokeController* smoke_ = nullptr;
 };

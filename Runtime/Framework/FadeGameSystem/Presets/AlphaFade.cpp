@@ -17,7 +17,7 @@ void AlphaFade::StartFadeOut(FadeCompletion completion) {
 
 void AlphaFade::Fade(float from, float to, FadeCompletion completion, bool fadeIn) {
     tweenFade_.Kill();
-    if (wiring.fadeImage) wiring.fadeImage->SetAlpha(from);
+    wiring.fadeImage->SetAlpha(from);
     Engine::Weak<ScreenCover> image(wiring.fadeImage);
     Engine::Weak<AlphaFade> self(this);
     tweenFade_ = Engine::Tweens::To([image] { return image ? image->Alpha() : 0.f; },

@@ -29,11 +29,10 @@ Engine::Tween CircleFade::CircleTween(float to) {
 
 void CircleFade::StartFadeIn(FadeCompletion completion) {
     tweenFade_.Kill();
-    if (wiring.circleMask) wiring.circleMask->SetEnabled(true);
-    if (wiring.fadeImage) wiring.fadeImage->SetAlpha(0.f);
-    if (wiring.circleTransform)
-        wiring.circleTransform->SetLocalScale(
-            Engine::Vector3{wiring.circleTargetScale, wiring.circleTargetScale, wiring.circleTargetScale});
+    wiring.circleMask->SetEnabled(true);
+    wiring.fadeImage->SetAlpha(0.f);
+    wiring.circleTransform->SetLocalScale(
+        Engine::Vector3{wiring.circleTargetScale, wiring.circleTargetScale, wiring.circleTargetScale});
     tweenFade_ = Engine::Sequence::Create();
     tweenFade_.Append(ImageTween(1.f)).Append(CircleTween(CircleClosedScale));
     Engine::Weak<CircleFade> self(this);
@@ -44,11 +43,10 @@ void CircleFade::StartFadeIn(FadeCompletion completion) {
 
 void CircleFade::StartFadeOut(FadeCompletion completion) {
     tweenFade_.Kill();
-    if (wiring.circleMask) wiring.circleMask->SetEnabled(true);
-    if (wiring.fadeImage) wiring.fadeImage->SetAlpha(1.f);
-    if (wiring.circleTransform)
-        wiring.circleTransform->SetLocalScale(
-            Engine::Vector3{CircleClosedScale, CircleClosedScale, CircleClosedScale});
+    wiring.circleMask->SetEnabled(true);
+    wiring.fadeImage->SetAlpha(1.f);
+    wiring.circleTransform->SetLocalScale(
+        Engine::Vector3{CircleClosedScale, CircleClosedScale, CircleClosedScale});
     tweenFade_ = Engine::Sequence::Create();
     tweenFade_.Append(CircleTween(wiring.circleTargetScale)).Append(ImageTween(0.f));
     Engine::Weak<CircleFade> self(this);
@@ -58,7 +56,7 @@ void CircleFade::StartFadeOut(FadeCompletion completion) {
 }
 
 void CircleFade::Finish(FadeCompletion completion, bool fadeIn) {
-    if (wiring.circleMask) wiring.circleMask->SetEnabled(false);
+    wiring.circleMask->SetEnabled(false);
     completion->TrySetResult(true);
     if (fadeIn)
         FadeInDone();

@@ -49,8 +49,8 @@ void DiagonalFade::StartFadeIn(FadeCompletion completion) {
     const float half = wiring.fadeDurationAnim * 0.5f;
     SetAlpha(wiring.fadeImage1, 0.f);
     SetAlpha(wiring.fadeImage2, 0.f);
-    if (wiring.fadeSquare1) wiring.fadeSquare1->SetOffset({});
-    if (wiring.fadeSquare2) wiring.fadeSquare2->SetOffset({});
+    wiring.fadeSquare1->SetOffset({});
+    wiring.fadeSquare2->SetOffset({});
     Engine::Weak<DiagonalFade> self(this);
     tweens_.push_back(AlphaTween(wiring.fadeImage1, 1.f, wiring.fadeDurationAnim, wiring.backgroundEase));
     tweens_.push_back(AlphaTween(wiring.fadeImage2, 1.f, wiring.fadeDurationAnim, wiring.backgroundEase)
@@ -71,8 +71,8 @@ void DiagonalFade::StartFadeOut(FadeCompletion completion) {
     const float half = wiring.fadeDurationAnim * 0.5f;
     SetAlpha(wiring.fadeImage1, 1.f);
     SetAlpha(wiring.fadeImage2, 1.f);
-    if (wiring.fadeSquare1) wiring.fadeSquare1->SetOffset(targetFadeSquare_);
-    if (wiring.fadeSquare2) wiring.fadeSquare2->SetOffset(-targetFadeSquare_);
+    wiring.fadeSquare1->SetOffset(targetFadeSquare_);
+    wiring.fadeSquare2->SetOffset(-targetFadeSquare_);
     Engine::Weak<DiagonalFade> self(this);
     tweens_.push_back(OffsetTween(wiring.fadeSquare1, {}, wiring.fadeDurationAnim, wiring.diagonalEase));
     tweens_.push_back(OffsetTween(wiring.fadeSquare2, {}, wiring.fadeDurationAnim, wiring.diagonalEase));
