@@ -31,23 +31,15 @@ void PlayerCarCustomizationController::Awake() {
         return self ? self->Information() : CarCustomizationInformation(-1, -1, 0);
     };
     GetCustomizationCellById = [self](int id) -> CarCustomizationCell* {
-        return self && self->wiring.carCustomizationContainer
-                   ? self->wiring.carCustomizationContainer->GetCarCellById(id)
-                   : nullptr;
+        return self ? self->wiring.carCustomizationContainer->GetCarCellById(id) : nullptr;
     };
     LoadState();
-    if (wiring.openCarCustomizationChannel)
-        wiring.openCarCustomizationChannel->Register(this, &PlayerCarCustomizationController::OnReport);
-}
-
-void PlayerCarCustomizationController::OnDestroy() {
-    if (wiring.openCarCustomizationChannel)
-        wiring.openCarCustomizationChannel->Unregister(this, &PlayerCarCustomizationController::OnReport);
+    ListenWhileAlive(wiring.openCarCustomizationChannel, &PlayerCarCustomizationController::OnReport);
 }
 
 void PlayerCarCustomizationController::LoadState() {
     const CarCustomizationContainer* cars = wiring.carCustomizationContainer;
-    if (!cars || cars->Count() == 0) {
+    if (cars->Count() == 0) {
         Engine::Log::Error("The car customization has no cars to choose from", this);
         return;
     }
@@ -81,8 +73,7 @@ void PlayerCarCustomizationController::OnReport(OpenCarCustomizationDataUnit uni
             currentCarId_ = openingCarId_;
             SaveManager::Save<int>(SaveKeys::CarCustomizationId, currentCarId_);
         }
-        if (wiring.carCustomizationContainer)
-            openingCarId_ = wiring.carCustomizationContainer->GetNextCarId(openingCarId_);
+        openingCarId_ = wiring.carCustomizationContainer->GetNextCarId(openingCarId_);
         openingCarDriftPoints_ = 0;
         SaveManager::Save<int>(SaveKeys::OpeningCarCustomizationId, openingCarId_);
     }

@@ -47,7 +47,6 @@ public:
     static void ResetProviders();
 
     void Awake() override;
-    void OnDestroy() override;
     void OnReport(OpenCarCustomizationDataUnit unit);
 
     CarCustomizationInformation Information() const {

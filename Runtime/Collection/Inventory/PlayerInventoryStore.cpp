@@ -9,14 +9,8 @@
 namespace InventorySystem {
 
 void PlayerInventoryStore::OnEnable() {
-    if (!wiring.inventory) return;
     Restore();
-    wiring.inventory->Register(InventorySO::ChangedAction(this, &PlayerInventoryStore::Write));
-}
-
-void PlayerInventoryStore::OnDisable() {
-    if (wiring.inventory)
-        wiring.inventory->Unregister(InventorySO::ChangedAction(this, &PlayerInventoryStore::Write));
+    ListenWhileEnabled(wiring.inventory, &PlayerInventoryStore::Write);
 }
 
 void PlayerInventoryStore::Restore() {

@@ -20,7 +20,6 @@ public:
     } wiring;
 
     void OnEnable() override;
-    void OnDisable() override;
 
     // Where an unreadable stored inventory is kept.
     static std::string AsideKey(const std::string& saveKey) { return saveKey + ".unreadable"; }

@@ -91,15 +91,13 @@ Engine::Event<>& ReferenceDatabaseCollectionAllSO::RefreshDatabase() {
 }
 
 void ReferenceDatabaseCollectionAllSO::OnEnable() {
-    AddDatabaseItem().Add({this, &ReferenceDatabaseCollectionAllSO::AddItem});
-    RemoveDatabaseItem().Add({this, &ReferenceDatabaseCollectionAllSO::RemoveItem});
-    RefreshDatabase().Add({this, &ReferenceDatabaseCollectionAllSO::Refresh});
-}
-
-ReferenceDatabaseCollectionAllSO::~ReferenceDatabaseCollectionAllSO() {
-    AddDatabaseItem().Remove({this, &ReferenceDatabaseCollectionAllSO::AddItem});
-    RemoveDatabaseItem().Remove({this, &ReferenceDatabaseCollectionAllSO::RemoveItem});
-    RefreshDatabase().Remove({this, &ReferenceDatabaseCollectionAllSO::Refresh});
+    using Self = ReferenceDatabaseCollectionAllSO;
+    onAdd_ =
+        Engine::Subscription::Bind(AddDatabaseItem(), Engine::Delegate<void(ItemSO*)>(this, &Self::AddItem));
+    onRemove_ = Engine::Subscription::Bind(RemoveDatabaseItem(),
+                                           Engine::Delegate<void(ItemSO*)>(this, &Self::RemoveItem));
+    onRefresh_ =
+        Engine::Subscription::Bind(RefreshDatabase(), Engine::Delegate<void()>(this, &Self::Refresh));
 }
 
 void ReferenceDatabaseCollectionAllSO::AddItem(ItemSO* item) {

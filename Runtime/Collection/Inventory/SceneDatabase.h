@@ -6,6 +6,7 @@
 #include "Engine/Core/Asset.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Subscription.h"
 #include "Runtime/Collection/Inventory/InventoryUtility.h"
 
 #include <map>
@@ -53,12 +54,15 @@ public:
     static Engine::Event<>& RefreshDatabase();
 
     void OnEnable() override;
-    ~ReferenceDatabaseCollectionAllSO() override;
     void AddItem(ItemSO* item);
     void RemoveItem(ItemSO* item);
     void Refresh();
 
     std::vector<std::string> itemFolders{"Assets"};
+
+private:
+    // Held while the asset lives.
+    Engine::Subscription onAdd_, onRemove_, onRefresh_;
 };
 
 class ReferenceDatabase : public SceneDatabase {

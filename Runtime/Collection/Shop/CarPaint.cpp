@@ -80,18 +80,13 @@ const Engine::Mesh* PaintedModel(const std::string& model, Engine::Color paint) 
 } // namespace CarPaint
 
 void CarPaintWearer::OnEnable() {
-    if (wiring.onItemSelected) wiring.onItemSelected->Register(this, &CarPaintWearer::OnItem);
-    if (wiring.onItemBought) wiring.onItemBought->Register(this, &CarPaintWearer::OnItem);
-}
-
-void CarPaintWearer::OnDisable() {
-    if (wiring.onItemSelected) wiring.onItemSelected->Unregister(this, &CarPaintWearer::OnItem);
-    if (wiring.onItemBought) wiring.onItemBought->Unregister(this, &CarPaintWearer::OnItem);
+    ListenWhileEnabled(wiring.onItemSelected, &CarPaintWearer::OnItem);
+    ListenWhileEnabled(wiring.onItemBought, &CarPaintWearer::OnItem);
 }
 
 void CarPaintWearer::OnItem(InventorySystem::ItemSO* item) {
     auto* paint = dynamic_cast<PaintJobItemSO*>(item);
-    if (paint && wiring.inventory && wiring.inventory->Contains(paint, 1)) CarPaint::SetWorn(paint);
+    if (paint && wiring.inventory->Contains(paint, 1)) CarPaint::SetWorn(paint);
 }
 
 } // namespace Tarvio::Collection

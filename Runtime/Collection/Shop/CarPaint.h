@@ -50,7 +50,6 @@ public:
     } wiring;
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnItem(InventorySystem::ItemSO* item);

@@ -15,16 +15,14 @@ int CarFiller::RoundPercent(float fill) {
 }
 
 void CarFiller::ShowPercent(int percent) {
-    if (wiring.percentageText) wiring.percentageText->SetText(std::to_string(percent) + "%");
+    wiring.percentageText->SetText(std::to_string(percent) + "%");
 }
 
 void CarFiller::UpdateData(std::shared_ptr<const Engine::UI::Sprite> background,
                            std::shared_ptr<const Engine::UI::Sprite> fill, float currentFill) {
     if (wiring.backgroundImage) wiring.backgroundImage->SetSprite(std::move(background));
-    if (wiring.fillImage) {
-        wiring.fillImage->SetSprite(std::move(fill));
-        wiring.fillImage->SetFillAmount(currentFill);
-    }
+    wiring.fillImage->SetSprite(std::move(fill));
+    wiring.fillImage->SetFillAmount(currentFill);
     if (wiring.completeRaysImage) wiring.completeRaysImage->GetGameObject()->SetActive(false);
     ShowPercent(static_cast<int>(std::floor(currentFill * 100.f)));
 }
@@ -36,13 +34,9 @@ void CarFiller::DoFill(float fillAmount) {
     textTween_.Kill();
     Engine::Weak<CarFiller> self(this);
     Engine::UI::Image* fill = wiring.fillImage;
-    const float from = fill ? fill->FillAmount() : 0.f;
-    if (fill)
-        fillTween_ =
-            Engine::Tweens::To([fill] { return fill->FillAmount(); },
-                               [fill](float v) { fill->SetFillAmount(v); }, fillAmount, wiring.duration);
-    else
-        fillTween_ = Engine::Tweens::DelayedCall(wiring.duration, [] {});
+    const float from = fill->FillAmount();
+    fillTween_ = Engine::Tweens::To([fill] { return fill->FillAmount(); },
+                                    [fill](float v) { fill->SetFillAmount(v); }, fillAmount, wiring.duration);
     fillTween_.OnComplete([self, toFull] {
         if (!self || !toFull) return;
         if (self->wiring.completeRaysImage) self->wiring.completeRaysImage->GetGameObject()->SetActive(true);

@@ -21,8 +21,7 @@ Engine::Routine FillAfterDelay(CarFiller* filler, float to) {
 
 std::optional<float> CarFillerTemporaryTester::Load() {
     using Controller = PlayerCarCustomizationController;
-    if (!wiring.carFiller || !Controller::GetCurrentCarCustomizationInformation ||
-        !Controller::GetCustomizationCellById)
+    if (!Controller::GetCurrentCarCustomizationInformation || !Controller::GetCustomizationCellById)
         return std::nullopt;
     const CarCustomizationInformation info = Controller::GetCurrentCarCustomizationInformation();
     const CarCustomizationCell* cell = Controller::GetCustomizationCellById(info.OpeningCarId());
@@ -47,8 +46,7 @@ void CarFillerTemporaryTester::OnEnable() {
     const std::optional<float> from = Load();
     if (!from) return;
     levelPoints_ = 0;
-    if (wiring.levelPointsChannel)
-        wiring.levelPointsChannel->Raise({this, &CarFillerTemporaryTester::OnLevelPoints});
+    wiring.levelPointsChannel->Raise({this, &CarFillerTemporaryTester::OnLevelPoints});
     const float cost = static_cast<float>(openingCarCustomizationInfo_->DriftPointsCost());
     const float to = Engine::Mathf::Clamp01(*from + static_cast<float>(levelPoints_) / cost);
     StartRoutine(FillAfterDelay(wiring.carFiller, to));
@@ -60,15 +58,8 @@ void CarFillerTemporaryTester::ShowOpeningCar() {
 }
 
 void CarFillerElementsToggler::Awake() {
-    if (!wiring.carFiller) return;
-    wiring.carFiller->onStartFillTo100.Add({this, &CarFillerElementsToggler::OnStartFill});
-    wiring.carFiller->onEndFillTo100.Add({this, &CarFillerElementsToggler::OnEndFill});
-}
-
-void CarFillerElementsToggler::OnDestroy() {
-    if (!wiring.carFiller) return;
-    wiring.carFiller->onStartFillTo100.Remove({this, &CarFillerElementsToggler::OnStartFill});
-    wiring.carFiller->onEndFillTo100.Remove({this, &CarFillerElementsToggler::OnEndFill});
+    ListenWhileAlive(&wiring.carFiller->onStartFillTo100, &CarFillerElementsToggler::OnStartFill);
+    ListenWhileAlive(&wiring.carFiller->onEndFillTo100, &CarFillerElementsToggler::OnEndFill);
 }
 
 void CarFillerElementsToggler::OnStartFill() {
@@ -80,7 +71,6 @@ void CarFillerElementsToggler::OnEndFill() {
 }
 
 void CarFillerElementsToggler::Change() {
-    if (!wiring.tweensPlayer) return;
     if (wiring.hideElements)
         wiring.tweensPlayer->PlayReverseTweens();
     else

@@ -25,7 +25,7 @@ public:
         // Shows the car's name, when set.
         Engine::Optional<Engine::UI::Text*> carNameText = nullptr;
         // Asked for the points of the level just played: the race's drift points request, which
-        // replies at once. Without it the level adds no points.
+        // replies at once.
         SOArchitecture::BaseValueChannel<Engine::Delegate<void(int)>>* levelPointsChannel = nullptr;
     };
     Wiring wiring;
@@ -59,7 +59,6 @@ public:
     Wiring wiring;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnStartFill();

@@ -19,7 +19,7 @@ using Corvex::Scripts::Systems::SaveManager;
 
 void NewCarReveal::OnEnable() {
     using Controller = PlayerCarCustomizationController;
-    if (wiring.banner) wiring.banner->SetActive(false);
+    wiring.banner->SetActive(false);
     if (!Controller::GetCurrentCarCustomizationInformation || !Controller::GetCustomizationCellById) return;
     const int current = Controller::GetCurrentCarCustomizationInformation().CurrentCarId();
     const bool known = SaveManager::Exists(SaveKey);
@@ -27,10 +27,9 @@ void NewCarReveal::OnEnable() {
     if (!known || revealed != current) SaveManager::Save<int>(SaveKey, current);
     if (!known || revealed == current) return;
     const CarCustomizationCell* cell = Controller::GetCustomizationCellById(current);
-    if (!cell || !wiring.banner) return;
-    if (wiring.text)
-        wiring.text->SetTextKey("pregame.new_car",
-                                {{"car", Engine::Localization::Content(cell->AnalyticsCarName())}});
+    if (!cell) return;
+    wiring.text->SetTextKey("pregame.new_car",
+                            {{"car", Engine::Localization::Content(cell->AnalyticsCarName())}});
     wiring.banner->SetActive(true);
     shownFor_ = 0.f;
     wiring.banner->GetTransform()->SetLocalScale(Engine::Vector3::Zero());

@@ -23,7 +23,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    bool Revealing() const { return wiring.banner && wiring.banner->ActiveSelf(); }
+    bool Revealing() const { return wiring.banner->ActiveSelf(); }
 
 private:
     float shownFor_ = 0.f;

@@ -6,7 +6,7 @@
 namespace Zelvar::UI::Animations {
 
 void UIShine::Awake() {
-    if (wiring.shineRect) parentRect_ = wiring.shineRect->ParentRect();
+    parentRect_ = wiring.shineRect->ParentRect();
 }
 
 void UIShine::OnEnable() {
@@ -31,7 +31,7 @@ void UIShine::StopShine() {
 }
 
 void UIShine::SetPosition(float t) {
-    if (!wiring.shineRect || !parentRect_) return;
+    if (!parentRect_) return;
     const Engine::UI::Rect parent = parentRect_->GetRect();
     const float halfWidth = wiring.shineRect->GetRect().width * 0.5f;
     const float x = Engine::Mathf::Lerp(parent.x - halfWidth, parent.x + parent.width + halfWidth,

@@ -14,12 +14,8 @@ void ButtonAnimation::OnEnable() {
         SetEnabled(false);
         return;
     }
-    wiring.button->onStateChanged.Add({this, &ButtonAnimation::OnStateChanged});
+    ListenWhileEnabled(&wiring.button->onStateChanged, &ButtonAnimation::OnStateChanged);
     OnStateChanged(wiring.button->CurrentState());
-}
-
-void ButtonAnimation::OnDisable() {
-    if (wiring.button) wiring.button->onStateChanged.Remove({this, &ButtonAnimation::OnStateChanged});
 }
 
 } // namespace Tarvio::UI::Buttons

@@ -11,7 +11,6 @@ class ButtonAnimation : public Engine::Component {
 public:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     virtual void OnStateChanged(ButtonState state) = 0;
 
     struct Wiring {

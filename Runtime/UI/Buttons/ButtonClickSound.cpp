@@ -5,11 +5,7 @@
 namespace Tarvio::UI::Buttons {
 
 void ButtonClickSound::Awake() {
-    if (wiring.button) wiring.button->OnClick().Add({this, &ButtonClickSound::OnButtonClicked});
-}
-
-void ButtonClickSound::OnDestroy() {
-    if (wiring.button) wiring.button->OnClick().Remove({this, &ButtonClickSound::OnButtonClicked});
+    ListenWhileAlive(&wiring.button->OnClick(), &ButtonClickSound::OnButtonClicked);
 }
 
 void ButtonClickSound::OnButtonClicked() {

@@ -14,7 +14,6 @@ namespace Tarvio::UI::Buttons {
 class ButtonClickSound : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void OnButtonClicked();
 
     struct Wiring {

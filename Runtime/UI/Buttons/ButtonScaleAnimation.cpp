@@ -12,7 +12,6 @@ void ButtonScaleAnimation::Awake() {
 }
 
 void ButtonScaleAnimation::OnDisable() {
-    ButtonAnimation::OnDisable();
     running_ = false;
     GetTransform()->SetLocalScale(defaultScale_);
 }

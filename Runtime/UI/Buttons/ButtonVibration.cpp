@@ -5,11 +5,7 @@
 namespace Tarvio::UI::Buttons {
 
 void ButtonVibration::Awake() {
-    if (wiring.button) wiring.button->OnClick().Add({this, &ButtonVibration::OnButtonClicked});
-}
-
-void ButtonVibration::OnDestroy() {
-    if (wiring.button) wiring.button->OnClick().Remove({this, &ButtonVibration::OnButtonClicked});
+    ListenWhileAlive(&wiring.button->OnClick(), &ButtonVibration::OnButtonClicked);
 }
 
 void ButtonVibration::OnButtonClicked() {

@@ -11,7 +11,6 @@ namespace Tarvio::UI::Buttons {
 class ButtonVibration : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void OnButtonClicked();
 
     struct Wiring {

@@ -5,16 +5,11 @@ namespace Tarvio::UI::Buttons {
 void DualStateButton::Awake() {
     // Only shown: creating the button must not save or announce the setting.
     DualStateButton::SetActivationState(SavedState());
-    if (wiring.button) wiring.button->OnClick().Add({this, &DualStateButton::OnButtonPressed});
-}
-
-void DualStateButton::OnDestroy() {
-    if (wiring.button) wiring.button->OnClick().Remove({this, &DualStateButton::OnButtonPressed});
+    ListenWhileAlive(&wiring.button->OnClick(), &DualStateButton::OnButtonPressed);
 }
 
 void DualStateButton::SetActivationState(bool isActiveNow) {
     activationState_ = isActiveNow;
-    if (!wiring.buttonImage) return;
     auto it = wiring.statesSprites.find(isActiveNow);
     if (it != wiring.statesSprites.end()) wiring.buttonImage->SetSprite(it->second);
 }

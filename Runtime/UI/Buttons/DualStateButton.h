@@ -15,7 +15,6 @@ namespace Tarvio::UI::Buttons {
 class DualStateButton : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     // Shows `isActiveNow`; subclasses also store the setting.
     virtual void SetActivationState(bool isActiveNow);

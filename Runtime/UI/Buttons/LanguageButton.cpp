@@ -12,11 +12,7 @@ using Corvex::Scripts::Systems::SaveManager;
 using Engine::Localization;
 
 void LanguageButton::Awake() {
-    if (wiring.button) wiring.button->OnClick().Add({this, &LanguageButton::OnButtonPressed});
-}
-
-void LanguageButton::OnDestroy() {
-    if (wiring.button) wiring.button->OnClick().Remove({this, &LanguageButton::OnButtonPressed});
+    ListenWhileAlive(&wiring.button->OnClick(), &LanguageButton::OnButtonPressed);
 }
 
 void LanguageButton::OnButtonPressed() {

@@ -22,7 +22,6 @@ public:
     Wiring wiring;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void OnButtonPressed();
 

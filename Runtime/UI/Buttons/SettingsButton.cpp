@@ -7,23 +7,19 @@
 namespace Tarvio::UI::Buttons {
 
 void SettingsButton::Awake() {
-    if (wiring.button) wiring.button->OnClick().Add({this, &SettingsButton::OnButtonClick});
+    ListenWhileAlive(&wiring.button->OnClick(), &SettingsButton::OnButtonClick);
 }
 
 void SettingsButton::OnDestroy() {
-    if (wiring.button) wiring.button->OnClick().Remove({this, &SettingsButton::OnButtonClick});
     rotateTween_.Kill();
 }
 
 void SettingsButton::Update() {
-    if (wiring.settingsPanel && wiring.settingsPanel->IsOpened() &&
-        Engine::Input::GetKeyDown(Engine::Key::Escape))
-        OnButtonClick();
+    if (wiring.settingsPanel->IsOpened() && Engine::Input::GetKeyDown(Engine::Key::Escape)) OnButtonClick();
 }
 
 void SettingsButton::OnButtonClick() {
     SettingsPanel* panel = wiring.settingsPanel;
-    if (!panel) return;
     if (panel->IsOpened()) {
         TurnIcon(360.f);
         panel->Hide();
@@ -36,7 +32,6 @@ void SettingsButton::OnButtonClick() {
 void SettingsButton::TurnIcon(float degrees) {
     // A turn still running ends where it was going before the next one starts.
     rotateTween_.Kill(true);
-    if (!wiring.iconRectTransform) return;
     Engine::Transform* icon = wiring.iconRectTransform->GetTransform();
     const Engine::Quaternion start = icon->LocalRotation();
     auto angle = std::make_shared<float>(0.f);

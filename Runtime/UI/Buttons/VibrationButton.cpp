@@ -7,12 +7,8 @@ namespace Tarvio::UI::Buttons {
 using Corvex::Scripts::Systems::VibrationManager;
 
 void VibrationButton::Awake() {
-    if (wiring.button) wiring.button->OnClick().Add({this, &VibrationButton::OnButtonClick});
+    ListenWhileAlive(&wiring.button->OnClick(), &VibrationButton::OnButtonClick);
     ShowVisuals(VibrationManager::CanVibrate());
-}
-
-void VibrationButton::OnDestroy() {
-    if (wiring.button) wiring.button->OnClick().Remove({this, &VibrationButton::OnButtonClick});
 }
 
 void VibrationButton::OnButtonClick() {
@@ -22,8 +18,8 @@ void VibrationButton::OnButtonClick() {
 }
 
 void VibrationButton::ShowVisuals(bool canVibrate) {
-    if (wiring.onStateVisuals) wiring.onStateVisuals->SetActive(canVibrate);
-    if (wiring.offStateVisuals) wiring.offStateVisuals->SetActive(!canVibrate);
+    wiring.onStateVisuals->SetActive(canVibrate);
+    wiring.offStateVisuals->SetActive(!canVibrate);
 }
 
 } // namespace Tarvio::UI::Buttons

@@ -11,7 +11,6 @@ namespace Tarvio::UI::Buttons {
 class VibrationButton : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void OnButtonClick();
 
     struct Wiring {

@@ -18,11 +18,8 @@ public:
 
     void OnEnable() override {
         if (!wiring.refreshChannel) return;
-        wiring.refreshChannel->Register(this, &UIDisplay::Refresh);
+        ListenWhileEnabled(wiring.refreshChannel, &UIDisplay::Refresh);
         if (wiring.refreshOnEnable) Refresh(wiring.refreshChannel->LastValue());
-    }
-    void OnDisable() override {
-        if (wiring.refreshChannel) wiring.refreshChannel->Unregister(this, &UIDisplay::Refresh);
     }
     void Refresh(T value) { OnRefresh(value); }
 

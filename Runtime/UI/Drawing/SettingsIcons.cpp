@@ -74,24 +74,27 @@ float Union(const std::vector<Distance>& shapes, Vector2 p) {
 
 // White pixels whose alpha is the shapes' coverage; off icons are dimmed and struck through,
 // with a clear gap either side of the stroke so it reads over the shapes.
-std::shared_ptr<const Engine::UI::Sprite> Draw(const std::vector<Distance>& shapes, bool on, int size) {
+std::shared_ptr<const Engine::UI::Sprite> Draw(std::vector<Distance> shapes, bool on, int size) {
     auto texture = std::make_shared<Engine::UI::UiTexture>(size, size, Engine::UI::TextureFormat::Rgba8);
-    auto& px = texture->Pixels();
-    const float scale = static_cast<float>(size);
-    const Distance stroke = Capsule({0.14f, 0.86f}, {0.86f, 0.14f}, 0.05f);
-    auto cover = [scale](float d) { return std::clamp(0.5f - d * scale, 0.f, 1.f); };
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const Vector2 p{(static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale};
-            float a = cover(Union(shapes, p));
-            if (!on) {
-                const float s = stroke(p);
-                a = std::max(a * 0.55f * (1.f - cover(s - 0.05f)), cover(s));
+    // Painted when first drawn: every scene with the settings panel makes its icons anew.
+    texture->PaintOnFirstUse([shapes = std::move(shapes), on, size](std::vector<uint8_t>& px) {
+        const float scale = static_cast<float>(size);
+        const Distance stroke = Capsule({0.14f, 0.86f}, {0.86f, 0.14f}, 0.05f);
+        auto cover = [scale](float d) { return std::clamp(0.5f - d * scale, 0.f, 1.f); };
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const Vector2 p{(static_cast<float>(x) + 0.5f) / scale,
+                                (static_cast<float>(y) + 0.5f) / scale};
+                float a = cover(Union(shapes, p));
+                if (!on) {
+                    const float s = stroke(p);
+                    a = std::max(a * 0.55f * (1.f - cover(s - 0.05f)), cover(s));
+                }
+                uint8_t* pixel = &px[(static_cast<size_t>(y) * size + x) * 4];
+                pixel[0] = pixel[1] = pixel[2] = 255;
+                pixel[3] = static_cast<uint8_t>(std::lround(a * 255.f));
             }
-            uint8_t* pixel = &px[(static_cast<size_t>(y) * size + x) * 4];
-            pixel[0] = pixel[1] = pixel[2] = 255;
-            pixel[3] = static_cast<uint8_t>(std::lround(a * 255.f));
-        }
+    });
     return Engine::UI::Sprite::FromTexture(std::move(texture));
 }
 

@@ -54,11 +54,7 @@ void GaragePreview::Awake() {
 }
 
 void GaragePreview::OnEnable() {
-    if (wiring.onItemSelected) wiring.onItemSelected->Register(this, &GaragePreview::OnSelected);
-}
-
-void GaragePreview::OnDisable() {
-    if (wiring.onItemSelected) wiring.onItemSelected->Unregister(this, &GaragePreview::OnSelected);
+    ListenWhileEnabled(wiring.onItemSelected, &GaragePreview::OnSelected);
 }
 
 void GaragePreview::OnSelected(InventorySystem::ItemSO* item) {
@@ -68,18 +64,14 @@ void GaragePreview::OnSelected(InventorySystem::ItemSO* item) {
 }
 
 void GarageCarCaption::OnEnable() {
-    if (wiring.onItemSelected) wiring.onItemSelected->Register(this, &GarageCarCaption::OnSelected);
+    ListenWhileEnabled(wiring.onItemSelected, &GarageCarCaption::OnSelected);
     previewing_ = false;
     Show();
 }
 
-void GarageCarCaption::OnDisable() {
-    if (wiring.onItemSelected) wiring.onItemSelected->Unregister(this, &GarageCarCaption::OnSelected);
-}
-
 void GarageCarCaption::OnSelected(InventorySystem::ItemSO* item) {
     if (!started_ || !dynamic_cast<PaintJobItemSO*>(item)) return;
-    previewing_ = !wiring.inventory || !wiring.inventory->Contains(item, 1);
+    previewing_ = !wiring.inventory->Contains(item, 1);
     Show();
 }
 
@@ -89,10 +81,8 @@ void GarageCarCaption::Show() {
         Controller::GetCurrentCarCustomizationInformation
             ? Cell(Controller::GetCurrentCarCustomizationInformation().CurrentCarId())
             : nullptr;
-    if (wiring.nameText)
-        wiring.nameText->SetText(cell ? Engine::Localization::Content(cell->AnalyticsCarName())
-                                      : std::string());
-    if (wiring.previewTag) wiring.previewTag->SetActive(previewing_);
+    wiring.nameText->SetText(cell ? Engine::Localization::Content(cell->AnalyticsCarName()) : std::string());
+    wiring.previewTag->SetActive(previewing_);
 }
 
 void GarageUnlockProgress::OnEnable() {
@@ -101,18 +91,15 @@ void GarageUnlockProgress::OnEnable() {
     const CarCustomizationInformation info = Controller::GetCurrentCarCustomizationInformation();
     const CarCustomizationCell* cell = Cell(info.OpeningCarId());
     if (!cell) return;
-    if (wiring.carFiller)
-        wiring.carFiller->UpdateData(cell->CarBackgroundIcon(), cell->CarFrontIcon(),
-                                     static_cast<float>(info.OpeningCarDriftPoints()) /
-                                         static_cast<float>(cell->DriftPointsCost()));
-    if (wiring.carNameText)
-        wiring.carNameText->SetText(Engine::Localization::Content(cell->AnalyticsCarName()));
-    if (wiring.pointsText)
-        wiring.pointsText->SetText(Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
-                                       static_cast<float>(info.OpeningCarDriftPoints())) +
-                                   " / " +
-                                   Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
-                                       static_cast<float>(cell->DriftPointsCost())));
+    wiring.carFiller->UpdateData(cell->CarBackgroundIcon(), cell->CarFrontIcon(),
+                                 static_cast<float>(info.OpeningCarDriftPoints()) /
+                                     static_cast<float>(cell->DriftPointsCost()));
+    wiring.carNameText->SetText(Engine::Localization::Content(cell->AnalyticsCarName()));
+    wiring.pointsText->SetText(Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
+                                   static_cast<float>(info.OpeningCarDriftPoints())) +
+                               " / " +
+                               Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(
+                                   static_cast<float>(cell->DriftPointsCost())));
 }
 
 void AspectFieldOfView::LateUpdate() {
@@ -122,7 +109,7 @@ void AspectFieldOfView::LateUpdate() {
 }
 
 void EscapeRaisesChannel::Update() {
-    if (wiring.channel && Engine::Input::GetKeyDown(Engine::Key::Escape)) wiring.channel->Raise();
+    if (Engine::Input::GetKeyDown(Engine::Key::Escape)) wiring.channel->Raise();
 }
 
 void AspectPlacement::LateUpdate() {

@@ -54,7 +54,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override { started_ = true; }
-    void OnDisable() override;
     const std::string& Model() const { return model_; }
     Engine::MeshRenderer* Body() const { return body_; }
 
@@ -79,7 +78,6 @@ public:
 
     void OnEnable() override;
     void Start() override { started_ = true; }
-    void OnDisable() override;
     bool Previewing() const { return previewing_; }
 
 private:

@@ -5,7 +5,7 @@
 namespace Tarvio::UI {
 
 void CurrentLevelVisualController::Show(int level) {
-    if (wiring.levelText) wiring.levelText->SetTextKey("level.title", {{"level", std::to_string(level)}});
+    wiring.levelText->SetTextKey("level.title", {{"level", std::to_string(level)}});
 }
 
 } // namespace Tarvio::UI

@@ -5,23 +5,16 @@
 namespace Tarvio::UI {
 
 void DriftPointsDisplay::Awake() {
-    if (wiring.driftPointsChannel)
-        wiring.driftPointsChannel->Register(this, &DriftPointsDisplay::OnDriftPoints);
+    ListenWhileAlive(wiring.driftPointsChannel, &DriftPointsDisplay::OnDriftPoints);
 }
 
 void DriftPointsDisplay::OnEnable() {
-    if (wiring.driftPointsText) wiring.driftPointsText->SetText("0");
-}
-
-void DriftPointsDisplay::OnDestroy() {
-    if (wiring.driftPointsChannel)
-        wiring.driftPointsChannel->Unregister(this, &DriftPointsDisplay::OnDriftPoints);
+    wiring.driftPointsText->SetText("0");
 }
 
 void DriftPointsDisplay::OnDriftPoints(int total) {
-    if (wiring.driftPointsText)
-        wiring.driftPointsText->SetText(
-            Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(total)));
+    wiring.driftPointsText->SetText(
+        Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(total)));
 }
 
 } // namespace Tarvio::UI

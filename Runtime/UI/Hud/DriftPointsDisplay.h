@@ -11,7 +11,6 @@ class DriftPointsDisplay : public Engine::Component {
 public:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void OnDriftPoints(int total);
 
     struct Wiring {

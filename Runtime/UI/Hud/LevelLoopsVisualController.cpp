@@ -11,18 +11,15 @@ namespace Tarvio::UI {
 void LevelLoopsVisualController::Initialize(int laps) {
     laps_ = laps;
     ShowLap(1);
-    if (wiring.crossedFinishLineChannel)
-        wiring.crossedFinishLineChannel->Register(this, &LevelLoopsVisualController::OnCrossedFinishLine);
+    ListenWhileAlive(wiring.crossedFinishLineChannel, &LevelLoopsVisualController::OnCrossedFinishLine);
 }
 
 void LevelLoopsVisualController::ShowLap(int lap) {
-    if (wiring.loopsCounterText)
-        wiring.loopsCounterText->SetText(std::to_string(lap) + "/" + std::to_string(laps_));
+    wiring.loopsCounterText->SetText(std::to_string(lap) + "/" + std::to_string(laps_));
 }
 
 void LevelLoopsVisualController::OnCrossedFinishLine(int lap) {
     ShowLap(lap);
-    if (!wiring.loopsImageRect) return;
     Engine::Transform& icon = *wiring.loopsImageRect->GetTransform();
     Engine::TweenRunner::KillAll(&icon);
     icon.SetLocalScale(Engine::Vector3::One());
@@ -31,11 +28,6 @@ void LevelLoopsVisualController::OnCrossedFinishLine(int lap) {
         .SetEase(Engine::Ease::InOutCubic)
         .SetLoops(2, Engine::LoopType::Yoyo)
         .SetLink([alive] { return bool(alive); });
-}
-
-void LevelLoopsVisualController::OnDestroy() {
-    if (wiring.crossedFinishLineChannel)
-        wiring.crossedFinishLineChannel->Unregister(this, &LevelLoopsVisualController::OnCrossedFinishLine);
 }
 
 } // namespace Tarvio::UI

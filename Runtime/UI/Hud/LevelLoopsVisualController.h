@@ -13,7 +13,6 @@ class LevelLoopsVisualController : public Engine::Component {
 public:
     void Initialize(int laps);
     void OnCrossedFinishLine(int lap);
-    void OnDestroy() override;
 
     struct Wiring {
         Engine::UI::Text* loopsCounterText = nullptr;

@@ -21,7 +21,6 @@ public:
     void ShowTimeLeft(float seconds);
     void OnTimeInformation(Race::LevelTimeDataUnit* time);
     void OnProgress(float value);
-    void OnDisable() override;
 
     struct Wiring {
         Engine::UI::Slider* progressSlider = nullptr;

@@ -13,10 +13,9 @@ void LevelVisualInformationController::OnEnable() {
         wiring.currentLevelInformation ? wiring.currentLevelInformation->maximumTimeToCompleteLevel : 0.f;
     const int laps =
         wiring.currentLevelInformation ? wiring.currentLevelInformation->FinishCrossesCount() : 1;
-    if (wiring.progressVisualController) wiring.progressVisualController->Initialize(timeLimit);
-    if (wiring.levelVisualController)
-        wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
-    if (wiring.loopsVisualController) wiring.loopsVisualController->Initialize(laps);
+    wiring.progressVisualController->Initialize(timeLimit);
+    wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
+    wiring.loopsVisualController->Initialize(laps);
 }
 
 } // namespace Tarvio::UI

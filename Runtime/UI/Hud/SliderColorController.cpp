@@ -3,7 +3,7 @@
 namespace Tarvio::UI {
 
 void SliderColorController::Update() {
-    if (!wiring.slider || !wiring.fillImage || wiring.slider->MaxValue() == 0.f) return;
+    if (wiring.slider->MaxValue() == 0.f) return;
     wiring.fillImage->SetColor(wiring.gradient.Evaluate(wiring.slider->Value() / wiring.slider->MaxValue()));
 }
 

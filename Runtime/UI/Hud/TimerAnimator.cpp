@@ -9,8 +9,7 @@
 namespace Tarvio::UI {
 
 void TimerAnimator::Awake() {
-    if (wiring.timerRectTransform)
-        wiring.defaultAnchoredPosition = wiring.timerRectTransform->AnchoredPosition();
+    wiring.defaultAnchoredPosition = wiring.timerRectTransform->AnchoredPosition();
 }
 
 Engine::Tween TimerAnimator::MoveTo(Engine::Vector2 position, float duration) {
@@ -24,7 +23,6 @@ Engine::Tween TimerAnimator::MoveTo(Engine::Vector2 position, float duration) {
 }
 
 void TimerAnimator::OnEnable() {
-    if (!wiring.timerRectTransform) return;
     if (wiring.showTimerLastLevelNumber < GameFlow::GameDataManager::CurrentLevel())
         DefaultEntrance();
     else
@@ -32,16 +30,14 @@ void TimerAnimator::OnEnable() {
 }
 
 void TimerAnimator::DefaultEntrance() {
-    if (wiring.defaultStartPointRect)
-        wiring.timerRectTransform->SetAnchoredPosition(wiring.defaultStartPointRect->AnchoredPosition());
+    wiring.timerRectTransform->SetAnchoredPosition(wiring.defaultStartPointRect->AnchoredPosition());
     sequence_ = Engine::Sequence::Create();
     sequence_.Insert(0.5f, MoveTo(wiring.defaultAnchoredPosition, 0.5f).SetEase(Engine::Ease::OutQuad));
 }
 
 void TimerAnimator::TutorialEntrance() {
     Engine::Transform& t = *wiring.timerRectTransform->GetTransform();
-    if (wiring.tutorialStartPointRect)
-        wiring.timerRectTransform->SetAnchoredPosition(wiring.tutorialStartPointRect->AnchoredPosition());
+    wiring.timerRectTransform->SetAnchoredPosition(wiring.tutorialStartPointRect->AnchoredPosition());
     // The pulse keeps its swing (1.3 to 1.5) but shrinks as a whole where the panels beside it
     // leave less room.
     const float top = PulseScaleLimit(1.5f);
@@ -84,7 +80,6 @@ float TimerAnimator::PulseScaleLimit(float wanted) const {
 
 void TimerAnimator::OnDisable() {
     sequence_.Kill();
-    if (!wiring.timerRectTransform) return;
     wiring.timerRectTransform->SetAnchoredPosition(wiring.defaultAnchoredPosition);
     wiring.timerRectTransform->GetTransform()->SetLocalScale(Engine::Vector3::One());
 }

@@ -11,7 +11,6 @@ namespace Tarvio::UI {
 class ChannelButton : public Engine::Component {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void OnClick();
 
     struct Wiring {

@@ -37,8 +37,8 @@ void ControlHints::Refresh() {
         Show(wiring.hint, wiring.call, button);
         return;
     }
-    if (wiring.hint) wiring.hint->SetTextKey("pregame.hint_key", {{"key", button}});
-    if (wiring.call) wiring.call->SetTextKey("pregame.start_key");
+    wiring.hint->SetTextKey("pregame.hint_key", {{"key", button}});
+    wiring.call->SetTextKey("pregame.start_key");
 }
 
 } // namespace Tarvio::UI

@@ -8,15 +8,8 @@
 namespace Tarvio::UI {
 
 void GameOverReasonText::Awake() {
-    if (wiring.timeInformation)
-        wiring.timeInformation->Register(this, &GameOverReasonText::OnTimeInformation);
-    if (wiring.leaveGameplay) wiring.leaveGameplay->Register(this, &GameOverReasonText::OnLeaveGameplay);
-}
-
-void GameOverReasonText::OnDestroy() {
-    if (wiring.timeInformation)
-        wiring.timeInformation->Unregister(this, &GameOverReasonText::OnTimeInformation);
-    if (wiring.leaveGameplay) wiring.leaveGameplay->Unregister(this, &GameOverReasonText::OnLeaveGameplay);
+    ListenWhileAlive(wiring.timeInformation, &GameOverReasonText::OnTimeInformation);
+    ListenWhileAlive(wiring.leaveGameplay, &GameOverReasonText::OnLeaveGameplay);
 }
 
 void GameOverReasonText::OnTimeInformation(Race::LevelTimeDataUnit* unit) {
@@ -24,7 +17,7 @@ void GameOverReasonText::OnTimeInformation(Race::LevelTimeDataUnit* unit) {
 }
 
 void GameOverReasonText::OnLeaveGameplay(GameFlow::LeaveGameplayStatus status) {
-    if (status == GameFlow::LeaveGameplayStatus::Lose && wiring.text)
+    if (status == GameFlow::LeaveGameplayStatus::Lose)
         wiring.text->SetTextKey(timeLeft_ <= 0.f ? TimesUp : OffTheRoad);
     // The next race starts with its full time.
     timeLeft_ = 1.f;

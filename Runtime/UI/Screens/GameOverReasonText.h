@@ -40,7 +40,6 @@ public:
     void OnLeaveGameplay(GameFlow::LeaveGameplayStatus status);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // Of the race now run, as the clock last told it; a race never timed has time to spare.

@@ -24,7 +24,6 @@ public:
     Wiring wiring;
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnGameplayRequested();

@@ -6,14 +6,12 @@ namespace Tarvio::UI {
 
 void PointsTextController::OnEnable() {
     ShowPoints(0);
-    if (wiring.sendDriftPointsChannel)
-        wiring.sendDriftPointsChannel->Raise({this, &PointsTextController::ShowPoints});
+    wiring.sendDriftPointsChannel->Raise({this, &PointsTextController::ShowPoints});
 }
 
 void PointsTextController::ShowPoints(int points) {
-    if (wiring.pointsText)
-        wiring.pointsText->SetText(
-            Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(points)));
+    wiring.pointsText->SetText(
+        Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(points)));
 }
 
 } // namespace Tarvio::UI

@@ -5,9 +5,8 @@
 namespace Tarvio::UI {
 
 void PreGameStateVisualController::OnEnable() {
-    if (wiring.levelVisualController)
-        wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
-    if (wiring.screenFadeChannelSO) wiring.screenFadeChannelSO->ShowScreen();
+    wiring.levelVisualController->Show(GameFlow::GameDataManager::CurrentLevel());
+    wiring.screenFadeChannelSO->ShowScreen();
 }
 
 } // namespace Tarvio::UI

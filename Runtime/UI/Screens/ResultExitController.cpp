@@ -11,11 +11,7 @@
 namespace Tarvio::UI {
 
 void ResultExitController::Awake() {
-    if (wiring.button) wiring.button->OnClick().Add({this, &ResultExitController::OnPress});
-}
-
-void ResultExitController::OnDestroy() {
-    if (wiring.button) wiring.button->OnClick().Remove({this, &ResultExitController::OnPress});
+    ListenWhileAlive(&wiring.button->OnClick(), &ResultExitController::OnPress);
 }
 
 void ResultExitController::OnPress() {
@@ -37,9 +33,7 @@ void ResultExitController::OnPress() {
 void ResultExitController::CoverAndLeave() {
     const ScreenExit exit{wiring.screenFadeChannelSO, wiring.switchTrackChannel,
                           wiring.switchAudioVolumeChannel};
-    exit.CoverThenLeave(this, [this] {
-        if (wiring.exitChannel) wiring.exitChannel->Raise();
-    });
+    exit.CoverThenLeave(this, [this] { wiring.exitChannel->Raise(); });
 }
 
 void NextButtonController::BeforeExit() {

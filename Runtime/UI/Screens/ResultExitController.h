@@ -23,7 +23,6 @@ class ResultExitController : public Engine::Component {
 public:
     void Awake() override;
     void OnEnable() override { pressed_ = false; }
-    void OnDestroy() override;
     void OnPress();
 
     struct Wiring {

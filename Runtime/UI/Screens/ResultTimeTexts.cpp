@@ -22,24 +22,20 @@ std::string ResultTimeText(const char* key, float seconds) {
 
 void CurrentTimeTextController::OnEnable() {
     UpdateText(Placeholder);
-    if (wiring.sendTimeInformationChannel)
-        wiring.sendTimeInformationChannel->Raise({this, &CurrentTimeTextController::UpdateText});
+    wiring.sendTimeInformationChannel->Raise({this, &CurrentTimeTextController::UpdateText});
 }
 
 void CurrentTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
-    if (wiring.currentTimeText)
-        wiring.currentTimeText->SetTextKey(TimeKey, {{"time", ResultTime(data.TimeSinceLevelStart())}});
+    wiring.currentTimeText->SetTextKey(TimeKey, {{"time", ResultTime(data.TimeSinceLevelStart())}});
 }
 
 void BestTimeTextController::OnEnable() {
     UpdateText(Placeholder);
-    if (wiring.sendTimeInformationChannel)
-        wiring.sendTimeInformationChannel->Raise({this, &BestTimeTextController::UpdateText});
+    wiring.sendTimeInformationChannel->Raise({this, &BestTimeTextController::UpdateText});
 }
 
 void BestTimeTextController::UpdateText(Race::LevelEndTimeDataUnit data) {
-    if (wiring.bestTimeText)
-        wiring.bestTimeText->SetTextKey(BestKey, {{"time", ResultTime(data.BestLevelTime())}});
+    wiring.bestTimeText->SetTextKey(BestKey, {{"time", ResultTime(data.BestLevelTime())}});
 }
 
 } // namespace Tarvio::UI

@@ -16,7 +16,7 @@ using Corvex::Scripts::Systems::PlayerSettings;
 
 void SettingsScreen::Awake() {
     const auto on = [this](Buttons::Button* button, void (SettingsScreen::*handler)()) {
-        if (button) button->OnClick().Add({this, handler});
+        ListenWhileAlive(&button->OnClick(), handler);
     };
     on(wiring.holdKey, &SettingsScreen::ChooseHoldKey);
     on(wiring.credits, &SettingsScreen::OnCredits);
@@ -25,8 +25,8 @@ void SettingsScreen::Awake() {
     on(wiring.confirmReset, &SettingsScreen::OnConfirmReset);
     on(wiring.keepProgress, &SettingsScreen::OnBackToMain);
     on(wiring.creditsBack, &SettingsScreen::OnBackToMain);
-    if (wiring.music) wiring.music->OnValueChanged.Add({this, &SettingsScreen::OnMusic});
-    if (wiring.effects) wiring.effects->OnValueChanged.Add({this, &SettingsScreen::OnEffects});
+    ListenWhileAlive(&wiring.music->OnValueChanged, &SettingsScreen::OnMusic);
+    ListenWhileAlive(&wiring.effects->OnValueChanged, &SettingsScreen::OnEffects);
     Show(Page::Closed);
 }
 
@@ -35,8 +35,8 @@ void SettingsScreen::OnDestroy() {
 }
 
 void SettingsScreen::Open() {
-    if (wiring.music) wiring.music->SetValueWithoutNotify(PlayerSettings::MusicVolume());
-    if (wiring.effects) wiring.effects->SetValueWithoutNotify(PlayerSettings::EffectsVolume());
+    wiring.music->SetValueWithoutNotify(PlayerSettings::MusicVolume());
+    wiring.effects->SetValueWithoutNotify(PlayerSettings::EffectsVolume());
     RefreshHoldKey();
     Show(Page::Main);
 }
@@ -49,9 +49,9 @@ void SettingsScreen::Show(Page page) {
     StopChoosing();
     page_ = page;
     GetGameObject()->SetActive(page != Page::Closed);
-    if (wiring.mainPage) wiring.mainPage->SetActive(page == Page::Main);
-    if (wiring.confirmPage) wiring.confirmPage->SetActive(page == Page::ConfirmReset);
-    if (wiring.creditsPage) wiring.creditsPage->SetActive(page == Page::Credits);
+    wiring.mainPage->SetActive(page == Page::Main);
+    wiring.confirmPage->SetActive(page == Page::ConfirmReset);
+    wiring.creditsPage->SetActive(page == Page::Credits);
 }
 
 void SettingsScreen::Back() {
@@ -69,7 +69,7 @@ void SettingsScreen::OnBackToMain() {
     // Keys and pads come back to the button that opened the page.
     Buttons::Button* opener = page_ == Page::Credits ? wiring.credits : wiring.reset;
     Show(Page::Main);
-    if (opener) Engine::UI::EventSystem::SetSelected(opener->GetGameObject());
+    Engine::UI::EventSystem::SetSelected(opener->GetGameObject());
 }
 
 void SettingsScreen::Update() {
@@ -104,7 +104,7 @@ void SettingsScreen::StopChoosing() {
 }
 
 void SettingsScreen::RefreshHoldKey(const std::string& note) {
-    if (wiring.holdKeyText) wiring.holdKeyText->SetText(note.empty() ? Engine::HoldKey::DisplayName() : note);
+    wiring.holdKeyText->SetText(note.empty() ? Engine::HoldKey::DisplayName() : note);
 }
 
 void SettingsScreen::OnConfirmReset() {
@@ -121,18 +121,12 @@ void SettingsScreen::OnEffects(float value) {
 }
 
 void SettingsScreenOpener::Awake() {
-    if (wiring.button) wiring.button->OnClick().Add({this, &SettingsScreenOpener::OnClick});
-}
-
-void SettingsScreenOpener::OnDestroy() {
-    if (wiring.button) wiring.button->OnClick().Remove({this, &SettingsScreenOpener::OnClick});
+    ListenWhileAlive(&wiring.button->OnClick(), &SettingsScreenOpener::OnClick);
 }
 
 void SettingsScreenOpener::OnClick() {
-    if (wiring.settings && wiring.settings->wiring.settingsPanel &&
-        wiring.settings->wiring.settingsPanel->IsOpened())
-        wiring.settings->OnButtonClick();
-    if (wiring.screen) wiring.screen->Open();
+    if (wiring.settings->wiring.settingsPanel->IsOpened()) wiring.settings->OnButtonClick();
+    wiring.screen->Open();
 }
 
 } // namespace Tarvio::UI

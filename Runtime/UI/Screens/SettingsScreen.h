@@ -76,7 +76,6 @@ public:
     Wiring wiring;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();

@@ -29,14 +29,9 @@ std::string Toast::ShortPath(const std::string& path, const std::string& home) {
 }
 
 void Toast::Awake() {
-    Engine::UI::PlayerScreenshot::Taken.Add({this, &Toast::OnScreenshot});
-    Engine::UI::PlayerScreenshot::Failed.Add({this, &Toast::OnScreenshotFailed});
-    if (wiring.panel) wiring.panel->SetActive(false);
-}
-
-void Toast::OnDestroy() {
-    Engine::UI::PlayerScreenshot::Taken.Remove({this, &Toast::OnScreenshot});
-    Engine::UI::PlayerScreenshot::Failed.Remove({this, &Toast::OnScreenshotFailed});
+    ListenWhileAlive(&Engine::UI::PlayerScreenshot::Taken, &Toast::OnScreenshot);
+    ListenWhileAlive(&Engine::UI::PlayerScreenshot::Failed, &Toast::OnScreenshotFailed);
+    wiring.panel->SetActive(false);
 }
 
 void Toast::OnScreenshot(std::string path) {
@@ -65,11 +60,11 @@ void Toast::Update() {
             showing_ = queue_.front().text;
             left_ = total_ = queue_.front().seconds;
             queue_.pop_front();
-            if (wiring.text) wiring.text->SetText(showing_);
+            wiring.text->SetText(showing_);
         }
     }
-    if (wiring.panel) wiring.panel->SetActive(!showing_.empty());
-    if (wiring.group && !showing_.empty()) {
+    wiring.panel->SetActive(!showing_.empty());
+    if (!showing_.empty()) {
         const float fade = std::max(wiring.fadeSeconds, 0.01f);
         wiring.group->SetAlpha(std::clamp(std::min(left_, total_ - left_) / fade, 0.f, 1.f));
     }

@@ -12,12 +12,8 @@ void UIManagerBase::Awake() {
         if (!wiring.screens.emplace(screen->State(), screen).second)
             Engine::Log::Error("Two screens are keyed by the same game state; the first one is kept", screen);
     }
-    GameStateManager::onGameStateChange.Add({this, &UIManagerBase::OnGameStateChanged});
+    ListenWhileAlive(&GameStateManager::onGameStateChange, &UIManagerBase::OnGameStateChanged);
     GameStateManager::SetCurrentState(GameState::Menu);
-}
-
-void UIManagerBase::OnDestroy() {
-    GameStateManager::onGameStateChange.Remove({this, &UIManagerBase::OnGameStateChanged});
 }
 
 void UIManagerBase::OnGameStateChanged(GameState state) {

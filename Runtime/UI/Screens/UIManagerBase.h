@@ -28,7 +28,6 @@ public:
     Wiring wiring;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnGameStateChanged(GameState state);

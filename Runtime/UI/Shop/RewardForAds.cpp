@@ -8,11 +8,7 @@
 namespace Tarvio::Collection {
 
 void RewardForAds::OnEnable() {
-    if (wiring.rewardedButton) wiring.rewardedButton->OnClick().Add({this, &RewardForAds::GetReward});
-}
-
-void RewardForAds::OnDisable() {
-    if (wiring.rewardedButton) wiring.rewardedButton->OnClick().Remove({this, &RewardForAds::GetReward});
+    ListenWhileEnabled(&wiring.rewardedButton->OnClick(), &RewardForAds::GetReward);
 }
 
 void RewardForAds::GetReward() {
@@ -20,8 +16,7 @@ void RewardForAds::GetReward() {
     // The answer comes after the advertisement closes; the garage may be gone by then.
     Engine::Weak<RewardForAds> self(this);
     RewardedAds::ShowRewardedAd(AdvertisementConstants::ShopReward, [self](bool rewarded) {
-        if (rewarded && self && self->wiring.inventory)
-            self->wiring.inventory->Add(self->wiring.rewardItem, self->wiring.rewardAmount);
+        if (rewarded && self) self->wiring.inventory->Add(self->wiring.rewardItem, self->wiring.rewardAmount);
     });
 }
 

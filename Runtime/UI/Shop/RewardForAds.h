@@ -22,7 +22,6 @@ public:
     Wiring wiring;
 
     void OnEnable() override;
-    void OnDisable() override;
     void GetReward();
 };
 

@@ -14,7 +14,6 @@
 namespace Tarvio::Collection {
 
 using Corvex::Scripts::Systems::SaveManager;
-using InventorySystem::InventorySO;
 
 void Shop::Awake() {
     if (wiring.selectedArrayElementDisplay)
@@ -23,18 +22,11 @@ void Shop::Awake() {
 }
 
 void Shop::OnEnable() {
-    if (wiring.nextItemButton) wiring.nextItemButton->OnClick().Add({this, &Shop::ShowNext});
-    if (wiring.previousItemButton) wiring.previousItemButton->OnClick().Add({this, &Shop::ShowPrevious});
-    if (wiring.purchaseButton) wiring.purchaseButton->OnClick().Add({this, &Shop::PurchaseSelected});
-    if (wiring.inventory) wiring.inventory->Register(InventorySO::ChangedAction(this, &Shop::Refresh));
+    ListenWhileEnabled(&wiring.nextItemButton->OnClick(), &Shop::ShowNext);
+    ListenWhileEnabled(&wiring.previousItemButton->OnClick(), &Shop::ShowPrevious);
+    ListenWhileEnabled(&wiring.purchaseButton->OnClick(), &Shop::PurchaseSelected);
+    ListenWhileEnabled(wiring.inventory, &Shop::Refresh);
     Refresh();
-}
-
-void Shop::OnDisable() {
-    if (wiring.nextItemButton) wiring.nextItemButton->OnClick().Remove({this, &Shop::ShowNext});
-    if (wiring.previousItemButton) wiring.previousItemButton->OnClick().Remove({this, &Shop::ShowPrevious});
-    if (wiring.purchaseButton) wiring.purchaseButton->OnClick().Remove({this, &Shop::PurchaseSelected});
-    if (wiring.inventory) wiring.inventory->Unregister(InventorySO::ChangedAction(this, &Shop::Refresh));
 }
 
 ShopItemSO* Shop::GetSelectedItem() const {
@@ -44,7 +36,7 @@ ShopItemSO* Shop::GetSelectedItem() const {
 }
 
 bool Shop::Owns(const InventorySystem::ItemSO* item) const {
-    return wiring.inventory && item && wiring.inventory->Contains(item, 1);
+    return item && wiring.inventory->Contains(item, 1);
 }
 
 void Shop::ChangeSelectedVehicle(int offset) {
@@ -55,7 +47,7 @@ void Shop::ChangeSelectedVehicle(int offset) {
                                                             std::numeric_limits<int>::max()));
     ShopItemSO* selected = GetSelectedItem();
     if (!selected) return;
-    if (wiring.onItemSelected) wiring.onItemSelected->Raise(selected->Content());
+    wiring.onItemSelected->Raise(selected->Content());
     if (Owns(selected->Content())) {
         lastValidIndex_ = selectedIndex_;
         SaveManager::Save<int>(wiring.saveKey, selectedIndex_);
@@ -66,19 +58,17 @@ void Shop::ChangeSelectedVehicle(int offset) {
 void Shop::Refresh() {
     ShopItemSO* selected = GetSelectedItem();
     const int count = static_cast<int>(wiring.items.size());
-    if (wiring.nextItemButton) wiring.nextItemButton->SetInteractable(selectedIndex_ < count - 1);
-    if (wiring.previousItemButton) wiring.previousItemButton->SetInteractable(selectedIndex_ > 0);
+    wiring.nextItemButton->SetInteractable(selectedIndex_ < count - 1);
+    wiring.previousItemButton->SetInteractable(selectedIndex_ > 0);
     if (!selected) return;
-    if (wiring.priceString && selected->Price())
-        wiring.priceString->SetText(selected->Price()->GetPriceString());
+    if (selected->Price()) wiring.priceString->SetText(selected->Price()->GetPriceString());
     const bool owned = Owns(selected->Content());
-    if (wiring.purchaseButton)
-        wiring.purchaseButton->SetInteractable(!owned && selected->Price() &&
-                                               selected->Price()->CanPurchase(wiring.inventory));
+    wiring.purchaseButton->SetInteractable(!owned && selected->Price() &&
+                                           selected->Price()->CanPurchase(wiring.inventory));
     if (wiring.selectedArrayElementDisplay)
         wiring.selectedArrayElementDisplay->SetSelectedItem(selectedIndex_);
-    if (wiring.unlockedContent) wiring.unlockedContent->SetActive(owned);
-    if (wiring.lockedContent) wiring.lockedContent->SetActive(!owned);
+    wiring.unlockedContent->SetActive(owned);
+    wiring.lockedContent->SetActive(!owned);
 }
 
 void Shop::PurchaseSelected() {
@@ -89,12 +79,12 @@ void Shop::PurchaseSelected() {
     selected->Price()->Purchase(wiring.inventory, [this, bought](bool success) {
         if (!success) return;
         wiring.inventory->Add(bought, 1);
-        if (wiring.onCarUnlocked) wiring.onCarUnlocked->Raise(bought);
+        wiring.onCarUnlocked->Raise(bought);
         ShopItemSO* now = GetSelectedItem();
         if (now && Owns(now->Content())) {
             lastValidIndex_ = selectedIndex_;
             SaveManager::Save<int>(wiring.saveKey, selectedIndex_);
-            if (wiring.onItemSelected) wiring.onItemSelected->Raise(now->Content());
+            wiring.onItemSelected->Raise(now->Content());
         }
     });
 }

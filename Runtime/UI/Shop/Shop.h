@@ -41,7 +41,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void ShowNext() { ChangeSelectedVehicle(1); }
     void ShowPrevious() { ChangeSelectedVehicle(-1); }

@@ -8,21 +8,12 @@
 
 namespace Tarvio::Collection {
 
-using InventorySystem::InventorySO;
-
 void UIInventoryItemDisplay::OnEnable() {
-    if (wiring.inventory)
-        wiring.inventory->Register(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
+    ListenWhileEnabled(wiring.inventory, &UIInventoryItemDisplay::Refresh);
     Refresh();
 }
 
-void UIInventoryItemDisplay::OnDisable() {
-    if (wiring.inventory)
-        wiring.inventory->Unregister(InventorySO::ChangedAction(this, &UIInventoryItemDisplay::Refresh));
-}
-
 void UIInventoryItemDisplay::Refresh() {
-    if (!wiring.amountText || !wiring.inventory) return;
     // Amounts are shown as the float they are formatted from.
     auto shown = [](int64_t amount) {
         return Corvex::Scripts::Systems::GameCurrencyManager::GetDisplayString(static_cast<float>(amount));
@@ -70,23 +61,18 @@ void UISelectedArrayElementDisplay::SetSelectedItem(int index) {
 void UIStatDisplay::Refresh(int value, float percent) {
     tween_.Kill();
     tween_ = Engine::Sequence::Create();
-    if (wiring.fillImage) {
-        Engine::UI::Image* fill = wiring.fillImage;
-        tween_.Insert(0.f, Engine::Tweens::To([fill] { return fill->FillAmount(); },
-                                              [fill](float v) { fill->SetFillAmount(v); }, percent, 0.3f)
-                               .SetEase(wiring.ease));
-        tween_.Insert(0.f, Engine::Tweens::To([fill] { return fill->GetColor(); },
-                                              [fill](Engine::Color c) { fill->SetColor(c); },
-                                              wiring.fillGradient.Evaluate(percent), 0.3f)
-                               .SetEase(wiring.ease));
-    }
-    if (wiring.valueText) {
-        Engine::UI::Text* text = wiring.valueText;
-        tween_.Insert(0.f,
-                      Engine::Tweens::To([from = lastValue_] { return from; },
-                                         [text](int v) { text->SetText(std::to_string(v)); }, value, 0.3f)
-                          .SetEase(wiring.ease));
-    }
+    Engine::UI::Image* fill = wiring.fillImage;
+    tween_.Insert(0.f, Engine::Tweens::To([fill] { return fill->FillAmount(); },
+                                          [fill](float v) { fill->SetFillAmount(v); }, percent, 0.3f)
+                           .SetEase(wiring.ease));
+    tween_.Insert(0.f, Engine::Tweens::To([fill] { return fill->GetColor(); },
+                                          [fill](Engine::Color c) { fill->SetColor(c); },
+                                          wiring.fillGradient.Evaluate(percent), 0.3f)
+                           .SetEase(wiring.ease));
+    Engine::UI::Text* text = wiring.valueText;
+    tween_.Insert(0.f, Engine::Tweens::To([from = lastValue_] { return from; },
+                                          [text](int v) { text->SetText(std::to_string(v)); }, value, 0.3f)
+                           .SetEase(wiring.ease));
     lastValue_ = value;
 }
 

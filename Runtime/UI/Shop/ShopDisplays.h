@@ -36,7 +36,6 @@ public:
     Wiring wiring;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Refresh();
 };
 

@@ -17,22 +17,18 @@ namespace Tarvio::Collection {
 
 namespace {
 void SetInteractable(UI::Buttons::Button* a, UI::Buttons::Button* b, bool on) {
-    if (a) a->SetInteractable(on);
-    if (b) b->SetInteractable(on);
+    a->SetInteractable(on);
+    b->SetInteractable(on);
 }
 } // namespace
 
 void GetButton::Awake() {
-    if (wiring.getButton) wiring.getButton->OnClick().Add({this, &GetButton::OnClick});
+    ListenWhileAlive(&wiring.getButton->OnClick(), &GetButton::OnClick);
 }
 
 void GetButton::OnEnable() {
-    if (wiring.getButton) wiring.getButton->SetInteractable(true);
+    wiring.getButton->SetInteractable(true);
     if (wiring.failureNotice) wiring.failureNotice->GetGameObject()->SetActive(false);
-}
-
-void GetButton::OnDestroy() {
-    if (wiring.getButton) wiring.getButton->OnClick().Remove({this, &GetButton::OnClick});
 }
 
 void GetButton::ShowWinScreen() {
@@ -62,7 +58,7 @@ void GetButton::OnRewarded(bool rewarded) {
         if (player) player->PlayReverseTweens();
     if (wiring.exitWinChannel)
         GameFlow::GameDataManager::SetCurrentLevel(GameFlow::GameDataManager::CurrentLevel() + 1);
-    if (wiring.sendAddCarCustomizationChecker && wiring.sendAddCarCustomizationChecker->CheckCanSendData())
+    if (wiring.sendAddCarCustomizationChecker->CheckCanSendData())
         UI::UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel,
                                                                           true, true);
     // Without a fader listening nothing would ever complete the fade: leave at once.
@@ -84,17 +80,13 @@ void GetButton::Leave() {
 }
 
 void LooseItButton::Awake() {
-    if (wiring.looseItButton) wiring.looseItButton->OnClick().Add({this, &LooseItButton::OnClick});
+    ListenWhileAlive(&wiring.looseItButton->OnClick(), &LooseItButton::OnClick);
 }
 
 void LooseItButton::OnEnable() {
-    if (wiring.looseItButton) wiring.looseItButton->SetInteractable(true);
+    wiring.looseItButton->SetInteractable(true);
     armed_ = false;
     if (wiring.caption) wiring.caption->SetTextKey("unlock.lose_it");
-}
-
-void LooseItButton::OnDestroy() {
-    if (wiring.looseItButton) wiring.looseItButton->OnClick().Remove({this, &LooseItButton::OnClick});
 }
 
 void LooseItButton::OnClick() {
@@ -110,7 +102,7 @@ void LooseItButton::OnClick() {
         if (player) player->PlayTweens();
     for (TweensPlayer* player : wiring.tweenPlayersToHide)
         if (player) player->PlayReverseTweens();
-    if (wiring.sendAddCarCustomizationChecker && wiring.sendAddCarCustomizationChecker->CheckCanSendData())
+    if (wiring.sendAddCarCustomizationChecker->CheckCanSendData())
         UI::UICarCustomizationHelper::RaiseAddCarCustomizationInformation(wiring.openCarCustomizationChannel,
                                                                           true, false);
     if (wiring.carFillerTester) wiring.carFillerTester->ShowOpeningCar();

@@ -55,7 +55,6 @@ public:
     void Awake() override;
     // A new showing offers Get again, also after an earlier showing gave a car up.
     void OnEnable() override;
-    void OnDestroy() override;
     void OnClick();
     void ShowWinScreen();
 
@@ -81,7 +80,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void OnClick();
     bool AwaitingConfirmation() const { return armed_; }
 

@@ -30,7 +30,8 @@ public:
 
     struct Wiring {
         int depth = 0;
-        SOArchitecture::Channels::VoidChannelSO* showEvent = nullptr;
+        // Without one the view is shown only by its manager's start or by a direct call.
+        Engine::Optional<SOArchitecture::Channels::VoidChannelSO*> showEvent = nullptr;
         // Seconds its show channel's request waits before the manager shows it (a beat of the game
         // seen first); 0 shows at once.
         float showDelay = 0.f;

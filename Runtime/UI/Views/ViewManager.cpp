@@ -11,10 +11,6 @@
 
 namespace ViewManagement {
 
-ViewManager::~ViewManager() {
-    UnregisterAll();
-}
-
 void ViewManager::Awake() {
     if (wiring.initializationMode == InitializationMode::Awake) Initialize();
 }
@@ -24,16 +20,12 @@ void ViewManager::Start() {
 }
 
 void ViewManager::OnEnable() {
-    if (wiring.backEventChannel) wiring.backEventChannel->Register(this, &ViewManager::OnBack);
-}
-
-void ViewManager::OnDisable() {
-    if (wiring.backEventChannel) wiring.backEventChannel->Unregister(this, &ViewManager::OnBack);
+    ListenWhileEnabled(wiring.backEventChannel, &ViewManager::OnBack);
 }
 
 void ViewManager::OnDestroy() {
     pendingShow_.Kill();
-    UnregisterAll();
+    actionByView_.clear();
 }
 
 void ViewManager::RequestShow(View* view) {
@@ -47,12 +39,6 @@ void ViewManager::RequestShow(View* view) {
     pendingShow_ = Engine::Tweens::DelayedCall(view->wiring.showDelay, [self, shown] {
                        if (self && shown) self->ShowView(shown.Get());
                    }).SetLink([self] { return bool(self); });
-}
-
-void ViewManager::UnregisterAll() {
-    for (auto& [view, action] : actionByView_)
-        if (action->channel) action->channel->Unregister(action.get(), &ShowAction::Run);
-    actionByView_.clear();
 }
 
 void ViewManager::Update() {
@@ -74,8 +60,10 @@ void ViewManager::Initialize() {
         }
         view->Initialize();
         view->Hide(true);
-        auto action = std::make_unique<ShowAction>(ShowAction{this, view, view->ShowEvent()});
-        if (view->ShowEvent()) view->ShowEvent()->Register(action.get(), &ShowAction::Run);
+        auto action = std::make_unique<ShowAction>(ShowAction{this, view, {}});
+        if (view->ShowEvent())
+            action->subscription = Engine::Subscription::Bind(
+                *view->ShowEvent(), Engine::Delegate<void()>(action.get(), &ShowAction::Run));
         actionByView_.emplace(view, std::move(action));
     }
     if (wiring.startView) ShowView(wiring.startView);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Subscription.h"
 #include "Engine/Tween/Tween.h"
 #include "Runtime/Architecture/Channels/VoidChannelSO.h"
 #include "Runtime/UI/Views/ViewTypes.h"
@@ -18,8 +19,6 @@ class View;
 
 class ViewManager : public Engine::Component {
 public:
-    ~ViewManager() override;
-
     void Initialize();
     void ShowView(View* view);
     // Shows `view` after its show delay (at once without one). A later request replaces one
@@ -31,7 +30,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -44,16 +42,15 @@ public:
     Wiring wiring;
 
 private:
-    // The show handler registered on one view's channel.
+    // The show handler held on one view's channel while the manager keeps it; letting go never
+    // needs the view, which may be gone first.
     struct ShowAction {
         ViewManager* manager;
         View* view;
-        // Kept here so unregistering never needs the view, which may be gone first.
-        SOArchitecture::Channels::VoidChannelSO* channel;
+        Engine::Subscription subscription;
         void Run() { manager->RequestShow(view); }
     };
     void BringToFrontAndShow(View* view);
-    void UnregisterAll();
 
     std::vector<View*> activeViewsStack_;
     std::map<View*, std::unique_ptr<ShowAction>> actionByView_;

@@ -43,10 +43,14 @@ protected:
 
 TEST_F(ScreensTest, LapCounterFollowsTheFinishLine) {
     auto* crossed = Engine::AssetDatabase::Create<IntChannelSO>("Crossed");
-    auto* laps = go_->AddComponent<UI::LevelLoopsVisualController>();
-    laps->wiring.loopsCounterText = text_;
-    laps->wiring.loopsImageRect = go_->GetComponent<Engine::UI::RectTransform>();
-    laps->wiring.crossedFinishLineChannel = crossed;
+    UI::LevelLoopsVisualController* laps = nullptr;
+    {
+        Engine::ConstructionScope scope;
+        laps = go_->AddComponent<UI::LevelLoopsVisualController>();
+        laps->wiring.loopsCounterText = text_;
+        laps->wiring.loopsImageRect = go_->GetComponent<Engine::UI::RectTransform>();
+        laps->wiring.crossedFinishLineChannel = crossed;
+    }
     laps->Initialize(3);
     EXPECT_EQ(text_->GetText(), "1/3");
     crossed->Raise(2);
@@ -59,8 +63,18 @@ TEST_F(ScreensTest, LapCounterFollowsTheFinishLine) {
 }
 
 TEST_F(ScreensTest, TimeLeftShowsWholeSecondsAndNeverBelowZero) {
-    auto* progress = go_->AddComponent<UI::LevelProgressVisualController>();
-    progress->wiring.timeLeftText = text_;
+    UI::LevelProgressVisualController* progress = nullptr;
+    {
+        Engine::ConstructionScope scope;
+        progress = go_->AddComponent<UI::LevelProgressVisualController>();
+        progress->wiring = {
+            .progressSlider = Engine::GameObject::Create("Progress")->AddComponent<Engine::UI::Slider>(),
+            .timeLeftText = text_,
+            .sendTimeInformationChannel =
+                Engine::AssetDatabase::Create<Race::Channels::SendTimeInformationChannelSo>("Time"),
+            .sendProgressChannel =
+                Engine::AssetDatabase::Create<SOArchitecture::Channels::FloatChannelSO>("Progress")};
+    }
     progress->Initialize(60.f);
     EXPECT_EQ(text_->GetText(), "01:00");
     Race::LevelTimeDataUnit time(75.9f, 0.f);
@@ -106,17 +120,22 @@ TEST_F(ScreensTest, DriftPointsTotalIsShortenedAndResetWhenShown) {
     table.currencyDisplaySettings = {{"K", 1000.f}, {"M", 1000000.f}};
     GameCurrencyManager::SetSettings(&table);
     auto* points = Engine::AssetDatabase::Create<IntChannelSO>("Points");
-    auto* display = go_->AddComponent<UI::DriftPointsDisplay>();
-    display->wiring.driftPointsText = text_;
-    display->wiring.driftPointsChannel = points;
-    display->Awake();
+    UI::DriftPointsDisplay* display = nullptr;
+    {
+        Engine::ConstructionScope scope;
+        display = go_->AddComponent<UI::DriftPointsDisplay>();
+        display->wiring.driftPointsText = text_;
+        display->wiring.driftPointsChannel = points;
+    }
+    EXPECT_EQ(text_->GetText(), "0");
     points->Raise(12480);
     EXPECT_EQ(text_->GetText(), "12.4K");
     points->Raise(1234567);
     EXPECT_EQ(text_->GetText(), "1.2M");
     points->Raise(999);
     EXPECT_EQ(text_->GetText(), "999");
-    display->OnEnable();
+    display->SetEnabled(false); // shown again
+    display->SetEnabled(true);
     EXPECT_EQ(text_->GetText(), "0");
 }
 
@@ -137,12 +156,13 @@ TEST_P(TimerEntrance, DependsOnTheLevel) {
     };
     auto* timerRect = go_->GetComponent<Engine::UI::RectTransform>();
     timerRect->SetAnchoredPosition({0.f, -18.f});
-    auto* animator = go_->AddComponent<UI::TimerAnimator>();
-    animator->wiring.timerRectTransform = timerRect;
-    animator->wiring.tutorialStartPointRect = point({0.f, -250.f});
-    animator->wiring.defaultStartPointRect = point({0.f, 110.f});
-    animator->Awake();
-    animator->OnEnable();
+    {
+        Engine::ConstructionScope scope; // wakes and enters once wired
+        auto* animator = go_->AddComponent<UI::TimerAnimator>();
+        animator->wiring.timerRectTransform = timerRect;
+        animator->wiring.tutorialStartPointRect = point({0.f, -250.f});
+        animator->wiring.defaultStartPointRect = point({0.f, 110.f});
+    }
     const Engine::Vector2 start = timerRect->AnchoredPosition();
     EXPECT_NEAR(start.y, c.tutorial ? -250.f : 110.f, 1e-4f);
     EXPECT_NEAR(go_->GetTransform()->LocalScale().x, c.tutorial ? 1.3f : 1.f, 1e-4f);
