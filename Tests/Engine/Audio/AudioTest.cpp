@@ -133,7 +133,7 @@ TEST_F(AudioTest, DamagedMusicFoundWhenItPlaysIsSilenceAndSaidOnce) {
 // clip, and decodes again if played again; while another source holds it, it keeps them.
 TEST_F(AudioTest, ATrackSwitchedAwayFromGivesBackItsSamplesUnlessAnotherSourceHoldsIt) {
     int decodes = 0;
-    const auto frames = static_cast<size_t>(Engine::AudioSystem::DeviceRate);
+    constexpr auto frames = static_cast<size_t>(Engine::AudioSystem::DeviceRate);
     const Engine::AudioClip track("track", Engine::AudioSystem::DeviceRate, 1, frames, [&decodes] {
         ++decodes;
         return std::vector<float>(frames, 0.25f);
