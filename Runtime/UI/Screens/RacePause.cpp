@@ -33,28 +33,22 @@ bool Overlap(const Engine::UI::Rect& a, const Engine::UI::Rect& b) {
 } // namespace
 
 void RacePause::Awake() {
-    if (wiring.overlay) wiring.overlay->SetActive(false);
-    if (wiring.panel) panelBelowY_ = wiring.panel->AnchorMin().y;
-    if (wiring.togglePause) wiring.togglePause->Register(this, &RacePause::OnTogglePause);
-    if (wiring.resume) wiring.resume->OnClick().Add({this, &RacePause::OnResumePressed});
-    if (wiring.restart) wiring.restart->OnClick().Add({this, &RacePause::Restart});
-    if (wiring.startScreen) wiring.startScreen->OnClick().Add({this, &RacePause::LeaveForStartScreen});
-    Engine::Application::FocusChanged.Add({this, &RacePause::OnFocusChanged});
-    StateMachineRunner::StateChanged.Add({this, &RacePause::OnStateChanged});
+    wiring.overlay->SetActive(false);
+    panelBelowY_ = wiring.panel->AnchorMin().y;
+    ListenWhileAlive(wiring.togglePause, &RacePause::OnTogglePause);
+    ListenWhileAlive(&wiring.resume->OnClick(), &RacePause::OnResumePressed);
+    ListenWhileAlive(&wiring.restart->OnClick(), &RacePause::Restart);
+    ListenWhileAlive(&wiring.startScreen->OnClick(), &RacePause::LeaveForStartScreen);
+    ListenWhileAlive(&Engine::Application::FocusChanged, &RacePause::OnFocusChanged);
+    ListenWhileAlive(&StateMachineRunner::StateChanged, &RacePause::OnStateChanged);
 }
 
 void RacePause::OnDestroy() {
-    if (wiring.togglePause) wiring.togglePause->Unregister(this, &RacePause::OnTogglePause);
-    if (wiring.resume) wiring.resume->OnClick().Remove({this, &RacePause::OnResumePressed});
-    if (wiring.restart) wiring.restart->OnClick().Remove({this, &RacePause::Restart});
-    if (wiring.startScreen) wiring.startScreen->OnClick().Remove({this, &RacePause::LeaveForStartScreen});
-    Engine::Application::FocusChanged.Remove({this, &RacePause::OnFocusChanged});
-    StateMachineRunner::StateChanged.Remove({this, &RacePause::OnStateChanged});
     if (paused_) Resume();
 }
 
 bool RacePause::InRace() const {
-    return wiring.raceState && StateMachineRunner::GetCurrentState() == wiring.raceState;
+    return StateMachineRunner::GetCurrentState() == wiring.raceState;
 }
 
 void RacePause::Pause() {
@@ -62,7 +56,7 @@ void RacePause::Pause() {
     paused_ = true;
     resumeScale_ = Time::TimeScale() > 0.f ? Time::TimeScale() : 1.f;
     Time::SetTimeScale(0.f);
-    if (wiring.overlay) wiring.overlay->SetActive(true);
+    wiring.overlay->SetActive(true);
     PlacePanelClearOfCar();
     ShowHint();
 }
@@ -72,7 +66,7 @@ void RacePause::Resume() {
     paused_ = false;
     leaving_ = false;
     Time::SetTimeScale(resumeScale_);
-    if (wiring.overlay) wiring.overlay->SetActive(false);
+    wiring.overlay->SetActive(false);
 }
 
 void RacePause::OnResumePressed() {
@@ -107,10 +101,7 @@ void RacePause::LeaveRace(bool restart) {
     restartAsked_ = restart;
     // The race stays frozen under the cover; it ends as it was paused.
     wiring.exit.CoverThenLeave(
-        this,
-        [this] {
-            if (wiring.leaveGameplay) wiring.leaveGameplay->Raise(GameFlow::LeaveGameplayStatus::Quit);
-        },
+        this, [this] { wiring.leaveGameplay->Raise(GameFlow::LeaveGameplayStatus::Quit); },
         ScreenExit::Timing::Real);
 }
 
@@ -119,7 +110,7 @@ void RacePause::OnStateChanged(SOArchitecture::StateMachine::StateSO*,
     if (!restartAsked_ || to == wiring.raceState) return;
     restartAsked_ = false;
     // The start screen takes the request at once and starts as soon as the race scenes are in.
-    if (to == wiring.startScreenState && wiring.showGameplay) wiring.showGameplay->Raise();
+    if (to == wiring.startScreenState) wiring.showGameplay->Raise();
 }
 
 void RacePause::Update() {
@@ -144,7 +135,7 @@ void RacePause::Update() {
 }
 
 std::optional<Engine::UI::Rect> RacePause::CarOnScreen() const {
-    Cars::Car* car = wiring.playerSpawned ? wiring.playerSpawned->LastValue().GetCar() : nullptr;
+    Cars::Car* car = wiring.playerSpawned->LastValue().GetCar();
     Engine::Camera* camera = Engine::Camera::Main();
     if (!car || !camera) return std::nullopt;
     const int w = Engine::Screen::Width();
@@ -159,7 +150,6 @@ std::optional<Engine::UI::Rect> RacePause::CarOnScreen() const {
 }
 
 void RacePause::PlacePanelClearOfCar() {
-    if (!wiring.panel) return;
     // Below the middle as built (its anchor is its pivot); mirrored, as far above it.
     Engine::UI::RectTransform& panel = *wiring.panel;
     auto placeAt = [&panel](float y) {
@@ -174,7 +164,6 @@ void RacePause::PlacePanelClearOfCar() {
 }
 
 void RacePause::ShowHint() {
-    if (!wiring.hint) return;
     const Engine::InputDevice device = Input::LastDevice();
     const std::string button = device == Engine::InputDevice::Gamepad ? Input::PadHoldButtonName() : "";
     const std::string hintFor = std::to_string(static_cast<int>(device)) + button;

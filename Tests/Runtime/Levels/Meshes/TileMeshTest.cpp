@@ -120,7 +120,8 @@ TEST_F(TileMeshTest, TileRefreshGivesEveryMeshItsTypeAndSplineAndTheFirstBoundsT
 
 TEST_F(TileMeshTest, MissingSettingsAssetsLeaveMeshesUnchanged) {
     const auto root = Engine::AssetDatabase::Root();
-    Testing::ResetEngine();
+    Testing::ResetEngine(); // none of this suite's settings: only the levels fixture's own scene
+    LevelsFixture::SetUp();
     Engine::AssetDatabase::SetRoot(TARVIO_TEST_DATA); // no settings here
     TileMeshGenerator* mesh = MakeGenerator();
     mesh->ApplyGenerationSettings(TileType::Road);
