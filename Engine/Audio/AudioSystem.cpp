@@ -21,14 +21,19 @@ namespace {
 struct State {
     std::vector<AudioSource*> sources;
     SDL_AudioDeviceID device = 0;
-    // The device being opened beside the first frames, and what came of it.
-    std::jthread opener; // joined when destroyed too
+    // The device being opened beside the first frames (a plain thread: the page's library has no
+    // jthread), joined by CloseDevice or at the latest when the state goes.
+    std::thread opener;
     std::atomic<bool> openerDone{false};
     SDL_AudioDeviceID opened = 0;
     std::string openWarning;
     std::vector<float> buffer;
     double headlessCarry = 0.0;
     bool muted = false;
+
+    ~State() {
+        if (opener.joinable()) opener.join();
+    }
 };
 State& S() {
     static State s;
@@ -130,7 +135,7 @@ void AudioSystem::BeginOpenDevice() {
     OpenDevice(); // no threads in the page
 #else
     s.openerDone = false;
-    s.opener = std::jthread([] {
+    s.opener = std::thread([] {
         auto& state = S();
         state.opened = Open(state.openWarning);
         state.openerDone.store(true, std::memory_order_release);

@@ -109,15 +109,15 @@ template <class W> struct FakeHolder { const W fakeWiringValue; };
 #pragma clang diagnostic ignored "-Wundefined-var-template"
 #pragma clang diagnostic ignored "-Wundefined-internal"
 #endif
-template <class W> extern const FakeHolder<W> kFake;
+template <class W> extern const FakeHolder<W> FakeWiring;
 
 template <class T> struct FieldAddress { const T* address; };
 template <auto Field> consteval std::string_view Spelling() {
     return __PRETTY_FUNCTION__;
 }
 
-// gcc spells the argument `{(& kFake<...>...fakeWiringValue.Ns::Owner<T>::Wiring::name)}`, clang
-// `{&kFake.fakeWiringValue.name}]`: the name runs from the last ':' or '.' to the closing brackets.
+// gcc spells the argument `{(& FakeWiring<...>...fakeWiringValue.Ns::Owner<T>::Wiring::name)}`, clang
+// `{&FakeWiring.fakeWiringValue.name}]`: the name runs from the last ':' or '.' to the closing brackets.
 consteval std::string_view LastIdentifier(std::string_view spelling) {
     const std::string_view marker = "fakeWiringValue.";
     const std::size_t start = spelling.find(marker) + marker.size();
@@ -129,8 +129,8 @@ consteval std::string_view LastIdentifier(std::string_view spelling) {
 }
 
 template <class W, std::size_t I> consteval std::string_view FieldName() {
-    using Field = std::remove_cvref_t<std::tuple_element_t<I, decltype(Tie(kFake<W>.fakeWiringValue))>>;
-    constexpr FieldAddress<Field> field{&std::get<I>(Tie(kFake<W>.fakeWiringValue))};
+    using Field = std::remove_cvref_t<std::tuple_element_t<I, decltype(Tie(FakeWiring<W>.fakeWiringValue))>>;
+    constexpr FieldAddress<Field> field{&std::get<I>(Tie(FakeWiring<W>.fakeWiringValue))};
     return LastIdentifier(Spelling<field>());
 }
 #if defined(__clang__)
