@@ -4,6 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/SceneSearch.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/StateRegistry.h"
 #include "Engine/Core/Time.h"
@@ -63,15 +64,7 @@ int& Generation() {
     return generation;
 }
 
-template <class T> T* FindInScenes() {
-    for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
-        Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
-        if (!scene || !scene->IsLoaded()) continue;
-        for (auto* root : scene->GetRootGameObjects())
-            if (auto* found = root->GetComponentInChildren<T>()) return found;
-    }
-    return nullptr;
-}
+using Engine::FindInScenes;
 
 Engine::Vector2 ScreenCentre() {
     return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f};

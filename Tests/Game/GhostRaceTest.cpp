@@ -4,6 +4,7 @@
 #include "Engine/Core/FrameLoop.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneSearch.h"
 #include "Runtime/Cars/Car.h"
 #include "Runtime/GameFlow/Data/GameDataManager.h"
 #include "Runtime/Race/Ghost/GhostCar.h"
@@ -24,15 +25,7 @@ using Tarvio::GameFlow::LeaveGameplayStatus;
 using Tarvio::Race::RaceAutopilot;
 using Tarvio::Race::Ghost::GhostCar;
 
-template <class T> T* FindInScenes() {
-    for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
-        Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
-        if (!scene || !scene->IsLoaded()) continue;
-        for (auto* root : scene->GetRootGameObjects())
-            if (auto* found = root->GetComponentInChildren<T>()) return found;
-    }
-    return nullptr;
-}
+using Engine::FindInScenes;
 
 struct Placement {
     Engine::Vector3 car;

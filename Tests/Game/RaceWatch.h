@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/SceneSearch.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
@@ -19,15 +20,7 @@
 
 namespace Testing {
 
-template <class T> T* FindInScenes() {
-    for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
-        Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
-        if (!scene || !scene->IsLoaded()) continue;
-        for (auto* root : scene->GetRootGameObjects())
-            if (auto* found = root->GetComponentInChildren<T>()) return found;
-    }
-    return nullptr;
-}
+using Engine::FindInScenes;
 
 inline Engine::GameObject* FindObject(const std::string& name) {
     for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {

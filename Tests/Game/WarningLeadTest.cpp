@@ -115,8 +115,9 @@ using Testing::Median;
 using Testing::Worst;
 
 TEST(WarningLead, TheLineTurnsOrangeAndRedInTimeOnEveryAuthoredLevel) {
+    const int levels = Testing::AuthoredLevelCount();
     Leads held, autopilot;
-    for (int level = 1; level <= Testing::AuthoredLevelCount(); ++level) {
+    for (int level = 1; level <= levels; ++level) {
         const size_t before = held.orange.size();
         MeasureHeldRace(level, held);
         MeasureAutopilotRace(level, autopilot);

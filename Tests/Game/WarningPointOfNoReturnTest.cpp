@@ -113,9 +113,10 @@ using Testing::Median;
 using Testing::Worst;
 
 TEST(WarningLead, TheLineWarnsBeforeTheLastSavingReleaseOnEveryAuthoredLevel) {
+    const int levels = Testing::AuthoredLevelCount();
     int allBlinks = 0, held = 0;
     std::printf("level  runs  orange median/worst  red median/worst (s, before the last saving release)\n");
-    for (int level = 1; level <= Testing::AuthoredLevelCount(); ++level) {
+    for (int level = 1; level <= levels; ++level) {
         const float raceSeconds = Play(level, MaxFrames, std::nullopt).raceSeconds;
         std::vector<float> orange, red;
         for (float share : {0.f, 0.3f, 0.6f}) {
@@ -146,7 +147,7 @@ TEST(WarningLead, TheLineWarnsBeforeTheLastSavingReleaseOnEveryAuthoredLevel) {
                     Worst(orange), Median(red), Worst(red));
     }
     std::printf("blinks: %d in %d held runs\n", allBlinks, held);
-    EXPECT_GT(held, Testing::AuthoredLevelCount()) << "most levels give held runs to measure";
+    EXPECT_GT(held, levels) << "most levels give held runs to measure";
 }
 
 } // namespace
